@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+/// The two columns of the station timer table: cook time and burn time.
+enum class TimerType { Green, Red };
+
+/// What the keys of one restaurant's stations begin with.
+struct KitchenKeys {
+    std::string_view savePrefix;   ///< In the save store, e.g. "FishRestaurant_".
+    std::string_view timerPrefix;  ///< In the timer table, e.g. "Fish_".
+    bool hasRewardedUpgrades = false;
+};
+
+/// A piece of equipment that the shop sells or upgrades. The shop writes the keys built here and
+/// the kitchens read them. `StationOf(item)` gives one for each restaurant's enumeration.
+struct Station {
+    KitchenKeys kitchen;
+    std::string_view name;       ///< The enumerator's name, as it appears in keys.
+    std::string_view timerWord;  ///< Stations of one kind share their rows of the timer table.
+
+    /// Holds 1 once bought; with a suffix ("Glass2", "OvenSpot"), a flag or count of its spots.
+    std::string Key(std::string_view suffix = {}) const;
+    /// Holds the upgrade level, 0 for none.
+    std::string UpgradeKey(TimerType type = TimerType::Green) const;
+    /// Holds 1 when the station works by itself.
+    std::string AutomaticKey() const;
+    /// Holds the moment at which a temporary rewarded upgrade ends.
+    std::string RewardedTimerKey() const;
+    /// The row of the timer table for an upgrade level.
+    std::string TimerKey(int level, TimerType type = TimerType::Green) const;
+};
+
+/// The timer table, and the equipment's pictures, stop changing at this upgrade level.
+inline constexpr int kTopUpgradeLevel = 2;
+
+}  // namespace vantorel

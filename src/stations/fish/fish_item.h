@@ -1,0 +1,26 @@
+#pragma once
+
+#include "stations/common/station.h"
+
+namespace vantorel {
+
+/// The fish restaurant's equipment. (Its dishes are in `Items`.)
+enum class FishItem {
+    SOUP_BOWL,
+    JUICE_GLASS,
+    FISH_PLATE_TWO,
+    FISH_PLATE_THREE,
+    FISH_PLATE_FOUR,
+    FISH_PLATE_FIVE,
+    FISH_PLATE_SIX,
+    OVEN,
+};
+
+Station StationOf(FishItem item);
+
+/// Suffixes of the keys that count the grill's spots, the extra bowls and the extra glasses.
+inline constexpr std::string_view kOvenSpot = "OvenSpot";
+inline constexpr std::string_view kSoupSpot = "SoupSpot";
+inline constexpr std::string_view kJuiceSpot = "JuiceSpot";
+
+}  // namespace vantorel
