@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/save/date_time.h"
+
+namespace vantorel {
+enum class BoostType;
+enum class TutorialType;
+}  // namespace vantorel
+
+/// The saved values that several features share, so that each key and default is written once.
+namespace vantorel::DataUtils {
+
+/// Levels won in the whole game.
+int GetTotalsLevelsPlayed();
+void SetTotalsLevelsPlayed(int levels);
+int GetPlayerNextLevel();
+/// The first restaurant's next level.
+int GetCurrentLevelOfGame();
+int GetHeartsCount();
+std::string GetPlayerName();
+int GetPiggyBankCoins();
+void SetPiggyBankCoins(int amount);
+/// Levels lost since the last win.
+int GetTipsToToolsUpgrade();
+void SetTipsToToolsUpgrade(int count);
+int GetPlayerLossesStreak(int defaultValue = 0);
+void SetPlayerLossesStreak(int newValue);
+/// Room tasks done in total.
+int GetTaskCount(int defaultCount = 0);
+void SetTaskCount(int newCount);
+/// Whether the lobby's camera and head chef have saved positions.
+bool IsDataSaved();
+
+bool GetTutorialShown(TutorialType type, bool defaultState = false);
+void SetTutorialShown(TutorialType type, bool newState);
+bool IsLobbyTutorialCompleted();
+void SetLobbyTutorialState(bool isCompleted);
+bool GetUserProcessedAfterGameOverhaul();
+void SetUserProcessedAfterGameOverhaul(bool value);
+bool GetIsUserOld();
+void SetUserOld(bool newUserOld);
+bool GetUserOldKeyPresent();
+bool HasUserPurchaseAnything();
+void SetUserHasPurchaseAnything(bool hasPurchase);
+bool GetAutoClickStatus();
+bool GetEquipmentParticlesShown(std::string_view key);
+void SetEquipmentParticlesShown(std::string_view key, bool state);
+
+std::string GetBoostCountKey(BoostType boost);
+int GetBoostAmount(BoostType boost, int defaultAmount = 0);
+void SetBoostAmount(BoostType boost, int amount);
+bool GetIsBoostGiven(BoostType boost);
+void SetGiftedBoost(BoostType boost, bool isGifted);
+
+int GetTeamUpgradeLevel(std::string_view restaurant, int defaultLevel = 0);
+void SetTeamUpgradeLevel(std::string_view restaurant, int level);
+float GetTeamSpeedValue(std::string_view restaurant, float defaultSpeed);
+void SetTeamSpeedValue(std::string_view restaurant, float speed);
+bool IsTeamGroupLevelUsed(std::string_view restaurant, bool defaultValue = false);
+void SetTeamGroupLevelUsed(std::string_view restaurant, bool isGroup);
+/// `character` is the name of a CharacterType.
+int GetCharacterUpgradesLevel(std::string_view character, std::string_view restaurant, int defaultValue = 0);
+void SetCharacterUpgradeLevel(std::string_view character, std::string_view restaurant, int value);
+
+// Times kept as JsonDateTime.
+/// An absent or unreadable value gives now plus `defaultDaysOffset` days.
+DateTime GetDateTime(std::string_view key, int defaultDaysOffset = 0);
+void SetDateTime(std::string_view key, DateTime time);
+DateTime GetLastIngameActivity();
+void SetLastIngameActivity(DateTime time);
+/// The end of a booster's unlimited period. An absent or unreadable value is replaced by now.
+DateTime GetUnlimitedBoost(std::string_view key);
+void SetUnlimitedBoost(std::string_view key, DateTime end);
+
+}  // namespace vantorel::DataUtils

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/save/date_time.h"
+
+namespace vantorel {
+class JsonNode;
+}
+
+/// The save store: all game state, as texts under keys. GPrefsSaveUtility writes it to the save file at the end of
+/// any frame in which it changed. A missing key and an empty text both count as absent and give the default.
+namespace vantorel::GPrefs {
+
+/// A text that is not a whole number reads as 0, not as the default.
+int GetInt(std::string_view key, int defaultValue = 0);
+/// A text that is not a number reads as 0, not as the default.
+float GetFloat(std::string_view key, float defaultValue = 0);
+/// Every text but "false", in any letter case, reads as true.
+bool GetBool(std::string_view key, bool defaultValue = false);
+std::string GetString(std::string_view key, std::string_view defaultValue = "");
+/// Reads a time stored with GeneralText or InvariantText; any other text gives the default.
+DateTime GetDateTime(std::string_view key, DateTime defaultValue);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetBool(std::string_view key, bool value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+
+bool IsDirty();
+void SetDirty(bool dirty);
+
+const JsonNode& AllGameData();
+/// Replaces the whole store with the object `data`. The player's consent is kept when `data` has none.
+void SetDataJson(JsonNode data, bool markDirty);
+/// Renames the keys of old versions in a tree that is about to become the store.
+void Migrate(JsonNode& data);
+
+/// False while the rewarded temporary upgrade of the first restaurant's item of this name is running.
+bool IsPanTimerFinished(std::string_view burgerItem);
+
+}  // namespace vantorel::GPrefs

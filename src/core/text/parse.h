@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+
+// Reading and writing of plain values. The results are the same in every locale.
+namespace vantorel {
+
+/// Outside data (a table, a saved value, a reply) is not in the form that its reader needs.
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string_view Trim(std::string_view text, std::string_view characters = " \t\r\n\v\f");
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// Splits at any of `separators` and keeps empty pieces: n separators give n + 1 pieces.
+std::vector<std::string> Split(std::string_view text, std::string_view separators);
+
+// All of these allow blanks around the value; numbers may carry a sign, decimals an exponent.
+std::optional<int> TryParseInt(std::string_view text);
+std::optional<long long> TryParseLong(std::string_view text);
+std::optional<float> TryParseFloat(std::string_view text);
+std::optional<double> TryParseDouble(std::string_view text);
+/// "true" or "false" in any letter case.
+std::optional<bool> TryParseBool(std::string_view text);
+
+// As above, but a bad text throws FormatError.
+int ParseInt(std::string_view text);
+float ParseFloat(std::string_view text);
+bool ParseBool(std::string_view text);
+
+/// 0 for a text that is not a whole number.
+int ToInt(std::string_view text);
+
+/// Up to 7 significant digits.
+std::string FloatText(float value);
+/// Up to 15 significant digits.
+std::string DoubleText(double value);
+
+}  // namespace vantorel
