@@ -1,0 +1,198 @@
+"""What each restaurant serves, sells and asks of the player, level by level."""
+
+from design import NEVER, Dish, Restaurant, TeamLevel, buy, buy_in_turn, upgrades
+
+BURGER = Restaurant(
+    scene="BurgerResturant",
+    csv_name="BurgerResturant",
+    equipment={"juice": 2, "ketchup": 2, "fries": 3, "lettuce": 5, "tomato": 8, "muffin": 10, "onion": 13, "pickle": 16},
+    dishes=[
+        Dish("simpleBurger", []),
+        Dish("BurgerWithKetchup", ["ketchup"]),
+        Dish("BurgerWithLettuce", ["lettuce"]),
+        Dish("BurgerWithTamato", ["tomato"]),
+        Dish("BurgerWithOnion", ["onion"]),
+        Dish("BurgerWithPickle", ["pickle"]),
+        Dish("Juice", ["juice"], side=True),
+        Dish("FrenchFry", ["fries"], side=True),
+        Dish("Muffin", ["muffin"], side=True),
+    ],
+    timers={"Burger_Pan": (4, 3.5, 3), "Burger_Juicer": (5, 4, 3), "Burger_Fryer": (5, 4, 3)},
+    purchases=[
+        *upgrades("Pan_1", (150, 5), (300, 14)),
+        *buy("Burger_", "Pan_2", 200, 2, equipment="fries"),
+        *upgrades("Pan_2", (150, 8), (300, 17), "Burger_Pan_2;1"),
+        *buy("Burger_", "Pan_3", 350, 12, "Burger_Pan_2;1", "fries"),
+        *upgrades("Pan_3", (200, 16), (300, 19), "Burger_Pan_3;1"),
+        *upgrades("Juicer", (150, 4), (300, 15), equipment="juice"),
+        *buy("Burger_", "Plate_3", 250, 11),
+        # A bigger fryer replaces the smaller one, so only the biggest one's upgrades are worth advising.
+        *upgrades("Small_Fryer", (100, NEVER), (150, NEVER), equipment="fries"),
+        *buy("Burger_", "Medium_Fryer", 200, 7, equipment="fries"),
+        *upgrades("Medium_Fryer", (150, NEVER), (200, NEVER), "Burger_Medium_Fryer;1"),
+        *buy("Burger_", "Big_Fryer", 350, 18, "Burger_Medium_Fryer;1", "fries"),
+        *upgrades("Big_Fryer", (200, NEVER), (300, NEVER), "Burger_Big_Fryer;1"),
+    ],
+    team=[TeamLevel(0, 1, 0, 0), TeamLevel(200, 2, 2, 10), TeamLevel(300, 4, 4, 17), TeamLevel(500, 6, 6, NEVER)],
+    coins_per_dish=15,
+    seconds_per_dish=(5.0, 2.1),
+    patience=(36, 24),
+    length=(40, 100),
+    purse=500,
+    plan="""
+         1 Coins  customers easy
+         2 Coins  customers easy
+         3 Dishes customers easy
+         4 Coins  timer     normal
+         5 Dishes customers normal  video
+         6 Likes  customers easy
+         7 Coins  timer     hard    DontBurn +BurnProofer video
+         8 Dishes timer     easy
+         9 Combos customers normal
+        10 Coins  customers normal  DontLoseOrder video
+        11 Dishes timer     hard    +InstantCook video
+        12 Likes  timer     easy
+        13 Coins  customers normal  DontThrowAway
+        14 Dishes customers normal  queue
+        15 Coins  timer     hard    +DoubleCoins video
+        16 Likes  customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Dishes timer     normal  DontBurn +BurnProofer video
+        19 Coins  customers easy
+        20 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+    """,
+)
+
+DONUT = Restaurant(
+    scene="DonutResturant",
+    csv_name="DonutResturant",
+    equipment={
+        "chocolate": 1, "juice": 2, "raspberry": 4, "pinkIcecream": 6, "vanilla": 8,
+        "coconut": 11, "blackIcecream": 14, "candies": 17, "blueIcecream": 21, "biscuits": 24,
+    },
+    dishes=[
+        Dish("DonutWithChocolate", ["chocolate"]),
+        Dish("DonutWithRaspberry", ["raspberry"]),
+        Dish("DonutWithVanilla", ["vanilla"]),
+        Dish("DonutWithChocolateWithCoconut", ["chocolate", "coconut"]),
+        Dish("DonutWithRaspberryWithCandies", ["raspberry", "candies"]),
+        Dish("DonutWithVanillaWithBiscuits", ["vanilla", "biscuits"]),
+        Dish("OrangeJuice", ["juice"], side=True),
+        Dish("PinkIcecream", ["pinkIcecream"], side=True),
+        Dish("BlackIcecream", ["blackIcecream"], side=True),
+        Dish("BlueIcecream", ["blueIcecream"], side=True),
+    ],
+    timers={"Donut_Fryer": (4.5, 4, 3), "Donut_Juicer": (5, 4, 3), "Donut_Icecreamcones": (6, 6, 6)},
+    purchases=[
+        *upgrades("DONUT_FRYER1", (150, 2), (500, 19)),
+        *buy("Donut_", "DONUT_FRYER2", 400, 9, "Donut_FryerSpot;2"),
+        *upgrades("DONUT_FRYER2", (450, 16), (600, 24), "Donut_DONUT_FRYER2;1"),
+        *upgrades("DONUT_JUICER", (200, 5), (400, 14), equipment="juice"),
+        *buy_in_turn("Donut_", [
+            ("DONUT_PLATE_2", 100, 3), ("DONUT_PLATE_3", 250, 7), ("DONUT_PLATE_4", 350, 12),
+            ("DONUT_PLATE_5", 500, 22), ("DONUT_PLATE_6", 600, 27),
+        ]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(300, 3, 2, 11), TeamLevel(500, 5, 4, 19), TeamLevel(700, 7, 6, 27)],
+    coins_per_dish=18,
+    seconds_per_dish=(5.0, 1.9),
+    patience=(34, 22),
+    length=(55, 110),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal
+         4 Likes  customers easy    video
+         5 Dishes timer     normal  DontThrowAway
+         6 Coins  customers easy
+         7 Dishes customers hard    +InstantCook video
+         8 Coins  timer     easy
+         9 Combos customers normal  +EasyCombo
+        10 Coins  timer     hard    DontBurn +BurnProofer video
+        11 Likes  customers easy
+        12 Dishes customers normal  queue
+        13 Coins  customers normal  DontLoseOrder video
+        14 Dishes timer     easy
+        15 Likes  timer     hard    +InstantCook video
+        16 Coins  customers easy
+        17 Dishes timer     normal
+        18 Combos timer     normal  +EasyCombo
+        19 Coins  customers normal  DontThrowAway queue
+        20 Coins  timer     extreme +DoubleCoins video
+        21 Likes  customers easy
+        22 Dishes customers normal  DontBurn +BurnProofer
+        23 Coins  timer     normal  video
+        24 Dishes timer     easy
+        25 Combos customers hard    +EasyCombo video
+        26 Coins  customers easy
+        27 Likes  timer     normal  DontLoseOrder
+        28 Coins  timer     hard    DontThrowAway +DoubleCoins video
+        29 Dishes customers easy
+        30 Dishes timer     extreme DontBurn +InstantCook video
+    """,
+)
+
+FISH = Restaurant(
+    scene="FishRestaurant",
+    csv_name="FishRestaurant",
+    equipment={"dorado": 1, "juice": 2, "salmon": 4, "soup": 7, "egg": 10, "salad": 14},
+    dishes=[
+        Dish("DORADA_FISH_ONLY", ["dorado"]),
+        Dish("SALMON_FISH_ONLY", ["salmon"]),
+        Dish("DORADA_FISH_WITH_EGG", ["dorado", "egg"]),
+        Dish("SALMON_FISH_WITH_SALAD", ["salmon", "salad"]),
+        Dish("JUICE", ["juice"], side=True),
+        Dish("SOUP", ["soup"], side=True),
+        Dish("ONLY_EGG", ["egg"], side=True),
+        Dish("ONLY_SALAD", ["salad"], side=True),
+    ],
+    timers={"Fish_Grill": (5, 4.5, 3.5), "Fish_Juicer": (3.5, 3.5, 3), "Fish_Soup": (6, 5, 4)},
+    purchases=[
+        *upgrades("OVEN", (500, 8), (900, 20)),
+        *upgrades("JUICE_GLASS", (250, 3), (600, 15), equipment="juice"),
+        *upgrades("SOUP_BOWL", (450, 11), (700, 22), equipment="soup"),
+        *buy_in_turn("FishRestaurant_", [
+            ("FISH_PLATE_THREE", 300, 5), ("FISH_PLATE_FOUR", 500, 13),
+            ("FISH_PLATE_FIVE", 700, 18), ("FISH_PLATE_SIX", 900, 27),
+        ]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(400, 4, 2, 10), TeamLevel(700, 6, 4, 18), TeamLevel(1000, 9, 6, 26)],
+    coins_per_dish=20,
+    seconds_per_dish=(4.2, 1.8),
+    patience=(32, 21),
+    length=(60, 120),
+    plan="""
+         1 Dishes customers easy
+         2 Coins  customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes timer     normal  DontBurn +BurnProofer
+         6 Coins  customers hard    +DoubleCoins video
+         7 Dishes customers easy
+         8 Combos customers normal  +EasyCombo
+         9 Likes  timer     normal  video
+        10 Coins  timer     easy
+        11 Dishes customers normal  DontThrowAway queue
+        12 Dishes timer     hard    +InstantCook video
+        13 Coins  customers easy
+        14 Likes  customers normal
+        15 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+        16 Dishes timer     easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Likes  customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Coins  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Dishes customers easy
+        26 Likes  timer     normal  DontLoseOrder
+        27 Coins  customers normal  video
+        28 Dishes timer     hard    DontBurn +BurnProofer video
+        29 Likes  customers easy
+        30 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH]
