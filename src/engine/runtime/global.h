@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+namespace engine {
+
+namespace globals {
+using Deleter = void (*)(void*);
+std::size_t NewSlot();
+void* Find(std::size_t slot);
+void Store(std::size_t slot, void* instance, Deleter deleter);
+[[noreturn]] void ThrowNotProvided(const std::type_info& type);
+/// Destroys all instances, the newest first.
+void Clear();
+
+template <class T>
+std::size_t SlotOf() {
+    static const std::size_t slot = NewSlot();
+    return slot;
+}
+}  // namespace globals
+
+/// The running Runtime's T, if there is one yet.
+template <class T>
+T* FindGlobal() {
+    return static_cast<T*>(globals::Find(globals::SlotOf<T>()));
+}
+
+/// Makes `instance` what Global<T>() answers, for interfaces and for types that need arguments. An instance that
+/// it replaces lives on until the runtime ends.
+template <class T, class Backend>
+Backend& Provide(std::unique_ptr<Backend> instance) {
+    Backend& backend = *instance;
+    T* stored = instance.release();
+    globals::Store(globals::SlotOf<T>(), stored, [](void* p) { delete static_cast<T*>(p); });
+    return backend;
+}
+
+/// The one T of the running Runtime, made on first use. This stands in for statics: every instance ends with the
+/// runtime, the newest first, so a test can quit the game and start it again.
+template <class T>
+T& Global() {
+    if (T* instance = FindGlobal<T>()) return *instance;
+    if constexpr (std::is_default_constructible_v<T>) {
+        return Provide<T>(std::make_unique<T>());
+    } else {
+        globals::ThrowNotProvided(typeid(T));
+    }
+}
+
+}  // namespace engine
