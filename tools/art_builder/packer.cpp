@@ -1,0 +1,50 @@
+#include "packer.h"
+
+#include <algorithm>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+namespace art {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kBackdropArea = kPageSide * kPageSide / 4;
+
+void Place(Page& page, const stbrp_rect& rect) {
+    page.placements.push_back({rect.id, rect.x + kMargin, rect.y + kMargin});
+    page.size = {std::max(page.size.width, rect.x + rect.w), std::max(page.size.height, rect.y + rect.h)};
+}
+
+/// Takes as many of the rectangles as fit on one page.
+Page FillPage(std::vector<stbrp_rect>& waiting) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(kPageSide);
+    stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
+    stbrp_pack_rects(&context, waiting.data(), int(waiting.size()));
+    Page page;
+    for (const stbrp_rect& rect : waiting) {
+        if (rect.was_packed) Place(page, rect);
+    }
+    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    return page;
+}
+
+}  // namespace
+
+std::vector<Page> Pack(const std::vector<Size>& items) {
+    std::vector<Page> pages;
+    std::vector<stbrp_rect> waiting;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const stbrp_rect rect{.id = i, .w = items[i].width + 2 * kMargin, .h = items[i].height + 2 * kMargin};
+        if (std::max(rect.w, rect.h) > kPageSide || rect.w * rect.h > kBackdropArea) {
+            Place(pages.emplace_back(), rect);
+        } else {
+            waiting.push_back(rect);
+        }
+    }
+    while (!waiting.empty()) pages.push_back(FillPage(waiting));
+    return pages;
+}
+
+}  // namespace art
