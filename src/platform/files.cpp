@@ -1,0 +1,163 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags, mode_t mode = 0666)
+        : descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    ~OpenFile() {
+        const int reason = errno;
+        if (IsOpen()) close(descriptor);
+        errno = reason;
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    bool IsOpen() const { return descriptor >= 0; }
+
+    const int descriptor;
+};
+
+bool Fail(std::string_view action, const std::string& path) {
+    engine::LogError("Cannot {} {}: {}", action, path, std::strerror(errno));
+    return false;
+}
+
+/// Returns the folder that holds `path`. If it cannot be made, opening the file will say why.
+std::string MakeParentFolder(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    std::error_code ignored;
+    fs::create_directories(parent, ignored);
+    return parent;
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::string path) : folder(std::move(path)) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder, error.message()));
+    folder = fs::canonical(folder);
+}
+
+bool DiskFiles::Exists(std::string_view name) const {
+    return access(PathOf(name).c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> DiskFiles::Read(std::string_view name) const {
+    const std::string path = PathOf(name);
+    auto bytes = ReadWholeFile(path);
+    if (!bytes && errno != ENOENT) Fail("read", path);
+    return bytes;
+}
+
+bool DiskFiles::Write(std::string_view name, std::string_view bytes, FileAccess access) {
+    const std::string path = PathOf(name);
+    const std::string parent = MakeParentFolder(path);
+    const std::string draft = path + ".tmp";
+    unlink(draft.c_str());  // One left by a crash may have other permissions.
+
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    const bool written = file.IsOpen() && WriteBytes(file.descriptor, bytes) && fsync(file.descriptor) == 0;
+    if (!written || rename(draft.c_str(), path.c_str()) != 0) {
+        Fail("write", path);
+        unlink(draft.c_str());
+        return false;
+    }
+    // The rename itself survives a power cut only once the folder is synced.
+    const OpenFile directory(parent, O_RDONLY | O_DIRECTORY);
+    if (directory.IsOpen()) fsync(directory.descriptor);
+    return true;
+}
+
+bool DiskFiles::Append(std::string_view name, std::string_view bytes) {
+    const std::string path = PathOf(name);
+    MakeParentFolder(path);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.IsOpen()) return Fail("open", path);
+    const off_t oldSize = lseek(file.descriptor, 0, SEEK_END);
+    if (WriteBytes(file.descriptor, bytes)) return true;
+    Fail("append to", path);
+    if (ftruncate(file.descriptor, oldSize) != 0) Fail("restore", path);
+    return false;
+}
+
+bool DiskFiles::Remove(std::string_view name) {
+    const std::string path = PathOf(name);
+    return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
+}
+
+std::optional<std::string> DiskFiles::RenameAside(std::string_view name) {
+    std::string aside = fmt::format("{}.damaged", name);
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", name, number);
+    if (rename(PathOf(name).c_str(), PathOf(aside).c_str()) == 0) return aside;
+    Fail("rename", PathOf(name));
+    return std::nullopt;
+}
+
+bool DiskFiles::WriteBytes(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+std::string DiskFiles::PathOf(std::string_view name) const {
+    return fmt::format("{}/{}", folder, name);
+}
+
+bool FaultyFiles::WriteBytes(int descriptor, std::string_view bytes) {
+    ++writeCount;
+    if (!room) return DiskFiles::WriteBytes(descriptor, bytes);
+    DiskFiles::WriteBytes(descriptor, bytes.substr(0, *room));
+    errno = ENOSPC;
+    return false;
+}
+
+TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "vantorel-XXXXXX") {
+    if (!mkdtemp(path.data())) throw std::runtime_error(fmt::format("cannot make {}: {}", path, std::strerror(errno)));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (!file.IsOpen()) return std::nullopt;
+    std::string bytes;
+    char block[16384];
+    while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(block, count);
+    }
+    return bytes;
+}
+
+std::string DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return fmt::format("{}/vantorel", dataHome);
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return fmt::format("{}/.local/share/vantorel", home);
+    throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
+}
+
+}  // namespace platform

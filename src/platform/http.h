@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/tasks/task.h"
+
+namespace platform {
+
+struct HttpRequest {
+    std::string url;
+    /// With fields the request is a form POST; without, a GET.
+    std::map<std::string, std::string> form;
+    float timeoutSeconds = 10;
+    /// A longer reply fails the request.
+    std::size_t maxReplyBytes = 8 * 1024 * 1024;
+};
+
+struct HttpResponse {
+    /// 0 when no reply arrived.
+    int status = 0;
+    /// Empty unless Ok.
+    std::string body;
+    /// Why the request failed: no network, a time-out, a bad certificate, a status outside 2xx. Holds no form field.
+    std::string error;
+
+    bool Ok() const { return error.empty(); }
+};
+
+/// Sends the request through `Global<Http>()`. It always ends, and never throws. Name the request before awaiting:
+///
+///     HttpRequest request{.url = address};
+///     const HttpResponse response = co_await Fetch(request);
+engine::Task<HttpResponse> Fetch(HttpRequest request);
+
+/// A request under way. Destroying it abandons the request.
+class HttpCall {
+public:
+    virtual ~HttpCall() = default;
+    /// Does what can be done without waiting, and returns the response once there is one.
+    virtual std::optional<HttpResponse> Poll() = 0;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+    virtual std::unique_ptr<HttpCall> Send(const HttpRequest& request) = 0;
+};
+
+class CurlHttp : public Http {
+public:
+    std::unique_ptr<HttpCall> Send(const HttpRequest& request) override;
+};
+
+}  // namespace platform

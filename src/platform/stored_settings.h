@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Files;
+
+/// A few values that belong to this device and never go into the save or the cloud. Every change is written at once.
+class StoredSettings {
+public:
+    explicit StoredSettings(Files& files);
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+private:
+    void Save();
+
+    Files& files;
+    std::map<std::string, std::string, std::less<>> values;
+    bool unsaved = false;
+};
+
+}  // namespace platform
