@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/events/game_event.h"
+
+namespace vantorel {
+
+/// About once a second. The countdowns outside a level run on it.
+struct GlobalTimerUpdatedEvent : GameEvent<> {};
+/// With the number of lives, whenever they are recomputed, gained or refreshed.
+struct HeartsUpdatedEvent : GameEvent<int> {};
+/// Another asset pack has become the active one.
+struct AssetPackChanged : GameEvent<> {};
+/// Just before the settings lead back to the lobby.
+struct GoToLobbyGameEvent : GameEvent<> {};
+
+}  // namespace vantorel

@@ -1,0 +1,26 @@
+#pragma once
+
+/// The sorting layers of the whole game, back to front, for `Object::SetSorting`.
+namespace vantorel::layer {
+
+inline constexpr int kBackground = -10;
+inline constexpr int kDefault = 0;
+/// A scene's own canvas, and dishes on their way to a customer.
+inline constexpr int kUI = 10;
+/// The HUD and the lobby's top menu.
+inline constexpr int kTopPanel = 20;
+/// Earnings on their way to the HUD.
+inline constexpr int kCoinLayer = 30;
+/// The shop, which covers the lobby.
+inline constexpr int kShop = 35;
+inline constexpr int kPopup = 40;
+/// Prizes and effects that fly over popups.
+inline constexpr int kEffects = 50;
+inline constexpr int kTutorial = 60;
+inline constexpr int kLoading = 70;
+/// Short messages and the waiting screen.
+inline constexpr int kMessage = 80;
+/// What a phone would draw over the game: the store's sheet, adverts, sign-in.
+inline constexpr int kSystem = 90;
+
+}  // namespace vantorel::layer
