@@ -1,0 +1,183 @@
+#include "core/hub/app_facade.h"
+#include "core/hub/mono_singleton.h"
+#include "core/motion/custom_animator.h"
+#include "core/motion/loop_chain.h"
+#include "core/popups/base_popup.h"
+#include "core/popups/open_popup.h"
+#include "core/popups/popup_manager.h"
+#include "core/popups/popup_opener.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
+#include "support/engine_test.h"
+
+namespace vantorel {
+namespace {
+
+using enum PopupOpenMode;
+
+class NamedPopup : public BasePopup {
+public:
+    explicit NamedPopup(std::string name) : name(std::move(name)) {
+        if (this->name == "broken") throw std::runtime_error("no such sprite");
+    }
+    std::string name;
+    int appearances = 0;
+
+private:
+    Task<> AppearAnimation() override {
+        ++appearances;
+        co_await Seconds(0.2f);
+    }
+    Task<> ClosingAnimation() override { co_await Seconds(0.2f); }
+};
+
+struct CountingManager : PopupManager {
+    void OnAllPopupsClosed() override { ++timesEmptied; }
+    int timesEmptied = 0;
+};
+
+class PopupTest : public EngineTest {
+protected:
+    PopupTest() { Global<AppFacade>().SetCurrentPopupManager(manager); }
+
+    static void Open(const char* name, PopupOpenMode mode) { OpenPopup<NamedPopup>(mode, std::string(name)); }
+    static NamedPopup& Popup(const std::string& name) {
+        for (NamedPopup* popup : FindAll<NamedPopup>(nullptr, Inactive::Include)) {
+            if (popup->name == name) return *popup;
+        }
+        throw std::runtime_error("no popup " + name);
+    }
+    /// Once the animations are over: the popups that exist, the hidden ones in brackets.
+    std::string Settled() {
+        RunFor(1);
+        std::string names;
+        for (const NamedPopup* popup : FindAll<NamedPopup>(nullptr, Inactive::Include)) {
+            names += popup->IsActiveAndEnabled() ? popup->name : "(" + popup->name + ")";
+        }
+        return names;
+    }
+    std::string AfterClosing(const char* name) {
+        Popup(name).CloseButtonClick();
+        return Settled();
+    }
+
+    Ref<CountingManager> manager = Root().AddChild("Popups").Add<CountingManager>();
+};
+
+TEST_F(PopupTest, ChildrenGiveTheScreenBackAndTheQueueWaitsForTheWholeStack) {
+    Open("a", AddToQueue);
+    Open("q", AddToQueue);
+    Open("b", ChildReplace);
+    RunFor(1);
+    Open("c", ChildOnTop);
+    EXPECT_EQ(Settled(), "(a)bc");
+    EXPECT_GT(Popup("c").GetObject().EffectiveSorting(), Popup("b").GetObject().EffectiveSorting());
+    EXPECT_EQ(AfterClosing("c"), "(a)b");
+    EXPECT_EQ(Popup("b").appearances, 1);
+    EXPECT_EQ(AfterClosing("b"), "a");
+    EXPECT_EQ(Popup("a").appearances, 2);
+    EXPECT_EQ(AfterClosing("a"), "q");
+    EXPECT_EQ(manager->timesEmptied, 0);
+    EXPECT_EQ(AfterClosing("q"), "");
+    EXPECT_EQ(manager->timesEmptied, 1);
+}
+
+TEST_F(PopupTest, ReplacingSurvivesADoubleTapAndACloseMeanwhile) {
+    Open("a", ChildOnTop);
+    Open("b", ChildOnTop);
+    Open("q", AddToQueue);
+    RunFor(1);
+    Popup("b").CloseButtonClick();
+    Open("r", Replace);
+    Frames(3);
+    Open("r", Replace);
+    EXPECT_EQ(Settled(), "r");
+    Popup("r").CloseButtonClick();
+    EXPECT_EQ(AfterClosing("r"), "q");
+}
+
+TEST_F(PopupTest, APopupThatCannotBeMadeOrIsDestroyedDoesNotBlockTheQueue) {
+    for (const char* name : {"a", "broken", "b", "c"}) Open(name, AddToQueue);
+    EXPECT_EQ(AfterClosing("a"), "b");
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    Popup("b").GetObject().Destroy();
+    EXPECT_EQ(Settled(), "c");
+}
+
+TEST_F(PopupTest, ANewManagerClearsTheOldOneEvenIfThatIsClosingOrGone) {
+    Open("a", AddToQueue);
+    Open("q", AddToQueue);
+    Popup("a").CloseButtonClick();
+    Object& second = Root().AddChild("Second");
+    Global<AppFacade>().SetCurrentPopupManager(second.Add<PopupManager>());
+    Open("b", Replace);
+    EXPECT_EQ(Settled(), "b");
+    EXPECT_EQ(manager->timesEmptied, 1);
+
+    second.Destroy();
+    EXPECT_EQ(Settled(), "");
+    Global<AppFacade>().SetCurrentPopupManager(manager);
+}
+
+struct Offer : AutoPopupOpener {
+    Offer(const char* name, bool wants) : name(name), wants(wants) {}
+    bool ShouldShowPopup() override { return wants; }
+    std::shared_ptr<IPopupCreator> GetPopupCreator() override { return CreatorOf<NamedPopup>({}, name); }
+    std::string name;
+    bool wants;
+};
+
+TEST_F(PopupTest, TheStartUpQueueStopsAtItsLimitOfCountedPopups) {
+    Offer shy("shy", false), free("free", true), counted("counted", true), late("late", true);
+    StartupPopupsQueue{{{shy}, {free, true}, {counted}, {late, true}}, 1}.OpenPopups();
+    EXPECT_EQ(AfterClosing("free"), "counted");
+    EXPECT_EQ(AfterClosing("counted"), "");
+}
+
+using MotionTest = EngineTest;
+
+TEST_F(MotionTest, AnInterruptedEntranceLeavesItsElementsAtRest) {
+    Object& element = Root().AddChild("element", {10, 20});
+    const TweenComponent entry{element, AnimationType::PositionAndScale, AnimationLocation::Left, Ease::Linear, 1,
+                               0.5f};
+    auto& animator = Root().Add<CustomAnimator>(std::vector{entry});
+    EXPECT_EQ(element.Position(), Vec2(-490, 20));
+    RunFor(1);
+    animator.Animate();
+    RunFor(0.2f);
+    animator.SetEnabled(false);
+    EXPECT_EQ(element.Position(), Vec2(10, 20));
+    EXPECT_EQ(element.Scale(), Vec2(1));
+}
+
+TEST_F(MotionTest, AWaveBeginsItsStepsInTurnAndRepeatsAfterItsRest) {
+    auto& chain = Root().Add<AnimationLoopChain>();
+    for (const char* name : {"a", "hidden", "b"})
+        chain.AddRequest(Root().AddChild(name).Add<RectTransformScaleAnimation>());
+    Root().Find("hidden")->SetActive(false);
+    const auto isSwollen = [&](const char* name) { return Root().Find(name)->Scale().x > 1; };
+    RunFor(1.1f);
+    EXPECT_TRUE(isSwollen("a") && !isSwollen("b"));
+    RunFor(0.2f);
+    EXPECT_TRUE(isSwollen("b"));
+    RunFor(3);
+    EXPECT_FALSE(isSwollen("a"));
+    RunFor(0.2f);
+    EXPECT_TRUE(isSwollen("a"));
+}
+
+struct Lonely : MonoSingleton<Lonely> {};
+using SingletonTest = EngineTest;
+
+TEST_F(SingletonTest, ASecondCopyRemovesItselfAndTheFirstStays) {
+    EXPECT_FALSE(Lonely::HasInstance());
+    const Lonely& first = Lonely::Instance();
+    const Ref<Lonely> second = Root().AddChild("copy").Add<Lonely>();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&Lonely::Instance(), &first);
+    EXPECT_EQ(first.GetObject().Path(), "Persistent/Lonely Instance");
+}
+
+}  // namespace
+}  // namespace vantorel
