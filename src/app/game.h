@@ -54,7 +54,6 @@ public:
 private:
     std::unique_ptr<Runtime> runtime;
     bool started = false;
-    bool ended = false;
 };
 
 }  // namespace vantorel

@@ -37,6 +37,8 @@ std::string_view Requirement(SettingKind kind, std::string_view value) {
     if (kind == SettingKind::Flag && value != "true" && value != "false") return "true or false";
     if (kind == SettingKind::Number && !ParseNumber(value)) return "a number from 0 to 1000000000";
     if (kind == SettingKind::Url && !value.empty() && !IsWebUrl(value)) return "an http:// or https:// address";
+    const bool isBehaviour = value == "ok" || value == "fail" || value == "stall" || ParseNumber(value);
+    if (kind == SettingKind::Behaviour && !isBehaviour) return "ok, fail, stall or a delay in seconds";
     return {};
 }
 

@@ -6,9 +6,10 @@ namespace platform {
 
 enum class SettingKind {
     Text,
-    Flag,    ///< true or false
-    Number,  ///< not negative
-    Url,     ///< http:// or https://, or empty for "none"
+    Flag,       ///< true or false
+    Number,     ///< not negative
+    Url,        ///< http:// or https://, or empty for "none"
+    Behaviour,  ///< how a local backend answers: "ok", "fail", "stall", or a delay in seconds (see ServiceScript)
 };
 
 struct SettingInfo {
@@ -31,6 +32,21 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"tables.url", SettingKind::Url, ""},
     {"tables.test_url", SettingKind::Url, ""},
     {"cloud_save.url", SettingKind::Url, ""},
+
+    {"analytics.behaviour", SettingKind::Behaviour, "ok"},
+    {"remote_config.behaviour", SettingKind::Behaviour, "ok"},
+    {"remote_config.file", SettingKind::Text, ""},
+
+    // Secrets of a build; the local backend needs none.
+    {"attribution.app_token", SettingKind::Text, ""},
+    {"attribution.purchase_token", SettingKind::Text, ""},
+    {"attribution.first_purchase_token", SettingKind::Text, ""},
+    {"attribution.second_purchase_token", SettingKind::Text, ""},
+    {"attribution.level10_token", SettingKind::Text, ""},
+    {"attribution.donut_unlock_token", SettingKind::Text, ""},
+    {"attribution.room2_token", SettingKind::Text, ""},
+    {"attribution.watch_rewarded_token", SettingKind::Text, ""},
+    {"attribution.xpromo_impression_token", SettingKind::Text, ""},
 
     {"links.privacy_policy", SettingKind::Url, "https://vantorel.example/privacy"},
     {"links.terms", SettingKind::Url, "https://vantorel.example/terms"},

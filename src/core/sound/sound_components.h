@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 
 namespace vantorel {
 
@@ -35,7 +36,8 @@ public:
     Routine Play();
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { Silence(); }
+    void Silence();
 
     AllAudioType sound;
     float startDelay;

@@ -22,14 +22,15 @@ inline constexpr std::array<Language, 2> kLanguages = {{{"English", "en", "Engli
 
 /// The texts of assets/texts/*.csv (columns `key,en,es`), reached by `Global<Localization>()`.
 /// In a text, {0}, {1}... stand for arguments and \n breaks the line; a cell with a comma is quoted.
+/// A row that begins with # is a comment.
 class Localization {
 public:
     using Translations = std::array<std::string, kLanguages.size()>;
     using Table = std::map<std::string, Translations, std::less<>>;
 
-    /// Loads the tables. Throws std::runtime_error, naming the file and row, for a mistake in one.
+    /// Loads the tables. A mistake in one is reported as a fault that names the file and row; the other rows count.
     Localization();
-    /// Adds the rows of one more table; throws likewise.
+    /// Adds the rows of one more table.
     void AddTable(std::string_view fileName, std::string_view csv);
 
     const Language& CurrentLanguage() const { return kLanguages[current]; }

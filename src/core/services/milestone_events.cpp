@@ -1,0 +1,63 @@
+#include "core/services/milestone_events.h"
+
+#include <algorithm>
+
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "engine/base/log.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+namespace {
+
+using std::chrono::hours;
+
+/// Where each band of play time begins, the last band first.
+constexpr int kHourBands[] = {48, 36, 24, 20, 16, 12, 8, 5, 3};
+
+constexpr std::pair<BoostType, const char*> kCoverBoosters[] = {
+    {BoostType::BurnProofer, "burn_proof"},
+    {BoostType::PriceDoubler, "price_doubler"},
+    {BoostType::InstantCook, "instant_cook"},
+    {BoostType::EasyCombo, "east_combo"},
+};
+
+/// True the first time it is asked about a save key.
+bool ClaimMilestone(const std::string& key) {
+    if (GPrefs::GetInt(key) == 1) return false;
+    GPrefs::SetInt(key, 1);
+    return true;
+}
+
+}  // namespace
+
+void SendUserLevelAchieved(int level) {
+    FirebaseManager::SendIfAgreed(fmt::format("userlevel_{}_achieved", level));
+}
+
+void FirebaseEventsSender::SendBoosterClickedInPlayPopupEvent(BoostType boostType) {
+    for (const auto& [type, name] : kCoverBoosters) {
+        if (type != boostType) continue;
+        FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_cover_activate_boost_click,
+                                      {{"level", DataUtils::GetTotalsLevelsPlayed()},
+                                       {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"},
+                                       {"boost_type", name}});
+    }
+}
+
+void AllEventsManager::Call_TimeSpentInHours_Events(TimeSpan totalGameTime) {
+    const auto band = std::ranges::find_if(kHourBands, [&](int start) { return totalGameTime >= hours(start); });
+    if (band == std::end(kHourBands) || !ClaimMilestone(fmt::format("Time_Spent_In_Hours_{}", *band))) return;
+    FirebaseManager::SendEvent(fmt::format("{}_{}", AllAnalyticsEvents::time_spent_hours, *band));
+    Log("Event called!, Time spent in hrs {}", *band);
+}
+
+void AllEventsManager::Call_TimeSpentToLevel_Event(int currentLvl, TimeSpan duration) {
+    if (!ClaimMilestone(fmt::format("Time_Spent_To_Level_{}", currentLvl))) return;
+    const std::string name = fmt::format("{}_{}", AllAnalyticsEvents::time_spent_to_level, currentLvl);
+    const hours rounded = std::chrono::floor<hours>(duration + std::chrono::minutes(30));
+    FirebaseManager::SendEvent(name, {{name, std::int64_t{rounded.count()}}});
+}
+
+}  // namespace vantorel

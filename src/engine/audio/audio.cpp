@@ -1,0 +1,136 @@
+#include "engine/audio/audio.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/assets/asset_files.h"
+#include "engine/base/fault.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
+
+namespace engine {
+namespace {
+
+/// The sound build writes each sound's length beside it, so that knowing it takes no decoder.
+float ReadLength(const std::string& asset) {
+    const std::string text = ReadAsset(asset + ".seconds");
+    float seconds = 0;
+    std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return seconds;
+}
+
+}  // namespace
+
+Audio::Audio() {
+    Runtime::Current().On(Phase::EndOfFrame).Subscribe(this, &Audio::Advance);
+}
+
+void Audio::SetOutput(std::unique_ptr<AudioOutput> device) {
+    output = std::move(device);
+}
+
+SoundHandle Audio::Play(std::string_view effect, bool loop) {
+    const Voice* voice = StartVoice(effect, SoundGroup::Effects, loop);
+    return voice ? voice->handle : SoundHandle::None;
+}
+
+void Audio::PlayMusic(std::string_view track, float fadeSeconds) {
+    if (IsPlaying(track)) return;
+    const auto isMusic = [](const Voice& voice) { return voice.clip->group == SoundGroup::Music; };
+    const float fadeOutSeconds = std::ranges::any_of(voices, isMusic) ? fadeSeconds / 2 : 0;
+    StopAll(SoundGroup::Music, fadeOutSeconds);
+    Voice* voice = StartVoice(track, SoundGroup::Music, true);
+    if (!voice || fadeSeconds <= 0) return;
+    voice->elapsed = -fadeOutSeconds;
+    voice->fade = 0;
+    voice->fadePerSecond = 1 / (fadeSeconds - fadeOutSeconds);
+}
+
+void Audio::Stop(SoundHandle handle, float fadeSeconds) {
+    const auto voice = std::ranges::find(voices, handle, &Voice::handle);
+    if (voice != voices.end()) FadeOut(*voice, fadeSeconds);
+}
+
+void Audio::StopAll(SoundGroup group, float fadeSeconds) {
+    for (Voice& voice : voices) {
+        if (voice.clip->group == group) FadeOut(voice, fadeSeconds);
+    }
+}
+
+void Audio::SetMasterVolume(float volume) {
+    masterVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool Audio::IsPlaying(SoundHandle handle) const {
+    return std::ranges::any_of(voices,
+                               [&](const Voice& voice) { return voice.handle == handle && !voice.IsStopped(); });
+}
+
+bool Audio::IsPlaying(std::string_view name) const {
+    return std::ranges::any_of(voices,
+                               [&](const Voice& voice) { return voice.clip->name == name && !voice.IsStopped(); });
+}
+
+float Audio::Loudness(std::string_view name) const {
+    float loudest = 0;
+    for (const Voice& voice : voices) {
+        if (voice.clip->name == name) loudest = std::max(loudest, GainOf(voice));
+    }
+    return loudest;
+}
+
+int Audio::PlayCount(std::string_view name) const {
+    const auto found = std::ranges::find_if(clips, [&](const auto& entry) { return entry.second.name == name; });
+    return found == clips.end() ? 0 : found->second.playCount;
+}
+
+Audio::Voice* Audio::StartVoice(std::string_view name, SoundGroup group, bool loop) {
+    const std::string asset = fmt::format("{}/{}", group == SoundGroup::Music ? "music" : "sounds", name);
+    if (!clips.contains(asset)) {
+        if (!AssetExists(asset + ".ogg")) {
+            ReportFault(fmt::format("unknown sound \"{}\"", asset));
+            return nullptr;
+        }
+        clips.emplace(asset, Clip{std::string(name), AssetPath(asset + ".ogg"), group, ReadLength(asset)});
+    }
+    Clip& clip = clips.at(asset);
+    ++clip.playCount;
+    return &voices.emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &clip, loop});
+}
+
+void Audio::FadeOut(Voice& voice, float seconds) {
+    if (seconds <= 0) voice.fade = 0;
+    voice.fadePerSecond = std::min(voice.fadePerSecond, seconds > 0 ? -1 / seconds : -1);
+}
+
+float Audio::GainOf(const Voice& voice) const {
+    return groups[Index(voice.clip->group)].muted ? 0 : voice.fade * masterVolume;
+}
+
+void Audio::Advance() {
+    std::erase_if(voices, [](const Voice& voice) {
+        return (voice.IsStopped() && voice.fade <= 0) || (!voice.loop && voice.elapsed >= voice.clip->seconds);
+    });
+    // Before time moves, so that a sound shorter than one slow frame is still heard.
+    if (output) UpdateOutput();
+    const float seconds = Time::RealDelta();
+    for (Voice& voice : voices) {
+        if (!groups[Index(voice.clip->group)].paused) voice.elapsed += seconds;
+        if (voice.elapsed >= 0) voice.fade = std::clamp(voice.fade + voice.fadePerSecond * seconds, 0.0f, 1.0f);
+    }
+}
+
+void Audio::UpdateOutput() {
+    heard.clear();
+    for (const Voice& voice : voices) {
+        if (voice.elapsed < 0) continue;
+        const Clip& clip = *voice.clip;
+        heard.push_back(
+            {voice.handle, clip.path, clip.group, voice.loop, groups[Index(clip.group)].paused, GainOf(voice)});
+    }
+    output->Update(heard);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+enum class SoundGroup { Effects, Music };
+
+/// Names one playing of a sound. Harmless to use once that has ended.
+enum class SoundHandle { None };
+
+/// A sound device. It decides nothing: once a frame it is told all that should be heard.
+class AudioOutput {
+public:
+    struct Voice {
+        SoundHandle handle;
+        std::string_view path;
+        SoundGroup group;
+        bool loop;
+        bool paused;
+        float gain;
+    };
+
+    virtual ~AudioOutput() = default;
+    /// Starts the voices that are new, adjusts the known ones and stops those that are missing.
+    virtual void Update(std::span<const Voice> voices) = 0;
+};
+
+/// The system's sound device, or null where there is none.
+std::unique_ptr<AudioOutput> OpenSoundDevice();
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/platform.h"
+
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
+#include "platform/analytics.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/remote_config.h"
+#include "platform/stored_settings.h"
+#include "platform/url_opener.h"
+
+namespace platform {
+namespace {
+
+using engine::Global;
+
+template <class Interface, class Backend = Interface, class... Args>
+Backend& Use(Args&&... args) {
+    return engine::Provide<Interface>(std::make_unique<Backend>(std::forward<Args>(args)...));
+}
+
+void ProvideDesktop(const std::string& folder) {
+    Use<Clock, SystemClock>();
+    Files& files = Use<Files, DiskFiles>(folder);
+    Use<Credentials, KeyringCredentials>(files);
+    Use<UrlOpener, DesktopUrlOpener>();
+}
+
+void ProvideSimulation(const std::string& folder, UtcTime start) {
+    FixedClock& clock = Use<Clock, FixedClock>(start);
+    engine::Runtime& runtime = engine::Runtime::Current();
+    runtime.On(engine::Phase::Input).Subscribe(&runtime, [&clock] { clock.Advance(engine::Time::RealDelta()); });
+    Files& files = Use<Files, FaultyFiles>(folder);
+    Use<Credentials, FileCredentials>(files);
+    Use<UrlOpener, RecordingUrlOpener>();
+
+    Settings& settings = Global<Settings>();
+    if (settings.Text("device.language").empty()) settings.Set("device.language", "en");
+    if (settings.Number("device.memory_mb") == 0) settings.Set("device.memory_mb", "8192");
+}
+
+}  // namespace
+
+void ProvidePlatform(const PlatformOptions& options) {
+    Use<Device>(Use<Settings>(options.settings));
+    const std::string folder = options.dataDir.empty() ? Use<TemporaryFolder>().Path() : options.dataDir;
+    if (options.simulated) {
+        ProvideSimulation(folder, options.fixedTime);
+    } else {
+        ProvideDesktop(folder);
+    }
+    Use<StoredSettings>(Global<Files>());
+    Use<Http, CurlHttp>();
+    Use<Analytics, LocalAnalytics>();
+    Use<Attribution, LocalAttribution>();
+    Use<RemoteConfig, LocalRemoteConfig>();
+}
+
+}  // namespace platform
