@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/observable.h"
+#include "engine/input/input.h"
+#include "engine/ui/control.h"
+
+namespace engine {
+
+class Label;
+
+/// Takes what is typed from a tap on it until Enter or a tap elsewhere, and shows it in `label`.
+class InputField : public Control {
+public:
+    /// `placeholder` is shown while the field is empty and not being typed in.
+    InputField(Label& label, Object& placeholder);
+
+    const Observable<std::string>& Text() const { return text; }
+    void SetText(std::string value);
+    bool IsFocused() const { return focused; }
+    void SetFocused(bool value);
+
+    int maxCharacters = 200;
+
+    void OnPointerDown(const PointerEvent&) override { SetFocused(IsInteractable()); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { SetFocused(false); }
+    void Update() override;
+    void Append(const std::string& typed);
+    void OnKey(Key key);
+    void Show();
+
+    Ref<Label> label;
+    Ref<Object> placeholder;
+    Observable<std::string> text;
+    bool focused = false;
+    bool caretLit = false;
+};
+
+}  // namespace engine
