@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/text/named_enum.h"
+#include "level/engine/restaurant_level.h"
+
+namespace vantorel {
+
+/// The level of a restaurant whose dishes are `T`, one of the `Items` enumerations.
+template <class T>
+class MainResturant : public RestaurantLevel {
+public:
+    /// `atlas` holds the dishes' bubble sprites, each named "dish_" and its enumerator.
+    MainResturant(std::string sceneName, std::string atlas)
+        : RestaurantLevel(std::move(sceneName), {EnumNameList(T{}), std::move(atlas)}) {}
+
+    using RestaurantLevel::DeliverItem;
+    using RestaurantLevel::HasWaitersWaitingFor;
+    bool DeliverItem(IDeliverable& dish, T item) { return DeliverItem(dish, static_cast<int>(item)); }
+    bool HasWaitersWaitingFor(T item) const { return HasWaitersWaitingFor(static_cast<int>(item)); }
+};
+
+}  // namespace vantorel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "level/orders/order.h"
+
+namespace vantorel {
+
+/// A restaurant's dishes, without their type.
+struct DishMenu {
+    /// The `EnumNameList` of its `Items` enumeration.
+    std::string_view names;
+    /// Holds each dish's bubble sprite as "dish_" and the dish's name.
+    std::string atlas;
+};
+
+/// One level's orders in table order, each as its dish values.
+using OrderData = std::vector<std::vector<int>>;
+
+/// Reads a level's lines from the "Orders" region. An unknown dish is logged and skipped; a bad level number, or a
+/// level without orders, throws FormatError.
+OrderData ConstructOrdersData(std::string_view ordersCsv, int level, std::string_view dishNames);
+
+/// Hands out a level's orders in turn, starting again after the last.
+class BaseOrdersProvider {
+public:
+    BaseOrdersProvider(DishMenu menu, OrderData orderData) : menu(std::move(menu)), orderData(std::move(orderData)) {}
+
+    /// A custom order does not use up a turn.
+    Order GetOrder(const std::vector<int>& customOrder = {});
+
+private:
+    Order MakeOrder(const std::vector<int>& dishes) const;
+
+    DishMenu menu;
+    OrderData orderData;
+    size_t currentOrder = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/events/game_event.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+struct BoostAmountChangedEventData {
+    BoostType type;
+    int oldValue;
+    int newValue;
+};
+
+struct BoostAmountChangedEvent : GameEvent<BoostAmountChangedEventData> {};
+/// A booster has taken effect in the running level.
+struct BoostActivationGameEvent : GameEvent<BoostType> {};
+/// A chooser button has counted a booster's unlimited period down to its end.
+struct FinishUnlimitedBoostGameEvent : GameEvent<BoostType> {};
+/// The player leaves the level cover without playing, so the boosters chosen there are dropped.
+struct BoostsAbortGameEvent : GameEvent<> {};
+/// A lesson passes a tap on to the level cover's button of this booster.
+struct BoosterClickedUnderTutorialMask : GameEvent<BoostType> {};
+
+}  // namespace vantorel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+/// From which level each booster can be used. `Global<BoostersModel>()` holds the remote configuration's
+/// "boostsSettings".
+class BoostersModel {
+public:
+    /// Of several rows for one booster the first counts. An unknown booster, or a text that is not JSON, throws.
+    static BoostersModel Read(std::string_view json);
+
+    /// Throws for a booster without a row.
+    int GetUnlockLevel(BoostType boostType) const;
+    /// Whether the level that is about to be played has reached it.
+    bool IsUnlocked(BoostType boostType) const;
+
+private:
+    std::map<BoostType, int> unlockLevels;
+};
+
+namespace BoostOfferParser {
+/// Reads an offer's cell such as "EasyCombo;2". "none" and "0" give an amount of 0; so does, with a log line, a bad
+/// one.
+std::pair<BoostType, int> Parse(std::string_view data);
+}  // namespace BoostOfferParser
+
+}  // namespace vantorel

@@ -1,0 +1,64 @@
+#include "level_rules/boosters/boosts_ingame_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/save/data_utils.h"
+#include "engine/base/log.h"
+#include "level/engine/level_events.h"
+#include "level_rules/boosters/booster_events.h"
+
+namespace vantorel {
+namespace {
+
+std::string UnlimitedKey(BoostType type) {
+    return "UnlimitedBoost" + EnumName(type);
+}
+
+}  // namespace
+
+BoostsIngameData::BoostsIngameData() {
+    GetEvent<LeaveRestaurantEvent>().Subscribe(this, &BoostsIngameData::ResetTempBoost);
+}
+
+BoostsIngameData& BoostsIngameData::Instance() {
+    return Global<BoostsIngameData>();
+}
+
+int BoostsIngameData::GetBoostAmount(BoostType type) const {
+    return DataUtils::GetBoostAmount(type);
+}
+
+void BoostsIngameData::ChangeBoostsAmount(BoostType type, int amount) {
+    if (amount < 0 && IsUnlimitedNow(type)) return;
+    const int oldValue = GetBoostAmount(type);
+    const int newValue = std::max(0, oldValue + amount);
+    DataUtils::SetBoostAmount(type, newValue);
+    GetEvent<BoostAmountChangedEvent>().InvokeForGlobal({type, oldValue, newValue});
+}
+
+void BoostsIngameData::AddUnlimitedBoost(BoostType type, double minutes) {
+    const DateTime start = std::max(Now(), DataUtils::GetUnlimitedBoost(UnlimitedKey(type)));
+    DataUtils::SetUnlimitedBoost(UnlimitedKey(type), start + FromSeconds(minutes * 60));
+    Log("Unlimited {} Added", EnumName(type));
+}
+
+double BoostsIngameData::GetBoostUnlimitedTime(BoostType type) const {
+    // Read before the clock, since a missing end is stored as now.
+    const DateTime end = DataUtils::GetUnlimitedBoost(UnlimitedKey(type));
+    return std::max(0.0, TotalSeconds(end - Now()));
+}
+
+int BoostsIngameData::UnlimitedTimeToInt(BoostType type) const {
+    return static_cast<int>(std::nearbyint(GetBoostUnlimitedTime(type)));
+}
+
+void BoostsIngameData::MarkUsed(BoostType type) {
+    if (boostTemp == type) boostTemp.reset();
+}
+
+void BoostsIngameData::ResetTempBoost() {
+    if (const auto lent = std::exchange(boostTemp, std::nullopt)) ChangeBoostsAmount(*lent, -1);
+}
+
+}  // namespace vantorel

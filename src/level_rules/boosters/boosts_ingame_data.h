@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/owner.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+/// The player's stock of boosters. It reads the save store at every question, so a restored save shows at once.
+class BoostsIngameData : public Owner {
+public:
+    BoostsIngameData();
+    static BoostsIngameData& Instance();
+
+    int GetBoostAmount(BoostType type) const;
+    /// Adds or spends, never below 0, and publishes `BoostAmountChangedEvent`. Spending an unlimited one does nothing.
+    void ChangeBoostsAmount(BoostType type, int amount);
+
+    bool IsUnlimitedNow(BoostType type) const { return GetBoostUnlimitedTime(type) > 0; }
+    /// Starts an unlimited period, or lengthens the running one.
+    void AddUnlimitedBoost(BoostType type, double minutes);
+    /// Seconds left of the unlimited period.
+    double GetBoostUnlimitedTime(BoostType type) const;
+    int UnlimitedTimeToInt(BoostType type) const;
+
+    /// Marks one booster of the stock as lent: it is taken back if the player leaves the level without using it.
+    void SetTemporaryBoost(BoostType type) { boostTemp = type; }
+    void MarkUsed(BoostType type);
+
+private:
+    void ResetTempBoost();
+
+    std::optional<BoostType> boostTemp;
+};
+
+}  // namespace vantorel

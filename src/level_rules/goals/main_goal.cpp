@@ -1,0 +1,32 @@
+#include "level_rules/goals/main_goal.h"
+
+#include <stdexcept>
+
+#include "level/config/level_data.h"
+
+namespace vantorel {
+namespace {
+
+ValueHolder& CounterOf(MainLevelGoalType goal, LevelProgress& progress) {
+    switch (goal) {
+        case MainLevelGoalType::Coins:
+        case MainLevelGoalType::Combos:
+            return progress.Coins;
+        case MainLevelGoalType::Dishes:
+            return progress.Dishes;
+        case MainLevelGoalType::Likes:
+            return progress.Likes;
+    }
+    throw std::out_of_range("Unknown main goal");
+}
+
+}  // namespace
+
+MainGoalCompletionManager::MainGoalCompletionManager(const LevelData& levelData, LevelProgress& progress)
+    : counter(CounterOf(levelData.MainGoalType, progress)), target(levelData.MainGoalValue) {
+    counter.UiValue.Changed().Subscribe(this, [this] {
+        if (GoalCompleted()) OnGoalCompleted.Publish();
+    });
+}
+
+}  // namespace vantorel

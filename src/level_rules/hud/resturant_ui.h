@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/tasks/task.h"
+#include "level_rules/goals/duration_strategy.h"
+
+namespace vantorel {
+
+class IGoalProgressProvider;
+class IMainRestaurant;
+class OrderPopup;
+struct LevelRewards;
+
+/// Everything shown on top of the kitchen: goals, flying earnings, pause and the end screens. The level drives it
+/// through the operations below; it answers through `IMainRestaurant`.
+class ResturantUI : public Component, public IRestaurantDurationUi {
+public:
+    /// Makes the HUD under the level's canvas, and its popup manager the current one.
+    static ResturantUI& Create(IMainRestaurant& level);
+    explicit ResturantUI(IMainRestaurant& level) : level(level) {}
+
+    // Before play.
+    void SetGoalProgressProvider(const IGoalProgressProvider& provider);
+    /// Ends when the HUD has slid in.
+    Task<> AppearAnimation();
+    /// Ends when the panel that presents the level's goals has closed.
+    Task<> ShowGoalPanel();
+
+    // During play. Positions are in the world; each `landed` is called once, and moves the shown counters.
+    void SetDuration(const std::string& duration) override;
+    void SetAlertTimerActive(bool isActive) override;
+    /// The sign that no more customers will come.
+    void ShowClosedTab(bool isShow);
+    /// A coin, dish or like, as the main goal has it, flies to the goal bar.
+    void AnimateEarning(Vec2 startPosition, std::function<void()> landed);
+    void AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed);
+    /// Shows the chain's step and payout over a customer's bubble. Called only for a step that pays.
+    void AnimateCombo(OrderPopup& popup, int comboLevel, int payout);
+
+    // The end. `coinEarned` includes the combo coins.
+    /// The win is saved and paid, but for `comboCoins`: call `PayComboCoins` when they are counted up.
+    void ShowLevelCompleted(const LevelRewards& rewards, int coinEarned, int comboCoins);
+    /// Opens the first fail panel. It leads to `Boosts::ApplyBoost(settings.booster)`, or to
+    /// `CalculateAndUpdateTotalCoins` and the failed screen.
+    void ShowLevelFailed(const FailPopupSettings& settings, int coinEarned);
+
+private:
+    IMainRestaurant& level;
+};
+
+}  // namespace vantorel
