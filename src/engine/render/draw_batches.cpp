@@ -1,0 +1,55 @@
+#include "engine/render/draw_batches.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawBatches::Begin(Vec2 screenSize) {
+    cellsPerPixel = Vec2{kColumns, kRows} / screenSize;
+    used = 0;
+    frontmost = {};
+}
+
+void DrawBatches::Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds) {
+    const Cells cells = CellsUnder(bounds);
+    const std::uint16_t index = BatchFor(texture, FrontmostIn(cells));
+    for (int row = cells.bottom; row <= cells.top; ++row) {
+        std::fill(frontmost[row].begin() + cells.left, frontmost[row].begin() + cells.right + 1, index);
+    }
+
+    Batch& batch = batches[index];
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
+    for (int corner = first + 2; corner < static_cast<int>(batch.vertices.size()); ++corner) {
+        batch.indices.insert(batch.indices.end(), {first, corner - 1, corner});
+    }
+}
+
+DrawBatches::Cells DrawBatches::CellsUnder(const Rect& bounds) const {
+    const auto cell = [](float at, int count) { return static_cast<int>(std::clamp(at, 0.f, count - 1.f)); };
+    const Vec2 low = bounds.min * cellsPerPixel;
+    const Vec2 high = bounds.max * cellsPerPixel;
+    return {cell(low.x, kColumns), cell(high.x, kColumns), cell(low.y, kRows), cell(high.y, kRows)};
+}
+
+std::uint16_t DrawBatches::FrontmostIn(Cells cells) const {
+    std::uint16_t index = 0;
+    for (int row = cells.bottom; row <= cells.top; ++row) {
+        for (int column = cells.left; column <= cells.right; ++column) index = std::max(index, frontmost[row][column]);
+    }
+    return index;
+}
+
+std::uint16_t DrawBatches::BatchFor(SDL_Texture* texture, std::uint16_t earliest) {
+    for (std::uint16_t index = earliest; index < used; ++index) {
+        if (batches[index].texture == texture) return index;
+    }
+    if (used == batches.size()) batches.emplace_back();
+    Batch& batch = batches[used];
+    batch.texture = texture;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return static_cast<std::uint16_t>(used++);
+}
+
+}  // namespace engine

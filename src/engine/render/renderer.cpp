@@ -1,0 +1,79 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/clip_rect.h"
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_handles.h"
+#include "engine/render/sprite_graphic.h"
+#include "engine/runtime/global.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/search.h"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* target) : target(target), pages(target), glyphs(target) {
+    CheckSdl(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0, "draw without OpenGL");
+    Scenes().unloaded.Subscribe(this, [this] { sceneHasGone = true; });
+}
+
+FrameStats Renderer::Draw() {
+    const Camera& camera = Camera::Main();
+    if (std::exchange(sceneHasGone, false)) ReleaseUnusedPages();
+    RefreshEntries();
+    glyphs.BeginFrame();
+    batches.Begin(Screen::Size());
+
+    Painter painter(batches, pages, glyphs, camera.WorldToScreen());
+    const Premultiplied background = painter.Tint(camera.Background());
+    for (const auto& [graphic, clip] : entries) {
+        const Object& object = graphic->GetObject();
+        if (object.WorldOpacity() <= 0 || graphic->GetColor().a <= 0) continue;
+        painter.Begin(object, clip);
+        graphic->Draw(painter);
+    }
+
+    SDL_SetRenderDrawColor(target, background[0], background[1], background[2], SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target);
+    return Submit();
+}
+
+void Renderer::RefreshEntries() {
+    auto& tree = Global<SceneTree>();
+    if (std::exchange(entriesVersion, tree.OrderVersion()) == tree.OrderVersion()) return;
+    entries.clear();
+    for (const Object* object : tree.DrawOrder()) {
+        for (const auto& component : object->Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic) entries.push_back({graphic, ClipRect::Over(*object)});
+        }
+    }
+}
+
+// Hidden objects count too, so that a scene that waits under another comes back without loading.
+void Renderer::ReleaseUnusedPages() {
+    std::vector<bool> needed(AtlasPages().size());
+    for (const SpriteGraphic* graphic : FindAll<SpriteGraphic>(nullptr, Inactive::Include)) {
+        if (const Sprite sprite = graphic->GetSprite()) needed[sprite.Page().id] = true;
+    }
+    pages.KeepOnly(needed);
+}
+
+FrameStats Renderer::Submit() {
+    FrameStats stats{.loadedPages = pages.LoadedCount()};
+    for (const Batch& batch : batches.All()) {
+        const Vertex& first = batch.vertices.front();
+        const int indexCount = static_cast<int>(batch.indices.size());
+        SDL_RenderGeometryRaw(target, batch.texture, &first.position.x, sizeof first,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof first, &first.uv.x,
+                              sizeof first, static_cast<int>(batch.vertices.size()), batch.indices.data(), indexCount,
+                              sizeof(int));
+        ++stats.drawCalls;
+        stats.triangles += indexCount / 3;
+    }
+    return stats;
+}
+
+}  // namespace engine

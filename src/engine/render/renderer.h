@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/owner.h"
+#include "engine/render/draw_batches.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/page_textures.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+
+class ClipRect;
+class Graphic;
+
+/// Draws all scenes as the main camera sees them.
+class Renderer : public Owner {
+public:
+    explicit Renderer(SDL_Renderer* target);
+
+    /// Draws one frame and does not present it.
+    FrameStats Draw();
+    /// The triangles of the last frame.
+    std::span<const Batch> Batches() const { return batches.All(); }
+
+private:
+    struct Entry {
+        const Graphic* graphic;
+        const ClipRect* clip;
+    };
+
+    void RefreshEntries();
+    void ReleaseUnusedPages();
+    FrameStats Submit();
+
+    SDL_Renderer* target;
+    PageTextures pages;
+    GlyphAtlas glyphs;
+    DrawBatches batches;
+    /// The enabled graphics from back to front, as of `entriesVersion`.
+    std::vector<Entry> entries;
+    std::uint64_t entriesVersion = 0;
+    bool sceneHasGone = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/render/graphic.h"
+
+namespace engine {
+
+class Polygon;
+
+/// Where a fill starts. The radial ones start at twelve o'clock.
+enum class FillMode { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
+
+/// What SpriteRenderer and Image share: a picture that can be flipped, partly filled and shone on.
+class SpriteGraphic : public Graphic {
+public:
+    Sprite GetSprite() const { return sprite; }
+    /// An empty sprite draws nothing.
+    void SetSprite(Sprite value) { sprite = value; }
+
+    bool IsFlippedX() const { return flipX; }
+    bool IsFlippedY() const { return flipY; }
+    void SetFlip(bool x, bool y = false) {
+        flipX = x;
+        flipY = y;
+    }
+
+    /// The share that is shown, from 0 to 1.
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount) { fillAmount = glm::clamp(amount, 0.f, 1.f); }
+    void SetFill(FillMode mode, float amount) {
+        fillMode = mode;
+        SetFillAmount(amount);
+    }
+
+    /// A bright slanted stripe inside the picture's shape: it enters on the left after 0 and has left by 1.
+    float Shine() const { return shine; }
+    void SetShine(float progress) { shine = progress; }
+
+protected:
+    explicit SpriteGraphic(Sprite sprite) : sprite(sprite) {}
+
+    /// Paints one piece of the picture, whose whole is `bounds`, with the fill and the shine applied.
+    void PaintPiece(Painter& painter, Polygon& piece, const Rect& bounds) const;
+
+private:
+    void PaintRadial(Painter& painter, const Polygon& piece, const Rect& bounds) const;
+    void PaintWithShine(Painter& painter, Polygon& piece, const Rect& bounds) const;
+    void PaintShine(Painter& painter, const Polygon& piece, const Rect& bounds) const;
+
+    Sprite sprite;
+    FillMode fillMode = FillMode::FromLeft;
+    float fillAmount = 1;
+    float shine = 0;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+Rect SpriteRenderer::Bounds() const {
+    const Sprite sprite = GetSprite();
+    if (!sprite) return {};
+    const Vec2 size = sprite.Size() / kPixelsPerUnit;
+    Vec2 pivot = sprite.Pivot();
+    if (IsFlippedX()) pivot.x = 1 - pivot.x;
+    if (IsFlippedY()) pivot.y = 1 - pivot.y;
+    return {-pivot * size, (1.f - pivot) * size};
+}
+
+void SpriteRenderer::Draw(Painter& painter) const {
+    if (!GetSprite()) return;
+    const Rect bounds = SpriteRenderer::Bounds();
+    Polygon quad(bounds, TextureArea(GetSprite(), IsFlippedX(), IsFlippedY()), painter.Tint(GetColor()));
+    PaintPiece(painter, quad, bounds);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/window.h"
+
+#include <SDL_image.h>
+
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/render/window_events.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kScreenshotFormat = SDL_PIXELFORMAT_RGB888;
+constexpr int kBytesPerPixel = sizeof(std::uint32_t);
+
+void AdoptSize(const Display& display) {
+    const Vec2 size = display.PixelSize();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+}  // namespace
+
+Window::Window() = default;
+Window::~Window() = default;
+
+void Window::Open(const std::string& title) {
+    display.reset();
+    display = std::make_unique<Display>(DisplayKind::OnScreen, title);
+    AdoptSize(*display);
+}
+
+void Window::PumpEvents() {
+    if (!display || display->Kind() == DisplayKind::OffScreen) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) ForwardEvent(event, *display);
+    AdoptSize(*display);
+}
+
+FrameStats Window::Draw() {
+    const FrameStats stats = GetDisplay().GetRenderer().Draw();
+    SDL_RenderPresent(display->Target());
+    return stats;
+}
+
+Screenshot Window::Capture() {
+    GetDisplay().GetRenderer().Draw();
+    const Vec2 size = display->PixelSize();
+    Screenshot shot{static_cast<int>(size.x), static_cast<int>(size.y)};
+    shot.pixels.resize(shot.width * shot.height);
+    const int pitch = shot.width * kBytesPerPixel;
+    CheckSdl(SDL_RenderReadPixels(display->Target(), nullptr, kScreenshotFormat, shot.pixels.data(), pitch) == 0,
+             "read the picture");
+    return shot;
+}
+
+void Window::SaveScreenshot(const std::string& pngFile) {
+    Screenshot shot = Capture();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 0,
+                                                             shot.width * kBytesPerPixel, kScreenshotFormat));
+    CheckSdl(surface && IMG_SavePNG(surface.get(), pngFile.c_str()) == 0, "write " + pngFile);
+}
+
+Display& Window::GetDisplay() {
+    // An off-screen surface cannot be resized.
+    if (display && display->Kind() == DisplayKind::OffScreen && display->PixelSize() != Screen::Size()) display.reset();
+    if (!display) display = std::make_unique<Display>(DisplayKind::OffScreen, "");
+    return *display;
+}
+
+}  // namespace engine

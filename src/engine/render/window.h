@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/frame_stats.h"
+
+namespace engine {
+
+class Display;
+
+/// The pixels of a frame, row by row from the top left.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Color At(int x, int y) const { return Color::Hex(pixels.at(y * width + x)); }
+};
+
+/// Where the game is seen, reached by `Global<Window>()`. Unless it is opened, it draws off the screen at
+/// Screen::Size(), and starts OpenGL only when first asked for a picture. Failures throw std::runtime_error.
+class Window {
+public:
+    Window();
+    ~Window();
+
+    /// Shows a resizable window of Screen::Size().
+    void Open(const std::string& title);
+    /// Hands what the player did to Input, and size, focus and closing to the runtime. Call it before each step.
+    void PumpEvents();
+    /// Draws and shows a frame. It waits for the monitor where the system allows that, so also limit the rate.
+    FrameStats Draw();
+
+    Screenshot Capture();
+    void SaveScreenshot(const std::string& pngFile);
+
+private:
+    Display& GetDisplay();
+
+    std::unique_ptr<Display> display;
+};
+
+}  // namespace engine
