@@ -10,9 +10,9 @@ constexpr int kLeastHeight = 270;
 
 SDL_Window* MakeWindow(DisplayKind kind, const std::string& title) {
     const Uint32 flags = kind == DisplayKind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y), flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y),
+                                          flags | SDL_WINDOW_OPENGL);
     CheckSdl(window != nullptr, "open a window");
     if (kind == DisplayKind::OnScreen) SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     return window;
