@@ -41,6 +41,17 @@ inline constexpr std::string_view first_time_purchase = "first_time_purchase";
 inline constexpr std::string_view first_game_open = "first_game_open";
 inline constexpr std::string_view time_spent_to_level = "time_spent_to_level";
 inline constexpr std::string_view time_spent_hours = "time_spent_hours";
+inline constexpr std::string_view session_15_minutes = "session_15_minutes";
+inline constexpr std::string_view session_30_minutes = "session_30_minutes";
+inline constexpr std::string_view session_45_minutes = "session_45_minutes";
+inline constexpr std::string_view session_60_minutes = "session_60_minutes";
+inline constexpr std::string_view session_75_minutes = "session_75_minutes";
+inline constexpr std::string_view session_90_minutes = "session_90_minutes";
+inline constexpr std::string_view retention_day1 = "retention_day1";
+inline constexpr std::string_view retention_day3 = "retention_day3";
+inline constexpr std::string_view retention_day5 = "retention_day5";
+inline constexpr std::string_view retention_day7 = "retention_day7";
+inline constexpr std::string_view retention_day14 = "retention_day14";
 
 }  // namespace vantorel::AllAnalyticsEvents
 

@@ -1,0 +1,236 @@
+#include "core/save/data_utils.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "engine/base/log.h"
+#include "level_rules/boosters/boost_type.h"
+#include "tutorial/tutorial_type.h"
+
+namespace vantorel::DataUtils {
+namespace {
+
+constexpr auto kLossesStreak = "Tutorial_PlayerLossesInARow";
+constexpr auto kTaskCount = "TotalTasks";
+constexpr auto kLobbyTutorial = "lobbyTutorialCompleted";
+constexpr auto kProcessedAfterOverhaul = "UserAlreadyProcessedAfterGameOverhaulPrefKey";
+constexpr auto kUserOld = "IsUserOld";
+
+std::string TutorialKey(TutorialType type) {
+    return "Tutorial" + EnumName(type);
+}
+
+std::string GiftKey(BoostType boost) {
+    return EnumName(boost) + Constant::AsGift;
+}
+
+std::string TeamKey(std::string_view restaurant, std::string_view word = "") {
+    return fmt::format("{}_{}{}", restaurant, Constant::Team, word);
+}
+
+std::string CharacterKey(std::string_view character, std::string_view restaurant) {
+    return fmt::format("{}{}_{}", character, Constant::UpgradesLevel, restaurant);
+}
+
+std::optional<DateTime> StoredTime(std::string_view key) {
+    return JsonDateTime::FromJson(GPrefs::GetString(key));
+}
+
+}  // namespace
+
+int GetTotalsLevelsPlayed() {
+    return GPrefs::GetInt(Constant::TotalLevelNumberPlayed);
+}
+
+void SetTotalsLevelsPlayed(int levels) {
+    Log("LEVEL is == {}", levels);
+    GPrefs::SetInt(Constant::TotalLevelNumberPlayed, levels);
+}
+
+int GetPlayerNextLevel() {
+    return GetTotalsLevelsPlayed() + 1;
+}
+
+int GetCurrentLevelOfGame() {
+    return GPrefs::GetInt(Constant::CurrentLevelOfGame, 1);
+}
+
+int GetHeartsCount() {
+    return GPrefs::GetInt(Constant::ConstantHearts);
+}
+
+std::string GetPlayerName() {
+    return GPrefs::GetString(Constant::PlayerName, "Guest");
+}
+
+int GetPiggyBankCoins() {
+    return GPrefs::GetInt(Constant::PiggyBank);
+}
+
+void SetPiggyBankCoins(int amount) {
+    GPrefs::SetInt(Constant::PiggyBank, amount);
+}
+
+int GetTipsToToolsUpgrade() {
+    return GPrefs::GetInt(Constant::TipsToToolsUpgrades);
+}
+
+void SetTipsToToolsUpgrade(int count) {
+    GPrefs::SetInt(Constant::TipsToToolsUpgrades, count);
+}
+
+int GetPlayerLossesStreak(int defaultValue) {
+    return GPrefs::GetInt(kLossesStreak, defaultValue);
+}
+
+void SetPlayerLossesStreak(int newValue) {
+    GPrefs::SetInt(kLossesStreak, newValue);
+}
+
+int GetTaskCount(int defaultCount) {
+    return GPrefs::GetInt(kTaskCount, defaultCount);
+}
+
+void SetTaskCount(int newCount) {
+    GPrefs::SetInt(kTaskCount, newCount);
+}
+
+bool IsDataSaved() {
+    return GPrefs::GetString(Constant::DataSaved) == "true";
+}
+
+bool GetTutorialShown(TutorialType type, bool defaultState) {
+    return GPrefs::GetBool(TutorialKey(type), defaultState);
+}
+
+void SetTutorialShown(TutorialType type, bool newState) {
+    GPrefs::SetBool(TutorialKey(type), newState);
+}
+
+bool IsLobbyTutorialCompleted() {
+    return GPrefs::GetBool(kLobbyTutorial);
+}
+
+void SetLobbyTutorialState(bool isCompleted) {
+    GPrefs::SetBool(kLobbyTutorial, isCompleted);
+}
+
+bool GetUserProcessedAfterGameOverhaul() {
+    return GPrefs::GetBool(kProcessedAfterOverhaul);
+}
+
+void SetUserProcessedAfterGameOverhaul(bool value) {
+    GPrefs::SetBool(kProcessedAfterOverhaul, value);
+}
+
+bool GetIsUserOld() {
+    return GPrefs::GetBool(kUserOld);
+}
+
+void SetUserOld(bool newUserOld) {
+    GPrefs::SetBool(kUserOld, newUserOld);
+}
+
+bool GetUserOldKeyPresent() {
+    return GPrefs::HasKey(kUserOld);
+}
+
+bool HasUserPurchaseAnything() {
+    return GPrefs::GetBool(Constant::HasUserPurchasedAnything);
+}
+
+void SetUserHasPurchaseAnything(bool hasPurchase) {
+    GPrefs::SetBool(Constant::HasUserPurchasedAnything, hasPurchase);
+}
+
+bool GetAutoClickStatus() {
+    return GPrefs::GetBool("AutoClickCheat");
+}
+
+bool GetEquipmentParticlesShown(std::string_view key) {
+    return GPrefs::GetInt(key) == 1;
+}
+
+void SetEquipmentParticlesShown(std::string_view key, bool state) {
+    GPrefs::SetInt(key, state ? 1 : 0);
+}
+
+std::string GetBoostCountKey(BoostType boost) {
+    return "Boost_" + EnumName(boost);
+}
+
+int GetBoostAmount(BoostType boost, int defaultAmount) {
+    return GPrefs::GetInt(GetBoostCountKey(boost), defaultAmount);
+}
+
+void SetBoostAmount(BoostType boost, int amount) {
+    GPrefs::SetInt(GetBoostCountKey(boost), amount);
+}
+
+bool GetIsBoostGiven(BoostType boost) {
+    return GPrefs::GetBool(GiftKey(boost));
+}
+
+void SetGiftedBoost(BoostType boost, bool isGifted) {
+    GPrefs::SetBool(GiftKey(boost), isGifted);
+}
+
+int GetTeamUpgradeLevel(std::string_view restaurant, int defaultLevel) {
+    return GPrefs::GetInt(TeamKey(restaurant, Constant::UpgradesLevel), defaultLevel);
+}
+
+void SetTeamUpgradeLevel(std::string_view restaurant, int level) {
+    GPrefs::SetInt(TeamKey(restaurant, Constant::UpgradesLevel), level);
+}
+
+float GetTeamSpeedValue(std::string_view restaurant, float defaultSpeed) {
+    return GPrefs::GetFloat(TeamKey(restaurant, Constant::Speed), defaultSpeed);
+}
+
+void SetTeamSpeedValue(std::string_view restaurant, float speed) {
+    GPrefs::SetFloat(TeamKey(restaurant, Constant::Speed), speed);
+}
+
+bool IsTeamGroupLevelUsed(std::string_view restaurant, bool defaultValue) {
+    return GPrefs::GetBool(TeamKey(restaurant), defaultValue);
+}
+
+void SetTeamGroupLevelUsed(std::string_view restaurant, bool isGroup) {
+    GPrefs::SetBool(TeamKey(restaurant), isGroup);
+}
+
+int GetCharacterUpgradesLevel(std::string_view character, std::string_view restaurant, int defaultValue) {
+    return GPrefs::GetInt(CharacterKey(character, restaurant), defaultValue);
+}
+
+void SetCharacterUpgradeLevel(std::string_view character, std::string_view restaurant, int value) {
+    GPrefs::SetInt(CharacterKey(character, restaurant), value);
+}
+
+DateTime GetDateTime(std::string_view key, int defaultDaysOffset) {
+    return StoredTime(key).value_or(Now() + std::chrono::days(defaultDaysOffset));
+}
+
+void SetDateTime(std::string_view key, DateTime time) {
+    GPrefs::SetString(key, JsonDateTime::ToJson(time));
+}
+
+DateTime GetLastIngameActivity() {
+    return GetDateTime(Constant::LastGameClosedTime);
+}
+
+void SetLastIngameActivity(DateTime time) {
+    SetDateTime(Constant::LastGameClosedTime, time);
+}
+
+DateTime GetUnlimitedBoost(std::string_view key) {
+    if (const auto end = StoredTime(key)) return *end;
+    const DateTime now = Now();
+    SetDateTime(key, now);
+    return now;
+}
+
+void SetUnlimitedBoost(std::string_view key, DateTime end) {
+    SetDateTime(key, end);
+}
+
+}  // namespace vantorel::DataUtils

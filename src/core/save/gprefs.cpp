@@ -1,0 +1,112 @@
+#include "core/save/gprefs.h"
+
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/json_node.h"
+#include "core/text/parse.h"
+#include "engine/runtime/global.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel::GPrefs {
+namespace {
+
+struct Store {
+    JsonNode root;
+    bool isDirty = false;
+};
+
+std::string_view TextOf(std::string_view key) {
+    return Global<Store>().root.TextOf(key);
+}
+
+void MigrateKey(JsonNode& data, std::string_view oldKey, std::string_view newKey) {
+    if (data.TextOf(newKey).empty()) {
+        data.Set(newKey, data.TextOf(oldKey).empty() ? JsonNode::Leaf("0") : *data.Find(oldKey));
+    }
+    data.Remove(oldKey);
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int defaultValue) {
+    const auto text = TextOf(key);
+    return text.empty() ? defaultValue : ToInt(text);
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    const auto text = TextOf(key);
+    return text.empty() ? defaultValue : TryParseFloat(text).value_or(0);
+}
+
+bool GetBool(std::string_view key, bool defaultValue) {
+    const auto text = TextOf(key);
+    return text.empty() ? defaultValue : TryParseBool(text).value_or(true);
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    const auto text = TextOf(key);
+    return std::string(text.empty() ? defaultValue : text);
+}
+
+DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
+    return TryParseDateTime(TextOf(key)).value_or(defaultValue);
+}
+
+void SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void SetFloat(std::string_view key, float value) {
+    SetString(key, FloatText(value));
+}
+
+void SetBool(std::string_view key, bool value) {
+    SetString(key, value ? "True" : "False");
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Global<Store>().root.Set(key, JsonNode::Leaf(std::string(value)));
+    SetDirty(true);
+}
+
+bool HasKey(std::string_view key) {
+    return !TextOf(key).empty();
+}
+
+void DeleteKey(std::string_view key) {
+    if (!HasKey(key)) return;
+    Global<Store>().root.Remove(key);
+    SetDirty(true);
+}
+
+bool IsDirty() {
+    return Global<Store>().isDirty;
+}
+
+void SetDirty(bool dirty) {
+    Global<Store>().isDirty = dirty;
+}
+
+const JsonNode& AllGameData() {
+    return Global<Store>().root;
+}
+
+void SetDataJson(JsonNode data, bool markDirty) {
+    if (data.GetKind() != JsonNode::Kind::Object) throw FormatError("The saved data is not an object");
+    if (HasKey(Constant::Agreement) && data.TextOf(Constant::Agreement).empty()) {
+        data.Set(Constant::Agreement, *AllGameData().Find(Constant::Agreement));
+    }
+    Global<Store>() = {std::move(data), markDirty};
+}
+
+void Migrate(JsonNode& data) {
+    MigrateKey(data, "WaiterTimeRefill", DataUtils::GetBoostCountKey(BoostType::RefillTime));
+    MigrateKey(data, "ServeAll", DataUtils::GetBoostCountKey(BoostType::ServeAll));
+}
+
+bool IsPanTimerFinished(std::string_view burgerItem) {
+    const DateTime now = Now();
+    return GetDateTime(std::string(burgerItem) + "_rewardedTimer", now) <= now;
+}
+
+}  // namespace vantorel::GPrefs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/base/owner.h"
+
+namespace vantorel {
+
+/// Keeps the save store and the save file in step; reached as Global<GPrefsSaveUtility>(). Once the file has been
+/// loaded, the store is written at the end of every frame in which it changed, and once more on quitting.
+class GPrefsSaveUtility : public Owner {
+public:
+    static constexpr auto kFileName = "userData";
+
+    enum class LoadResult {
+        /// Also when there is no file yet.
+        Loaded,
+        /// The file could not be used and was given another name. The store starts empty.
+        DamagedAndKeptAside,
+        /// The file could be neither used nor moved. The store starts empty and nothing is saved over the file.
+        DamagedAndStuck,
+    };
+
+    /// Fills the store from the file. Later calls leave the store alone and answer Loaded.
+    LoadResult Load();
+    /// Writes the store now if it has changed. After a failure it stays dirty, so the next frame tries again.
+    void Save();
+
+private:
+    bool attempted = false;
+    bool maySave = false;
+};
+
+}  // namespace vantorel

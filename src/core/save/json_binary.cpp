@@ -1,0 +1,144 @@
+// The save file's encoding of a JsonNode.
+#include <fmt/core.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "core/save/json_node.h"
+#include "core/text/parse.h"
+
+namespace vantorel {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "numbers are copied as they lie in memory");
+
+enum class Tag : std::uint8_t { Array = 1, Object, Text, Integer, Double, Boolean, Float };
+
+// A string's length is written seven bits to a byte; the eighth bit says that another byte follows.
+constexpr unsigned kLengthBits = 7;
+constexpr unsigned kMoreFollows = 1u << kLengthBits;
+constexpr unsigned kLongestLength = 5;
+
+class Writer {
+public:
+    void Node(const JsonNode& node) {
+        if (node.GetKind() == JsonNode::Kind::Leaf) return Leaf(node.Text());
+        const bool isObject = node.GetKind() == JsonNode::Kind::Object;
+        Tagged(isObject ? Tag::Object : Tag::Array, static_cast<std::int32_t>(node.Children().size()));
+        for (size_t i = 0; i < node.Children().size(); ++i) {
+            if (isObject) String(node.KeyAt(i));
+            Node(node.Children()[i]);
+        }
+    }
+
+    std::string bytes;
+
+private:
+    /// Takes the first type that gives exactly this text back.
+    void Leaf(const std::string& text) {
+        if (const auto n = TryParseInt(text); n && std::to_string(*n) == text) return Tagged(Tag::Integer, *n);
+        if (const auto n = TryParseFloat(text); n && FloatText(*n) == text) return Tagged(Tag::Float, *n);
+        if (const auto n = TryParseDouble(text); n && DoubleText(*n) == text) return Tagged(Tag::Double, *n);
+        if (text == "true" || text == "false") return Tagged<std::uint8_t>(Tag::Boolean, text == "true");
+        bytes += static_cast<char>(Tag::Text);
+        String(text);
+    }
+
+    template <class T>
+    void Tagged(Tag tag, T value) {
+        bytes += static_cast<char>(tag);
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+
+    void String(const std::string& text) {
+        size_t length = text.size();
+        for (; length >= kMoreFollows; length >>= kLengthBits) bytes += static_cast<char>(length | kMoreFollows);
+        bytes += static_cast<char>(length);
+        bytes += text;
+    }
+};
+
+/// Allocates only for bytes that are really there, whatever a count or length claims.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : rest(bytes) {}
+
+    JsonNode Node(int depth) {
+        if (depth > JsonNode::kMaxDepth) throw FormatError("Error deserializing JSON. It is nested too deeply");
+        const auto tag = Value<std::uint8_t>();
+        switch (static_cast<Tag>(tag)) {
+            case Tag::Array:
+                return Array(depth);
+            case Tag::Object:
+                return Object(depth);
+            case Tag::Text:
+                return JsonNode::Leaf(std::string(String()));
+            case Tag::Integer:
+                return JsonNode::QuotedLeaf(std::to_string(Value<std::int32_t>()));
+            case Tag::Double:
+                return JsonNode::QuotedLeaf(DoubleText(Value<double>()));
+            case Tag::Boolean:
+                return JsonNode::QuotedLeaf(Value<std::uint8_t>() ? "true" : "false");
+            case Tag::Float:
+                return JsonNode::QuotedLeaf(FloatText(Value<float>()));
+        }
+        throw FormatError(fmt::format("Error deserializing JSON. Unknown tag: {}", tag));
+    }
+
+private:
+    JsonNode Array(int depth) {
+        JsonNode array = JsonNode::Array();
+        for (auto count = Value<std::int32_t>(); count > 0; --count) array.Append(Node(depth + 1));
+        return array;
+    }
+
+    JsonNode Object(int depth) {
+        JsonNode object;
+        for (auto count = Value<std::int32_t>(); count > 0; --count) {
+            const std::string_view key = String();
+            object.Set(key, Node(depth + 1));
+        }
+        return object;
+    }
+
+    std::string_view String() {
+        std::uint64_t length = 0;
+        for (unsigned i = 0; i < kLongestLength; ++i) {
+            const std::uint64_t byte = Value<std::uint8_t>();
+            length |= (byte % kMoreFollows) << (i * kLengthBits);
+            if (byte < kMoreFollows) return Take(length);
+        }
+        throw FormatError("Error deserializing JSON. A length does not end");
+    }
+
+    template <class T>
+    T Value() {
+        T value;
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        return value;
+    }
+
+    std::string_view Take(std::uint64_t count) {
+        if (count > rest.size()) throw FormatError("Error deserializing JSON. The data ends inside a node");
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
+    }
+
+    std::string_view rest;
+};
+
+}  // namespace
+
+std::string EncodeSave(const JsonNode& root) {
+    Writer writer;
+    writer.Node(root);
+    return std::move(writer.bytes);
+}
+
+JsonNode DecodeSave(std::string_view bytes) {
+    return Reader(bytes).Node(0);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+
+namespace vantorel {
+
+/// The save store's tree: objects, arrays, and leaves that hold every value as text.
+class JsonNode {
+public:
+    enum class Kind { Object, Array, Leaf };
+    /// Readers refuse deeper nesting, so that no input can exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
+    /// An empty object.
+    JsonNode() = default;
+    static JsonNode Array();
+    /// In JSON text, a leaf of digits with at most one point goes without quotes.
+    static JsonNode Leaf(std::string text);
+    static JsonNode QuotedLeaf(std::string text);
+
+    Kind GetKind() const { return kind; }
+    /// Empty for objects and arrays.
+    const std::string& Text() const { return text; }
+    bool IsBare() const { return bare; }
+
+    /// The items of an array, or the values of an object's members, in the order they were added.
+    const std::vector<JsonNode>& Children() const { return children; }
+    const std::string& KeyAt(size_t index) const { return keys[index]; }
+
+    void Append(JsonNode item) { children.push_back(std::move(item)); }
+    /// Adds a member, or replaces its value in place.
+    void Set(std::string_view key, JsonNode value);
+    void Remove(std::string_view key);
+    const JsonNode* Find(std::string_view key) const;
+    /// The text of a member; empty when there is none.
+    std::string_view TextOf(std::string_view key) const;
+
+private:
+    Kind kind = Kind::Object;
+    bool bare = false;
+    std::string text;
+    std::vector<JsonNode> children;
+    std::vector<std::string> keys;
+    std::map<std::string, size_t, std::less<>> positions;
+};
+
+/// The bytes of the save file; docs/save-format.md describes them.
+std::string EncodeSave(const JsonNode& root);
+/// Throws FormatError. Bytes after the root are ignored.
+JsonNode DecodeSave(std::string_view bytes);
+
+/// The store's own dialect of JSON, in which it travels to the cloud-save server.
+std::string ToJsonText(const JsonNode& node);
+/// Reads that dialect and standard JSON alike. Empty values are left out. Throws FormatError.
+JsonNode ParseJsonText(std::string_view text);
+
+}  // namespace vantorel

@@ -1,0 +1,65 @@
+#include "core/tables/csv_loading_service.h"
+
+#include "core/save/constant.h"
+#include "engine/assets/asset_files.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/runtime/global.h"
+#include "level/config/app_model.h"
+#include "level/config/csv_processors.h"
+#include "level/config/restaurants_config.h"
+#include "platform/http.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kRequestTimeoutSeconds = 10;
+
+/// The random query keeps caches on the way from answering with an old file.
+std::string GetCSVLoadPath(std::string_view filename) {
+    return fmt::format("{}{}.csv?{}", Global<AppConfig>().CSVBasePath(), filename,
+                       Global<Random>().Range(100'000, 999'999));
+}
+
+std::string CurrentRestaurantFile() {
+    const AppModel& model = Global<AppModel>();
+    const RestaurantData* current = model.GetCurrentRestaurant();
+    const int id = current ? current->id : model.GetLastRestaurant().id;
+    return fmt::format("Restaurants/{}", RestaurantsConfig::GetRestaurantById(id)->sceneName);
+}
+
+}  // namespace
+
+Task<> CsvLoadingService::LoadGeneralCsv() {
+    return LoadCsv("general", ProcessGeneralCsv);
+}
+
+Task<> CsvLoadingService::UpdateRestaurantCsv() {
+    const std::string filename = CurrentRestaurantFile();
+    return LoadCsv(filename, [filename](std::string_view text) {
+        // A slow download must not replace the tables of a restaurant that the player has reached meanwhile.
+        if (filename == CurrentRestaurantFile()) ProcessRestaurantCsv(text);
+    });
+}
+
+Task<> CsvLoadingService::LoadCsv(std::string filename, std::function<void(std::string_view)> process) {
+    if (mode == CsvLoadMode::External) {
+        const platform::HttpRequest request{.url = GetCSVLoadPath(filename), .timeoutSeconds = kRequestTimeoutSeconds};
+        const platform::HttpResponse response = co_await platform::Fetch(request);
+        try {
+            if (response.body.empty()) throw FormatError(response.Ok() ? "the reply is empty" : response.error);
+            process(response.body);
+            co_return;
+        } catch (const std::exception& error) {
+            LogWarning("Using the built-in tables, because the download of {} failed: {}", filename, error.what());
+            mode = CsvLoadMode::Internal;
+        }
+    }
+    Reading(filename + ".csv", [&] { process(LoadCSVFromResources(filename)); });
+}
+
+std::string LoadCSVFromResources(std::string_view filename) {
+    return ReadAsset(fmt::format("tables/{}{}.csv", Constant::InternalCsvPath, filename));
+}
+
+}  // namespace vantorel

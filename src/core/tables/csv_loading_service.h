@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/owner.h"
+#include "engine/tasks/task.h"
+#include "level/config/app_config.h"
+
+namespace vantorel {
+
+/// Loads the general file and the current restaurant's file into the model; reached as Global<CsvLoadingService>().
+/// After a download that fails, or that cannot be processed, the built-in copies serve for the rest of the run.
+/// In Internal mode the tasks have ended when the calls return.
+class CsvLoadingService : public Owner {
+public:
+    void SetInitLoadType(CsvLoadMode initial) { mode = initial; }
+    CsvLoadMode Mode() const { return mode; }
+
+    // The tasks fail only when a built-in copy is missing or malformed.
+    Task<> LoadGeneralCsv();
+    /// Once every restaurant is completed it loads the last one's file, which the shop still needs.
+    Task<> UpdateRestaurantCsv();
+
+private:
+    Task<> LoadCsv(std::string filename, std::function<void(std::string_view)> process);
+
+    CsvLoadMode mode = CsvLoadMode::Internal;
+};
+
+/// The copy of a file that is built into the game: "general", "Restaurants/BurgerResturant".
+std::string LoadCSVFromResources(std::string_view filename);
+
+}  // namespace vantorel

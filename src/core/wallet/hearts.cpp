@@ -1,0 +1,198 @@
+#include "core/wallet/hearts.h"
+
+#include <fmt/core.h>
+
+#include <climits>
+
+#include "core/events/core_events.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/wallet/play_time.h"
+#include "engine/runtime/time.h"
+#include "level/config/app_model.h"
+#include "platform/stored_settings.h"
+#include "stations/fish/fish_item.h"
+
+namespace vantorel {
+namespace {
+
+/// When the life that is coming back began to do so.
+constexpr auto kRefillStartKey = "HeartDateTime";
+constexpr auto kFirstRunGrantedKey = "firstTimeingameforhearts";
+constexpr auto kExtraCoinsBonusSetting = "extra_coins_bonus";
+
+constexpr int kStartingCoins = 500;
+constexpr int kStartingGems = 5;
+
+PlayerStats& Stats() {
+    return Global<AppModel>().Stats;
+}
+
+void StartRefillAt(DateTime time) {
+    GPrefs::SetString(kRefillStartKey, GeneralText(time));
+}
+
+/// The fish kitchen opens with a second plate and two places in its oven.
+void GrantFishEquipment() {
+    const std::string plate = StationOf(FishItem::FISH_PLATE_TWO).Key();
+    const std::string ovenSpots = StationOf(FishItem::OVEN).Key("OvenSpot");
+    if (!GPrefs::HasKey(plate)) GPrefs::SetInt(plate, 1);
+    if (!GPrefs::HasKey(ovenSpots)) GPrefs::SetInt(ovenSpots, 2);
+}
+
+}  // namespace
+
+void Hearts::DoOnAwake() {
+    if (GPrefs::GetInt(kFirstRunGrantedKey) == 0) GrantFirstRun();
+    GrantFishEquipment();
+    RefreshHeart();
+    GetObject().Add<PlayTime>();
+}
+
+void Hearts::GrantFirstRun() {
+    StoreLives(Constant::MaxHearts);
+    GPrefs::SetInt(kFirstRunGrantedKey, 1);
+    SetTotalCoin(kStartingCoins);
+    SetTotalStar(0);
+    SetTotalGems(kStartingGems);
+    GPrefs::SetString(Constant::FirstOpen_Time, GeneralText(Now()));
+}
+
+void Hearts::Update() {
+    if (globalTimer < 1) {
+        globalTimer += Time::RealDelta();
+        return;
+    }
+    globalTimer = 0;
+    GetEvent<GlobalTimerUpdatedEvent>().InvokeForGlobal();
+    TickLives();
+}
+
+void Hearts::OnFocus(bool hasFocus) {
+    if (hasFocus) {
+        RefreshHeart();
+    } else {
+        GPrefs::SetString(Constant::LastGamePausedTime, GeneralText(Now()));
+    }
+}
+
+void Hearts::OnQuit() {
+    DataUtils::SetLastIngameActivity(Now());
+}
+
+int Hearts::TotalCoin() const {
+    return Stats().Coins.Value();
+}
+
+int Hearts::TotalGems() const {
+    return Stats().Gems.Value();
+}
+
+int Hearts::TotalStar() const {
+    return Stats().Stars.Value();
+}
+
+void Hearts::SetTotalCoin(int coins) {
+    Stats().Coins.Set(coins);
+    coinUpdateEvent.Publish();
+}
+
+void Hearts::SetTotalGems(int gems) {
+    Stats().Gems.Set(gems);
+    gemUpdateEvent.Publish();
+}
+
+void Hearts::SetTotalStar(int stars) {
+    Stats().Stars.Set(stars);
+    starUpdateEvent.Publish();
+}
+
+void Hearts::AddCoins(int coins) {
+    const float amount = static_cast<float>(coins);
+    const double gain = std::trunc(amount + amount * ExtraCoinsBonus() / 100);
+    SetTotalCoin(static_cast<int>(std::clamp<double>(TotalCoin() + gain, 0, INT_MAX)));
+}
+
+float Hearts::ExtraCoinsBonus() const {
+    return Global<platform::StoredSettings>().GetFloat(kExtraCoinsBonusSetting);
+}
+
+void Hearts::SetExtraCoinsBonus(float percent) {
+    Global<platform::StoredSettings>().SetFloat(kExtraCoinsBonusSetting, percent);
+}
+
+std::string Hearts::HeartTimerText() const {
+    const long seconds = std::lround(heartTimer);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+TimeSpan Hearts::UnlimitedLivesLeft() const {
+    const DateTime now = Now();
+    return std::max(GPrefs::GetDateTime(Constant::freeUnlimitedLifeStartTime, now), now) - now;
+}
+
+void Hearts::HeartsLoose() {
+    if (hearts >= Constant::MaxHearts) StartRefillAt(Now());
+    if (UnlimitedLivesLeft() > TimeSpan::zero()) {
+        // The count in memory follows at the next refresh.
+        GPrefs::SetInt(Constant::ConstantHearts, Constant::MaxHearts);
+    } else {
+        StoreLives(std::max(hearts - 1, 0));
+    }
+}
+
+void Hearts::HeartsGain() {
+    if (hearts >= Constant::MaxHearts) return StoreLives(hearts);
+    StoreLives(hearts + 1);
+    StartRefillAt(Now());
+    FireUpdateHeatEvent();
+}
+
+void Hearts::RefillDefaultHearts() {
+    StoreLives(Constant::MaxHearts);
+    GPrefs::DeleteKey(kRefillStartKey);
+}
+
+void Hearts::RefreshHeart() {
+    hearts = std::max(DataUtils::GetHeartsCount(), 0);
+    heartTimer = timeForNewLife;
+    if (hearts < Constant::MaxHearts) CreditElapsedLives();
+    FireUpdateHeatEvent();
+}
+
+void Hearts::FireUpdateHeatEvent() const {
+    GetEvent<HeartsUpdatedEvent>().InvokeForGlobal(hearts);
+}
+
+void Hearts::TickLives() {
+    if (hearts >= Constant::MaxHearts) return;
+    heartTimer -= 1;
+    if (heartTimer <= 0) {
+        heartTimer = timeForNewLife;
+        HeartsGain();
+    }
+    FireUpdateHeatEvent();
+}
+
+void Hearts::CreditElapsedLives() {
+    constexpr std::chrono::seconds kInterval(timeForNewLife);
+    const DateTime now = Now();
+    // A start in the future means that the clock was set back; the interval then begins anew.
+    const TimeSpan elapsed = now - std::min(GPrefs::GetDateTime(kRefillStartKey, now), now);
+    const auto earned = elapsed / kInterval;
+    if (hearts + earned >= Constant::MaxHearts) return RefillDefaultHearts();
+
+    StoreLives(hearts + static_cast<int>(earned));
+    // The start moves on with the lives credited, or the next refresh would credit them again.
+    StartRefillAt(now - elapsed % kInterval);
+    heartTimer = static_cast<float>(TotalSeconds(kInterval - elapsed % kInterval));
+}
+
+void Hearts::StoreLives(int count) {
+    hearts = count;
+    GPrefs::SetInt(Constant::ConstantHearts, count);
+    if (hearts >= Constant::MaxHearts) heartTimer = timeForNewLife;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "core/hub/mono_singleton.h"
+#include "core/save/date_time.h"
+#include "engine/base/signal.h"
+
+namespace vantorel {
+
+/// The player's wallet and lives, and the source of GlobalTimerUpdatedEvent. Start-up makes it once the save is
+/// loaded; its first making ever gives the starting lives, coins and gems.
+class Hearts : public MonoSingleton<Hearts> {
+public:
+    /// Gems for a full refill.
+    static constexpr int heartPrice = 10;
+    /// Seconds in which one life comes back.
+    static constexpr int timeForNewLife = 1800;
+
+    // The amounts of AppModel::Stats. A setter stores at least 0 and then publishes the matching signal.
+    int TotalCoin() const;
+    int TotalGems() const;
+    int TotalStar() const;
+    void SetTotalCoin(int coins);
+    void SetTotalGems(int gems);
+    void SetTotalStar(int stars);
+    /// Adds the coins and the purchased bonus on them.
+    void AddCoins(int coins);
+    /// In percent. It belongs to the device, not to the save.
+    float ExtraCoinsBonus() const;
+    void SetExtraCoinsBonus(float percent);
+
+    int Lives() const { return hearts; }
+    /// Seconds until the next life.
+    float HeartTimer() const { return heartTimer; }
+    /// The same as "29:59".
+    std::string HeartTimerText() const;
+    /// What is left of the unlimited-lives period; zero when there is none.
+    TimeSpan UnlimitedLivesLeft() const;
+
+    /// Takes a life as a level starts, unless lives are unlimited. Publishes nothing.
+    void HeartsLoose();
+    void HeartsGain();
+    /// Fills the lives up. Publishes nothing.
+    void RefillDefaultHearts();
+    /// Recomputes the lives from the save store and the time that has passed.
+    void RefreshHeart();
+    void FireUpdateHeatEvent() const;
+
+    Signal<> coinUpdateEvent;
+    Signal<> gemUpdateEvent;
+    Signal<> starUpdateEvent;
+    /// True until the head chef has greeted the player in this run.
+    bool openTheGameAfterSomeTime = true;
+    // The state of the unlimited-lives reward, kept by the screens that offer it.
+    bool InfiniteLivesRewarded = false;
+    bool infiniteLivesColected = false;
+
+private:
+    void DoOnAwake() override;
+    void Update() override;
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
+
+    void GrantFirstRun();
+    void TickLives();
+    void CreditElapsedLives();
+    void StoreLives(int count);
+
+    int hearts = 0;
+    float heartTimer = timeForNewLife;
+    /// Frame time summed towards the next one-second tick.
+    float globalTimer = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,82 @@
+#include "core/wallet/play_time.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/services/agreement_state.h"
+#include "core/services/analytics.h"
+#include "engine/base/log.h"
+#include "engine/tasks/waits.h"
+
+namespace vantorel {
+namespace {
+
+using namespace AllAnalyticsEvents;
+
+constexpr auto kFirstOpeningKey = "FirstTimeGameOpened";
+constexpr float kUpdateSeconds = 20;
+
+struct Milestone {
+    int at;
+    std::string_view event;
+};
+
+constexpr Milestone kMinutesPlayed[] = {{15, session_15_minutes}, {30, session_30_minutes}, {45, session_45_minutes},
+                                        {60, session_60_minutes}, {75, session_75_minutes}, {90, session_90_minutes}};
+constexpr Milestone kDaysReturned[] = {
+    {1, retention_day1}, {3, retention_day3}, {5, retention_day5}, {7, retention_day7}, {14, retention_day14}};
+
+void StoreGameTime(TimeSpan total) {
+    GPrefs::SetString(Constant::TotalGameTime, TimeSpanText(total));
+    GPrefs::SetString(Constant::GameTime_Timer, InvariantText(Now()));
+}
+
+void UpdateTotalGameTime() {
+    const auto stamp = TryParseDateTime(GPrefs::GetString(Constant::GameTime_Timer));
+    const auto total = TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime));
+    // The stamp has whole seconds, so now is cut to them too: otherwise each update would add a fraction too much.
+    const DateTime now = std::chrono::floor<std::chrono::seconds>(Now());
+    StoreGameTime(stamp && total ? *total + std::max(now - *stamp, TimeSpan::zero()) : TimeSpan::zero());
+}
+
+DateTime LastOpenDate() {
+    const std::string text = GPrefs::GetString(Constant::Retention_LastOpenDate);
+    if (const auto date = TryParseDateTime(text)) return DateOf(*date);
+    if (!text.empty()) LogError("Failed to parse {} to Date", text);
+    // Stored, or no later day would ever count.
+    GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
+    return Today();
+}
+
+/// Counts the later calendar days on which the game was started, not the days since the first start.
+void CalculateRetentionDays() {
+    if (GPrefs::GetBool(kFirstOpeningKey, true)) {
+        GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
+        GPrefs::SetBool(kFirstOpeningKey, false);
+        return;
+    }
+    if (LastOpenDate() >= Today()) return;
+    const int days = GPrefs::GetInt(Constant::RetentionValue) + 1;
+    GPrefs::SetInt(Constant::RetentionValue, days);
+    GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
+    for (const Milestone& milestone : kDaysReturned) {
+        if (milestone.at == days) FirebaseManager::SendIfAgreed(milestone.event);
+    }
+}
+
+}  // namespace
+
+void PlayTime::Awake() {
+    CalculateRetentionDays();
+    if (!AgreementStateHolder::IsAgreementAccepted()) return;
+    for (const Milestone& milestone : kMinutesPlayed) {
+        After(this, static_cast<float>(milestone.at * 60),
+              [milestone] { FirebaseManager::SendIfAgreed(milestone.event); });
+    }
+}
+
+void PlayTime::Start() {
+    StoreGameTime(TimeSpan::zero());
+    Every(this, kUpdateSeconds, kUpdateSeconds, UpdateTotalGameTime);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+
+namespace vantorel {
+
+/// Keeps this run's play time in the save store, and reports long runs and the days on which the player came back.
+class PlayTime : public Component {
+private:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace vantorel

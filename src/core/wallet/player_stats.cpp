@@ -1,0 +1,29 @@
+#include "core/wallet/player_stats.h"
+
+#include <algorithm>
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+
+namespace vantorel {
+
+void PlayerStatHolder::Set(int value) {
+    value = std::max(value, 0);
+    // Stored first: a subscriber may set the amount again, and then has the last word.
+    GPrefs::SetInt(gPrefsKey, value);
+    Observable::Set(value);
+}
+
+void PlayerStatHolder::Load() {
+    Observable::Set(GPrefs::GetInt(gPrefsKey));
+}
+
+PlayerStats::PlayerStats() : Coins(Constant::Coin), Gems(Constant::TotalGems), Stars(Constant::Star) {}
+
+void PlayerStats::Load() {
+    Coins.Load();
+    Gems.Load();
+    Stars.Load();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+
+namespace vantorel {
+
+struct SeasonSkinsSettings {
+    std::string skinsKey;
+    /// The season is running, so its skins can still be won.
+    bool isActive = false;
+};
+
+/// What the rest of the game may ask about seasons; reached as Global<ISeasonsService>() once start-up has run.
+class ISeasonsService {
+public:
+    virtual ~ISeasonsService() = default;
+
+    virtual void Initialize() = 0;
+    /// Looks again at which season is current; the lobby calls it as it wakes.
+    virtual void Refresh() = 0;
+    /// Season menus and popups are on.
+    virtual bool LiveOpsActive() const = 0;
+    virtual bool HasActiveSeason() const = 0;
+    virtual std::optional<SeasonSkinsSettings> TryGetSeasonSkinsSettings() const = 0;
+    /// The key of the running season's asset pack.
+    virtual std::optional<std::string> TryGetAssetsKey() const = 0;
+    /// The store products that seasons sell.
+    virtual std::vector<std::string> GetPacksSKUs() const = 0;
+};
+
+/// Seasons are switched off in this release.
+class DisabledSeasonsService : public ISeasonsService {
+public:
+    void Initialize() override {}
+    void Refresh() override {}
+    bool LiveOpsActive() const override { return false; }
+    bool HasActiveSeason() const override { return false; }
+    std::optional<SeasonSkinsSettings> TryGetSeasonSkinsSettings() const override { return std::nullopt; }
+    std::optional<std::string> TryGetAssetsKey() const override { return std::nullopt; }
+    std::vector<std::string> GetPacksSKUs() const override { return {}; }
+};
+
+}  // namespace vantorel

@@ -1,0 +1,88 @@
+#include "level/config/app_model.h"
+
+#include <fmt/core.h>
+
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "level/config/restaurants_config.h"
+
+namespace vantorel {
+namespace {
+
+struct Place {
+    int row;
+    int level;
+};
+
+const RestaurantsConfig::Entry& EntryOf(const RestaurantData& row) {
+    return *RestaurantsConfig::GetRestaurantById(row.id);
+}
+
+/// The rows before the first restaurant without a kitchen.
+std::span<const RestaurantData> Playable(const std::vector<RestaurantData>& rows) {
+    return {rows.begin(), std::ranges::find_if(rows, [](auto& row) { return !EntryOf(row).hasKitchen; })};
+}
+
+std::optional<Place> Locate(const std::vector<RestaurantData>& rows, int total) {
+    if (total < 0) return std::nullopt;
+    int index = 0;
+    for (const RestaurantData& row : Playable(rows)) {
+        if (total < row.levelsCount) return Place{index, total + 1};
+        total -= row.levelsCount;
+        ++index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const RestaurantData* AppModel::GetRestaurantByTotalGamesPlayed(int totalLevelsPlayed) const {
+    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+    return place ? &GeneralCsv.Restaurants[place->row] : nullptr;
+}
+
+std::optional<int> AppModel::TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const {
+    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+    return place ? std::optional(place->row) : std::nullopt;
+}
+
+int AppModel::GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const {
+    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+    return place ? place->level : 1;
+}
+
+const RestaurantData* AppModel::GetCurrentRestaurant() const {
+    return GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed());
+}
+
+const RestaurantData& AppModel::GetLastRestaurant() const {
+    const auto rows = Playable(GeneralCsv.Restaurants);
+    if (rows.empty()) throw std::logic_error("The restaurants table is not loaded");
+    return rows.back();
+}
+
+const RestaurantData* AppModel::GetRestaurantByName(std::string_view name) const {
+    const auto row = std::ranges::find(GeneralCsv.Restaurants, name, &RestaurantData::name);
+    return row == GeneralCsv.Restaurants.end() ? nullptr : &*row;
+}
+
+int AppModel::GetTotalLevelForRestaurant(int id) const {
+    const auto row = std::ranges::find(GeneralCsv.Restaurants, id, &RestaurantData::id);
+    if (row == GeneralCsv.Restaurants.end()) throw std::out_of_range(fmt::format("No restaurant has the id {}", id));
+    return row->levelsCount;
+}
+
+void AppModel::RecalculateLevelProgress() const {
+    int total = 0;
+    for (const RestaurantData& row : GeneralCsv.Restaurants) {
+        const char* key = EntryOf(row).prefsKey;
+        const int nextLevel = std::max(GPrefs::GetInt(key, 1), 1);
+        // Existing saves mark the first restaurant as finished with two above its number of levels.
+        const bool isFirst = &row == &GeneralCsv.Restaurants.front();
+        if (isFirst && nextLevel > row.levelsCount) GPrefs::SetInt(key, row.levelsCount + 2);
+        total += std::min(nextLevel - 1, row.levelsCount);
+    }
+    DataUtils::SetTotalsLevelsPlayed(total);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "core/wallet/player_stats.h"
+#include "level/config/general_csv.h"
+#include "level/config/level_data.h"
+#include "level/config/restaurant_csv.h"
+
+namespace vantorel {
+
+/// The model of the running game, reached as Global<AppModel>(). What remote configuration sets for a single feature
+/// (AdsSettings, ComboSettings, BoostersModel) is a Global of that feature.
+class AppModel {
+public:
+    void SetLevelData(const vantorel::LevelData& data) { LevelData = data; }
+
+    // Progress, from a total of levels won. Play ends after the last restaurant that has a kitchen: from there on
+    // no restaurant holds the total, and the row is null.
+    const RestaurantData* GetRestaurantByTotalGamesPlayed(int totalLevelsPlayed) const;
+    std::optional<int> TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const;
+    /// Counts from 1; it is 1 when no restaurant holds the total.
+    int GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const;
+    const RestaurantData* GetCurrentRestaurant() const;
+    bool AllRestaurantsCompleted() const { return GetCurrentRestaurant() == nullptr; }
+    /// The last restaurant that can be played.
+    const RestaurantData& GetLastRestaurant() const;
+
+    const RestaurantData* GetRestaurantByName(std::string_view name) const;
+    /// Throws std::out_of_range for an id that the table lacks.
+    int GetTotalLevelForRestaurant(int id) const;
+
+    /// Recomputes the saved total of levels won from each restaurant's own next level.
+    void RecalculateLevelProgress() const;
+
+    GeneralCSV GeneralCsv;
+    /// The current restaurant's file; the last one's when all are completed.
+    vantorel::RestaurantCSV RestaurantCSV;
+    PlayerStats Stats;
+    /// The level being prepared or played; absent until the first is prepared.
+    std::optional<vantorel::LevelData> LevelData;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/prelude.h"
+
+namespace vantorel {
+
+enum class RestaurantId {
+    BurgerResturant,
+    DonutResturant,
+    FishRestaurant,
+    HotDog,
+    BreakFast,
+    Lunch,
+    Dessert,
+    Sausages,
+    Ribs,
+    DuckAndDonuts,
+    FishAndBurger,
+    French,
+    Lobster,
+    PieAndSteak,
+    Baklava
+};
+
+/// The built-in catalogue: what the code needs to know of each restaurant beyond the restaurants table.
+namespace RestaurantsConfig {
+
+struct Entry {
+    RestaurantId id;
+    /// Also the name of its file of tables, in "Restaurants/".
+    const char* sceneName;
+    /// Text key of its title.
+    const char* localizationKey;
+    /// Save key of its next level.
+    const char* prefsKey;
+    /// Sprite name. Only a restaurant that has a kitchen has one.
+    const char* icon = "";
+    /// False while the game has no scene and tables for it. Play ends before the first such restaurant.
+    bool hasKitchen = false;
+};
+
+/// In play order.
+std::span<const Entry> Restaurants();
+// Both give null for an unknown restaurant.
+const Entry* GetRestaurantById(int id);
+const Entry* GetRestaurantByName(std::string_view sceneName);
+
+}  // namespace RestaurantsConfig
+}  // namespace vantorel
