@@ -1,0 +1,34 @@
+#pragma once
+
+// What the scene switcher needs to know of the scenes that it loads.
+
+namespace vantorel {
+
+namespace scene_names {
+inline constexpr char kLanding[] = "Landing";
+inline constexpr char kMainMenu[] = "MainMenu";
+inline constexpr char kLobby[] = "Lobby";
+inline constexpr char kLobbyLowend[] = "LobbyLowend";
+inline constexpr char kShop[] = "Shop";
+}  // namespace scene_names
+
+/// A component of a scene that goes on loading after it has woken. The loading screen stays until it is done.
+class ISceneContent {
+public:
+    virtual ~ISceneContent() = default;
+
+    virtual bool IsLoaded() const = 0;
+    /// From 0 to 1.
+    virtual float LoadProgress() const { return IsLoaded() ? 1.f : 0.f; }
+    /// The scene cannot be shown, and the switch has failed.
+    virtual bool HasFailed() const { return false; }
+};
+
+/// The lobby, which stays loaded under a level and under the shop.
+class ILobbyScene : public ISceneContent {
+public:
+    /// Shows again what was hidden for the scene on top.
+    virtual void OnReturnToLobby() = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/prelude.h"
+#include "core/scenes/scene_contracts.h"
+#include "engine/scene/scene_manager.h"
+
+namespace vantorel {
+
+class LoadingScreenView;
+
+namespace LowEndDevice {
+/// Devices with little memory get the lighter lobby.
+bool IsLowEndDevice();
+}  // namespace LowEndDevice
+
+/// The one place that switches scenes, behind the loading screen. Switches run one at a time, and asking for the one
+/// under way joins it. Each answers whether it succeeded; one that fails takes the player back to the lobby, or leaves
+/// them where they were if there is none.
+class SceneManagement : public Owner {
+public:
+    /// The template of the loading screen, which has a LoadingScreenView on its root.
+    static constexpr char kLoadingScreen[] = "LoadingScreen";
+
+    static SceneManagement& instance();
+
+    Task<bool> LoadMainMenu();
+    /// Loads the lobby or, if it is loaded under another scene, shows it again at once.
+    Task<bool> OpenLobby();
+    /// Loads a restaurant, after unloading an earlier copy of it, and makes it the active scene.
+    Task<bool> LoadAddressableSceneAsync(std::string sceneName, LoadSceneMode mode,
+                                         std::function<void()> callback = {});
+    /// Opens the shop on top of the lobby; with every restaurant completed there is none.
+    Task<bool> LoadShopAsync();
+    /// A level's "try again".
+    Task<bool> ReloadActiveScene();
+    /// The callback runs when the scene is gone, so it must not use anything of it.
+    Task<> UnloadScene(Ref<Scene> scene, std::function<void()> callback);
+
+    bool IsSwitching() const { return switching.IsRunning(); }
+    /// The loaded lobby, or null.
+    static Scene* FindLobby();
+
+    /// Awaited before a scene with customers in it is loaded.
+    std::function<Task<>()> loadAdditionalSkins;
+    /// The scene that was active when the last load of the menu, the lobby or the shop began.
+    std::string lastState;
+    /// The tablet counts the openings of its jobs tab here, since the lobby does not last.
+    int ShowJobs = 0;
+
+    Signal<> OnLobbyOpened;
+    /// Before the menu, the lobby or a restaurant is loaded.
+    Signal<> onPreSceneLoaded;
+
+private:
+    /// How a scene's load is shown.
+    struct Route {
+        std::string sceneName;
+        LoadSceneMode mode;
+        bool hasCustomers = false;
+        /// The share of the bar that is full when the scene has woken and its content begins to load.
+        float barWhenAwake = 1;
+    };
+
+    Task<bool> Switch(Route route);
+    Task<bool> RunAfter(Task<> earlier, Route route);
+    Task<> Load(Route route);
+    Task<> LoadContent(Ref<Scene> scene, float barStart);
+    Task<> Recover(Route failed);
+    bool RestoreLobby();
+    LoadingScreenView& LoadingScreen();
+
+    Ref<LoadingScreenView> loadingScreen;
+    Task<bool> switching;
+    std::string destination;
+};
+
+}  // namespace vantorel
