@@ -44,6 +44,7 @@ Game::~Game() = default;
 void Game::Start() {
     if (std::exchange(started, true)) return;
     RestoreLanguage(*runtime);
+    SoundManager::Start();
     AdjustManager::InitializeAdjust();
     Scenes().Load("Landing", LoadSceneMode::Single);
 }
