@@ -4,7 +4,10 @@
 namespace vantorel::layer {
 
 inline constexpr int kBackground = -10;
+/// Behind the counter and the kitchen.
+inline constexpr int kCustomers = -5;
 inline constexpr int kDefault = 0;
+inline constexpr int kOrderBubbles = 5;
 /// A scene's own canvas, and dishes on their way to a customer.
 inline constexpr int kUI = 10;
 /// The HUD and the lobby's top menu.

@@ -78,6 +78,18 @@ glm::vec2 DataLine::Pair() {
     return {Number(), Number()};
 }
 
+DataLine DataLine::Fields(char separator) {
+    std::vector<std::string> fields(1);
+    for (const char letter : Word()) {
+        if (letter == separator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += letter;
+        }
+    }
+    return {place, std::move(fields)};
+}
+
 void DataLine::ExpectEnd() const {
     if (!AtEnd()) Fail(fmt::format("unexpected '{}'", Peek()));
 }

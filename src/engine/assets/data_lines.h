@@ -24,6 +24,8 @@ public:
     float Number();
     int Integer();
     glm::vec2 Pair();
+    /// The next word, cut at each `separator`, as a line of its own.
+    DataLine Fields(char separator);
     void ExpectEnd() const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
