@@ -51,6 +51,8 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"links.privacy_policy", SettingKind::Url, "https://vantorel.example/privacy"},
     {"links.terms", SettingKind::Url, "https://vantorel.example/terms"},
     {"links.store", SettingKind::Url, "https://vantorel.example/store"},
+    {"links.social_page", SettingKind::Url, "https://vantorel.example/community"},
+    {"links.photo_page", SettingKind::Url, "https://vantorel.example/photos"},
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ public:
     InputField(Label& label, Object& placeholder);
 
     const Observable<std::string>& Text() const { return text; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     bool IsFocused() const { return focused; }
     void SetFocused(bool value);
 

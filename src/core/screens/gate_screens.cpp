@@ -1,0 +1,86 @@
+#include "core/screens/gate_screens.h"
+
+#include "core/screens/links.h"
+#include "core/ui/dialog.h"
+#include "core/ui/kit.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Vec2 kPanelSize{1040, 760};
+constexpr Vec2 kButtonSize{460, 120};
+
+struct NoticeLook {
+    std::string name;
+    ui::DialogLook frame;
+    Sprite picture;
+    std::string_view text;
+};
+
+/// A picture, a text and room for a button, in the standard frame.
+class Notice : public Component {
+public:
+    static Notice& Show(Object& parent, const NoticeLook& look) {
+        Object& root = parent.AddChild(look.name);
+        root.SetSorting(layer::kMessage);
+        Notice& notice = root.Add<Notice>();
+        notice.frame = ui::DialogFrame::Make(root, look.frame);
+        if (notice.frame->close) notice.frame->close->OnTap(&notice, [&notice] { notice.Close({}); });
+        notice.column = ui::Column(notice.frame->body, 16);
+        ui::Icon(notice.column, look.picture, {.size = {360, 240}});
+        ui::Text(notice.column, look.text, ui::kBody, {.size = {880, 180}});
+        notice.frame->Appear();
+        return notice;
+    }
+
+    ui::PushButton& AddButton(std::string name, Sprite icon, std::string_view key) {
+        return ui::IconTextButton(column, std::move(name), icon, key, ui::Tint::Green, {.size = kButtonSize});
+    }
+
+    Task<> Close(std::function<void()> closed) {
+        co_await frame->Disappear();
+        GetObject().Destroy();
+        if (closed) closed();
+    }
+
+private:
+    Ref<ui::DialogFrame> frame;
+    Ref<Object> column;
+};
+
+}  // namespace
+
+Object& AddNoInternetScreen(Object& parent, std::function<void()> retry) {
+    Notice& notice = Notice::Show(parent, {"NoInternet",
+                                           {"no_internet_title", kPanelSize, ui::Tint::Red, false},
+                                           "dialogs/no_internet",
+                                           "no_internet_text"});
+    notice.AddButton("Retry", "ui/retry", "no_internet_retry").OnTap(&notice, [&notice, retry] {
+        notice.Close(retry);
+    });
+    return notice.GetObject();
+}
+
+Object& AddGameUpdateCanvas(Object& parent) {
+    Notice& notice = Notice::Show(
+        parent,
+        {"GameUpdateCanvas", {"update_title", kPanelSize, ui::Tint::Blue, false}, "dialogs/update", "update_text"});
+    notice.AddButton("Update", "ui/cart", "update_button").OnTap(&notice, NativeReviewUIInvoker::ShowReviewUI);
+    return notice.GetObject();
+}
+
+Object& AddMainteinanceCanvas(Object& parent, int value) {
+    const Vec2 size = kPanelSize - Vec2{0, kButtonSize.y};
+    const ui::DialogLook frame{"maintenance_title", size, ui::Tint::Gold, value == 1};
+    return Notice::Show(parent, {"MainteinanceCanvas", frame, "dialogs/maintenance", "maintenance_text"}).GetObject();
+}
+
+Object& AddMessageBox(Object& parent, std::string_view titleKey, std::string_view textKey,
+                      std::function<void()> closed) {
+    Notice& notice =
+        Notice::Show(parent, {"MessageBox", {titleKey, kPanelSize, ui::Tint::Red, false}, "ui/warning", textKey});
+    notice.AddButton("Ok", "ui/check", "message_ok").OnTap(&notice, [&notice, closed] { notice.Close(closed); });
+    return notice.GetObject();
+}
+
+}  // namespace vantorel

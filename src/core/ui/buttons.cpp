@@ -1,0 +1,135 @@
+#include "core/ui/buttons.h"
+
+#include <stdexcept>
+
+#include "core/sound/sound_manager.h"
+#include "engine/input/collider.h"
+#include "engine/scene/search.h"
+#include "engine/tween/tweens.h"
+
+namespace vantorel::ui {
+namespace {
+
+constexpr Vec2 kWideSize{380, 120};
+constexpr Vec2 kSquashed{0.96f, 0.88f};
+constexpr float kSquashSeconds = 0.06f;
+constexpr float kReboundSeconds = 0.45f;
+constexpr float kFadedOpacity = 0.55f;
+/// What is shown on a button keeps clear of its lip and its shadow.
+constexpr float kLip = 20;
+constexpr float kSideMargin = 22;
+constexpr float kIconShare = 0.64f;
+
+PushButton& TintedButton(Object& parent, std::string name, std::string_view shape, Tint tint, Place place,
+                         Vec2 usualSize) {
+    if (place.size.x == 0) place.size.x = usualSize.x;
+    if (place.size.y == 0) place.size.y = usualSize.y;
+    PushButton& button = SpriteButton(parent, std::move(name), Tinted(shape, tint), place);
+    button.SetFrame(Tinted(shape, tint), Tinted(shape, Tint::Grey));
+    return button;
+}
+
+void AddCaption(PushButton& button, std::string_view key, float leftMargin) {
+    const float scale = button.GetObject().Size().y / kWideSize.y;
+    Label& caption = Value(button.Face(), "Caption", Sized(kCaption, kCaption.size * scale));
+    caption.GetObject().Stretch(leftMargin, 5, kSideMargin, kLip);
+    if (!key.empty()) caption.SetKey(key);
+}
+
+PushButton& SignButton(Object& parent, std::string name, std::string_view shape, Sprite icon, Tint tint, Place place) {
+    PushButton& button = TintedButton(parent, std::move(name), shape, tint, place, Tinted(shape, tint).Size());
+    const Vec2 size = button.GetObject().Size();
+    Icon(button.Face(), icon, {.at = {0, size.y * 0.06f}, .size = Vec2{size.x * kIconShare}});
+    return button;
+}
+
+template <class T>
+T& FirstOn(const Object& face) {
+    for (const Object* child : face.Children()) {
+        if (T* found = FindInChildren<T>(*child, Inactive::Include)) return *found;
+    }
+    throw std::logic_error(face.Path() + " shows no such thing");
+}
+
+}  // namespace
+
+PushButton::PushButton(Object& face, Image& frame) : face(face), frame(frame), normalFrame(frame.GetSprite()) {}
+
+Label& PushButton::Caption() const {
+    return FirstOn<Label>(face);
+}
+
+Image& PushButton::Picture() const {
+    return FirstOn<Image>(face);
+}
+
+void PushButton::SetFrame(Sprite normal, Sprite greyed) {
+    normalFrame = normal;
+    greyedFrame = greyed;
+    OnInteractableChanged();
+}
+
+void PushButton::OnClick() {
+    if (!silent) PlayClick();
+}
+
+void PushButton::OnInteractableChanged() {
+    frame->SetSprite(IsInteractable() || !greyedFrame ? normalFrame : greyedFrame);
+    face->SetOpacity(IsInteractable() || greyedFrame ? 1 : kFadedOpacity);
+}
+
+void AddPressFeel(Button& button, Object& face) {
+    Object& object = button.GetObject();
+    Collider& collider = object.Get<Collider>() ? object.Require<Collider>() : object.Add<Collider>();
+    collider.margin = glm::max(Vec2{0}, (kTouchTarget - object.LocalRect().Size()) / 2.f);
+    button.Held().Changed().Subscribe(&face, [&face](bool held) {
+        KillTweens(face);
+        if (held) {
+            TweenScale(face, kSquashed, kSquashSeconds).SetUnscaled();
+        } else {
+            TweenScale(face, 1, kReboundSeconds, Ease::OutElastic).SetUnscaled();
+        }
+    });
+}
+
+void PlayClick() {
+    SoundManager::PlaySFXSound(AllAudioType::ButtonSound);
+}
+
+PushButton& SpriteButton(Object& parent, std::string name, Sprite sprite, Place place) {
+    Object& object = Box(parent, std::move(name), place, sprite ? sprite.Size() : Vec2{kTouchTarget});
+    Object& face = Fill(object, "Face");
+    Image& frame = face.Add<Image>(sprite, sprite && sprite.Slice().IsSet() ? ImageFit::Stretch : ImageFit::Contain);
+    PushButton& button = object.Add<PushButton>(face, frame);
+    AddPressFeel(button, face);
+    return button;
+}
+
+PushButton& TextButton(Object& parent, std::string name, std::string_view key, Tint tint, Place place) {
+    PushButton& button = TintedButton(parent, std::move(name), "button", tint, place, kWideSize);
+    AddCaption(button, key, kSideMargin);
+    return button;
+}
+
+PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::string_view key, Tint tint,
+                           Place place) {
+    PushButton& button = TintedButton(parent, std::move(name), "button", tint, place, kWideSize);
+    const float side = button.GetObject().Size().y * 0.6f;
+    Icon(button.Face(), icon, {.anchor = anchor::kLeft, .at = {kSideMargin, kLip / 2 - 2}, .size = {side, side}});
+    AddCaption(button, key, kSideMargin + side + 4);
+    return button;
+}
+
+PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place) {
+    return SignButton(parent, std::move(name), "square", icon, tint, place);
+}
+
+PushButton& RoundButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place) {
+    return SignButton(parent, std::move(name), "round", icon, tint, place);
+}
+
+PushButton& CloseButton(Object& panel) {
+    return SpriteButton(panel, "Close", "ui/close", {.anchor = anchor::kTopRight, .at = {26, 26}, .size = {104, 112}});
+}
+
+}  // namespace vantorel::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/ui/elements.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+
+namespace vantorel::ui {
+
+/// A button that squashes while it is held and clicks when tapped, and is greyed while not interactable. Only its
+/// Face() squashes, so the button's own object is free to be animated.
+class PushButton : public Button {
+public:
+    PushButton(Object& face, Image& frame);
+
+    /// The parent for whatever is shown on the button.
+    Object& Face() const { return face; }
+    /// Its first text and its first picture. They throw if it has none.
+    Label& Caption() const;
+    Image& Picture() const;
+    /// `greyed` is shown while it is not interactable; without one the face fades instead.
+    void SetFrame(Sprite normal, Sprite greyed = {});
+
+    /// `ui::TextButton(...).OnTap(this, &Shop::Buy)`
+    template <class T, class Handler>
+    PushButton& OnTap(T* owner, Handler handler) {
+        clicked.Subscribe(owner, std::move(handler));
+        return *this;
+    }
+
+    /// For a button whose action has a sound of its own.
+    bool silent = false;
+
+private:
+    void OnClick() override;
+    void OnInteractableChanged() override;
+
+    Ref<Object> face;
+    Ref<Image> frame;
+    Sprite normalFrame;
+    Sprite greyedFrame;
+};
+
+/// Gives any button the kit's squash, on `face`, and makes sure that it is big enough for a finger.
+void AddPressFeel(Button& button, Object& face);
+void PlayClick();
+
+/// Any picture or frame as a button, or with no sprite a bare one; fill its Face().
+PushButton& SpriteButton(Object& parent, std::string name, Sprite sprite, Place place = {});
+/// A wide button with a translated caption. With an empty key, set its Caption() later.
+PushButton& TextButton(Object& parent, std::string name, std::string_view key, Tint tint, Place place = {});
+/// The same with a picture before the caption: a price, or a sign.
+PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::string_view key, Tint tint,
+                           Place place = {});
+PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place = {});
+PushButton& RoundButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place = {});
+/// The red cross, named "Close", on the top right corner of a panel.
+PushButton& CloseButton(Object& panel);
+
+}  // namespace vantorel::ui

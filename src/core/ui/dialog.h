@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/popups/base_popup.h"
+#include "core/ui/buttons.h"
+#include "engine/tasks/task.h"
+
+namespace vantorel::ui {
+
+struct DialogLook {
+    /// A text key; empty for a title that is set later.
+    std::string_view title;
+    /// Of the whole panel. Keep within 1800 x 940, so that the ribbon is on the screen too.
+    Vec2 size{960, 700};
+    Tint tint = Tint::Blue;
+    bool closeButton = true;
+};
+
+/// The standard window: a cream panel under a title ribbon, over the dimmed scene. It takes no taps while it comes
+/// or goes. A popup gets one through Dialog; other screens may use it alone.
+class DialogFrame : public Component {
+public:
+    /// Makes `root` a canvas and builds the frame on it.
+    static DialogFrame& Make(Object& root, const DialogLook& look);
+
+    Task<> Appear();
+    Task<> Disappear();
+
+    Ref<Object> panel;
+    /// The cream area inside the rim and below the ribbon.
+    Ref<Object> body;
+    Ref<Label> title;
+    /// Empty without a close button.
+    Ref<PushButton> close;
+
+private:
+    Task<> Play(float opacity, float scale, float seconds, Ease ease);
+
+    Tween playing;
+};
+
+/// A popup in the standard frame. Call MakeFrame in Awake and fill what it returns.
+class Dialog : public BasePopup {
+protected:
+    /// Returns the frame's body. The close button calls CloseButtonClick.
+    Object& MakeFrame(const DialogLook& look);
+    DialogFrame& Frame() const { return frame; }
+
+    Task<> AppearAnimation() override { return frame->Appear(); }
+    Task<> ClosingAnimation() override { return frame->Disappear(); }
+
+private:
+    Ref<DialogFrame> frame;
+};
+
+}  // namespace vantorel::ui

@@ -1,0 +1,76 @@
+#include "support/journey.h"
+
+#include <algorithm>
+
+#include "driver/inspect.h"
+#include "engine/base/fault.h"
+#include "engine/runtime/global.h"
+#include "engine/scene/search.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "platform/clock.h"
+
+namespace vantorel {
+
+Journey::Journey() {
+    options.game.dataDir = folder.Path();
+}
+
+Journey::~Journey() {
+    running.reset();
+    for (const auto& fault : TakeFaults()) ADD_FAILURE() << "fault: " << fault;
+}
+
+driver::Driver& Journey::GetDriver() {
+    if (!running) {
+        running = std::make_unique<driver::Driver>(options, printed);
+        options.savedValues.clear();
+    }
+    return *running;
+}
+
+std::string Journey::Play(std::string script) {
+    std::ranges::replace(script, ';', '\n');
+    printed.str("");
+    GetDriver().Run(script);
+    return printed.str();
+}
+
+void Journey::Restart() {
+    GetDriver().Quit();
+    options.game.fixedTime = Global<platform::Clock>().UtcNow();
+    running.reset();
+}
+
+void Journey::Set(std::string_view key, std::string_view value) {
+    options.savedValues.emplace_back(key, value);
+}
+
+bool Journey::IsShown(std::string_view name) {
+    return !driver::FindShown(name).empty();
+}
+
+bool Journey::CanTap(std::string_view name) {
+    return driver::TapPointOf(name).has_value();
+}
+
+std::string Journey::TextOf(std::string_view name) {
+    for (const Object* object : driver::FindShown(name)) {
+        if (const Label* label = FindInChildren<Label>(*object)) return label->Text();
+    }
+    throw driver::DriverError("no text is shown in " + std::string(name));
+}
+
+void Journey::ExpectTextsFit() {
+    Localization& localization = Global<Localization>();
+    const std::string_view original = localization.CurrentLanguage().name;
+    for (const Language& language : kLanguages) {
+        localization.SetLanguage(language.name);
+        for (const driver::ShownText& shown : driver::ShownTexts()) {
+            EXPECT_TRUE(shown.fits) << shown.object->Path() << ": " << shown.text;
+        }
+    }
+    localization.SetLanguage(original);
+}
+
+}  // namespace vantorel

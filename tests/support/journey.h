@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/prelude.h"
+#include "driver/driver.h"
+#include "engine/base/log.h"
+#include "platform/files.h"
+
+namespace vantorel {
+
+/// The whole game, played by taps on a data folder of its own. A command that fails ends the test, and any fault in
+/// the game fails it. Change `options` and call Set before the first Play, which starts the game.
+class Journey : public ::testing::Test {
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Runs driver commands, one a line or divided by ";", and returns what they printed.
+    std::string Play(std::string script);
+    /// Quits in order. The next Play starts again on the same folder, at the time at which this run ended.
+    void Restart();
+    /// Writes a value to the save store at the next start.
+    void Set(std::string_view key, std::string_view value);
+    /// Starts the game if need be, without running a frame.
+    driver::Driver& GetDriver();
+
+    bool IsShown(std::string_view name);
+    bool CanTap(std::string_view name);
+    /// What the frontmost label of that name, or the first one inside the object of that name, says.
+    std::string TextOf(std::string_view name);
+    /// Fails for each text on the screen that does not fit its box, in any language.
+    void ExpectTextsFit();
+
+    platform::TemporaryFolder folder;
+    driver::DriverOptions options;
+    /// Everything logged so far, a line each.
+    std::vector<std::string> log;
+
+private:
+    LogRedirect redirect{[this](LogLevel, std::string_view line) { log.emplace_back(line); }};
+    std::ostringstream printed;
+    std::unique_ptr<driver::Driver> running;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,87 @@
+#include "driver/inspect.h"
+
+#include <algorithm>
+
+#include "core/text/parse.h"
+#include "engine/input/collider.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/global.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/search.h"
+#include "engine/text/label.h"
+
+namespace vantorel::driver {
+namespace {
+
+constexpr float kSmallestReadableSize = 26;
+
+std::vector<Object*> FrontToBack() {
+    const std::vector<Object*>& order = Global<SceneTree>().DrawOrder();
+    return {order.rbegin(), order.rend()};
+}
+
+bool IsShown(const Object& object) {
+    return object.WorldOpacity() > 0 && object.LocalToWorld().Determinant() != 0 && !object.IsBeingDestroyed();
+}
+
+bool Fits(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    const Vec2 box = label.GetObject().LocalRect().Size();
+    const bool spills = (box.x > 0 && layout.extent.x > box.x + 1) || (box.y > 0 && layout.extent.y > box.y + 1);
+    return !spills && layout.fontSize >= std::min(label.Style().size, kSmallestReadableSize);
+}
+
+bool HasName(const Object& object, const std::vector<std::string>& path) {
+    if (object.Name() != path.back()) return false;
+    auto wanted = path.rbegin();
+    for (const Object* above = &object; above && wanted != path.rend(); above = above->Parent()) {
+        if (above->Name() == *wanted) ++wanted;
+    }
+    return wanted == path.rend();
+}
+
+}  // namespace
+
+std::vector<Object*> FindShown(std::string_view name) {
+    const std::vector<std::string> path = Split(name, "/");
+    std::vector<Object*> found = FrontToBack();
+    std::erase_if(found, [&](const Object* object) { return !HasName(*object, path) || !IsShown(*object); });
+    return found;
+}
+
+std::optional<Vec2> TapPointOf(std::string_view name) {
+    for (const Object* object : FindShown(name)) {
+        if (const auto point = FindTapPoint(*object)) return point;
+    }
+    return std::nullopt;
+}
+
+bool IsMeantForTaps(const Object& object) {
+    return FindInChildren<PointerHandler>(object) || FindInParents<PointerHandler>(object);
+}
+
+std::vector<Tappable> Tappables() {
+    std::vector<Tappable> found;
+    for (Object* object : FrontToBack()) {
+        if (!object->Get<PointerHandler>()) continue;
+        if (const auto point = FindTapPoint(*object)) found.push_back({object, *point});
+    }
+    return found;
+}
+
+std::vector<ShownText> ShownTexts() {
+    const Rect screenRect{{0, 0}, Screen::Size()};
+    std::vector<ShownText> found;
+    for (Object* object : FrontToBack()) {
+        const Label* label = object->Get<Label>();
+        if (!label || !label->IsEnabled() || label->Text().empty() || !IsShown(*object)) continue;
+        const Vec2 screen = Camera::Main().WorldToScreen(object->WorldRect().Center());
+        if (screenRect.Contains(screen)) found.push_back({object, screen, label->Text(), Fits(*label)});
+    }
+    return found;
+}
+
+}  // namespace vantorel::driver
