@@ -173,3 +173,14 @@ effect BoostCircles
   size 28 66
   grow 0.4
   colors #7fdcff #d59bff #ffe36b #ffffff
+
+# Behind each coin, gem or star on its way to a counter.
+effect PrizeTrail
+  sprites fx/sparkle
+  loop
+  rate 12
+  area 70 70
+  lifetime 0.3 0.5
+  size 26 46
+  grow 0.3
+  colors #ffffff #fff0a0

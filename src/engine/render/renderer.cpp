@@ -64,16 +64,20 @@ void Renderer::ReleaseUnusedPages() {
 FrameStats Renderer::Submit() {
     FrameStats stats{.loadedPages = pages.LoadedCount()};
     for (const Batch& batch : batches.All()) {
-        const Vertex& first = batch.vertices.front();
-        const int indexCount = static_cast<int>(batch.indices.size());
-        SDL_RenderGeometryRaw(target, batch.texture, &first.position.x, sizeof first,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof first, &first.uv.x,
-                              sizeof first, static_cast<int>(batch.vertices.size()), batch.indices.data(), indexCount,
-                              sizeof(int));
+        DrawBatch(target, batch);
         ++stats.drawCalls;
-        stats.triangles += indexCount / 3;
+        stats.triangles += static_cast<int>(batch.indices.size() / 3);
     }
     return stats;
+}
+
+void DrawBatch(SDL_Renderer* target, const Batch& batch) {
+    const Vertex& first = batch.vertices.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(target, batch.texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
 }
 
 }  // namespace engine

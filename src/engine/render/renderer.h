@@ -44,4 +44,7 @@ private:
     bool sceneHasGone = false;
 };
 
+/// One draw call.
+void DrawBatch(SDL_Renderer* target, const Batch& batch);
+
 }  // namespace engine

@@ -1,0 +1,77 @@
+#include "core/motion/prize_animation.h"
+
+#include <algorithm>
+
+#include "core/sound/sound_manager.h"
+#include "core/ui/layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+
+namespace vantorel {
+namespace {
+
+struct Prize {
+    std::string_view name;
+    std::string_view sprite;
+};
+
+constexpr Prize kPrizes[] = {
+    {"Coins", "ui/coin"}, {"Gems", "ui/gem"}, {"Hearts", "ui/heart"}, {"Stars", "ui/star"}, {"serve", "fx/serve"},
+};
+
+/// From this camera size on a prize grows with the view, so that it can still be seen.
+constexpr float kFarCameraSize = 9;
+constexpr float kFarGrowth = 1.5f;
+constexpr float kCoinFlightTime = 3;
+constexpr float kShakeTime = 1;
+constexpr float kShakeStrength = 0.3f;
+
+void Count(Label& counter, int value) {
+    Object& frame = *counter.GetObject().Parent();
+    CompleteTweens(frame);
+    ShakeScale(frame, kShakeTime, kShakeStrength);
+    counter.SetText(std::to_string(value));
+    SoundManager::PlaySFXSound(AllAudioType::GemsCollect);
+}
+
+}  // namespace
+
+PrizeAnimation& PrizeAnimation::Create(std::string_view prizeName, Vec2 position) {
+    const Prize* prize = std::ranges::find(kPrizes, prizeName, &Prize::name);
+    if (prize == std::end(kPrizes)) {
+        throw std::invalid_argument("Animation not found PrizeAnimation/" + std::string(prizeName));
+    }
+    Object& object = Scenes().Active().Root().AddChild(std::string(prizeName), position);
+    object.SetSorting(layer::kEffects);
+    object.Add<ParticleEmitter>("PrizeTrail").Play();
+    object.Add<SpriteRenderer>(prize->sprite);
+    return object.Add<PrizeAnimation>();
+}
+
+void PrizeAnimation::Play(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, Label* txtTarget, int currentValue,
+                          int targetValue, float duration) {
+    const float farness = Camera::Main().Size() / kFarCameraSize;
+    if (farness >= 1) GetObject().SetScale(GetObject().Scale() * farness * kFarGrowth);
+    if (txtTarget) txtTarget->SetText(std::to_string(currentValue));
+    const Ref<Label> counter = txtTarget;
+    Fly(startPosition, middlePosition, endPosition, duration).OnComplete([this, counter, targetValue] {
+        GetObject().Destroy();
+        if (counter) Count(counter, targetValue);
+    });
+}
+
+void PrizeAnimation::PlayCoinAnimation(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition) {
+    Fly(startPosition, middlePosition, endPosition, kCoinFlightTime).OnComplete([this] { GetObject().Destroy(); });
+}
+
+Tween PrizeAnimation::Fly(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, float duration) {
+    GetObject().SetWorldPosition(startPosition);
+    return TweenPath(GetObject(), {middlePosition, endPosition}, PathType::CatmullRom, duration, Ease::InSine)
+        .EndWith(this);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,82 @@
+#pragma once
+
+// Components that animate the scale of their own object.
+
+#include <functional>
+
+#include "core/prelude.h"
+#include "engine/base/geometry.h"
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace vantorel {
+
+struct ScaleInOutSettings {
+    Ease easeType = Ease::OutBack;
+    float scaleInTime = 0.5f;
+    /// Grows in from nothing; otherwise shrinks away.
+    bool isScaleIn = true;
+    /// Plays each time it is enabled.
+    bool playOnAwake = true;
+};
+
+class ScaleInOut : public Component {
+public:
+    explicit ScaleInOut(const ScaleInOutSettings& settings = {}) : settings(settings) {}
+
+    /// Does nothing while an earlier call is still playing.
+    void Scale();
+    bool IsAnimationComplete() const { return !tween.IsActive(); }
+
+    Signal<> onComplete;
+
+private:
+    void OnEnable() override;
+
+    ScaleInOutSettings settings;
+    Tween tween;
+};
+
+/// The base of a component that acts whenever the ScaleInOut of its object has finished.
+class ScaleInOutFinishHandler : public Component {
+protected:
+    void Awake() override;
+    virtual void OnComplete() = 0;
+};
+
+/// Shrinks its object away, as when burnt food is thrown out.
+class ScaleOutComponent : public Component {
+public:
+    explicit ScaleOutComponent(Ease easeType = Ease::InBack) : easeType(easeType) {}
+
+    void ScaleOut(std::function<void()> callback);
+
+private:
+    Ease easeType;
+};
+
+/// Wobbles: width and height swing between 1 and 1.1, a quarter of a period apart.
+class JellyEffect : public Component {
+    void Update() override;
+
+    float counter = 0;
+};
+
+/// Pulses for as long as it is enabled, and then puts the scale back.
+class PingPongScaler : public Component {
+public:
+    /// `frequency` is the seconds of one swing out and back.
+    explicit PingPongScaler(float scaleRatio = 1.2f, float frequency = 1)
+        : scaleRatio(scaleRatio), frequency(frequency) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float scaleRatio;
+    float frequency;
+    Vec2 originScale{1, 1};
+};
+
+}  // namespace vantorel

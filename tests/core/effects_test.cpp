@@ -1,0 +1,197 @@
+#include "core/motion/path_effects.h"
+#include "core/motion/prize_animation.h"
+#include "core/motion/scale_effects.h"
+#include "core/motion/timed_effects.h"
+#include "core/vfx/components_pool.h"
+#include "core/vfx/shimmer_controllers.h"
+#include "core/vfx/shimmer_image_ui.h"
+#include "core/vfx/vfx_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/text/label.h"
+#include "platform/platform.h"
+#include "support/engine_test.h"
+
+namespace vantorel {
+namespace {
+
+class Effects : public EngineTest {
+protected:
+    Effects() { platform::ProvidePlatform(); }
+
+    Object& object = Root().AddChild("Object");
+    int calls = 0;
+    std::function<void()> count = [this] { ++calls; };
+};
+
+TEST_F(Effects, AOneShotCallsBackAndRemovesItselfAfterItsLastParticle) {
+    for (const char* name : {"Celebration", "TopPanelGoalAchieved", "WaiterHighlight", "ButtonBoost", "X5Combo"}) {
+        SCOPED_TRACE(name);
+        calls = 0;
+        const auto vfx = VFXSystem::Instance().GetEffect(name, &object);
+        vfx->Play(count);
+        RunFor(0.2f);
+        EXPECT_GT(vfx->Particles().ParticleCount(), 0);
+        RunFor(vfx->Duration() - 0.3f);
+        EXPECT_EQ(calls, 0);
+        RunFor(0.2f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(vfx);
+    }
+    EXPECT_THROW(VFXSystem::Instance().PlayOneShot("Nothing", object), std::invalid_argument);
+    EXPECT_EQ(object.ChildCount(), 0);
+}
+
+TEST_F(Effects, ALoopPlaysUntilStoppedAtTheSameSizeUnderAnyParent) {
+    object.SetScale(0.01f);
+    const auto vfx = VFXSystem::Instance().GetEffect("EasyComboBar", &object);
+    vfx->Play(true, {0, 0}, 0);
+    RunFor(10);
+    EXPECT_GT(vfx->Particles().ParticleCount(), 0);
+    EXPECT_NEAR(vfx->GetObject().LocalToWorld().x.x, 1, 0.001f);
+    vfx->Stop(true, count);
+    RunFor(vfx->LifeTime() + 0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(vfx);
+}
+
+TEST_F(Effects, AFlightBendsThroughItsMiddleAndReportsArrivalBeforeCallingBack) {
+    const auto vfx = VFXSystem::Instance().GetEffect("Stars");
+    std::string order;
+    vfx->OnPathEnd.Subscribe(&object, [&] { order += "arrived "; });
+    vfx->Play({0, 0}, {4, 3}, 1.5f, [&] { order += "called"; });
+    float nearest = 9;
+    for (int frame = 0; frame < 92; ++frame) {
+        Frames();
+        nearest = std::min(nearest, glm::distance(vfx->GetObject().WorldPosition(), {2, 0}));
+    }
+    EXPECT_LT(nearest, 0.1f);
+    EXPECT_EQ(order, "arrived called");
+    RunFor(1);
+    EXPECT_FALSE(vfx);
+}
+
+struct Pooled : BasePoolable {
+    void OnCreate() override { history += 'c'; }
+    void OnStore() override { history += 's'; }
+    void OnRestore() override { history += 'r'; }
+    std::string history;
+};
+
+TEST_F(Effects, APoolHandsOutTheLastStoredItemOnceAndNeverADeadOne) {
+    ComponentsPool<Pooled> pool;
+    pool.SetReference([](Object& item) { item.Add<Pooled>(); });
+    object.SetScale(0.01f);
+    Pooled& first = pool.Get(object, {1, 1});
+    Pooled& second = pool.Get(object, {2, 2});
+    pool.Store(first);
+    pool.Store(second);
+    pool.Store(second);
+    EXPECT_FALSE(second.GetObject().IsActiveSelf());
+
+    EXPECT_EQ(&pool.Get(Root(), {3, 4}), &second);
+    EXPECT_EQ(second.history, "csr");
+    EXPECT_EQ(second.GetObject().WorldPosition(), Vec2(3, 4));
+    EXPECT_EQ(second.GetObject().Scale(), Vec2(1, 1));
+
+    first.GetObject().Destroy();
+    Frames();
+    EXPECT_EQ(pool.Get(object, {0, 0}).history, "c");
+}
+
+TEST_F(Effects, ScalingInTwiceAtOnceStillEndsAtTheFullScale) {
+    object.SetScale(2);
+    auto& scaler = object.Add<ScaleInOut>();
+    scaler.onComplete.Subscribe(&object, count);
+    EXPECT_EQ(object.Scale(), Vec2(0, 0));
+    Frames(3);
+    scaler.Scale();
+    RunFor(1);
+    EXPECT_EQ(object.Scale(), Vec2(2, 2));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Effects, APulseStopsAndRestoresTheScaleWhenDisabled) {
+    auto& pulse = object.Add<PingPongScaler>();
+    RunFor(2.5f);
+    EXPECT_NEAR(object.Scale().x, 1.2f, 0.01f);
+    pulse.SetEnabled(false);
+    RunFor(0.3f);
+    EXPECT_EQ(object.Scale(), Vec2(1, 1));
+}
+
+TEST_F(Effects, APrizeCountsOnArrivalAndSurvivesTheLossOfItsCounter) {
+    Root().Add<Camera>(12.f);
+    auto& counter = object.AddChild("Counter").Add<Label>();
+    for (const char* name : {"Coins", "Gems", "Hearts", "Stars", "serve"}) {
+        const Ref prize = PrizeAnimation::Create(name, {0, 0});
+        prize->Play({0, 0}, {1, 2}, {5, 5}, &counter, 7, 8, 1);
+        EXPECT_FLOAT_EQ(prize->GetObject().Scale().x, 2);
+        EXPECT_EQ(counter.Text(), "7");
+        RunFor(1.1f);
+        EXPECT_EQ(counter.Text(), "8");
+        EXPECT_FALSE(prize);
+    }
+    const Ref orphan = PrizeAnimation::Create("Gems", {0, 0});
+    orphan->Play({0, 0}, {1, 2}, {5, 5}, &counter, 7, 8, 1);
+    object.Destroy();
+    RunFor(1.1f);
+    EXPECT_FALSE(orphan);
+}
+
+TEST_F(Effects, SpriteAnimationWaitsAndThenLoops) {
+    auto& image = object.Add<Image>();
+    object.Add<SpriteAnimation>(std::vector<Sprite>{"ui/coin", "ui/gem"});
+    RunFor(0.5f);
+    for (const char* expected : {"", "ui/coin", "ui/gem", "ui/coin"}) {
+        RunFor(1);
+        EXPECT_EQ(image.GetSprite().Name(), expected);
+    }
+}
+
+TEST_F(Effects, ACurveChainStopsJustShortOfItsLastPoint) {
+    const auto points = BezierCurveScript::CreateCurve({{0, 0}, {1, 2}, {2, 0}, {3, -2}, {4, 0}});
+    ASSERT_EQ(points.size(), 101u);
+    EXPECT_EQ(points[26], Vec2(1, 1));
+    EXPECT_NEAR(points.back().x, 3.96f, 0.001f);
+}
+
+bool IsShining(const Component& shimmer) {
+    const float shine = shimmer.GetObject().Require<Image>().Shine();
+    return shine > 0 && shine < 1;
+}
+
+TEST_F(Effects, ACycleSweepsItsStripesInTurnAndStartsAgain) {
+    ShimmerWave wave;
+    for (int i = 0; i < 3; ++i) {
+        Object& button = object.AddChild("Button");
+        button.Add<Image>();
+        wave.shimmers.emplace_back(button.Add<ShimmerVFX>(0.25f));
+    }
+    object.Add<ShimmerCycleController>(wave);
+    RunFor(0.15f);
+    for (const char* expected : {"x..", ".x.", "..x", "...", "x.."}) {
+        std::string shining;
+        for (const auto& shimmer : wave.shimmers) shining += IsShining(*shimmer) ? 'x' : '.';
+        EXPECT_EQ(shining, expected);
+        RunFor(0.3f);
+    }
+}
+
+TEST_F(Effects, ATimedStripeWaitsForItsObserver) {
+    auto& observer = Root().Add<ShimmersObserverUI>();
+    object.Add<Image>();
+    object.Add<ShimmerImageUI>(ShimmerTiming{}, observer).OnShimmerEnd.Subscribe(&object, count);
+    RunFor(5);
+    EXPECT_EQ(calls, 0);
+    observer.StartAllShimmers();
+    RunFor(12.5f);
+    EXPECT_EQ(calls, 2);
+    observer.StopAllShimmers();
+    RunFor(15);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace vantorel

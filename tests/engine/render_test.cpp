@@ -1,0 +1,257 @@
+#include "engine/render/camera.h"
+#include "engine/render/clip_rect.h"
+#include "engine/render/dimmer.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_effects.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/visibility_notifier.h"
+#include "engine/render/window.h"
+#include "engine/runtime/global.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "support/engine_test.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kBlue = Color::Hex(0x0000ff);
+
+/// A black screen of 320x180 on which one unit of the world is one pixel.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Screen::SetSize(320, 180);
+        Root().AddChild("Camera").Add<Camera>(90.f).SetBackground(kBlack);
+    }
+
+    static Object& Box(Object& parent, Vec2 position, Vec2 size) {
+        Object& box = parent.AddChild("Box", position);
+        box.SetSize(size);
+        return box;
+    }
+    void Shoot() { shot = Global<Window>().Capture(); }
+    Color At(Vec2 world) const {
+        const Vec2 pixel = Camera::Main().WorldToScreen(world);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    Screenshot shot;
+};
+
+TEST_F(Drawing, SortingAndOpacityAreInheritedAndChangesShow) {
+    Object& group = Root().AddChild("Group");
+    auto& red = Box(group, {0, 40}, {40, 40}).Add<Image>(kRed);
+    Box(Root(), {0, 40}, {40, 40}).Add<Image>(kBlue);
+    Shoot();
+    EXPECT_EQ(At({0, 40}), kBlue);
+    EXPECT_EQ(At({0, -40}), kBlack);
+
+    group.SetSorting(1);
+    group.SetOpacity(0.5f);
+    Shoot();
+    EXPECT_NEAR(At({0, 40}).r, 0.5f, 0.01f);
+    EXPECT_NEAR(At({0, 40}).b, 0.5f, 0.01f);
+
+    red.DestroyComponent();
+    Frames();
+    Shoot();
+    EXPECT_EQ(At({0, 40}), kBlue);
+}
+
+TEST_F(Drawing, FillsCoverTheirShareFromTheirSide) {
+    // The quarters shown, clockwise from the top right.
+    const std::tuple<FillMode, float, std::string_view> cases[] = {
+        {FillMode::FromLeft, 0.5f, "..xx"},       {FillMode::FromRight, 0.5f, "xx.."},
+        {FillMode::FromBottom, 0.5f, ".xx."},     {FillMode::FromTop, 0.5f, "x..x"},
+        {FillMode::Clockwise, 0.25f, "x..."},     {FillMode::Clockwise, 0.5f, "xx.."},
+        {FillMode::Clockwise, 0.75f, "xxx."},     {FillMode::Anticlockwise, 0.25f, "...x"},
+        {FillMode::Anticlockwise, 0.75f, ".xxx"}, {FillMode::Clockwise, 0, "...."},
+    };
+    auto& image = Box(Root(), {0, 0}, {80, 80}).Add<Image>(kRed);
+    for (const auto& [mode, amount, expected] : cases) {
+        image.SetFill(mode, amount);
+        Shoot();
+        std::string shown;
+        for (const Vec2 quarter : {Vec2{20, 20}, {20, -20}, {-20, -20}, {-20, 20}}) {
+            shown += At(quarter) == kRed ? 'x' : '.';
+        }
+        EXPECT_EQ(shown, expected) << static_cast<int>(mode) << " at " << amount;
+    }
+}
+
+TEST_F(Drawing, NestedClipsLeaveOnlyWhatTheyShare) {
+    Object& outer = Box(Root(), {0, 0}, {100, 100});
+    Object& inner = Box(outer, {50, 50}, {100, 100});
+    outer.Add<ClipRect>();
+    inner.Add<ClipRect>();
+    Object& content = Box(inner, {0, 0}, {900, 900});
+    content.Add<Image>(kRed);
+    Box(Root(), {-100, 0}, {20, 20}).Add<Image>(kBlue);
+    Shoot();
+    EXPECT_EQ(At({25, 25}), kRed);
+    EXPECT_EQ(At({-25, 25}), kBlack);
+    EXPECT_EQ(At({25, 75}), kBlack);
+    EXPECT_EQ(At({-100, 0}), kBlue);
+    EXPECT_TRUE(ClipRect::Shows(content, {25, 25}));
+    EXPECT_FALSE(ClipRect::Shows(content, {25, 75}));
+
+    inner.SetPosition({120, 0});
+    Shoot();
+    EXPECT_EQ(At({60, 0}), kBlack) << "between two clips that do not meet";
+}
+
+TEST_F(Drawing, DimmerIsClearInOverlappingHolesAndSoftAtTheirRim) {
+    Camera::Main().SetBackground(kWhite);
+    auto& dimmer = Box(Root(), {0, 0}, {320, 180}).Add<Dimmer>(kBlack, 20.f);
+    dimmer.holes = {Hole::Circle({-20, 0}, 30), {Rect::Around({20, 0}, {60, 40})}};
+    Shoot();
+    for (const float x : {-45.f, 0.f, 45.f}) EXPECT_EQ(At({x, 0}), kWhite) << x;
+    EXPECT_NEAR(At({60, 0}).r, 0.5f, 0.1f);
+    EXPECT_EQ(At({120, 60}), kBlack);
+}
+
+TEST_F(Drawing, BatchingMergesDrawCallsButNeverChangesWhatIsOnTop) {
+    for (const float x : {-120.f, -60.f, 0.f, 60.f, 120.f}) {
+        Box(Root(), {x, 0}, {40, 40}).Add<Image>("ui/coin");
+        Box(Root(), {x, 0}, {20, 20}).Add<Image>(kRed);
+    }
+    EXPECT_EQ(Global<Window>().Draw().drawCalls, 2);
+
+    Box(Root(), {0, 0}, {40, 40}).Add<Image>("ui/coin");
+    EXPECT_EQ(Global<Window>().Draw().drawCalls, 3);
+    Shoot();
+    EXPECT_NE(At({0, 0}), kRed);
+    EXPECT_EQ(At({60, 0}), kRed);
+}
+
+TEST_F(Drawing, PagesLoadWhenSeenAndGoWithTheirScene) {
+    Ref<Object> coin;
+    Scenes().Register("Level", [&](Object& root) {
+        coin = Box(root, {1000, 0}, {40, 40});
+        coin->Add<Image>("ui/coin");
+    });
+    Scenes().Load("Level", LoadSceneMode::Additive);
+    Frames(10);
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 0);
+    coin->SetPosition({0, 0});
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 1);
+    Scenes().Unload(Scenes().Find("Level"));
+    Frames(2);
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 0);
+}
+
+TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {
+    const auto run = [](int frames) {
+        Runtime runtime(7);
+        Screen::SetSize(320, 180);
+        Object& root = Scenes().Active().Root();
+        root.Add<ParticleEmitter>("Celebration").Play();
+        root.Add<Label>(TextStyle{.size = 2, .outline = 0.2f}, "Olé ∞");
+        for (int i = 0; i < frames; ++i) runtime.Step(1.f / 60);
+        EXPECT_EQ(Global<Random>().Next(), Random(7).Next());
+        return Global<Window>().Capture().pixels;
+    };
+    const auto first = run(20);
+    EXPECT_TRUE(first == run(20));
+    EXPECT_FALSE(first == run(21));
+}
+
+using Cameras = EngineTest;
+
+TEST_F(Cameras, TheLastEnabledDrawsAndMayKeepItsWidth) {
+    Screen::SetSize(1024, 768);
+    auto& lobby = Root().AddChild("Lobby", {10, 0}).Add<Camera>(6.f);
+    auto& level = Root().AddChild("Level").Add<Camera>(5.4f, CameraFit::KeepWidth);
+    EXPECT_EQ(&Camera::Main(), &level);
+    EXPECT_NEAR(level.View().Size().x, 19.2f, 0.001f);
+
+    level.GetObject().Destroy();
+    Frames();
+    EXPECT_EQ(&Camera::Main(), &lobby);
+    EXPECT_NEAR(glm::distance(lobby.ScreenToWorld({0, 0}), Vec2{2, 6}), 0, 0.001f);
+}
+
+TEST_F(Cameras, ComingIntoViewIsReportedOncePerEntryWithoutDrawing) {
+    Object& walker = Root().AddChild("Walker", {20, 0});
+    walker.AddChild("Body").Add<SpriteRenderer>("ui/coin");
+    int entries = 0;
+    walker.Add<VisibilityNotifier>().becameVisible.Subscribe(&walker, [&] { ++entries; });
+    for (const auto& [x, expected] : {std::pair{10.2f, 0}, {10.f, 1}, {0.f, 1}, {-20.f, 1}, {0.f, 2}}) {
+        walker.SetPosition({x, 0});
+        Frames(2);
+        EXPECT_EQ(entries, expected) << x;
+    }
+}
+
+TEST_F(Cameras, AMistakeInAnEffectNamesItsLine) {
+    for (const char* text : {"\neffect A\n", "effect A\nsprites fx/none", "effect A\nsped 3", "effect A\ncolors red"}) {
+        try {
+            Global<ParticleEffects>().Add(SplitDataLines(text, "bad.fx"));
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("bad.fx:2")) << error.what();
+        }
+    }
+}
+
+class Labels : public EngineTest {
+protected:
+    std::u32string Shown() const {
+        std::u32string shown;
+        for (const auto& placed : label.Layout().characters) shown += placed.character;
+        return shown;
+    }
+
+    Object& object = Root().AddChild("Label");
+    Label& label = object.Add<Label>();
+};
+
+TEST_F(Labels, WrapAtSpacesAndShrinkOnlyWhenTheyMust) {
+    label.SetText("Serve every customer");
+    const Vec2 oneLine = label.PreferredSize();
+    const std::tuple<Vec2, int, bool> cases[] = {
+        {oneLine, 1, false},
+        {{oneLine.x - 5, 200}, 2, false},
+        {{oneLine.x - 5, oneLine.y}, 1, true},
+        {{120, 900}, 3, true},  // A word is never split.
+    };
+    for (const auto& [box, lines, shrinks] : cases) {
+        object.SetSize(box);
+        EXPECT_EQ(label.Layout().lineCount, lines) << box.x;
+        EXPECT_EQ(label.Layout().fontSize < label.Style().size, shrinks) << box.x;
+        for (const auto& placed : label.Layout().characters) {
+            EXPECT_TRUE(object.LocalRect().Grown({1, 1}).Contains(placed.pen + Vec2{placed.advance, 0})) << box.x;
+        }
+    }
+}
+
+TEST_F(Labels, ApplyTagsAndShowAnythingElseAsItIs) {
+    label.SetText("a<color=#ff0000>ñ</color><s>∞</s>9\u0336");
+    ASSERT_EQ(Shown(), U"añ∞9");
+    const auto& placed = label.Layout().characters;
+    EXPECT_EQ(placed[1].color, kRed);
+    EXPECT_FALSE(placed[2].color || placed[1].struck);
+    EXPECT_TRUE(placed[2].struck && placed[3].struck);
+
+    label.SetText("1<2 <color=x> \xff\xe2\x88");
+    EXPECT_EQ(Shown(), U"1<2 <color=x> \uFFFD\uFFFD");
+}
+
+TEST_F(Labels, FollowTheLanguageEvenWhileHiddenUntilGivenAPlainText) {
+    auto& localization = Global<Localization>();
+    localization.AddTable("test.csv", "key,en,es\ntest_day,Day {0},Día {0}\n");
+    label.SetKey("test_day", 3);
+    EXPECT_EQ(Shown(), U"Day 3");
+    object.SetActive(false);
+    localization.SetLanguage("es");
+    EXPECT_EQ(Shown(), U"Día 3");
+    label.SetText("12");
+    localization.SetLanguage("en");
+    EXPECT_EQ(Shown(), U"12");
+}
+
+}  // namespace
+}  // namespace vantorel

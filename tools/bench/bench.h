@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// To measure something new, add a file to this folder that defines a Measurement at namespace scope.
+
+namespace bench {
+
+/// Adds `run` to the benchmark. `name` is what picks it on the command line.
+struct Measurement {
+    Measurement(std::string_view name, void (*run)());
+};
+
+/// Prints one "name value" line.
+void Report(std::string_view name, double value);
+
+double Milliseconds(const std::function<void()>& work);
+double Median(std::vector<double> values);
+
+/// How often the calling thread has used `new` so far.
+std::uint64_t Allocations();
+
+}  // namespace bench
