@@ -27,6 +27,10 @@ public:
 /// The lobby, which stays loaded under a level and under the shop.
 class ILobbyScene : public ISceneContent {
 public:
+    /// Stores where the camera and the head chef are, as a level is prepared.
+    virtual void SaveView() {}
+    /// Hides what must not run under a level.
+    virtual void OnOpenRestaurant() {}
     /// Shows again what was hidden for the scene on top.
     virtual void OnReturnToLobby() = 0;
 };

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "level/config/app_model.h"
-#include "level_rules/boosters/boost_type.h"
+#include "level_rules/boosters/boosters_model.h"
 
 namespace vantorel {
 namespace {
@@ -64,17 +64,6 @@ void ReadPiggyBank(std::string_view text, PriceTables& tables) {
     }
 }
 
-/// "ServeAll;2", or "none" or "0" for no booster.
-std::pair<BoostType, int> ReadBoostOffer(const std::string& cell) {
-    if (cell == "none" || cell == "0") return {BoostType::BurnProofer, 0};
-    const auto parts = Split(cell, ";");
-    const auto type = TryParseEnum<BoostType>(parts[0], LetterCase::Ignore);
-    if (!type || parts.size() < 2) throw FormatError(fmt::format("\"{}\" is not a booster and a count", cell));
-    const auto count = TryParseInt(parts[1]);
-    if (!count) LogWarning("{} can't be parsed to int! Will set 0 by default", parts[1]);
-    return {*type, count.value_or(0)};
-}
-
 template <class Value>
 void AddOnce(TextMap<Value>& table, const std::string& name, Value value) {
     if (!table.emplace(name, std::move(value)).second) throw FormatError(fmt::format("\"{}\" occurs twice", name));
@@ -87,8 +76,8 @@ void ReadLivesPack(std::string_view line, PriceTables& tables) {
 
 void ReadWeekendPack(std::string_view line, PriceTables& tables) {
     const auto cells = CsvHelper::SeparateDataStringToElements(line, 7);
-    const auto [type1, count1] = ReadBoostOffer(cells[4]);
-    const auto [type2, count2] = ReadBoostOffer(cells[5]);
+    const auto [type1, count1] = BoostOfferParser::Parse(cells[4]);
+    const auto [type2, count2] = BoostOfferParser::Parse(cells[5]);
     AddOnce(tables.weekendPacksData, cells[0],
             {ParseInt(cells[1]), ParseInt(cells[2]), ParseInt(cells[3]), type1, count1, type2, count2,
              ParseBool(cells[6])});

@@ -3,6 +3,8 @@
 #include "engine/runtime/global.h"
 #include "level/config/app_model.h"
 #include "level/config/levels_table.h"
+#include "level/orders/orders_table.h"
+#include "shop/team/team_upgrades_data.h"
 
 namespace vantorel {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 /// Reads the tables that a level cannot do without, so that a bad file is refused as it arrives and not during play.
 void CheckTables(const RestaurantCSV& file) {
     Reading("levels", [&] { file.Table<LevelsTable>(); });
+    Reading("Orders", [&] { file.Table<OrdersTable>(); });
+    Reading("TeamUpgrade", [&] { file.Table<TeamUpgradesData>(); });
 }
 
 }  // namespace

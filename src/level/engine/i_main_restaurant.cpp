@@ -22,7 +22,8 @@ void Release(const IMainRestaurant& level) {
 }
 
 IMainRestaurant* Find() {
-    return Global<Holder>().level;
+    const Holder* holder = FindGlobal<Holder>();
+    return holder ? holder->level : nullptr;
 }
 
 IMainRestaurant& Get() {

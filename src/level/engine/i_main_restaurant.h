@@ -34,7 +34,7 @@ protected:
     ~IDeliverable() = default;
 };
 
-/// A station below an `Equipment` that acts when play starts.
+/// A station that acts when play starts, if it is in the kitchen by then.
 class IGamePlayStartListener {
 public:
     virtual void OnGamePlayStarted() = 0;
@@ -63,7 +63,7 @@ public:
 
     virtual const std::string& SceneName() const = 0;
     virtual const LevelData& Data() const = 0;
-    /// The level's number inside its restaurant, from 1. A win raises it.
+    /// The level's number inside its restaurant, from 1.
     virtual int CurrentLevelOfGame() const = 0;
     virtual GameplayState State() const = 0;
     virtual Object& MyCanvas() = 0;

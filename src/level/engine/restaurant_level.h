@@ -20,7 +20,7 @@ public:
 
     const std::string& SceneName() const override { return sceneName; }
     const LevelData& Data() const override;
-    int CurrentLevelOfGame() const override;
+    int CurrentLevelOfGame() const override { return currentLevelOfGame; }
     GameplayState State() const override { return state; }
     Object& MyCanvas() override;
     ResturantUI& CommonUI() override;
@@ -32,10 +32,10 @@ public:
     std::vector<Waiter*> WaitingCustomers() const override;
     void CallCustomWaiter(const CustomWaiter& visit) override;
     void TrySpawnWaiter() override;
-    void ItemBurnt() override;
-    void ItemThrownToTrashbox() override;
+    void ItemBurnt() override { OnItemBurnt.Publish(); }
+    void ItemThrownToTrashbox() override { OnItemThrownToTrash.Publish(); }
 
-    void SetPauseState(RestaurantPausable parts) override;
+    void SetPauseState(RestaurantPausable stopped) override;
     RestaurantPausable PauseState() const override { return paused; }
     void SetWaiterTimeFrozen(bool frozen) override;
     void SuppressRestaurantPreparation() override { isGameplayStartSuppressed = true; }
@@ -71,7 +71,7 @@ private:
     void OnDestroy() override;
 
     Task<> RunOpening();
-    Task<> InitLevel();
+    void InitLevel();
     void UnlockEquipment();
     void SetupRules();
     void StartGameplay();
@@ -85,6 +85,7 @@ private:
     DishMenu menu;
     GameplayPools pools;
     std::unique_ptr<Parts> parts;
+    int currentLevelOfGame;
     GameplayState state = GameplayState::Init;
     RestaurantPausable paused = RestaurantPausable::None;
     SpecialGameplayFeature specialGameplayFeature = SpecialGameplayFeature::NoFeature;

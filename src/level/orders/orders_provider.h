@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "level/orders/order.h"
+#include "level/orders/orders_table.h"
 
 namespace vantorel {
 
@@ -13,13 +14,6 @@ struct DishMenu {
     /// Holds each dish's bubble sprite as "dish_" and the dish's name.
     std::string atlas;
 };
-
-/// One level's orders in table order, each as its dish values.
-using OrderData = std::vector<std::vector<int>>;
-
-/// Reads a level's lines from the "Orders" region. An unknown dish is logged and skipped; a bad level number, or a
-/// level without orders, throws FormatError.
-OrderData ConstructOrdersData(std::string_view ordersCsv, int level, std::string_view dishNames);
 
 /// Hands out a level's orders in turn, starting again after the last.
 class BaseOrdersProvider {

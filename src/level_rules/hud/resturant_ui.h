@@ -35,6 +35,8 @@ public:
     void SetAlertTimerActive(bool isActive) override;
     /// The sign that no more customers will come.
     void ShowClosedTab(bool isShow);
+    /// The main goal has just been reached.
+    void CelebrateGoal();
     /// A coin, dish or like, as the main goal has it, flies to the goal bar.
     void AnimateEarning(Vec2 startPosition, std::function<void()> landed);
     void AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed);

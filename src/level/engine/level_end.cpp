@@ -1,0 +1,142 @@
+#include "level/engine/level_end.h"
+
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/services/database_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/wallet/hearts.h"
+#include "engine/base/fault.h"
+#include "engine/base/log.h"
+#include "engine/tasks/waits.h"
+#include "events/quests/quests_service.h"
+#include "level/config/app_model.h"
+#include "level/engine/earnings.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_events.h"
+#include "level/engine/level_records.h"
+#include "level_rules/hud/resturant_ui.h"
+#include "tutorial/tutorial_type.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kShineDelaySeconds = 3;
+
+int ContinueCost(BoostType booster) {
+    const RestaurantContinueCosts& costs = Global<AppModel>().GeneralCsv.RestaurantContinueCosts;
+    const int nextLevel = DataUtils::GetPlayerNextLevel();
+    return booster == BoostType::SecondChance ? costs.GetSecondChanceCost(nextLevel) : costs.GetBoosterCost(nextLevel);
+}
+
+void MarkFirstLevelLearnt() {
+    DataUtils::SetTutorialShown(TutorialType::FirstLevel, true);
+    GPrefs::SetInt("tutorialForLobbySecondTime", 3);
+    GPrefs::SetInt("tutorialresturant", 1);
+}
+
+}  // namespace
+
+LevelEnd::LevelEnd(IMainRestaurant& level, Earnings& earnings) : level(level), earnings(earnings) {
+    level.OnWaiterServed.Subscribe(this, [this] { ++numberOfWaitersServed; });
+    level.OnItemThrownToTrash.Subscribe(this, [this] { isItemThrownIntoDustbin = true; });
+}
+
+void LevelEnd::OnMainGoalCompletion() {
+    if (level.CurrentLevelOfGame() == 1) MarkFirstLevelLearnt();
+    SoundManager::PlaySFXSound(AllAudioType::GoalAchievedRestaurant);
+    if (!std::exchange(isMainGoalReached, true)) level.CommonUI().CelebrateGoal();
+}
+
+void LevelEnd::Win() {
+    result = LevelCompletionStatus::Win;
+    unpaidComboCoins = earnings.comboCoins;
+    const int coinEarned = earnings.progress.Coins.InternalValue.Value();
+    LevelRewards rewards;
+    Guarded([&] { SendLevelEnd(true); });
+    SaveWin();
+    GetEvent<LevelCompletedEvent>().InvokeForGlobal({LevelCompletionStatus::Win, rewards});
+
+    bool shown = false;
+    Guarded([&] {
+        SoundManager::PlaySFXSound(AllAudioType::GoalAchievedPopup);
+        After(this, kShineDelaySeconds, [] { SoundManager::PlaySFXSound(AllAudioType::ShineEffect); });
+        level.CommonUI().ShowLevelCompleted(rewards, coinEarned, earnings.comboCoins);
+        shown = true;
+    });
+    Guarded(level_records::ReportMilestones);
+    Finish(shown);
+}
+
+void LevelEnd::SaveWin() {
+    const int nextLevel = level.CurrentLevelOfGame() + 1;
+    Guarded([&] { level_records::RecordWin(level.SceneName(), nextLevel); });
+    Guarded([] { Hearts::Instance().HeartsGain(); });
+    Guarded([] { Hearts::Instance().SetTotalStar(Hearts::Instance().TotalStar() + 1); });
+    Guarded([&] { Hearts::Instance().AddCoins(earnings.totalCoins); });
+    Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), nextLevel, LevelCompletionStatus::Win); });
+}
+
+void LevelEnd::Lose(FailPopupSettings settings) {
+    Log("ShowLevelFailedPopup");
+    result = LevelCompletionStatus::Loss;
+    LevelRewards none;
+    GetEvent<LevelCompletedEvent>().InvokeForGlobal({LevelCompletionStatus::Loss, none});
+    DataUtils::SetTipsToToolsUpgrade(DataUtils::GetTipsToToolsUpgrade() + 1);
+    Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), level.CurrentLevelOfGame(), *result); });
+
+    bool shown = false;
+    Guarded([&] {
+        settings.continueCost = ContinueCost(settings.booster);
+        SoundManager::PlaySFXSound(AllAudioType::GoalFailed);
+        level.CommonUI().ShowLevelFailed(settings, TotalCoins());
+        shown = true;
+    });
+    Finish(shown);
+}
+
+void LevelEnd::Finish(bool resultShown) {
+    Guarded(level_records::SetupInterstitial);
+    if (!resultShown) {
+        // There is no screen to leave by.
+        level.AnnounceLeave(*result);
+        level.GoToLobby();
+    }
+    Guarded([] { Global<DatabaseManager>().UpdateData(); });
+}
+
+bool LevelEnd::TryContinue() {
+    if (result != LevelCompletionStatus::Loss || lossPaid) return false;
+    result.reset();
+    return true;
+}
+
+int LevelEnd::TotalCoins() const {
+    return earnings.totalCoins + (result ? earnings.comboCoins : 0);
+}
+
+void LevelEnd::PayLoss() {
+    if (result != LevelCompletionStatus::Loss || std::exchange(lossPaid, true)) return;
+    Log("TOTAL COIN = {}", TotalCoins());
+    Guarded(level_records::FeedPiggyBank);
+    Hearts::Instance().AddCoins(TotalCoins());
+    Global<QuestsService>().CoinsEarned(TotalCoins());
+    SendLevelEnd(false);
+}
+
+void LevelEnd::PayComboCoins() {
+    if (const int coins = std::exchange(unpaidComboCoins, 0); coins > 0) Hearts::Instance().AddCoins(coins);
+}
+
+void LevelEnd::SendLevelEnd(bool success) const {
+    const auto text = [](bool value) { return value ? "true" : "false"; };
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_end,
+                                  {{"level", DataUtils::GetTotalsLevelsPlayed()},
+                                   {"tutorial", text(!DataUtils::IsLobbyTutorialCompleted())},
+                                   {"waiters_served", numberOfWaitersServed},
+                                   {"recycle_used", text(isItemThrownIntoDustbin)},
+                                   {"succes", text(success)}});
+}
+
+}  // namespace vantorel

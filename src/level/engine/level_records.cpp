@@ -1,0 +1,111 @@
+#include "level/engine/level_records.h"
+
+#include <algorithm>
+
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/services/attribution.h"
+#include "core/wallet/hearts.h"
+#include "core/wallet/price_tables.h"
+#include "engine/base/log.h"
+#include "engine/runtime/global.h"
+#include "level/config/restaurants_config.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/ads_settings.h"
+#include "monetization/xpromo/xpromo_manager.h"
+#include "platform/stored_settings.h"
+
+namespace vantorel::level_records {
+namespace {
+
+constexpr int kFirstQuestWins = 5;
+constexpr int kXpromoEveryWins = 5;
+/// That win opens the second restaurant, which has the stage to itself.
+constexpr int kWinWithoutXpromo = 20;
+constexpr int kPiggyBankCoinsPerLoss = 200;
+constexpr int kLowestDifficulty = -90;
+constexpr int kDifficultyStartLevelRow = 1;
+constexpr int kDifficultyStepRow = 2;
+constexpr const char* kInterstitialCountKey = "InterstitialCountForDay";
+
+void OfferCrossPromotions(int wins) {
+    if (wins == kWinWithoutXpromo) return;
+    if (wins % kXpromoEveryWins == 0) Global<XpromoManager>().ShowPopup();
+}
+
+void Report(AdjustEventsManager::EventToken token, std::string_view name, std::string_view deed) {
+    AdjustEventsManager::CallCustomEvent(token, name, AdjustEventsManager::message(deed));
+    FirebaseManager::SendEvent(name);
+}
+
+std::optional<DateTime> LastInterstitial() {
+    return TryParseDateTime(GPrefs::GetString(Constant::LastInterstitialAdTime));
+}
+
+int InterstitialsToday() {
+    const auto last = LastInterstitial();
+    return last && DateOf(*last) == Today() ? GPrefs::GetInt(kInterstitialCountKey) : 0;
+}
+
+}  // namespace
+
+void RecordWin(const std::string& restaurant, int nextLevel) {
+    const int wins = DataUtils::GetTotalsLevelsPlayed() + 1;
+    DataUtils::SetTotalsLevelsPlayed(wins);
+    GPrefs::SetInt(RestaurantsConfig::GetRestaurantByName(restaurant)->prefsKey, nextLevel);
+    DataUtils::SetPlayerLossesStreak(0);
+    DataUtils::SetTipsToToolsUpgrade(0);
+    if (wins == kFirstQuestWins) GPrefs::SetInt(Constant::FirstQuests, 1);
+    Log("FINISHED LEVEL CURRENT NUMBER:{}", wins);
+}
+
+void DifficultySegmentation(const std::string& restaurant, int levelNumber, LevelCompletionStatus result) {
+    const PriceTables& tables = PriceTables::Current();
+    if (levelNumber < std::max(2, tables.GetTimeupCost(restaurant, kDifficultyStartLevelRow))) return;
+    const int step = tables.GetTimeupCost(restaurant, kDifficultyStepRow);
+    const std::string key = restaurant + "Difficulty";
+    const int difficulty = GPrefs::GetInt(key) + (result == LevelCompletionStatus::Win ? -step : step);
+    GPrefs::SetInt(key, std::clamp(difficulty, kLowestDifficulty, 0));
+}
+
+void ReportMilestones() {
+    const int wins = DataUtils::GetTotalsLevelsPlayed();
+    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::UserData,
+                                  {{"CurrentLevel", wins}, {"CurrentGems", Hearts::Instance().TotalGems()}});
+    OfferCrossPromotions(wins);
+
+    auto& device = Global<platform::StoredSettings>();
+    const int burgerLevel = DataUtils::GetCurrentLevelOfGame();
+    if (burgerLevel == 11 && device.GetInt("lvl10") == 0) {
+        device.SetInt("lvl10", 1);
+        Report(AdjustEventsManager::adjustEventReachLv10, "reach_level10", "reaches level 10");
+    }
+    if (burgerLevel == 21) {
+        Report(AdjustEventsManager::adjustEventDonutUnlock, "open_donut_rest", "unlocks the donut restaurant");
+    }
+}
+
+void FeedPiggyBank() {
+    const int limit = PriceTables::Current().piggyBankData.at("PiggyBankLimit");
+    const int coins = DataUtils::GetPiggyBankCoins();
+    if (coins < limit) DataUtils::SetPiggyBankCoins(std::min(limit, coins + kPiggyBankCoinsPerLoss));
+}
+
+void SetupInterstitial() {
+    const AdsSettings& settings = Global<AdsSettings>();
+    const auto last = LastInterstitial();
+    const bool waitedEnough = !last || TotalMinutes(Now() - *last) > settings.WaitingTime;
+    Global<AdManager>().canShowInterstitialAd = !DataUtils::HasUserPurchaseAnything() &&
+                                                DataUtils::GetTotalsLevelsPlayed() >= settings.StartsAtLevel &&
+                                                InterstitialsToday() < settings.DailyLimit && waitedEnough;
+}
+
+void RecordInterstitial() {
+    GPrefs::SetInt(kInterstitialCountKey, InterstitialsToday() + 1);
+    GPrefs::SetString(Constant::LastInterstitialAdTime, InvariantText(Now()));
+}
+
+}  // namespace vantorel::level_records

@@ -1,0 +1,117 @@
+// What the level offers to stations, boosters, the HUD and lessons. Most of it is passed on to a part.
+
+#include <stdexcept>
+
+#include "engine/scene/object.h"
+#include "level/config/app_model.h"
+#include "level/engine/level_events.h"
+#include "level/engine/restaurant_level_parts.h"
+#include "level/engine/restaurant_stage.h"
+#include "level_rules/boosters/booster_events.h"
+#include "level_rules/boosters/boosts.h"
+#include "level_rules/hud/resturant_ui.h"
+
+namespace vantorel {
+
+const LevelData& RestaurantLevel::Data() const {
+    const auto& data = Global<AppModel>().LevelData;
+    if (!data) throw std::logic_error("No level has been prepared");
+    return *data;
+}
+
+Object& RestaurantLevel::MyCanvas() {
+    return GetObject().Require<RestaurantStage>().canvas;
+}
+
+ResturantUI& RestaurantLevel::CommonUI() {
+    return parts->commonUI;
+}
+
+ComboManager& RestaurantLevel::Combo() {
+    return parts->combo;
+}
+
+bool RestaurantLevel::DeliverItem(IDeliverable& dish, int item) {
+    return parts->customers && parts->customers->DeliverItem(dish, item);
+}
+
+bool RestaurantLevel::HasWaitersWaitingFor(int item) const {
+    return parts->customers && parts->customers->GetProperWaiter(item);
+}
+
+std::vector<Waiter*> RestaurantLevel::WaitingCustomers() const {
+    return parts->customers ? parts->customers->WaitingCustomers() : std::vector<Waiter*>{};
+}
+
+void RestaurantLevel::CallCustomWaiter(const CustomWaiter& visit) {
+    parts->customers.value().CallCustomWaiter(visit);
+}
+
+void RestaurantLevel::TrySpawnWaiter() {
+    if (parts->customers) parts->customers->TrySpawnWaiter();
+}
+
+void RestaurantLevel::SetWaiterTimeFrozen(bool frozen) {
+    if (parts->customers) parts->customers->SetWaiterTimeFrozen(frozen);
+}
+
+void RestaurantLevel::SetPauseState(RestaurantPausable stopped) {
+    // A lesson or menu that closes over the result must not set the kitchen going again.
+    paused = state == GameplayState::ShowingPopup ? RestaurantPausable::All : stopped;
+    if (parts->customers) parts->customers->PauseMovement(HasFlag(paused, RestaurantPausable::CharacterMovement));
+    pauseTimer.Publish(AreToolTimersPaused());
+    SetWaiterTimeFrozen(HasFlag(paused, RestaurantPausable::CharacterTimers));
+}
+
+void RestaurantLevel::ApplyBooster(BoostType boosterType) {
+    if (const auto feature = GetSpecialGameplayFeature(boosterType); feature != SpecialGameplayFeature::NoFeature) {
+        specialGameplayFeature = specialGameplayFeature | feature;
+        GetEvent<SpecialFeatureChangedEvent>().InvokeForGlobal();
+    } else if (!parts->customers) {
+        throw std::logic_error("This booster needs a level that has started");
+    } else if (boosterType == BoostType::ServeAll || boosterType == BoostType::RefillTime) {
+        Combo().SetComboLockedAfter5x(true);
+        parts->customers->ApplyBoost(boosterType);
+        Combo().SetComboLockedAfter5x(false);
+    } else {
+        parts->duration->ApplyBooster(boosterType);
+        parts->secondaryGoal->ApplyBooster(boosterType);
+        ContinueGame();
+        if (boosterType == BoostType::AdditionalCustomers) TrySpawnWaiter();
+    }
+    GetEvent<BoostActivationGameEvent>().InvokeForGlobal(boosterType);
+}
+
+LevelProgress& RestaurantLevel::Progress() {
+    return parts->earnings.progress;
+}
+
+int RestaurantLevel::CurrentMainGoalValue() const {
+    return parts->mainGoal ? parts->mainGoal->CurrentRawMainGoalValue() : 0;
+}
+
+bool RestaurantLevel::IsMainGoalReached() const {
+    return parts->end.IsMainGoalReached();
+}
+
+bool RestaurantLevel::IsSecondaryGoalFailed() const {
+    return parts->secondaryGoal && parts->secondaryGoal->IsFailed();
+}
+
+int RestaurantLevel::TotalCoins() const {
+    return parts->end.TotalCoins();
+}
+
+std::optional<LevelCompletionStatus> RestaurantLevel::Result() const {
+    return parts->end.Result();
+}
+
+void RestaurantLevel::CalculateAndUpdateTotalCoins() {
+    parts->end.PayLoss();
+}
+
+void RestaurantLevel::PayComboCoins() {
+    parts->end.PayComboCoins();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,78 @@
+#include "level/preparation/restaurant_preparing.h"
+
+#include "core/hub/app_facade.h"
+#include "core/popups/popup.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/scenes/scene_contracts.h"
+#include "core/scenes/scene_management.h"
+#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/wallet/hearts.h"
+#include "engine/scene/search.h"
+#include "level/config/app_model.h"
+#include "level/config/levels_table.h"
+#include "level/config/restaurants_config.h"
+#include "level/engine/level_events.h"
+#include "lobby/level_cover/play_popup_opener.h"
+
+namespace vantorel {
+namespace {
+
+const RestaurantsConfig::Entry& EntryOf(const std::string& restaurantName) {
+    const auto* entry = RestaurantsConfig::GetRestaurantByName(restaurantName);
+    if (!entry) throw std::invalid_argument("No restaurant is called " + restaurantName);
+    return *entry;
+}
+
+ILobbyScene* Lobby() {
+    return FindInScenes<ILobbyScene>(Inactive::Include);
+}
+
+void Report(std::string_view eventName) {
+    FirebaseManager::SendIfAgreed(eventName, {{"level", DataUtils::GetTotalsLevelsPlayed()},
+                                              {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}});
+}
+
+}  // namespace
+
+RestaurantPreparing::RestaurantPreparing(std::optional<std::string> restaurantName) {
+    const RestaurantData* current = Global<AppModel>().GetCurrentRestaurant();
+    if (restaurantName) EntryOf(*restaurantName);
+    if (current) targetRestaurant = restaurantName.value_or(current->name);
+}
+
+int RestaurantPreparing::NextLevelOf(const std::string& restaurantName) {
+    return GPrefs::GetInt(EntryOf(restaurantName).prefsKey, 1);
+}
+
+bool RestaurantPreparing::PrepareRestaurant() const {
+    if (!targetRestaurant || DataUtils::GetHeartsCount() <= 0) return false;
+    if (ILobbyScene* lobby = Lobby()) lobby->SaveView();
+    AppModel& model = Global<AppModel>();
+    model.SetLevelData(model.RestaurantCSV.Table<LevelsTable>().Level(NextLevelOf(*targetRestaurant)));
+    return true;
+}
+
+bool RestaurantPreparing::LoadResturantOpener() const {
+    if (!PrepareRestaurant()) return false;
+    PlayPopupOpener::OpenPopup(NextLevelOf(*targetRestaurant), *targetRestaurant);
+    return true;
+}
+
+void RestaurantPreparing::PlayRestaurant() const {
+    if (PrepareRestaurant()) StartPreparedLevel(*targetRestaurant);
+}
+
+void RestaurantPreparing::StartPreparedLevel(const std::string& restaurantName) {
+    // The name may belong to the cover, which is about to close.
+    const std::string scene = restaurantName;
+    Report(NewFirebaseEvents::level_cover_play_click);
+    if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(true);
+    SceneManagement::instance().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
+    if (ILobbyScene* lobby = Lobby()) lobby->OnOpenRestaurant();
+    Report(NewFirebaseEvents::level_start);
+    GetEvent<RestaurantStartOpenEvent>().InvokeForGlobal();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,56 @@
+#include "level_rules/boosters/boosters_model.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/save/data_utils.h"
+#include "core/save/json_node.h"
+#include "core/text/parse.h"
+#include "engine/base/log.h"
+
+namespace vantorel {
+namespace {
+
+/// What the remote configuration calls the boosters, in the order of BoostType.
+constexpr std::array<std::string_view, 9> kRemoteNames{"additionaltime", "additionalcustomers", "secondchance",
+                                                       "serveall",       "fillwaiterstime",     "burnproofer",
+                                                       "pricedoubler",   "instantcook",         "easycombo"};
+
+BoostType FromRemoteName(std::string_view name) {
+    const auto found = std::ranges::find(kRemoteNames, name);
+    if (found == kRemoteNames.end()) throw FormatError(fmt::format("Unknown boost type \"{}\"", name));
+    return static_cast<BoostType>(found - kRemoteNames.begin());
+}
+
+}  // namespace
+
+BoostersModel BoostersModel::Read(std::string_view json) {
+    BoostersModel model;
+    const JsonNode rows = ParseJsonText(json);
+    for (const JsonNode& row : rows.Children()) {
+        model.unlockLevels.emplace(FromRemoteName(row.TextOf("boost type")), ToInt(row.TextOf("unlock level")));
+    }
+    return model;
+}
+
+int BoostersModel::GetUnlockLevel(BoostType boostType) const {
+    const auto row = unlockLevels.find(boostType);
+    if (row == unlockLevels.end()) throw std::out_of_range("No unlock level for " + EnumName(boostType));
+    return row->second;
+}
+
+bool BoostersModel::IsUnlocked(BoostType boostType) const {
+    return DataUtils::GetPlayerNextLevel() >= GetUnlockLevel(boostType);
+}
+
+std::pair<BoostType, int> BoostOfferParser::Parse(std::string_view data) {
+    if (data == "none" || data == "0") return {BoostType::BurnProofer, 0};
+    const std::vector<std::string> fields = Split(data, ";");
+    const auto type = TryParseEnum<BoostType>(fields[0], LetterCase::Ignore);
+    if (!type) Log("{} can't be parsed to boost type! Will use BurnProofer as default", fields[0]);
+    const auto amount = fields.size() > 1 ? TryParseInt(fields[1]) : 0;
+    if (!amount) Log("{} can't be parsed to int! Will set 0 by default", fields[1]);
+    return {type.value_or(BoostType::BurnProofer), amount.value_or(0)};
+}
+
+}  // namespace vantorel
