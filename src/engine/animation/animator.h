@@ -36,7 +36,7 @@ public:
     void SetSpeed(float value) { speed = value; }
     void SetUnscaled(bool value) { unscaled = value; }
 
-    bool HasClip(std::string_view clipName) const { return clips->Find(clipName); }
+    const ClipSet& Clips() const { return *clips; }
     /// The clip that is playing or holding its last pose; empty if there is none.
     std::string_view CurrentClip() const { return clip ? std::string_view(clip->name) : std::string_view(); }
     bool IsPlaying() const { return playing; }

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Animator;
-}
+class ParticleEmitter;
+}  // namespace engine
 
 namespace vantorel {
 
@@ -63,7 +64,7 @@ public:
 
 private:
     void Wire(Object& root, const std::string& skinKey);
-    void OnDisable() override { OnStore(); }
+    void Awake() override { SetDefaults(); }
     void MoveCharacter(float targetX, std::function<void()> onArrival);
     void ArriveAtWaitPoint();
     void Leave(std::string_view feeling, float delayPopup, float delayToGo);
@@ -75,8 +76,8 @@ private:
     Ref<Animator> skeletonAnimation;
     Ref<Animator> moveByYAnimation;
     Ref<OrderPopup> orderPopUpPanel;
-    Ref<Object> serveAllPartical;
-    Ref<Object> timerFillPartical;
+    Ref<ParticleEmitter> serveAllPartical;
+    Ref<ParticleEmitter> timerFillPartical;
     Tween motion;
     Routine characterAnimation;
     bool movementPaused = false;

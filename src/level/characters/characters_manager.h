@@ -25,7 +25,9 @@ struct SkinsUpdatesEvent : GameEvent<> {};
 /// wears is read from the save store at every question, so it follows a restored save.
 class CharactersManager {
 public:
-    /// Reads the skins table, and gives a new player the first wardrobe.
+    CharactersManager();
+
+    /// Saves a new player's wardrobe.
     void Initialize();
     /// Registers the skins that the player's progress offers, and those that somebody owns.
     void LoadAdditionalSkins();
@@ -52,6 +54,7 @@ public:
 
 private:
     const SkinData* FindSkin(CharacterType character, const std::string& skinKey) const;
+    std::string SkinToShow(CharacterType character, const std::string& skinKey) const;
     void Park(CharacterView& view);
 
     std::vector<SkinData> skins;

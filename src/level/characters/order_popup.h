@@ -10,8 +10,7 @@
 
 namespace engine {
 class Animator;
-class Image;
-}  // namespace engine
+}
 
 namespace vantorel {
 
@@ -22,14 +21,14 @@ public:
 
     void SetItem(Sprite dish);
     /// Does nothing unless the dish is on show.
-    Routine AnimateDelivered();
+    void AnimateDelivered();
 
 private:
-    void SetTickActive();
+    Routine TickOff();
 
     Ref<Object> item;
     Ref<Object> tick;
-    bool delivered = false;
+    Routine ticking;
 };
 
 /// The bubble beside a customer's head: the dishes, the patience bar and the like. It only shows what it is told.
@@ -76,7 +75,6 @@ private:
     std::vector<Ref<Object>> comboPositions;
     std::set<const Object*> comboPositionsInUse;
     int lastDeliveredItem = 0;
-    float timerShare = 1;
 };
 
 }  // namespace vantorel
