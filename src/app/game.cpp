@@ -6,6 +6,7 @@
 #include "core/services/attribution.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
@@ -35,6 +36,7 @@ Game::Game(const GameOptions& options) : runtime(std::make_unique<Runtime>(optio
         .simulated = options.headless,
         .fixedTime = options.fixedTime,
     });
+    Screen::SetSize(options.width, options.height);
     if (!options.headless) Global<Audio>().SetOutput(OpenSoundDevice());
     RegisterFeatures();
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "core/save/date_time.h"
 #include "core/text/parse.h"
 #include "driver/command.h"
@@ -30,13 +31,6 @@ struct Invocation {
     std::string script;
 };
 
-void ReadSize(const std::string& text, GameOptions& game) {
-    const std::vector<std::string> sides = Split(text, "x");
-    game.width = ToInt(sides.front());
-    game.height = ToInt(sides.back());
-    if (sides.size() != 2 || game.width <= 0 || game.height <= 0) throw DriverError("--size takes WxH");
-}
-
 platform::UtcTime ReadTime(const std::string& text) {
     const std::vector<std::string> parts = Split(text, "-T:");
     if (parts.size() != 6) throw DriverError("--now takes a time such as 2026-03-07T21:05:00");
@@ -46,16 +40,11 @@ platform::UtcTime ReadTime(const std::string& text) {
 }
 
 void ReadOption(const std::string& name, const std::string& value, driver::DriverOptions& options) {
-    if (name == "--data-dir") {
-        options.game.dataDir = value;
-    } else if (name == "--settings") {
-        options.game.settings = platform::Settings::FromFile(value);
-    } else if (name == "--seed") {
+    if (ApplyGameOption(options.game, name, value)) return;
+    if (name == "--seed") {
         options.game.seed = static_cast<std::uint64_t>(ParseInt(value));
     } else if (name == "--now") {
         options.game.fixedTime = ReadTime(value);
-    } else if (name == "--size") {
-        ReadSize(value, options.game);
     } else if (name == "--set") {
         const std::size_t equals = value.find('=');
         if (equals == std::string::npos) throw DriverError("--set takes KEY=VALUE");

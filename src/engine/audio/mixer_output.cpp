@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -108,15 +110,25 @@ private:
     SoundHandle musicHandle = SoundHandle::None;
 };
 
+bool OpenMixer() {
+    // Where there is no sound card, the system's libraries say so in a screenful of their own.
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-        return std::make_unique<MixerOutput>();
-    }
+    if (OpenMixer()) return std::make_unique<MixerOutput>();
     LogWarning("No sound device, so the game is silent: {}", SDL_GetError());
-    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 

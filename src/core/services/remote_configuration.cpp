@@ -1,0 +1,105 @@
+#include "core/services/remote_configuration.h"
+
+#include "core/text/parse.h"
+#include "engine/assets/asset_files.h"
+#include "engine/base/log.h"
+#include "engine/runtime/global.h"
+#include "level/config/app_config.h"
+#include "level_rules/boosters/boosters_model.h"
+#include "level_rules/combos/combo_settings.h"
+#include "monetization/ads/ads_settings.h"
+#include "platform/device.h"
+#include "platform/remote_config.h"
+
+namespace vantorel {
+namespace {
+
+using platform::FlatJson;
+
+bool FlagOf(const FlatJson& values, const std::string& key) {
+    return TryParseBool(values.at(key)).value_or(false);
+}
+
+AdsSettings ReadAdsSettings(const FlatJson& values) {
+    FlatJson interstitial = platform::ParseFlatJson(values.at("interstitialAd"));
+    return {
+        .WaitingTime = TryParseFloat(interstitial["AdWaitingTime"]).value_or(0),
+        .StartsAtLevel = ToInt(interstitial["AdStartingLevel"]),
+        .DailyLimit = ToInt(interstitial["ShowPerDay"]),
+        .ContinueLevelWithAds = FlagOf(values, "fail_and_continue_ads"),
+        .InterstitialPlayFlag = FlagOf(values, "KTV508_interstitial_play_flag"),
+    };
+}
+
+}  // namespace
+
+Version Version::Parse(std::string_view text) {
+    const std::vector<std::string> pieces = Split(text, ".");
+    Version version;
+    bool valid = pieces.size() >= 2 && pieces.size() <= version.parts.size();
+    for (std::size_t i = 0; valid && i < pieces.size(); ++i) {
+        version.parts[i] = TryParseInt(pieces[i]).value_or(-1);
+        valid = version.parts[i] >= 0;
+    }
+    if (!valid) throw FormatError(fmt::format("\"{}\" is not a version number", text));
+    return version;
+}
+
+RemoteConfiguration::RemoteConfiguration()
+    : defaults(platform::ParseFlatJson(ReadAsset("config/remote_defaults.json"))) {
+    UpdateConfig(defaults);
+}
+
+Task<> RemoteConfiguration::InitRemoteConfig() {
+    auto& service = Global<platform::RemoteConfig>();
+    TryUpdateConfig(service.Values());
+    Log("Fetching data...");
+    const bool fetched = co_await service.Fetch();
+    Log("{}", fetched ? "Fetch completed successfully!" : "Fetch encountered an error.");
+    if (fetched && TryUpdateConfig(service.Values())) FetchCompleated.Publish();
+}
+
+bool RemoteConfiguration::IsUpdateRequired() const {
+    return Version::Parse(platform::Device::AppVersion()) < updateAppVersion;
+}
+
+int RemoteConfiguration::InfinieLivesTimeInMinutes() const {
+    const std::string& duration = values.at("KTV508_play");
+    if (duration == "15m") return 15;
+    if (duration == "30m") return 30;
+    return duration == "1h" ? 60 : 0;
+}
+
+bool RemoteConfiguration::GetFirebaseInterstitial() const {
+    return FlagOf(values, "KTV508_interstitial_play");
+}
+
+bool RemoteConfiguration::TryUpdateConfig(const FlatJson& remoteValues) {
+    FlatJson merged = remoteValues;
+    merged.insert(defaults.begin(), defaults.end());
+    try {
+        UpdateConfig(std::move(merged));
+        return true;
+    } catch (const std::exception& error) {
+        LogError("The remote configuration is ignored: {}", error.what());
+        return false;
+    }
+}
+
+void RemoteConfiguration::UpdateConfig(FlatJson newValues) {
+    // Everything is read before anything is changed.
+    const BoostersModel boosters = BoostersModel::Read(newValues.at("boostsSettings"));
+    // A booster without a row would otherwise throw much later, in the middle of a level.
+    for (const BoostType type : EnumValues<BoostType>()) boosters.GetUnlockLevel(type);
+    const ComboSettings combo = ComboSettings::Read(newValues.at("comboSettings"));
+    const AdsSettings ads = ReadAdsSettings(newValues);
+    updateAppVersion = Version::Parse(newValues.at("game_update_version"));
+
+    Global<BoostersModel>() = boosters;
+    Global<ComboSettings>() = combo;
+    Global<AdsSettings>() = ads;
+    Global<AppConfig>().SetCSVSubfolder(newValues.at("FolderPath"));
+    values = std::move(newValues);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+#include "engine/base/signal.h"
+#include "engine/tasks/task.h"
+#include "platform/flat_json.h"
+
+namespace vantorel {
+
+/// Two to four dotted whole numbers, compared one by one; those left out count as 0.
+struct Version {
+    /// Throws FormatError.
+    static Version Parse(std::string_view text);
+    auto operator<=>(const Version&) const = default;
+
+    std::array<int, 4> parts{};
+};
+
+/// The values that the maker can change without an update: assets/config/remote_defaults.json, overlaid with the
+/// fetched document. Applying them fills ComboSettings, BoostersModel, AdsSettings and AppConfig. A document with a
+/// mistake in it changes nothing at all. Reached as `Global<RemoteConfiguration>()`.
+class RemoteConfiguration : public Owner {
+public:
+    /// Applies the built-in defaults. Throws for a mistake in them.
+    RemoteConfiguration();
+
+    /// Applies what an earlier run fetched, then fetches anew and applies that. Ends when the service has answered.
+    Task<> InitRemoteConfig();
+
+    /// Whether this version of the game is older than the oldest that may still run.
+    bool IsUpdateRequired() const;
+    /// The minutes of unlimited lives that are given as a reward.
+    int InfinieLivesTimeInMinutes() const;
+    /// Whether opening the jobs menu shows an interstitial.
+    bool GetFirebaseInterstitial() const;
+
+    /// After a fetched document has been applied.
+    Signal<> FetchCompleated;
+
+private:
+    bool TryUpdateConfig(const platform::FlatJson& remoteValues);
+    void UpdateConfig(platform::FlatJson newValues);
+
+    platform::FlatJson defaults;
+    platform::FlatJson values;
+    Version updateAppVersion;
+};
+
+}  // namespace vantorel

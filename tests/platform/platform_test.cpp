@@ -1,0 +1,154 @@
+#include "platform/platform.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "platform/credentials.h"
+#include "platform/files.h"
+#include "platform/stored_settings.h"
+#include "platform/url_opener.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+/// Sets an environment variable for one test.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value.c_str(), 1);
+        tzset();
+    }
+    ~ScopedVariable() {
+        previous ? setenv(name, previous->c_str(), 1) : unsetenv(name);
+        tzset();
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+struct PlatformTest : testing::Test {
+    TemporaryFolder folder;
+    FaultyFiles files{folder.Path()};
+};
+
+TEST_F(PlatformTest, AFullDiskLeavesFilesAsTheyWere) {
+    ASSERT_TRUE(files.Write("save", "old"));
+    ASSERT_TRUE(files.Append("log", "one\n"));
+    files.FailWritesAfter(2);
+    EXPECT_FALSE(files.Write("save", "the new save"));
+    EXPECT_FALSE(files.Append("log", "two\n"));
+    EXPECT_EQ(files.Read("save"), "old");
+    EXPECT_EQ(files.Read("log"), "one\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+
+    files.StopFailing();
+    files.Append("save.tmp", "left by a crash");
+    EXPECT_TRUE(files.Write("save", "new"));
+    EXPECT_EQ(files.Read("save"), "new");
+}
+
+TEST_F(PlatformTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    files.Write("save", "first");
+    const auto first = files.RenameAside("save");
+    files.Write("save", "second");
+    const auto second = files.RenameAside("save");
+    EXPECT_FALSE(files.Exists("save"));
+    EXPECT_EQ(files.Read(first.value()), "first");
+    EXPECT_EQ(files.Read(second.value()), "second");
+}
+
+TEST_F(PlatformTest, StoredSettingsSurviveARestartAndADamagedFile) {
+    files.Write("device.json", "{\"count\": ");
+    StoredSettings before(files);
+    EXPECT_TRUE(files.Exists("device.json.damaged"));
+    before.SetInt("count", -3);
+    before.SetFloat("share", 0.1f);
+    before.SetString("name", "\"Español\"\n");
+    before.SetInt("gone", 1);
+    before.DeleteKey("gone");
+
+    const StoredSettings after(files);
+    EXPECT_EQ(after.GetInt("count"), -3);
+    EXPECT_EQ(after.GetFloat("share"), 0.1f);
+    EXPECT_EQ(after.GetString("name"), "\"Español\"\n");
+    EXPECT_EQ(after.GetInt("gone", 7), 7);
+}
+
+TEST_F(PlatformTest, WithoutAKeyringASecretGoesToAnOwnerOnlyFile) {
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.Path() + "/no-bus");
+    ASSERT_TRUE(KeyringCredentials(files).Set("Token", "secret"));
+    EXPECT_EQ(fs::status(folder.Path() + "/credentials/Token").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    KeyringCredentials credentials(files);
+    EXPECT_EQ(credentials.Get("Token"), "secret");
+    credentials.Remove("Token");
+    EXPECT_EQ(credentials.Get("Token"), std::nullopt);
+}
+
+TEST_F(PlatformTest, LocalTimeFollowsDaylightSaving) {
+    const ScopedVariable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const SystemClock clock;
+    const UtcTime change = sys_days(2026y / 3 / 29) + 1h;
+    for (const auto& [time, offset] : {std::pair{change - 1min, 1h}, std::pair{change + 1min, 2h}}) {
+        EXPECT_EQ(clock.UtcOffset(time), offset);
+        EXPECT_EQ(clock.ToUtc(clock.ToLocal(time)), time);
+    }
+}
+
+TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
+    RecordingUrlOpener opener;
+    for (const char* url : {"file:///etc/passwd", "--help", "", "https://", "https://a.example/ b", "http://a\n"}) {
+        EXPECT_FALSE(opener.Open(url)) << url;
+    }
+    EXPECT_TRUE(opener.Open("https://a.example/?b=c&d"));
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://a.example/?b=c&d"});
+}
+
+TEST_F(PlatformTest, ABadSettingsFileGetsOneLineThatNamesTheMistake) {
+    const std::string path = folder.Path() + "/settings.json";
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n\"debug\": tru\n}", "line 2"},
+        {"[]", "JSON object"},
+        {"{\"debug\":" + std::string(100000, '['), "too deeply"},
+        {R"({"debgu": true})", "unknown setting \"debgu\""},
+        {R"({"debug": 1})", "true or false"},
+        {R"({"device.memory_mb": -1})", "a number"},
+        {R"({"tables.url": "ftp://a.example/"})", "http://"},
+        {R"({"analytics.behaviour": "slow"})", "stall"},
+    };
+    for (const auto& [text, mistake] : cases) {
+        files.Write("settings.json", text);
+        EXPECT_THAT([&] { Settings::FromFile(path); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr(mistake), Not(HasSubstr("\n")))));
+    }
+}
+
+TEST_F(PlatformTest, TheCommandLineSetsOptionsAndRefusesMistakes) {
+    using Arguments = std::vector<std::string_view>;
+    files.Write("settings.json", R"({"network.reachable": false})");
+    const std::string settings = folder.Path() + "/settings.json";
+    const auto options = vantorel::CommandLine::Parse(Arguments{"--size", "800x600", "--settings", settings, "--data-dir", "d"}).game;
+    EXPECT_EQ(std::tie(options.width, options.height, options.dataDir), std::tuple(800, 600, "d"));
+    EXPECT_FALSE(options.settings.Flag("network.reachable"));
+
+    const Arguments mistakes[] = {{"--fast"}, {"--size"}, {"--size", "800"}, {"--size", "0x0"}, {"--data-dir", "--help"}, {"--settings", "/no/file"}};
+    for (const Arguments& arguments : mistakes) {
+        EXPECT_THROW(vantorel::CommandLine::Parse(arguments), std::runtime_error) << arguments.back();
+    }
+}
+
+}  // namespace
+}  // namespace platform

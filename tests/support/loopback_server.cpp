@@ -1,0 +1,78 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace vantorel {
+
+struct LoopbackServer::State {
+    void Serve(const httplib::Request& in, httplib::Response& out) {
+        const Request request{in.method, in.path, in.target, {in.params.begin(), in.params.end()}};
+        std::unique_lock lock(mutex);
+        requests.push_back(request);
+        faultChanged.wait(lock, [this] { return fault != Fault::Stall; });
+        const Reply reply = Answer(request);
+        out.status = reply.status;
+        out.set_content(reply.body, "text/plain");
+    }
+
+    Reply Answer(const Request& request) const {
+        if (fault == Fault::Status500) return {"Internal error", 500};
+        if (fault == Fault::Rubbish) return {"<html>\xff\xfe{\"log in to this network\n;REGION_START,</html>"};
+        if (fault == Fault::EmptyBody) return {};
+        return handler(request);
+    }
+
+    std::function<Reply(const Request&)> handler;
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+
+    std::mutex mutex;
+    std::condition_variable faultChanged;
+    Fault fault = Fault::None;
+    std::vector<Request> requests;
+};
+
+LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler) : state(std::make_unique<State>()) {
+    state->handler = std::move(handler);
+    const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out); };
+    state->server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+    state->port = state->server.bind_to_any_port("127.0.0.1");
+    if (state->port < 0) throw std::runtime_error("No port is free for the loopback server");
+    state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    // A server that is not running yet would miss the destructor's stop.
+    while (!state->server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    SetFault(Fault::Status500);
+    state->server.stop();
+    state->thread.join();
+}
+
+std::string LoopbackServer::Url() const { return "http://127.0.0.1:" + std::to_string(state->port) + "/"; }
+
+void LoopbackServer::SetFault(Fault fault) {
+    const std::lock_guard lock(state->mutex);
+    state->fault = fault;
+    state->faultChanged.notify_all();
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+    const std::lock_guard lock(state->mutex);
+    return state->requests;
+}
+
+bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done, int maxSteps) {
+    for (int i = 0; i < maxSteps && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    return done();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+/// A real HTTP server on a free port of this machine, which a test can make misbehave.
+class LoopbackServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        /// The path with its query.
+        std::string target;
+        /// The fields of the query and of a posted form.
+        std::map<std::string, std::string> fields;
+    };
+    struct Reply {
+        std::string body;
+        int status = 200;
+    };
+    enum class Fault {
+        None,
+        /// No answer comes until the fault is changed.
+        Stall,
+        Status500,
+        /// Status 200 with a body that is no table and no JSON.
+        Rubbish,
+        EmptyBody,
+    };
+
+    /// `handler` answers GET and POST on the server's threads, one request at a time.
+    explicit LoopbackServer(std::function<Reply(const Request&)> handler);
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:<port>/".
+    std::string Url() const;
+    void SetFault(Fault fault);
+    /// Everything that has arrived, answered or not.
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+/// Calls `step` until `done` holds, leaving real time between the calls for the server's threads. False when it
+/// has not held after `maxSteps`.
+bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done, int maxSteps = 20'000);
+
+}  // namespace vantorel
