@@ -49,7 +49,8 @@ TEST_F(ServicesTest, OnlyConsentOpensTheGate) {
     AgreementStateHolder::SetState(AgreementState::Accepted);
     FirebaseManager::SendIfAgreed("end", {{"level", 3}, {"share", 0.5}, {"note", "a\"\n"}});
     EXPECT_EQ(EventLog(), R"({"time":"2026-03-04T12:00:00Z","service":"analytics","event":"end",)"
-                          R"("parameters":{"level":3,"share":0.5,"note":"a\"\n"}})" "\n");
+                          R"("parameters":{"level":3,"share":0.5,"note":"a\"\n"}})"
+                          "\n");
     Files().FailWritesAfter(0);
     EXPECT_NO_THROW(FirebaseManager::SendIfAgreed("lost"));
 }
@@ -97,8 +98,9 @@ TEST_F(ServicesTest, FetchedValuesOverlayTheDefaultsAndAreKeptForARunWithoutNetw
 }
 
 TEST_F(ServicesTest, ADocumentWithAMistakeChangesNothingAndDoesNotStopTheNextFetch) {
-    for (const std::string mistake : {R"("game_update_version": "ten")", R"("interstitialAd": "{")", R"("boostsSettings": [])",
-                                      R"("boostsSettings": [{"boost type": "magic"}])", "]"}) {
+    for (const std::string mistake :
+         {R"("game_update_version": "ten")", R"("interstitialAd": "{")", R"("boostsSettings": [])",
+          R"("boostsSettings": [{"boost type": "magic"}])", "]"}) {
         Files().Write("remote_config.json", R"({"comboSettings": {"delay": 9}, )" + mistake + "}");
         RestartRemote();
         Init();

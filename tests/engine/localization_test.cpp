@@ -19,13 +19,15 @@ TEST_F(LocalizationTest, EveryShippedTextHasTheSamePlaceholdersInEveryLanguage) 
     const Localization::Table& texts = Global<Localization>().Texts();
     ASSERT_FALSE(texts.empty());
     for (const auto& [key, translations] : texts) {
-        for (const std::string& text : translations) EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(translations[0])) << key;
+        for (const std::string& text : translations)
+            EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(translations[0])) << key;
     }
 }
 
 TEST_F(LocalizationTest, TranslatesWithArgumentsAndSwitchesLive) {
     auto& localization = Global<Localization>();
-    localization.AddTable("t.csv", "key,en,es\r\n# note\r\ntest_order,\"{0} wants {1}, \"\"now\"\"\",{1}\\npara {0}\r\n");
+    localization.AddTable("t.csv",
+                          "key,en,es\r\n# note\r\ntest_order,\"{0} wants {1}, \"\"now\"\"\",{1}\\npara {0}\r\n");
     int changes = 0;
     localization.languageChanged.Subscribe(&runtime, [&] { ++changes; });
 

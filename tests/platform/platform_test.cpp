@@ -90,7 +90,8 @@ TEST_F(PlatformTest, StoredSettingsSurviveARestartAndADamagedFile) {
 TEST_F(PlatformTest, WithoutAKeyringASecretGoesToAnOwnerOnlyFile) {
     const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.Path() + "/no-bus");
     ASSERT_TRUE(KeyringCredentials(files).Set("Token", "secret"));
-    EXPECT_EQ(fs::status(folder.Path() + "/credentials/Token").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder.Path() + "/credentials/Token").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     KeyringCredentials credentials(files);
     EXPECT_EQ(credentials.Get("Token"), "secret");
@@ -131,8 +132,8 @@ TEST_F(PlatformTest, ABadSettingsFileGetsOneLineThatNamesTheMistake) {
     };
     for (const auto& [text, mistake] : cases) {
         files.Write("settings.json", text);
-        EXPECT_THAT([&] { Settings::FromFile(path); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr(mistake), Not(HasSubstr("\n")))));
+        EXPECT_THAT([&] { Settings::FromFile(path); }, ThrowsMessage<std::runtime_error>(AllOf(
+                                                           HasSubstr(path), HasSubstr(mistake), Not(HasSubstr("\n")))));
     }
 }
 
@@ -140,11 +141,17 @@ TEST_F(PlatformTest, TheCommandLineSetsOptionsAndRefusesMistakes) {
     using Arguments = std::vector<std::string_view>;
     files.Write("settings.json", R"({"network.reachable": false})");
     const std::string settings = folder.Path() + "/settings.json";
-    const auto options = vantorel::CommandLine::Parse(Arguments{"--size", "800x600", "--settings", settings, "--data-dir", "d"}).game;
+    const auto options =
+        vantorel::CommandLine::Parse(Arguments{"--size", "800x600", "--settings", settings, "--data-dir", "d"}).game;
     EXPECT_EQ(std::tie(options.width, options.height, options.dataDir), std::tuple(800, 600, "d"));
     EXPECT_FALSE(options.settings.Flag("network.reachable"));
 
-    const Arguments mistakes[] = {{"--fast"}, {"--size"}, {"--size", "800"}, {"--size", "0x0"}, {"--data-dir", "--help"}, {"--settings", "/no/file"}};
+    const Arguments mistakes[] = {{"--fast"},
+                                  {"--size"},
+                                  {"--size", "800"},
+                                  {"--size", "0x0"},
+                                  {"--data-dir", "--help"},
+                                  {"--settings", "/no/file"}};
     for (const Arguments& arguments : mistakes) {
         EXPECT_THROW(vantorel::CommandLine::Parse(arguments), std::runtime_error) << arguments.back();
     }

@@ -54,7 +54,9 @@ LoopbackServer::~LoopbackServer() {
     state->thread.join();
 }
 
-std::string LoopbackServer::Url() const { return "http://127.0.0.1:" + std::to_string(state->port) + "/"; }
+std::string LoopbackServer::Url() const {
+    return "http://127.0.0.1:" + std::to_string(state->port) + "/";
+}
 
 void LoopbackServer::SetFault(Fault fault) {
     const std::lock_guard lock(state->mutex);
