@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "engine/base/log.h"
 #include "platform/credentials.h"
 #include "platform/files.h"
 #include "platform/stored_settings.h"
@@ -40,6 +41,7 @@ private:
 };
 
 struct PlatformTest : testing::Test {
+    engine::LogRedirect quiet{[](engine::LogLevel, std::string_view) {}};
     TemporaryFolder folder;
     FaultyFiles files{folder.Path()};
 };
@@ -121,7 +123,7 @@ TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
 TEST_F(PlatformTest, ABadSettingsFileGetsOneLineThatNamesTheMistake) {
     const std::string path = folder.Path() + "/settings.json";
     const std::pair<std::string, const char*> cases[] = {
-        {"{\n\"debug\": tru\n}", "line 2"},
+        {"{\n\"debug\": yes\n}", "line 2"},
         {"[]", "JSON object"},
         {"{\"debug\":" + std::string(100000, '['), "too deeply"},
         {R"({"debgu": true})", "unknown setting \"debgu\""},
