@@ -49,7 +49,7 @@ private:
     std::map<std::string, size_t, std::less<>> positions;
 };
 
-/// The bytes of the save file; docs/save-format.md describes them.
+/// The bytes of the save file; docs/data.md describes them.
 std::string EncodeSave(const JsonNode& root);
 /// Throws FormatError. Bytes after the root are ignored.
 JsonNode DecodeSave(std::string_view bytes);

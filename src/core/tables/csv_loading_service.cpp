@@ -13,8 +13,6 @@
 namespace vantorel {
 namespace {
 
-constexpr float kRequestTimeoutSeconds = 10;
-
 /// The random query keeps caches on the way from answering with an old file.
 std::string GetCSVLoadPath(std::string_view filename) {
     return fmt::format("{}{}.csv?{}", Global<AppConfig>().CSVBasePath(), filename,
@@ -44,7 +42,7 @@ Task<> CsvLoadingService::UpdateRestaurantCsv() {
 
 Task<> CsvLoadingService::LoadCsv(std::string filename, std::function<void(std::string_view)> process) {
     if (mode == CsvLoadMode::External) {
-        const platform::HttpRequest request{.url = GetCSVLoadPath(filename), .timeoutSeconds = kRequestTimeoutSeconds};
+        const platform::HttpRequest request{.url = GetCSVLoadPath(filename), .timeoutSeconds = requestsTimeout};
         const platform::HttpResponse response = co_await platform::Fetch(request);
         try {
             if (response.body.empty()) throw FormatError(response.Ok() ? "the reply is empty" : response.error);

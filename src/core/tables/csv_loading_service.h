@@ -23,6 +23,9 @@ public:
     /// Once every restaurant is completed it loads the last one's file, which the shop still needs.
     Task<> UpdateRestaurantCsv();
 
+    /// In seconds.
+    float requestsTimeout = 10;
+
 private:
     Task<> LoadCsv(std::string filename, std::function<void(std::string_view)> process);
 

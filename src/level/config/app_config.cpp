@@ -1,5 +1,7 @@
 #include "level/config/app_config.h"
 
+#include <algorithm>
+
 #include "core/text/parse.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "level/config/restaurants_config.h"

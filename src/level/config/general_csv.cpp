@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "level/config/restaurants_config.h"
 
 namespace vantorel {

@@ -4,10 +4,10 @@ namespace vantorel {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* kDurationSprites[] = {"goals/timer", "goals/waiters"};
-constexpr const char* kMainGoalSprites[] = {"goals/coins", "goals/dishes", "goals/likes", "goals/combos"};
-constexpr const char* kSecondaryGoalSprites[] = {"", "goals/SecondaryGoal_1", "goals/SecondaryGoal_2",
-                                                 "goals/SecondaryGoal_3"};
+constexpr const char* kDurationSprites[] = {"ui/clock", "ui/goal_waiters"};
+constexpr const char* kMainGoalSprites[] = {"ui/coin", "ui/goal_dishes", "ui/like", "ui/goal_combos"};
+constexpr const char* kSecondaryGoalSprites[] = {"", "ui/goal_dont_burn", "ui/goal_dont_lose_order",
+                                                 "ui/goal_dont_throw_away"};
 
 }  // namespace
 

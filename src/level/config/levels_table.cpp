@@ -1,5 +1,7 @@
 #include "level/config/levels_table.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "level/config/restaurant_csv.h"
 

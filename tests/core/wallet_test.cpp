@@ -1,0 +1,176 @@
+#include "core/events/core_events.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/agreement_state.h"
+#include "core/wallet/hearts.h"
+#include "core/wallet/play_time.h"
+#include "core/wallet/price_tables.h"
+#include "level/config/csv_processors.h"
+#include "level_rules/boosters/boost_type.h"
+#include "platform/analytics.h"
+#include "support/model_test.h"
+
+namespace vantorel {
+namespace {
+
+using namespace std::literals;
+
+class Wallet : public ModelTest {
+protected:
+    static Hearts& WithLives(int lives, const std::string& refillStart) {
+        Hearts& hearts = Hearts::Instance();
+        GPrefs::SetInt(Constant::ConstantHearts, lives);
+        GPrefs::SetString("HeartDateTime", refillStart);
+        hearts.RefreshHeart();
+        return hearts;
+    }
+
+    static size_t TimesSent(const std::string& event) {
+        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event).size();
+    }
+};
+
+TEST_F(Wallet, OnlyTheFirstRunGrantsTheStartingAmounts) {
+    Hearts& first = Hearts::Instance();
+    EXPECT_EQ(std::tuple(first.Lives(), first.TotalCoin(), first.TotalGems(), first.TotalStar()),
+              std::tuple(5, 500, 5, 0));
+    EXPECT_EQ(GPrefs::GetInt("FishRestaurant_FISH_PLATE_TWO"), 1);
+    EXPECT_EQ(GPrefs::GetInt("FishRestaurant_OVENOvenSpot"), 2);
+
+    first.SetTotalCoin(7);
+    first.HeartsLoose();
+    first.GetObject().Destroy();
+    Frames();
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 7);
+    EXPECT_EQ(Hearts::Instance().Lives(), 4);
+}
+
+TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
+    Hearts& hearts = Hearts::Instance();
+    std::vector<int> shown;
+    Model().Stats.Coins.Subscribe(&runtime, [&](int coins) { shown.push_back(coins); });
+    hearts.SetExtraCoinsBonus(10);
+    hearts.AddCoins(55);
+    EXPECT_EQ(GPrefs::GetInt("VantorelCoin"), 560);
+    hearts.AddCoins(INT_MAX);
+    hearts.SetTotalCoin(-1);
+    EXPECT_EQ(shown, (std::vector{500, 560, INT_MAX, 0}));
+}
+
+TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {
+    const struct {
+        int stored;
+        std::string refillStart;
+        int lives;
+        const char* timer;
+    } cases[] = {
+        {3, GeneralText(Now() - 70min), 5, "30:00"},
+        {4, GeneralText(Now() - 20min), 4, "10:00"},
+        {1, GeneralText(Now() - 40min), 2, "20:00"},
+        {2, GeneralText(Now() + 5h), 2, "30:00"},
+        {2, "not a time", 2, "30:00"},
+        {-3, "", 0, "30:00"},
+        {0, "1/1/0001 1:00:00 AM", 5, "30:00"},
+    };
+    for (const auto& expected : cases) {
+        Hearts& hearts = WithLives(expected.stored, expected.refillStart);
+        hearts.RefreshHeart();
+        EXPECT_EQ(hearts.Lives(), expected.lives) << expected.refillStart;
+        EXPECT_EQ(hearts.HeartTimerText(), expected.timer) << expected.refillStart;
+    }
+    const std::string start = GeneralText(Now() - 28min);
+    Clock().Advance(0.4);
+    EXPECT_EQ(WithLives(1, start).HeartTimerText(), "02:00");
+}
+
+TEST_F(Wallet, TheRunningTimerGivesALifeAndALongFrameTicksOnce) {
+    Hearts& hearts = WithLives(3, GeneralText(Now() - 30min + 2s));
+    int ticks = 0;
+    int announced = 0;
+    GetEvent<GlobalTimerUpdatedEvent>().Subscribe(&runtime, [&] { ++ticks; });
+    GetEvent<HeartsUpdatedEvent>().Subscribe(&runtime, [&](int lives) { announced = lives; });
+    runtime.Step(3);
+    Frames(5);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(hearts.HeartTimerText(), "00:01");
+    RunFor(1.1f);
+    EXPECT_EQ(announced, 4);
+    EXPECT_EQ(DataUtils::GetHeartsCount(), 4);
+}
+
+TEST_F(Wallet, ALevelCostsALifeUnlessLivesAreUnlimited) {
+    Hearts& hearts = Hearts::Instance();
+    hearts.HeartsLoose();
+    Clock().Advance(600);
+    hearts.HeartsLoose();
+    runtime.SetFocus(false);
+    runtime.SetFocus(true);
+    EXPECT_EQ(hearts.Lives(), 3);
+    EXPECT_EQ(hearts.HeartTimerText(), "20:00");
+
+    GPrefs::SetString(Constant::freeUnlimitedLifeStartTime, GeneralText(Now() + 10min));
+    hearts.HeartsLoose();
+    EXPECT_EQ(hearts.Lives(), 3);
+    hearts.RefreshHeart();
+    EXPECT_EQ(hearts.Lives(), 5);
+
+    Clock().Advance(601);
+    hearts.HeartsLoose();
+    EXPECT_EQ(hearts.Lives(), 4);
+}
+
+TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
+    AgreementStateHolder::SetState(AgreementState::Accepted);
+    for (const int daysLater : {0, 0, 1, 0, 9, -3, 4}) {
+        Clock().Advance(daysLater * 86400.0);
+        Root().AddChild("run").Add<PlayTime>();
+    }
+    EXPECT_EQ(GPrefs::GetInt(Constant::RetentionValue), 3);
+    EXPECT_EQ(TimesSent("retention_day1"), 1u);
+    EXPECT_EQ(TimesSent("retention_day3"), 1u);
+    EXPECT_EQ(TimesSent("retention_day5"), 0u);
+}
+
+TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
+    AgreementStateHolder::SetState(AgreementState::Accepted);
+    GPrefs::SetString(Constant::TotalGameTime, "05:00:00");
+    Hearts::Instance();
+    Frames();
+    for (int i = 0; i < 4 * 910; ++i) runtime.Step(0.25f);
+    EXPECT_NEAR(TotalSeconds(TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime)).value()), 900, 10);
+    EXPECT_EQ(TimesSent("session_15_minutes"), 1u);
+    EXPECT_EQ(TimesSent("session_30_minutes"), 0u);
+}
+
+TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
+    const PriceTables& prices = PriceTables::Current();
+    EXPECT_FALSE(Logged("Failed to parse"));
+    EXPECT_EQ(prices.livesPackData.size(), 10u);
+    EXPECT_EQ(prices.weekendPacksData.at("P_Step2_Pack1").boost2Type, BoostType::RefillTime);
+    EXPECT_TRUE(prices.bank_LivesData.contains("masterchefpack"));
+    for (const RestaurantData& restaurant : Model().GeneralCsv.Restaurants) {
+        EXPECT_GT(prices.piggyBankData.at(restaurant.name), 0);
+        EXPECT_GT(prices.GetTimeupCost(restaurant.name, 3), 0);
+    }
+    // The price that is shown and the price that is charged come from two readers of one table.
+    for (int level = 1; level <= 440; ++level) {
+        DataUtils::SetTotalsLevelsPlayed(level - 1);
+        ASSERT_EQ(prices.GetLevelDataCost("BoostCost"),
+                  Model().GeneralCsv.RestaurantContinueCosts.GetBoosterCost(level));
+    }
+}
+
+TEST_F(Wallet, AMalformedPriceRegionSpoilsNothingElse) {
+    ProcessGeneralCsv(LoadCSVFromResources("general") + ";REGION_START,Piggybank,\nPiggyBankLimit,many\n;REGION_END\n" +
+                      ";REGION_START,OfferPopup,\nheader\nPack,1,2,3\n;REGION_END\n");
+    const PriceTables& prices = PriceTables::Current();
+    EXPECT_TRUE(Logged("Failed to parse piggy bank data"));
+    EXPECT_TRUE(Logged("Failed to parse offer popup data. Exception \"Duration\" is missing"));
+    EXPECT_EQ(prices.livesPackData.at("Pack").gems_val, 3);
+    EXPECT_GT(prices.GetLevelDataCost("BoostCost"), 0);
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,273 @@
+#include "core/asset_packs/assets_provider.h"
+#include "core/events/core_events.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/tables/room_tasks.h"
+#include "engine/assets/asset_files.h"
+#include "engine/assets/sprite.h"
+#include "engine/text/localization.h"
+#include "level/config/csv_processors.h"
+#include "level/config/current_open_resturant_helper.h"
+#include "level/config/level_resources.h"
+#include "level/config/levels_table.h"
+#include "level/config/restaurants_config.h"
+#include "support/loopback_server.h"
+#include "support/model_test.h"
+
+namespace vantorel {
+namespace {
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string ErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Tables, RegionsRunFromTheirStartLineToTheEndMarker) {
+    const auto regions = CSVRegionsReader::GetRegions(
+        ";REGION_START,a,\nold\n;REGION_END\nnote ;REGION_START,b,\n;REGION_START,a,,,\r\n1,2\r\n;REGION_END,,,\r\n");
+    EXPECT_EQ(regions, (CsvRow{{"a", "\r\n1,2\r\n"}}));
+    for (const char* bad : {"", "a,b", ";REGION_START,a,\n1,2", ";REGION_START,"}) {
+        EXPECT_THROW(CSVRegionsReader::GetRegions(bad), FormatError) << bad;
+    }
+}
+
+TEST(Tables, EachReaderGivesItsShape) {
+    const char* text = "name,size,\r\n\r\nbun,\"2\\\",x\r\n,9\r\npatty\r\n";
+    EXPECT_EQ(MyCSVReader::Read(text), (std::vector<CsvRow>{{{"name", "bun"}, {"size", "2"}}, {{"name", "patty"}}}));
+    EXPECT_EQ(VerticalCsvDictionary::Read(text).Data.at("bun"), (CsvRow{{"size", "\"2\\\""}}));
+    EXPECT_EQ(SimpleCsvDictionary::Read("a,1\r\na,2\nb,,3").Data, (CsvRow{{"a", "1"}, {"b", ""}}));
+
+    EXPECT_THROW(SimpleCsvDictionary::Read("a"), FormatError);
+    for (const char* bad : {"", "name,size\nbun,1,2", "name,size\nbun,1\nbun,2"}) {
+        EXPECT_THROW(VerticalCsvDictionary::Read(bad), FormatError) << bad;
+    }
+}
+
+TEST(Tables, RoomTasksAreGroupedAndKeepTheirMessagesInColumnOrder) {
+    RoomTaskGroups tasks;
+    MyCSVReader::ReadTasks(
+        "TaskGroup,TaskHeader,Tobrin_Message2,Ruvizavedu_Message,Tobrin_Message1\n,skipped\n3,007,b,,a\n", tasks);
+    const RoomTask& task = tasks.at(3).at(0);
+    EXPECT_EQ(task.taskNumber, 2);
+    EXPECT_EQ(task.taskHeading, "7");
+    EXPECT_EQ(task.messages, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(ErrorOf([&] { MyCSVReader::ReadTasks("StarRequired\n1.5", tasks); }),
+              "row 1: StarRequired: \"1.5\" is not a whole number");
+}
+
+TEST(Tables, LevelRangesMayBeOpenOrReversed) {
+    EXPECT_TRUE(LevelRange::Parse("10_5").IsLevelInRange(5));
+    EXPECT_FALSE(LevelRange::Parse("5_10").IsLevelInRange(11));
+    EXPECT_TRUE(LevelRange::Parse("_10").IsLevelInRange(-4));
+    EXPECT_TRUE(LevelRange::Parse(" 5_\r").IsLevelInRange(9999));
+    EXPECT_THROW(LevelRange::Parse("5"), FormatError);
+}
+
+const std::string kLevels =
+    "level,hardlevel,duration objective,duration objective value,main objective,main objective value,secondary goal,"
+    "earned per waiter served,earned per dish served,earned per like,basic waiters waiting time,waiter_interval,"
+    "max dishes in order,red_timer_value,combo_values,recommended boost,show ads panel\r\n"
+    "7, Very Hard ,timer,90,likes,12,dontburn,21,22,23,40,2.5,3,8.5,1/2/3/4/5,nonsense,1\r\n";
+
+using Config = ModelTest;
+
+TEST_F(Config, ALevelIsReadByColumnName) {
+    const LevelData level = LevelsTable::Parse(kLevels).Level(7);
+    EXPECT_EQ(level.DifficultyLevel, LevelData::LevelDifficult::VeryHard);
+    EXPECT_EQ(
+        std::tuple(level.DurationRestrictionType, level.MainGoalType, level.SecondaryGoalType),
+        std::tuple(LevelDurationRestrictionType::Timer, MainLevelGoalType::Likes, SecondaryLevelGoalType::DontBurn));
+    EXPECT_EQ((std::vector{level.DurationRestrictionValue, level.MainGoalValue, level.EarningPerWaiter,
+                           level.EarningPerDish, level.EarningPerLike, level.MaxDishesInOrder}),
+              (std::vector{90, 12, 21, 22, 23, 3}));
+    EXPECT_EQ((std::vector{level.WaiterWaitingTime, level.TimeBetweenWaiters, level.RedTimerValue}),
+              (std::vector{40.f, 2.5f, 8.5f}));
+    EXPECT_EQ(level.ComboValues, (std::array{1, 2, 3, 4, 5}));
+    EXPECT_EQ(level.adsPanelType, ADSPanelType::moreCoins);
+    EXPECT_EQ(level.RecommendedBoostToUse, RecommendedBoostType::none);
+    EXPECT_TRUE(Logged("Can not parse recommended boost to use nonsense"));
+    EXPECT_FALSE(LevelsTable::Parse(Replaced(kLevels, "1/2/3/4/5", "1/2/3")).Level(7).ComboValues);
+}
+
+TEST_F(Config, AMistakeInALevelIsNamed) {
+    const struct {
+        const char *from, *to, *error;
+    } cases[] = {
+        {",timer,", ",Timer,", "level 7: \"Timer\" is not a duration objective"},
+        {"likes", "9", "level 7: Can not parse main level goal (9)"},
+        {"Very Hard", "veryhard", "level 7: \"veryhard\" is not a difficulty"},
+        {",40,", ",12.5,", "level 7: basic waiters waiting time: \"12.5\" is not a whole number"},
+        {"2.5", "nan", "level 7: waiter_interval: \"nan\" is not a number"},
+        {"/3/", "/x/", "level 7: \"x\" is not a whole number"},
+        {",nonsense,1", "", "level 7: \"recommended boost\" is missing"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_EQ(ErrorOf([&] { LevelsTable::Parse(Replaced(kLevels, mistake.from, mistake.to)); }), mistake.error);
+    }
+}
+
+TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
+    const auto catalogue = RestaurantsConfig::Restaurants();
+    ASSERT_EQ(Model().GeneralCsv.Restaurants.size(), catalogue.size());
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const RestaurantData& row = Model().GeneralCsv.Restaurants[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RestaurantsConfig::GetRestaurantById(row.id), &catalogue[i]);
+        EXPECT_EQ(row.name, catalogue[i].sceneName);
+        EXPECT_NE(Translate(catalogue[i].localizationKey), catalogue[i].localizationKey);
+        ASSERT_EQ(AssetExists("tables/InternalCSV/Restaurants/" + row.name + ".csv"), catalogue[i].hasKitchen);
+        if (!catalogue[i].hasKitchen) continue;
+
+        EXPECT_GT(Sprite(catalogue[i].icon).Size().x, 0);
+        ProcessRestaurantCsv(LoadCSVFromResources("Restaurants/" + row.name));
+        for (int level = 1; level <= row.levelsCount; ++level) {
+            const auto icons = LevelResources::Of(Model().RestaurantCSV.Table<LevelsTable>().Level(level));
+            for (const auto& icon : {icons.DurationSprite, icons.MainGoalSprite, icons.SecondaryGoalSprite}) {
+                EXPECT_TRUE(icon.empty() || Sprite(icon).Size().x > 0);
+            }
+        }
+    }
+    EXPECT_FALSE(Logged("Can not parse"));
+}
+
+TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
+    const std::tuple<int, std::string, int> cases[] = {
+        {0, "BurgerResturant", 1}, {19, "BurgerResturant", 20}, {20, "DonutResturant", 1}, {55, "FishRestaurant", 6}};
+    for (const auto& [won, restaurant, level] : cases) {
+        DataUtils::SetTotalsLevelsPlayed(won);
+        EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), restaurant);
+        EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), level);
+        EXPECT_FALSE(Model().AllRestaurantsCompleted());
+    }
+}
+
+TEST_F(Config, PlayEndsQuietlyAfterTheLastKitchen) {
+    for (const auto& entry : RestaurantsConfig::Restaurants()) {
+        if (entry.hasKitchen) GPrefs::SetInt(entry.prefsKey, 1000);
+    }
+    Model().RecalculateLevelProgress();
+    EXPECT_TRUE(Model().AllRestaurantsCompleted());
+    const std::string last = Model().GetLastRestaurant().name;
+    EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), last);
+    EXPECT_TRUE(Global<CsvLoadingService>().UpdateRestaurantCsv().HasSucceeded());
+    EXPECT_EQ(Model().RestaurantCSV.Levels, RestaurantCSV::Parse(LoadCSVFromResources("Restaurants/" + last)).Levels);
+}
+
+TEST_F(Config, ProgressIsRecomputedFromEachRestaurantsLevel) {
+    GPrefs::SetInt(Constant::CurrentLevelOfGame, 21);
+    GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, 4);
+    GPrefs::SetString(Constant::CurrentLevelOfGameForFish, "damaged");
+    Model().RecalculateLevelProgress();
+    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 23);
+    EXPECT_EQ(DataUtils::GetCurrentLevelOfGame(), 22);
+}
+
+TEST_F(Config, TheRemoteSubfolderMustBePlainRelativeSegments) {
+    AppConfig config;
+    config.SetCSVSubfolder("v2.1/test_B");
+    for (const char* bad : {"../x", "/x", "a//b", "a/./b", "x?y=", "%2e%2e/", "http://host/", "a\\b", "a b"}) {
+        config.SetCSVSubfolder(bad);
+        EXPECT_EQ(config.CSVSubfolder(), "v2.1/test_B/") << bad;
+    }
+    config.SetCSVSubfolder("");
+    EXPECT_EQ(config.CSVSubfolder(), "");
+}
+
+TEST_F(Config, OnlyALoadedAssetPackBecomesActive) {
+    AddressableAssetsProvider packs;
+    packs.AddLibrary("pack,type,asset\nsnow,MenuIconShop,first\nsnow,MenuIconShop,second");
+    int changes = 0;
+    GetEvent<AssetPackChanged>().Subscribe(&runtime, [&] { ++changes; });
+    packs.SetActiveAssetPack("snow");
+    EXPECT_FALSE(packs.GetAsset(CustomAssetType::MenuIconShop));
+
+    packs.LoadAssets("snow");
+    packs.SetActiveAssetPack("snow");
+    packs.SetActiveAssetPack("snow");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(packs.GetAsset(CustomAssetType::MenuIconShop), "first");
+    EXPECT_FALSE(packs.GetAsset(CustomAssetType::LoadingScreen));
+}
+
+/// The server's files differ from the built-in ones by a region "served", which shows where a table came from.
+class TableDownload : public ModelTest {
+protected:
+    TableDownload() {
+        Global<platform::Settings>().Set("tables.url", server.Url());
+        Global<AppConfig>().SetCSVSubfolder("live");
+        loader.SetInitLoadType(Global<AppConfig>().CsvLoadType());
+    }
+
+    static std::string Served(const std::string& name) {
+        return LoadCSVFromResources(name) + "\n;REGION_START,served,\n;REGION_END";
+    }
+    static bool IsServed(const auto& file) {
+        return ErrorOf([&] { file.Region("served"); }) == "no error";
+    }
+
+    void Finish(const Task<>& task) {
+        ASSERT_TRUE(StepUntil([&] { Frames(); }, [&] { return !task.IsRunning(); }));
+        EXPECT_TRUE(task.HasSucceeded());
+    }
+
+    std::map<std::string, std::string> files{
+        {"/live/general.csv", Served("general")},
+        {"/live/Restaurants/BurgerResturant.csv", Served("Restaurants/BurgerResturant")}};
+    LoopbackServer server{
+        [this](const LoopbackServer::Request& request) -> LoopbackServer::Reply { return {files[request.path]}; }};
+    CsvLoadingService& loader = Global<CsvLoadingService>();
+};
+
+TEST_F(TableDownload, BothFilesComeFromTheServer) {
+    Finish(loader.LoadGeneralCsv());
+    Finish(loader.UpdateRestaurantCsv());
+    EXPECT_TRUE(IsServed(Model().GeneralCsv));
+    EXPECT_TRUE(IsServed(Model().RestaurantCSV));
+    const auto requests = server.Requests();
+    EXPECT_NE(Split(requests.at(0).target, "?").at(1), Split(requests.at(1).target, "?").at(1));
+}
+
+TEST_F(TableDownload, AfterAnyFailureTheBuiltInCopiesServeWithoutFurtherRequests) {
+    using enum LoopbackServer::Fault;
+    for (const auto fault : {Status500, Rubbish, EmptyBody, Stall}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.SetFault(fault);
+        Model().GeneralCsv = {};
+        loader.SetInitLoadType(CsvLoadMode::External);
+        if (fault == Stall) loader.requestsTimeout = 0.2f;
+        Finish(loader.LoadGeneralCsv());
+        EXPECT_FALSE(Model().GeneralCsv.Restaurants.empty());
+        EXPECT_FALSE(IsServed(Model().GeneralCsv));
+        EXPECT_TRUE(loader.UpdateRestaurantCsv().HasSucceeded());
+    }
+    for (const auto& request : server.Requests()) EXPECT_EQ(request.path, "/live/general.csv");
+}
+
+TEST_F(TableDownload, AFileWithOneBadCellIsRefusedWhole) {
+    std::string& file = files["/live/Restaurants/BurgerResturant.csv"];
+    file = Replaced(file, "\n20,", "\n20,never");
+    Finish(loader.UpdateRestaurantCsv());
+    EXPECT_FALSE(IsServed(Model().RestaurantCSV));
+    EXPECT_EQ(loader.Mode(), CsvLoadMode::Internal);
+    EXPECT_TRUE(Logged("levels: level 20: "));
+}
+
+TEST_F(TableDownload, ALateFileDoesNotReplaceTheNextRestaurants) {
+    const Task<> late = loader.UpdateRestaurantCsv();
+    DataUtils::SetTotalsLevelsPlayed(20);
+    ProcessRestaurantCsv(LoadCSVFromResources("Restaurants/DonutResturant"));
+    Finish(late);
+    EXPECT_FALSE(IsServed(Model().RestaurantCSV));
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/tables/csv_loading_service.h"
+#include "level/config/app_model.h"
+#include "platform/platform.h"
+#include "support/engine_test.h"
+
+namespace vantorel {
+
+/// A runtime with a simulated platform, an empty save store and the built-in tables of the first restaurant.
+class ModelTest : public EngineTest {
+protected:
+    explicit ModelTest(const platform::PlatformOptions& options = {}) {
+        platform::ProvidePlatform(options);
+        Global<CsvLoadingService>().LoadGeneralCsv();
+        Global<CsvLoadingService>().UpdateRestaurantCsv();
+    }
+
+    static AppModel& Model() { return Global<AppModel>(); }
+    static platform::FixedClock& Clock() { return platform::Simulated<platform::FixedClock, platform::Clock>(); }
+
+    bool Logged(std::string_view part) const {
+        return std::ranges::any_of(log, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+};
+
+}  // namespace vantorel
