@@ -50,10 +50,10 @@ effect TopPanelGoalAchieved
   sprites fx/glow
   burst 9
   area 420 10
-  lifetime 0.8
-  size 220
-  grow 1.5
-  colors #ffd95a90
+  lifetime 0.55
+  size 190
+  grow 1.4
+  colors #ffd95a40
   glow 0.6
   fade 0.15 0.7
 

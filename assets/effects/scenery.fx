@@ -1,18 +1,18 @@
 # Small effects of the kitchens and the rooms.
 
 effect Steam
-  sprites fx/puff
+  sprites fx/puff fx/glow fx/glow
   loop
-  rate 4
+  rate 8
   area 60 10
   lifetime 0.9 1.2
   speed 60 95
   direction 80 100
-  size 26 40
+  size 30 48
   grow 2
   rotation 0 360
   spin -40 40
-  colors #ffffff90
+  colors #ffffff80
   fade 0.2 0.7
 
 effect Smoke

@@ -11,8 +11,6 @@ namespace {
 constexpr Vec2 kShineDirection{0.92f, -0.39f};
 /// Half the stripe's width, as a share of the way it travels.
 constexpr float kShineReach = 0.14f;
-/// The stripe is the picture added to itself, which keeps it inside the shape; once is too faint.
-constexpr int kShinePasses = 2;
 
 /// Indexed by the linear fill modes: the direction in which the fill grows.
 constexpr std::array<Vec2, 4> kFillDirections = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
@@ -63,6 +61,7 @@ void SpriteGraphic::PaintWithShine(Painter& painter, Polygon& piece, const Rect&
     PaintShine(painter, piece, bounds);
 }
 
+// The stripe is the picture added to itself, which keeps it inside the shape.
 void SpriteGraphic::PaintShine(Painter& painter, const Polygon& piece, const Rect& bounds) const {
     const float halfWay = HalfExtent(bounds, kShineDirection);
     const float reach = 2 * halfWay * kShineReach;
@@ -75,10 +74,7 @@ void SpriteGraphic::PaintShine(Painter& painter, const Polygon& piece, const Rec
             const float brightness = 1 - glm::dot(corner.position - middle, side) / reach;
             corner.color = painter.Tint(kWhite.WithAlpha(brightness * GetColor().a), 1);
         }
-        for (int pass = 0; pass < kShinePasses; ++pass) {
-            Polygon light = slope;
-            painter.Paint(sprite, light);
-        }
+        painter.Paint(sprite, slope);
     }
 }
 
