@@ -50,9 +50,9 @@ private:
 
 }  // namespace
 
-Object& AddNoInternetScreen(Object& parent, std::function<void()> retry) {
+Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable) {
     Notice& notice = Notice::Show(parent, {"NoInternet",
-                                           {"no_internet_title", kPanelSize, ui::Tint::Red, false},
+                                           {"no_internet_title", kPanelSize, ui::Tint::Red, closable},
                                            "dialogs/no_internet",
                                            "no_internet_text"});
     notice.AddButton("Retry", "ui/retry", "no_internet_retry").OnTap(&notice, [&notice, retry] {

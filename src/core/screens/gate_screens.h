@@ -10,7 +10,7 @@
 namespace vantorel {
 
 /// Its button takes the screen away and calls `retry`, which may show a new one.
-Object& AddNoInternetScreen(Object& parent, std::function<void()> retry);
+Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable = false);
 
 /// The forced update. It leads to the store and cannot be closed, since this version cannot become a newer one.
 Object& AddGameUpdateCanvas(Object& parent);

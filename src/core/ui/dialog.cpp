@@ -6,6 +6,7 @@
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace vantorel::ui {
 namespace {
@@ -36,6 +37,12 @@ DialogFrame& DialogFrame::Make(Object& root, const DialogLook& look) {
         Title(panel, look.title, look.tint, {.anchor = anchor::kTop, .at = {0, kRibbonRise}, .size = {ribbonWidth, 0}});
     if (look.closeButton) frame.close = CloseButton(panel);
     return frame;
+}
+
+void DialogFrame::FitHeightTo(Object& layout) {
+    layout.Require<Layout>().Arrange();
+    // The body is stretched, so its size is minus its margins.
+    panel->SetSize({panel->Size().x, layout.Size().y - body->Size().y});
 }
 
 Task<> DialogFrame::Appear() {

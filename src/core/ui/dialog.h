@@ -22,6 +22,9 @@ public:
     /// Makes `root` a canvas and builds the frame on it.
     static DialogFrame& Make(Object& root, const DialogLook& look);
 
+    /// Makes the panel just high enough for a row, column or grid in its body.
+    void FitHeightTo(Object& layout);
+
     Task<> Appear();
     Task<> Disappear();
 

@@ -1,0 +1,147 @@
+#include "core/screens/main_menu.h"
+
+#include "core/hub/app_facade.h"
+#include "core/popups/popup_manager.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/scenes/scene_contracts.h"
+#include "core/scenes/scene_management.h"
+#include "core/screens/gate_screens.h"
+#include "core/screens/links.h"
+#include "core/screens/menu_street.h"
+#include "core/services/agreement_state.h"
+#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/settings/settings_panel.h"
+#include "core/ui/kit.h"
+#include "core/wallet/hearts.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tweens.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/ads_settings.h"
+#include "platform/device.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kEdge = 32;
+constexpr Vec2 kCornerButtonSize{123, 132};
+
+struct MenuVisits {
+    /// The menu has been shown in this run.
+    bool isExist = false;
+};
+
+void DetermineIsCurrentUserOld() {
+    if (!DataUtils::GetUserOldKeyPresent()) DataUtils::SetUserOld(DataUtils::GetCurrentLevelOfGame() > 1);
+}
+
+void ReportPlayClick() {
+    if (!AgreementStateHolder::IsAgreementAccepted()) return;
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::cover_play_click);
+    if (GPrefs::GetBool(Constant::IsPlayButtonClickedFirstTime, true)) {
+        FirebaseManager::SendIfAgreed(AllAnalyticsEvents::PlayButtonClickedInMain);
+        GPrefs::SetBool(Constant::IsPlayButtonClickedFirstTime, false);
+    }
+}
+
+void OpenLobby() {
+    SceneManagement::instance().OpenLobby();
+}
+
+void AddVersionWatermark(Object& canvas) {
+    if (!Global<platform::Device>().IsDebugBuild()) return;
+    ui::Value(canvas, "Version", ui::Aligned(ui::kSmallCaption, TextAlign::Right),
+              {.anchor = anchor::kBottomRight, .at = {-8, 0}, .size = {240, 0}})
+        .SetText(platform::Device::AppVersion());
+}
+
+}  // namespace
+
+void MainMenu::Wire(Object& root) {
+    root.AddChild("Camera").Add<Camera>();
+    Object& controller = root.AddChild("Controller");
+    controller.Add<PopupManager>();
+    controller.Add<MainMenu>().canvas = ui::MakeCanvas(root, "Canvas", layer::kUI);
+}
+
+void MainMenu::RestartApplication() {
+    Global<MenuVisits>().isExist = false;
+    Scenes().Load(scene_names::kMainMenu, LoadSceneMode::Single);
+}
+
+void MainMenu::Awake() {
+    PublishInstance();
+    Global<AppFacade>().SetCurrentPopupManager(GetObject().Require<PopupManager>());
+    const bool isFirstVisit = !std::exchange(Global<MenuVisits>().isExist, true);
+    AddMenuStreet(canvas, isFirstVisit);
+    AddButtons();
+    AddVersionWatermark(canvas);
+
+    GPrefs::SetInt(Constant::Pan2Unlock, 1);
+    if (GPrefs::GetInt(Constant::GameAudio) == 1) Global<Audio>().SetMasterVolume(0);
+    DetermineIsCurrentUserOld();
+}
+
+void MainMenu::Start() {
+    AdManager& ads = Global<AdManager>();
+    ads.Init();
+    if (!Global<platform::Device>().IsNetworkReachable()) {
+        AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
+    }
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::cover_view);
+    ads.PrepareInterstitial();
+}
+
+// The offer is made only while it can be kept.
+void MainMenu::Update() {
+    playWithLivesButton->GetObject().SetActive(Global<AdManager>().IsRewardedAdsReady());
+}
+
+void MainMenu::AddButtons() {
+    auto& play = ui::IconTextButton(canvas, "Play", "ui/play", "menu_play", ui::Tint::Green,
+                                    {.at = {0, -420}, .size = {500, 176}});
+    play.OnTap(this, &MainMenu::PlayButtonClicked);
+    TweenScale(play.GetObject(), 1.05f, 0.8f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+
+    playWithLivesButton = ui::IconTextButton(canvas, "PlayWithLives", "ui/video", "menu_play_with_lives",
+                                             ui::Tint::Purple, {.at = {540, -424}, .size = {460, 136}});
+    playWithLivesButton->OnTap(this, &MainMenu::PlayButtonClickedWithInfiniteLives);
+    playWithLivesButton->Caption().SetStyle(ui::Sized(ui::kCaption, 36));
+    ui::Icon(playWithLivesButton->Face(), "ui/heart_infinite", {.anchor = anchor::kTopRight, .at = {36, 44}});
+    playWithLivesButton->GetObject().SetActive(false);
+
+    const ui::Place size{.size = kCornerButtonSize};
+    Object& right = ui::Row(canvas, ui::kGap, {.anchor = anchor::kTopRight, .at = {-kEdge, -kEdge}});
+    ui::SquareButton(right, "Settings", "ui/gear", ui::Tint::Blue, size).OnTap(this, SettingsPanel::Open);
+    Object& left = ui::Row(canvas, ui::kGap, {.anchor = anchor::kTopLeft, .at = {kEdge, -kEdge}});
+    ui::SquareButton(left, "Rate", "ui/star", ui::Tint::Purple, size).OnTap(this, NativeReviewUIInvoker::ShowReviewUI);
+}
+
+void MainMenu::PlayButtonClicked() {
+    Hearts::Instance().InfiniteLivesRewarded = false;
+    ReportPlayClick();
+    if (Global<AdsSettings>().InterstitialPlayFlag) {
+        Global<AdManager>().ShowInterstitialAd(OpenLobby, OpenLobby);
+    } else {
+        OpenLobby();
+    }
+}
+
+void MainMenu::PlayButtonClickedWithInfiniteLives() {
+    playWithLivesButton->SetInteractable(false);
+    const auto videoCallback = [] {
+        Hearts::Instance().InfiniteLivesRewarded = true;
+        ReportPlayClick();
+        OpenLobby();
+    };
+    const auto videoCancel = [button = playWithLivesButton] {
+        if (button) button->SetInteractable(true);
+    };
+    Global<AdManager>().ShowVideo("playWithInfiniteLives", videoCallback, videoCancel);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/hub/mono_singleton.h"
+#include "core/prelude.h"
+#include "engine/scene/object.h"
+
+namespace vantorel {
+
+namespace ui {
+class PushButton;
+}
+
+/// The cover of the game, between start-up and the lobby.
+class MainMenu : public Component, public SceneSingleton<MainMenu> {
+public:
+    /// The factory of the scene.
+    static void Wire(Object& root);
+    /// Loads the menu afresh as the only scene, as if for the first time in this run.
+    static void RestartApplication();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void AddButtons();
+    void PlayButtonClicked();
+    void PlayButtonClickedWithInfiniteLives();
+
+    Ref<Object> canvas;
+    Ref<ui::PushButton> playWithLivesButton;
+};
+
+}  // namespace vantorel

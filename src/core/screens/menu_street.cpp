@@ -1,0 +1,118 @@
+#include "core/screens/menu_street.h"
+
+#include <cmath>
+
+#include "core/ui/elements.h"
+#include "engine/animation/rig.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/time.h"
+#include "engine/tween/tweens.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Vec2 kTownSize{2560, 940};
+constexpr float kTownTop = 205;
+constexpr float kKerb = -365;
+constexpr Vec2 kLogoPlace{0, 352};
+/// The loading screen has faded by then.
+constexpr float kLogoDelay = 0.7f;
+
+/// Something that stands with its sprite's pivot on `foot`.
+struct Prop {
+    const char* sprite;
+    Vec2 foot;
+};
+
+constexpr Prop kProps[] = {
+    {"menu/restaurant", {0, kKerb}},      {"menu/donut_shop", {-720, kKerb}}, {"menu/fish_shop", {720, kKerb}},
+    {"menu/lamp", {-490, kKerb - 14}},    {"menu/lamp", {490, kKerb - 14}},   {"menu/table_red", {-1100, -470}},
+    {"menu/table_teal", {1100, -470}},
+};
+
+struct Guest {
+    const char* rig;
+    const char* clip;
+    Vec2 foot;
+};
+
+constexpr Guest kGuests[] = {
+    {"louie", "Hum", {-840, -470}},
+    {"mia", "Wave", {-640, -500}},
+    {"flynn", "Idle", {-450, -480}},
+    {"jenny", "Cheer", {860, -500}},
+};
+constexpr float kGuestScale = 0.6f;
+
+struct Flyer {
+    const char* sprite;
+    Vec2 start;
+    float scale;
+    /// Design pixels a second.
+    float speed;
+};
+
+constexpr Flyer kFlyers[] = {
+    {"menu/cloud", {-700, 330}, 0.9f, 14}, {"menu/cloud", {760, 440}, 0.7f, 10}, {"menu/cloud", {-1200, 520}, 0.6f, 8},
+    {"menu/cloud", {200, 630}, 1, 16},     {"menu/cloud", {1250, 280}, 0.8f, 12}, {"menu/balloon", {690, 300}, 0.7f, 5},
+};
+
+/// Carries its object across the sky, and round again.
+class Drift : public Component {
+public:
+    explicit Drift(float speed) : speed(speed) {}
+
+private:
+    static constexpr float kReach = 1500;
+
+    void Update() override {
+        const Vec2 position = GetObject().Position();
+        GetObject().SetPosition({std::remainder(position.x + speed * Time::Delta(), 2 * kReach), position.y});
+    }
+
+    float speed;
+};
+
+void AddSky(Object& street) {
+    Object& sky = ui::Box(street, "Sky", {.size = {kTownSize.x, 1440}});
+    sky.Add<Image>("menu/morning_sky");
+    for (const Flyer& flyer : kFlyers) {
+        Object& object = ui::Icon(street, flyer.sprite, {.at = flyer.start}).GetObject();
+        object.SetScale(flyer.scale);
+        object.Add<Drift>(flyer.speed);
+    }
+}
+
+void AddTown(Object& street) {
+    ui::Icon(street, "menu/town", {.at = {0, kTownTop - kTownSize.y / 2}});
+    for (const Prop& prop : kProps) {
+        ui::Icon(street, prop.sprite, {.at = prop.foot}).GetObject().SetPivot(Sprite(prop.sprite).Pivot());
+    }
+    for (const Guest& guest : kGuests) {
+        Object& stand = street.AddChild("Guest", guest.foot);
+        stand.SetScale(kPixelsPerUnit * kGuestScale);
+        AddRig(stand, guest.rig).GetAnimator().Play(guest.clip);
+    }
+}
+
+void AddLogo(Object& canvas, bool animated) {
+    Object& holder = ui::Box(canvas, "Logo", {.at = kLogoPlace});
+    Object& logo = ui::Icon(holder, "loading/logo", {.size = {1000, 360}}).GetObject();
+    TweenPositionY(logo, -10, 2, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    if (!animated) return;
+    holder.SetScale(0);
+    TweenScale(holder, 1, 1.1f, Ease::OutElastic).SetDelay(kLogoDelay);
+}
+
+}  // namespace
+
+void AddMenuStreet(Object& canvas, bool logoAnimation) {
+    // Seen only on a screen that is wider than 21:9 or taller than 4:3.
+    ui::Fill(canvas, "Margins").Add<Image>("menu/morning_sky");
+    Object& street = ui::Box(canvas, "Street");
+    AddSky(street);
+    AddTown(street);
+    AddLogo(canvas, logoAnimation);
+}
+
+}  // namespace vantorel
