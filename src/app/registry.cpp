@@ -1,8 +1,8 @@
 #include "app/registry.h"
 
 #include "core/prelude.h"
-#include "core/scenes/scene_management.h"
 #include "core/scenes/scene_contracts.h"
+#include "core/scenes/scene_management.h"
 #include "core/screens/loading_screen.h"
 #include "core/screens/main_menu.h"
 #include "engine/runtime/global.h"

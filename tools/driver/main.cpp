@@ -49,7 +49,7 @@ void ReadOption(const std::string& name, const std::string& value, driver::Drive
         const std::size_t equals = value.find('=');
         if (equals == std::string::npos) throw DriverError("--set takes KEY=VALUE");
         options.savedValues.emplace_back(value.substr(0, equals), value.substr(equals + 1));
-    } else {
+    } else if (!ApplyGameOption(options.game, name, value)) {
         throw DriverError(fmt::format("unknown option {}", name));
     }
 }

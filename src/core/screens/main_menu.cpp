@@ -1,5 +1,6 @@
 #include "core/screens/main_menu.h"
 
+#include "core/asset_packs/assets_provider.h"
 #include "core/hub/app_facade.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/constant.h"
@@ -76,6 +77,7 @@ void MainMenu::RestartApplication() {
 void MainMenu::Awake() {
     PublishInstance();
     Global<AppFacade>().SetCurrentPopupManager(GetObject().Require<PopupManager>());
+    SoundsAssetApplier::ApplySounds();
     const bool isFirstVisit = !std::exchange(Global<MenuVisits>().isExist, true);
     AddMenuStreet(canvas, isFirstVisit);
     AddButtons();

@@ -25,8 +25,8 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {"menu/restaurant", {0, kKerb}},      {"menu/donut_shop", {-720, kKerb}}, {"menu/fish_shop", {720, kKerb}},
-    {"menu/lamp", {-490, kKerb - 14}},    {"menu/lamp", {490, kKerb - 14}},   {"menu/table_red", {-1100, -470}},
+    {"menu/restaurant", {0, kKerb}},   {"menu/donut_shop", {-720, kKerb}}, {"menu/fish_shop", {720, kKerb}},
+    {"menu/lamp", {-490, kKerb - 14}}, {"menu/lamp", {490, kKerb - 14}},   {"menu/table_red", {-1100, -470}},
     {"menu/table_teal", {1100, -470}},
 };
 
@@ -53,7 +53,7 @@ struct Flyer {
 };
 
 constexpr Flyer kFlyers[] = {
-    {"menu/cloud", {-700, 330}, 0.9f, 14}, {"menu/cloud", {760, 440}, 0.7f, 10}, {"menu/cloud", {-1200, 520}, 0.6f, 8},
+    {"menu/cloud", {-700, 330}, 0.9f, 14}, {"menu/cloud", {760, 440}, 0.7f, 10},  {"menu/cloud", {-1200, 520}, 0.6f, 8},
     {"menu/cloud", {200, 630}, 1, 16},     {"menu/cloud", {1250, 280}, 0.8f, 12}, {"menu/balloon", {690, 300}, 0.7f, 5},
 };
 

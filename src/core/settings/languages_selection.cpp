@@ -17,7 +17,8 @@ void LanguagesSelection::Awake() {
 }
 
 void LanguagesSelection::AddChoice(Object& column, const Language& language) {
-    Toggle& choice = ui::Choice(column, std::string(language.name), "ui/card", "ui/card_selected", {.size = {660, 156}});
+    Toggle& choice =
+        ui::Choice(column, std::string(language.name), "ui/card", "ui/card_selected", {.size = {660, 156}});
     Object& face = *choice.GetObject().Find("Face");
     ui::Icon(face, FlagOf(language), {.anchor = anchor::kLeft, .at = {36, 7}});
     ui::Value(face, "Name", ui::kHeading, {.at = {16, 7}, .size = {340, 0}}).SetText(std::string(language.nativeName));

@@ -60,8 +60,8 @@ void RateUs::AddFeedbackForm(Object& body) {
     InputField& inputMessage = ui::TextField(form2, "Message", "rate_placeholder", {.size = {860, 270}});
     auto& sendMail = ui::IconTextButton(form2, "Send", "ui/mail", "rate_send", ui::Tint::Green);
     sendMail.OnTap(this, &RateUs::Answer);
-    inputMessage.Text().Subscribe(&sendMail,
-                                  [&sendMail](const std::string& text) { sendMail.SetInteractable(!Trim(text).empty()); });
+    inputMessage.Text().Subscribe(
+        &sendMail, [&sendMail](const std::string& text) { sendMail.SetInteractable(!Trim(text).empty()); });
 }
 
 void RateUs::EnjoyingTheGame() {

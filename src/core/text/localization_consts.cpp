@@ -13,14 +13,10 @@ struct BoostWord {
 };
 
 constexpr BoostWord kBoostWords[] = {
-    {BoostType::AdditionalTime, "30seconds"},
-    {BoostType::AdditionalCustomers, "3customers"},
-    {BoostType::SecondChance, "secondchance"},
-    {BoostType::BurnProofer, "burnproofer"},
-    {BoostType::InstantCook, "instantcook"},
-    {BoostType::PriceDoubler, "pricedoubler"},
-    {BoostType::EasyCombo, "easycombo"},
-    {BoostType::ServeAll, "serveall"},
+    {BoostType::AdditionalTime, "30seconds"},   {BoostType::AdditionalCustomers, "3customers"},
+    {BoostType::SecondChance, "secondchance"},  {BoostType::BurnProofer, "burnproofer"},
+    {BoostType::InstantCook, "instantcook"},    {BoostType::PriceDoubler, "pricedoubler"},
+    {BoostType::EasyCombo, "easycombo"},        {BoostType::ServeAll, "serveall"},
     {BoostType::RefillTime, "fillwaitingtime"},
 };
 

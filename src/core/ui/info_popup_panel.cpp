@@ -9,7 +9,8 @@ InfoPopupPanel& InfoPopupPanel::Make(Object& parent, Vec2 size) {
     Object& root = parent.AddChild("InfoPopupPanel");
     root.SetActive(false);
     root.Add<Tick>();
-    Object& bubble = ui::Panel(root, "Bubble", "ui/bubble", {.anchor = anchor::kBottom, .at = {0, kTailLength}, .size = size});
+    Object& bubble =
+        ui::Panel(root, "Bubble", "ui/bubble", {.anchor = anchor::kBottom, .at = {0, kTailLength}, .size = size});
     ui::Icon(root, "ui/bubble_tail", {.anchor = anchor::kBottom});
 
     InfoPopupPanel& panel = root.Add<InfoPopupPanel>();
