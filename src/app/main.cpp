@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "engine/base/fault.h"
+#include "engine/base/log.h"
 #include "engine/render/window.h"
 #include "engine/runtime/runtime.h"
 #include "platform/device.h"
@@ -38,6 +39,7 @@ void Play(GameOptions options) {
     options.headless = false;
     options.seed = std::random_device()();
     Game game(options);
+    SetLogEnabled(Global<platform::Device>().IsDebugBuild());
     auto& window = Global<Window>();
     window.Open("Vantorel");
 

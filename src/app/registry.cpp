@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/landing.h"
 #include "core/prelude.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
@@ -8,6 +9,7 @@
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "events/seasons/seasons_service.h"
 
 namespace vantorel {
 
@@ -15,7 +17,8 @@ namespace vantorel {
 void RegisterFeatures() {
     Global<Templates>().Register(SceneManagement::kLoadingScreen, WireLoadingScreen);
     Scenes().Register(scene_names::kMainMenu, MainMenu::Wire);
-    Scenes().Register("Landing", [](Object&) {});
+    Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+    Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 
 }  // namespace vantorel

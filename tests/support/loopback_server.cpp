@@ -9,8 +9,10 @@
 namespace vantorel {
 
 struct LoopbackServer::State {
-    void Serve(const httplib::Request& in, httplib::Response& out) {
-        const Request request{in.method, in.path, in.target, {in.params.begin(), in.params.end()}};
+    void Serve(const httplib::Request& in, httplib::Response& out, const std::string& form) {
+        httplib::Params fields = in.params;
+        httplib::detail::parse_query_text(form, fields);
+        const Request request{in.method, in.path, in.target, {fields.begin(), fields.end()}};
         std::unique_lock lock(mutex);
         requests.push_back(request);
         faultChanged.wait(lock, [this] { return fault != Fault::Stall; });
@@ -39,8 +41,18 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler) : state(std::make_unique<State>()) {
     state->handler = std::move(handler);
-    const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out); };
-    state->server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+    state->server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out, ""); });
+    // The form is read here because the library refuses one of more than 8 KB, which a save easily is.
+    state->server.Post(".*",
+                       [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+                           std::string form;
+                           read([&form](const char* bytes, size_t count) {
+                               form.append(bytes, count);
+                               return true;
+                           });
+                           state->Serve(in, out, form);
+                       });
+    state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port < 0) throw std::runtime_error("No port is free for the loopback server");
     state->thread = std::thread([this] { state->server.listen_after_bind(); });

@@ -14,7 +14,7 @@ struct SeasonSkinsSettings {
     bool isActive = false;
 };
 
-/// What the rest of the game may ask about seasons; reached as Global<ISeasonsService>() once start-up has run.
+/// What the rest of the game may ask about seasons; reached as Global<ISeasonsService>().
 class ISeasonsService {
 public:
     virtual ~ISeasonsService() = default;

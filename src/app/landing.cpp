@@ -1,0 +1,160 @@
+#include "app/landing.h"
+
+#include "core/asset_packs/assets_provider.h"
+#include "core/save/gprefs_save_utility.h"
+#include "core/scenes/loading_screen_view.h"
+#include "core/scenes/scene_management.h"
+#include "core/screens/gate_screens.h"
+#include "core/screens/loading_screen.h"
+#include "core/services/analytics.h"
+#include "core/services/remote_configuration.h"
+#include "core/sound/sound_manager.h"
+#include "core/tables/csv_loading_service.h"
+#include "core/wallet/hearts.h"
+#include "engine/base/log.h"
+#include "engine/runtime/time.h"
+#include "engine/tasks/waits.h"
+#include "events/seasons/seasons_service.h"
+#include "level/characters/characters_manager.h"
+#include "level/config/app_model.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/ads_settings.h"
+#include "monetization/purchases/in_app_manager.h"
+#include "monetization/purchases/product_ids.h"
+#include "platform/device.h"
+
+namespace vantorel {
+namespace {
+
+/// The bar measures nothing: it takes this long to get this far, and a start that takes longer is reported.
+constexpr float kSlowStartSeconds = 30;
+constexpr float kBarEnd = 0.95f;
+constexpr double kMaxAdWaitSeconds = 12;
+
+void LoadAssetPack() {
+    auto& provider = Global<AddressableAssetsProvider>();
+    provider.Initialize();
+    if (const auto seasonPack = Global<ISeasonsService>().TryGetAssetsKey()) {
+        provider.LoadAssets(*seasonPack);
+        provider.SetActiveAssetPack(*seasonPack);
+    } else {
+        provider.LoadAndActivateDefaultAssets();
+    }
+}
+
+}  // namespace
+
+void Landing::Awake() {
+    loadingBar = AddStartupLoadingScreen(GetObject()).Require<LoadingScreenView>();
+}
+
+Task<> Landing::InitApp() {
+    if (!Global<platform::Device>().IsNetworkReachable()) co_return ShowNoInternet();
+
+    watchdog.Stop();
+    watchdog =
+        AfterRealSeconds(this, kSlowStartSeconds, [] { FirebaseManager::SendEvent("app_loading_takes_too_long"); });
+    loadingBar->DoProgress(kBarEnd, kSlowStartSeconds);
+    times.Begin();
+    try {
+        LoadSaveData();
+        co_await InitAnalytics();
+        co_await InitServices();
+        loadingBar->KillTweenOnLoadingBar();
+        SendAppOpenEvent();
+        // Not earlier: the wallet overwrites the time of the last run, which that event reports.
+        Hearts::Instance();
+        co_await WaitForInterstitial();
+        watchdog.Stop();
+        co_await OpenMainMenu();
+    } catch (const std::exception& error) {
+        LogError("Start-up failed: {}", error.what());
+        ShowNoInternet();
+    }
+}
+
+void Landing::LoadSaveData() {
+    using enum GPrefsSaveUtility::LoadResult;
+    if (const auto result = Global<GPrefsSaveUtility>().Load(); result != Loaded) {
+        const auto text = result == DamagedAndKeptAside ? "damaged_save_kept" : "damaged_save_stuck";
+        saveWarning = AddMessageBox(GetObject(), "damaged_save_title", text);
+    }
+    Global<AppModel>().Stats.Load();
+    times.EndStep("loading_load_save_data");
+    SoundManager::LoadPromPrefs();
+    times.EndStep("loading_inited_soundSettings");
+}
+
+Task<> Landing::InitAnalytics() {
+    try {
+        co_await FirebaseManager::Init();
+    } catch (...) {
+        // Without the service there is nobody to report a slow start to.
+        watchdog.Stop();
+        throw;
+    }
+    times.SkipStep();
+}
+
+// The report's readers expect every key, also those of services that have nothing to do here.
+Task<> Landing::InitServices() {
+    auto& tables = Global<CsvLoadingService>();
+    tables.SetInitLoadType(Global<AppConfig>().CsvLoadType());
+    co_await tables.LoadGeneralCsv();
+    times.EndStep("loading_loaded_general_csv");
+    Global<AppModel>().RecalculateLevelProgress();
+
+    // These go on while the other services are set up.
+    std::vector<Task<>> initTasks{tables.UpdateRestaurantCsv()};
+    times.SkipStep();
+    times.EndStep("loading_chestchallenges_inited");
+
+    Global<ISeasonsService>().Initialize();
+    times.EndStep("loading_seasons_service_inited");
+    LoadAssetPack();
+    Global<AdManager>().Init();
+    Global<AdManager>().PrepareInterstitial();
+    times.SkipStep();
+    times.EndStep("loading_popups_manager_inited");
+    times.EndStep("loading_ads_inited");
+    times.EndStep("loading_purchase_builds_inited");
+    times.EndStep("loading_dailyReward_inited");
+    times.EndStep("loading_WeekendDeals_inited");
+    Global<CharactersManager>().Initialize();
+    times.EndStep("loading_characters_service_inited");
+
+    co_await WhenAll(initTasks);
+}
+
+Task<> Landing::WaitForInterstitial() {
+    const double deadline = Time::RealNow() + kMaxAdWaitSeconds;
+    while (Global<AdsSettings>().InterstitialPlayFlag && !Global<AdManager>().canShowInterstitialAd &&
+           Time::RealNow() < deadline) {
+        co_await NextFrame();
+    }
+}
+
+Task<> Landing::OpenMainMenu() {
+    co_await Until([this] { return !saveWarning; });
+    times.SkipStep();
+    if (Global<RemoteConfiguration>().IsUpdateRequired()) {
+        AddGameUpdateCanvas(GetObject());
+        co_return;
+    }
+    const Task<bool> menu = SceneManagement::instance().LoadMainMenu();
+    times.EndStep("loading_mainMenuLoaded");
+    Global<InAppManager>().InitializePurchasing(AllProductIds());
+    times.EndStep("loading_initPurchasing");
+    times.SendAppLoaded();
+
+    // When the menu arrives, this scene and this task end.
+    const bool loaded = co_await menu;
+    if (!loaded) ShowNoInternet();
+}
+
+void Landing::ShowNoInternet() {
+    loadingBar->KillTweenOnLoadingBar();
+    AddNoInternetScreen(GetObject(), [this] { InitApp(); });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,60 @@
+#include "app/startup_report.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/services/agreement_state.h"
+#include "core/services/analytics.h"
+#include "engine/base/log.h"
+#include "engine/runtime/global.h"
+
+namespace vantorel {
+namespace {
+
+constexpr auto kOpenCountKey = "GameOpen";
+
+platform::UtcTime UtcNow() {
+    return Global<platform::Clock>().UtcNow();
+}
+
+std::int64_t MillisecondsSince(platform::UtcTime time) {
+    return (UtcNow() - time) / std::chrono::milliseconds(1);
+}
+
+}  // namespace
+
+void StartupTimes::Begin() {
+    times.clear();
+    start = stepStart = UtcNow();
+}
+
+void StartupTimes::EndStep(std::string key) {
+    times.push_back({std::move(key), MillisecondsSince(stepStart)});
+    SkipStep();
+}
+
+void StartupTimes::SkipStep() {
+    stepStart = UtcNow();
+}
+
+void StartupTimes::SendAppLoaded() {
+    const std::int64_t total = MillisecondsSince(start);
+    std::string lines;
+    for (const auto& step : times) lines += fmt::format("{}: {} ms\n", step.name, std::get<std::int64_t>(step.value));
+    Log("Load times:\n{}---\nTotal: {}", lines, total);
+
+    times.push_back({"Value", total});
+    FirebaseManager::SendEvent("app_loaded", times);
+}
+
+void SendAppOpenEvent() {
+    if (!AgreementStateHolder::IsAgreementAccepted()) return;
+    // The local time of the last run is reported as if it were UTC.
+    const DateTime lastRun = GPrefs::GetDateTime(Constant::GameTime_Timer, Now());
+    const std::int64_t previous = lastRun.time_since_epoch() / std::chrono::seconds(1);
+    const int count = GPrefs::GetInt(kOpenCountKey, 1);
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::app_open,
+                                  {{"time", UnixTimeNow()}, {"count", count}, {"previous_open_time", previous}});
+    GPrefs::SetInt(kOpenCountKey, count + 1);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,115 @@
+
+#include "core/save/gprefs.h"
+#include "core/scenes/scene_contracts.h"
+#include "core/wallet/hearts.h"
+#include "engine/scene/scene_manager.h"
+#include "events/seasons/seasons_service.h"
+#include "level/config/app_model.h"
+#include "platform/analytics.h"
+#include "support/journey.h"
+#include "support/loopback_server.h"
+
+namespace vantorel {
+namespace {
+
+class Startup : public Journey {
+protected:
+    static bool InMenu() { return Scenes().Find(scene_names::kMainMenu) != nullptr; }
+    bool ReachesMenu() { return GetDriver().WaitUntil(InMenu, 60); }
+
+    static std::vector<platform::EventParameters> Sent(const std::string& event) {
+        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event);
+    }
+    static std::int64_t Number(const platform::EventParameter& parameter) {
+        return std::get<std::int64_t>(parameter.value);
+    }
+};
+
+TEST_F(Startup, ANewPlayerReachesTheMenuAndFindsTheirCoinsNextTime) {
+    ASSERT_TRUE(ReachesMenu());
+    const auto times = Sent("app_loaded").at(0);
+    EXPECT_EQ(times.size(), 14u);
+    EXPECT_EQ(times.back().name, "Value");
+    EXPECT_TRUE(Sent("app_open").empty());
+    EXPECT_FALSE(Global<AppModel>().RestaurantCSV.Levels.empty());
+    Hearts::Instance().AddCoins(25);
+
+    Restart();
+    ASSERT_TRUE(ReachesMenu());
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 525);
+    GetDriver().Wait(31);
+    EXPECT_TRUE(Sent("app_loading_takes_too_long").empty());
+}
+
+TEST_F(Startup, TheOpeningIsReportedWithTheTimeOfTheLastRun) {
+    Set("Agreement", "1");
+    Set("GameTime_Timer", "01/02/1970 00:00:05");
+    ASSERT_TRUE(ReachesMenu());
+    const auto event = Sent("app_open").at(0);
+    EXPECT_EQ(Number(event.at(1)), 1);
+    EXPECT_EQ(Number(event.at(2)), 86405);
+    EXPECT_EQ(GPrefs::GetInt("GameOpen"), 2);
+}
+
+TEST_F(Startup, WithoutANetworkNothingIsTouchedUntilARetryFindsOne) {
+    options.game.settings.Set("network.reachable", "false");
+    Play("until Retry; tap Retry; wait 2; until Retry");
+    EXPECT_FALSE(Global<platform::Files>().Exists("userData"));
+    EXPECT_TRUE(Sent("app_loaded").empty());
+
+    Global<platform::Settings>().Set("network.reachable", "true");
+    Play("tap Retry");
+    EXPECT_TRUE(ReachesMenu());
+}
+
+TEST_F(Startup, ADamagedSaveIsExplainedBeforeTheMenuOpens) {
+    platform::DiskFiles files(folder.Path());
+    files.Write("userData", "\2\7");
+    Play("wait 40");
+    EXPECT_FALSE(InMenu());
+    EXPECT_TRUE(Sent("app_loading_takes_too_long").empty());
+    ExpectTextsFit();
+
+    Play("tap Ok");
+    ASSERT_TRUE(ReachesMenu());
+    EXPECT_EQ(files.Read("userData.damaged"), "\2\7");
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+}
+
+TEST_F(Startup, AnOutdatedGameStopsAtTheUpdateScreen) {
+    platform::DiskFiles(folder.Path()).Write("remote_config.json", R"({"game_update_version": "9.10.0"})");
+    Play("until Update; wait 31");
+    EXPECT_FALSE(InMenu());
+    EXPECT_TRUE(Sent("app_loaded").empty());
+    EXPECT_TRUE(Sent("app_loading_takes_too_long").empty());
+}
+
+TEST_F(Startup, AStepThatFailsOffersARetry) {
+    struct FailsOnce : DisabledSeasonsService {
+        void Initialize() override {
+            if (!std::exchange(failed, true)) throw std::runtime_error("out of order");
+        }
+        bool failed = false;
+    };
+    GetDriver();
+    Provide<ISeasonsService>(std::make_unique<FailsOnce>());
+    Play("until Retry; tap Retry");
+    ASSERT_TRUE(ReachesMenu());
+    EXPECT_EQ(Sent("app_loaded").at(0).size(), 14u);
+}
+
+TEST_F(Startup, AStalledTableServerIsReportedAndThenLeftBehind) {
+    LoopbackServer server([](auto&) { return LoopbackServer::Reply{}; });
+    server.SetFault(LoopbackServer::Fault::Stall);
+    options.game.settings.Set("tables.url", server.Url());
+    Play("wait 35");
+    EXPECT_FALSE(InMenu());
+    EXPECT_EQ(Sent("app_loading_takes_too_long").size(), 1u);
+
+    server.SetFault(LoopbackServer::Fault::Status500);
+    EXPECT_TRUE(StepUntil([&] { GetDriver().Frames(); }, InMenu));
+    EXPECT_EQ(server.Requests().at(0).path, "/path1/USA/default/general.csv");
+}
+
+}  // namespace
+}  // namespace vantorel
