@@ -1,26 +1,37 @@
 #include "stations/burger/burger_item.h"
 
-#include <array>
+#include "core/save/constant.h"
 
 namespace vantorel {
+namespace {
+
+constexpr KitchenKeys kKeys{.savePrefix = Constant::Burger, .timerPrefix = "Burger_", .hasRewardedUpgrades = true};
+
+std::string_view TimerWord(BurgerItem item) {
+    using enum BurgerItem;
+    switch (item) {
+        case Pan_1:
+        case Pan_2:
+        case Pan_3:
+            return "Pan_";
+        case Juicer:
+            return "Juicer_";
+        case Small_Fryer:
+        case Medium_Fryer:
+        case Big_Fryer:
+            return "Fryer_";
+        case Plate_2:
+        case Plate_3:
+            return "Plate_";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
 
 Station StationOf(BurgerItem item) {
-    static constexpr KitchenKeys kKeys{.savePrefix = "Burger_", .timerPrefix = "Burger_", .hasRewardedUpgrades = true};
-    static constexpr std::array kStations{
-        Station{kKeys, "None", ""},
-        Station{kKeys, "Pan_1", "Pan_"},
-        Station{kKeys, "Pan_2", "Pan_"},
-        Station{kKeys, "Pan_3", "Pan_"},
-        Station{kKeys, "Juicer", "Juicer_"},
-        Station{kKeys, "Glass_2", ""},
-        Station{kKeys, "Glass_3", ""},
-        Station{kKeys, "Small_Fryer", "Fryer_"},
-        Station{kKeys, "Medium_Fryer", "Fryer_"},
-        Station{kKeys, "Big_Fryer", "Fryer_"},
-        Station{kKeys, "Plate_2", "Plate_"},
-        Station{kKeys, "Plate_3", "Plate_"},
-    };
-    return kStations.at(static_cast<std::size_t>(item));
+    return {kKeys, EnumName(item), TimerWord(item)};
 }
 
 }  // namespace vantorel

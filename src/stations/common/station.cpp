@@ -4,14 +4,21 @@
 
 #include <algorithm>
 
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "engine/base/log.h"
+#include "engine/runtime/global.h"
+#include "level/config/app_model.h"
+
 namespace vantorel {
 namespace {
 
-/// Upgrade keys carry the first restaurant's name in every restaurant.
-constexpr std::string_view kUpgradePrefix = "Burger_Upgrade_";
-
 std::string_view NameOf(TimerType type) {
     return type == TimerType::Green ? "Green" : "Red";
+}
+
+bool IsSet(const std::string& flagKey) {
+    return GPrefs::GetInt(flagKey) == 1;
 }
 
 }  // namespace
@@ -21,15 +28,11 @@ std::string Station::Key(std::string_view suffix) const {
 }
 
 std::string Station::UpgradeKey(TimerType type) const {
-    return fmt::format("{}{}Timer{}", kUpgradePrefix, NameOf(type), name);
+    return (type == TimerType::Green ? Constant::Upgrade_GreenTimer : Constant::Upgrade_RedTimer) + name;
 }
 
 std::string Station::AutomaticKey() const {
-    return fmt::format("{}Automatic{}", kUpgradePrefix, name);
-}
-
-std::string Station::RewardedTimerKey() const {
-    return fmt::format("{}_rewardedTimer", name);
+    return Constant::Upgrade_Automatic + name;
 }
 
 std::string Station::TimerKey(int level, TimerType type) const {
@@ -38,6 +41,39 @@ std::string Station::TimerKey(int level, TimerType type) const {
         key += fmt::format("_{}", std::min(level, kTopUpgradeLevel));
     }
     return key;
+}
+
+bool Station::IsBought(std::string_view suffix) const {
+    return IsSet(Key(suffix));
+}
+
+bool Station::IsAutomatic() const {
+    return IsSet(AutomaticKey());
+}
+
+int Station::UpgradeLevel() const {
+    const int saved = std::clamp(GPrefs::GetInt(UpgradeKey()), 0, kTopUpgradeLevel);
+    const bool rewarded = kitchen.hasRewardedUpgrades && !GPrefs::IsPanTimerFinished(name);
+    return std::min(saved + (rewarded ? 1 : 0), kTopUpgradeLevel);
+}
+
+float Station::CookTime(int level) const {
+    try {
+        return FloatCell(Global<AppModel>().RestaurantCSV.ElementTimerData.Data, TimerKey(level));
+    } catch (const FormatError& error) {
+        LogError("No cook time for {}: {}", name, error.what());
+        return 0;
+    }
+}
+
+int CountSpots(std::initializer_list<std::string> flagKeys) {
+    int count = 1;
+    int spot = 1;
+    for (const std::string& key : flagKeys) {
+        ++spot;
+        if (IsSet(key)) count = spot;
+    }
+    return count;
 }
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ struct KitchenKeys {
 /// the kitchens read them. `StationOf(item)` gives one for each restaurant's enumeration.
 struct Station {
     KitchenKeys kitchen;
-    std::string_view name;       ///< The enumerator's name, as it appears in keys.
+    std::string name;            ///< The enumerator's name, as it appears in keys.
     std::string_view timerWord;  ///< Stations of one kind share their rows of the timer table.
 
     /// Holds 1 once bought; with a suffix ("Glass2", "OvenSpot"), a flag or count of its spots.
@@ -28,11 +29,21 @@ struct Station {
     std::string UpgradeKey(TimerType type = TimerType::Green) const;
     /// Holds 1 when the station works by itself.
     std::string AutomaticKey() const;
-    /// Holds the moment at which a temporary rewarded upgrade ends.
-    std::string RewardedTimerKey() const;
     /// The row of the timer table for an upgrade level.
     std::string TimerKey(int level, TimerType type = TimerType::Green) const;
+
+    bool IsBought(std::string_view suffix = {}) const;
+    bool IsAutomatic() const;
+    /// The saved level, and one more while a rewarded upgrade runs; 0 to `kTopUpgradeLevel`.
+    int UpgradeLevel() const;
+    /// Seconds, from the current restaurant's timer table. A row that is missing or no number is logged and gives 0.
+    float CookTime(int level) const;
+    float CookTime() const { return CookTime(UpgradeLevel()); }
 };
+
+/// The number of spots that purchases open, given the flag keys of the second, third... spot. The highest flag that
+/// is set decides, whatever the lower ones hold.
+int CountSpots(std::initializer_list<std::string> flagKeys);
 
 /// The timer table, and the equipment's pictures, stop changing at this upgrade level.
 inline constexpr int kTopUpgradeLevel = 2;

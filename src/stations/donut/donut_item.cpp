@@ -1,19 +1,31 @@
 #include "stations/donut/donut_item.h"
 
-#include <array>
+#include "core/save/constant.h"
 
 namespace vantorel {
+namespace {
+
+constexpr KitchenKeys kKeys{.savePrefix = Constant::Donut, .timerPrefix = "Donut_"};
+
+std::string_view TimerWord(DonutItem item) {
+    using enum DonutItem;
+    switch (item) {
+        case DONUT_JUICER:
+            return "Juicer_";
+        case DONUT_FRYER1:
+        case DONUT_FRYER2:
+            return "Fryer_";
+        case DONUT_ICECREAM:
+            return "Icecreamcones_";
+        default:
+            return "Plate_";
+    }
+}
+
+}  // namespace
 
 Station StationOf(DonutItem item) {
-    static constexpr KitchenKeys kKeys{.savePrefix = "Donut_", .timerPrefix = "Donut_"};
-    static constexpr std::array kStations{
-        Station{kKeys, "DONUT_PLATE_2", "Plate_"},          Station{kKeys, "DONUT_PLATE_3", "Plate_"},
-        Station{kKeys, "DONUT_PLATE_4", "Plate_"},          Station{kKeys, "DONUT_PLATE_5", "Plate_"},
-        Station{kKeys, "DONUT_PLATE_6", "Plate_"},          Station{kKeys, "DONUT_JUICER", "Juicer_"},
-        Station{kKeys, "DONUT_FRYER2", "Fryer_"},           Station{kKeys, "DONUT_FRYER1", "Fryer_"},
-        Station{kKeys, "DONUT_ICECREAM", "Icecreamcones_"},
-    };
-    return kStations.at(static_cast<std::size_t>(item));
+    return {kKeys, EnumName(item), TimerWord(item)};
 }
 
 }  // namespace vantorel

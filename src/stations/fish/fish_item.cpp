@@ -1,18 +1,30 @@
 #include "stations/fish/fish_item.h"
 
-#include <array>
+#include "core/save/constant.h"
 
 namespace vantorel {
+namespace {
+
+constexpr KitchenKeys kKeys{.savePrefix = Constant::FishRestaurantShop, .timerPrefix = "Fish_"};
+
+std::string_view TimerWord(FishItem item) {
+    using enum FishItem;
+    switch (item) {
+        case SOUP_BOWL:
+            return "Soup_";
+        case JUICE_GLASS:
+            return "Juicer_";
+        case OVEN:
+            return "Grill_";
+        default:
+            return "Plate_";
+    }
+}
+
+}  // namespace
 
 Station StationOf(FishItem item) {
-    static constexpr KitchenKeys kKeys{.savePrefix = "FishRestaurant_", .timerPrefix = "Fish_"};
-    static constexpr std::array kStations{
-        Station{kKeys, "SOUP_BOWL", "Soup_"},        Station{kKeys, "JUICE_GLASS", "Juicer_"},
-        Station{kKeys, "FISH_PLATE_TWO", "Plate_"},  Station{kKeys, "FISH_PLATE_THREE", "Plate_"},
-        Station{kKeys, "FISH_PLATE_FOUR", "Plate_"}, Station{kKeys, "FISH_PLATE_FIVE", "Plate_"},
-        Station{kKeys, "FISH_PLATE_SIX", "Plate_"},  Station{kKeys, "OVEN", "Grill_"},
-    };
-    return kStations.at(static_cast<std::size_t>(item));
+    return {kKeys, EnumName(item), TimerWord(item)};
 }
 
 }  // namespace vantorel

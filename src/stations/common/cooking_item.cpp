@@ -1,0 +1,116 @@
+#include "stations/common/cooking_item.h"
+
+#include "engine/scene/object.h"
+#include "engine/tasks/waits.h"
+#include "engine/tween/tweens.h"
+#include "level/engine/level_events.h"
+#include "stations/common/food_look.h"
+#include "stations/common/plate_rack.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kDropHeight = 0.4f;
+constexpr float kDropScale = 0.5f;
+constexpr float kGrowSeconds = 0.05f;
+constexpr float kDropSeconds = 0.1f;
+constexpr float kLandingShakeDelay = 0.15f;
+
+}  // namespace
+
+void CookingItem::Awake() {
+    canDoDoubleClick = true;
+    look = Picture().Add<FoodLook>(traits.sprites, traits.smokesWhenCooked);
+    Become(CookedState::raw);
+    GetEvent<DestroyAllItemInRestaurant>().Subscribe(this, &CookingItem::ClearIfBurnt);
+    AnimatePreCookingStart();
+}
+
+// The countdown does not hang on the tweens: a tap finishes those early.
+void CookingItem::AnimatePreCookingStart() {
+    Object& picture = Picture();
+    picture.SetScale(kDropScale);
+    picture.SetPosition({0, kDropHeight});
+    TweenScale(picture, 1, kGrowSeconds, Ease::InOutSine);
+    TweenPositionY(picture, 0, kDropSeconds, Ease::InOutSine);
+    After(this, kDropSeconds, [this] { StartCookTimer(); });
+    After(this, kLandingShakeDelay, [this] { traits.landing.Play(Picture()); });
+}
+
+float CookingItem::CookSeconds() {
+    return place.pans->At(place.spawnIndex).station.value().CookTime();
+}
+
+void CookingItem::OnCooked() {
+    Become(CookedState::cooked);
+    StartOverCookTimer();
+}
+
+void CookingItem::OnBurnt() {
+    ReleaseTimer();
+    Become(CookedState::overCooked);
+    Level().ItemBurnt();
+}
+
+void CookingItem::Become(CookedState state) {
+    cookedType = state;
+    look->Show(state);
+}
+
+void CookingItem::SingleClick() {
+    if (cookedType == CookedState::overCooked) {
+        ThrowAway(true);
+    } else if (cookedType == CookedState::cooked && place.plates->Put(place.ingredient)) {
+        Remove(CookedState::delivering);
+    } else if (!IsInFlight()) {
+        InputDetection::SingleClick();
+        PlayRefusal();
+    }
+}
+
+void CookingItem::DoubleClick() {
+    InputDetection::DoubleClick();
+    if (cookedType == CookedState::cooked || cookedType == CookedState::overCooked) {
+        ThrowAway(traits.reportsDoubleTapThrow);
+    }
+}
+
+void CookingItem::ThrowAway(bool report) {
+    DismissTimer();
+    place.pans->ReleasePoint(*this);
+    look->Show(CookedState::trashed);
+    FlyToDustbin(traits.smokesInDustbin);
+    if (report) Level().ItemThrownToTrashbox();
+}
+
+void CookingItem::ClearIfBurnt() {
+    if (cookedType == CookedState::overCooked) Remove(CookedState::trashed);
+}
+
+void CookingItem::Remove(CookedState state) {
+    DismissTimer();
+    place.pans->ReleasePoint(*this);
+    TakeOff(state);
+    GetObject().Destroy();
+}
+
+RawSpawner::RawSpawner(SpotList& pans, PlateRack& plates, CookingTraits traits)
+    : pans(pans), plates(plates), traits(std::move(traits)) {}
+
+void RawSpawner::SingleClick() {
+    InputDetection::SingleClick();
+    const std::optional<int> index = pans->GetSpawnIndex();
+    if (!index) {
+        PlayRefusal();
+        return;
+    }
+    Object& object = pans->At(*index).spawnPoint->AddChild(traits.name);
+    MakeTappable(object, {}, traits.tapSize);
+    pans->Occupy(*index, AddItem(object, traits, {pans, *index, plates, GetObject().Name()}));
+}
+
+CookingItem& RawSpawner::AddItem(Object& object, const CookingTraits& itemTraits, CookingPlace place) {
+    return object.Add<CookingItem>(itemTraits, std::move(place));
+}
+
+}  // namespace vantorel

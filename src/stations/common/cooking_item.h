@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "stations/common/item_with_timers.h"
+#include "stations/common/spot_list.h"
+
+namespace vantorel {
+
+class FoodLook;
+class PlateRack;
+
+/// What differs between a patty, a fish and a dough ring.
+struct CookingTraits {
+    /// The object's name, and the stem of its sprites (see `FoodLook`).
+    std::string name;
+    std::string sprites;
+    Vec2 tapSize{1.8f, 1.2f};
+    TimerTraits timer;
+    Shake landing = kFirmShake;
+    bool smokesWhenCooked = false;
+    bool smokesInDustbin = true;
+    /// A burnt item that is tapped away is always reported to the level.
+    bool reportsDoubleTapThrow = false;
+};
+
+/// Where an item cooks, and where it goes when it is done.
+struct CookingPlace {
+    Ref<SpotList> pans;
+    int spawnIndex = 0;
+    Ref<PlateRack> plates;
+    std::string ingredient;
+};
+
+/// Food on a pan, a grill or in oil. It cooks and then burns; a tap takes it to a plate or, burnt, to the dustbin.
+class CookingItem : public ItemWithTimers {
+public:
+    CookingItem(CookingTraits traits, CookingPlace place)
+        : ItemWithTimers(traits.timer), traits(std::move(traits)), place(std::move(place)) {}
+
+    void SingleClick() override;
+    void DoubleClick() override;
+    /// Its name in the plates' recipes.
+    const std::string& Ingredient() const { return place.ingredient; }
+
+protected:
+    float CookSeconds() override;
+    void OnBurnt() override;
+
+private:
+    void Awake() override;
+    void OnCooked() override;
+    void AnimatePreCookingStart();
+    void Become(CookedState state);
+    void ThrowAway(bool report);
+    void ClearIfBurnt();
+    void Remove(CookedState state);
+
+    CookingTraits traits;
+    CookingPlace place;
+    Ref<FoodLook> look;
+};
+
+/// A supply of raw food: a tap puts a portion on the first free pan. The object's name is the ingredient's.
+class RawSpawner : public InputDetection {
+public:
+    RawSpawner(SpotList& pans, PlateRack& plates, CookingTraits traits);
+
+    void SingleClick() override;
+
+protected:
+    /// For a kitchen whose food has rules of its own.
+    virtual CookingItem& AddItem(Object& object, const CookingTraits& itemTraits, CookingPlace place);
+
+private:
+    Ref<SpotList> pans;
+    Ref<PlateRack> plates;
+    CookingTraits traits;
+};
+
+}  // namespace vantorel

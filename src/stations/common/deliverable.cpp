@@ -1,0 +1,55 @@
+#include "stations/common/deliverable.h"
+
+#include "core/text/named_enum.h"
+#include "core/ui/layers.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
+#include "level/orders/orders_provider.h"
+
+namespace vantorel {
+namespace {
+
+/// World units a second.
+constexpr float kFlightSpeed = 20;
+/// In front of the order bubbles.
+constexpr int kFlightOrder = 1000;
+
+}  // namespace
+
+Sprite DishPicture(const DishMenu& menu, int dish) {
+    return menu.atlas + "/dish_" + named_enum::NameAt(menu.names, dish);
+}
+
+void Deliverable::Awake() {
+    traits.appear.Play(Picture());
+}
+
+void Deliverable::SingleClick() {
+    InputDetection::SingleClick();
+    TryDeliver();
+}
+
+bool Deliverable::TryDeliver() {
+    return !IsInFlight() && Level().DeliverItem(*this, itemType);
+}
+
+void Deliverable::DeliverIt(Vec2 target, std::function<void()> arrived) {
+    TakeOff(CookedState::delivering);
+    Object& object = GetObject();
+    object.SetSorting(layer::kUI, kFlightOrder);
+    const float seconds = glm::distance(object.WorldPosition(), target) / kFlightSpeed;
+    TweenScale(object, traits.scaleRatio, seconds);
+    TweenWorldPosition(object, target, seconds, Ease::OutCirc).OnComplete([this, arrived = std::move(arrived)] {
+        // Tidy up first: whatever the customer's side does, the spot comes back.
+        LeaveSpot();
+        GetObject().Destroy();
+        if (arrived) arrived();
+    });
+    if (traits.freesSpotAtTakeOff) LeaveSpot();
+}
+
+void Deliverable::LeaveSpot() {
+    spots->ReleasePoint(*this);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,140 @@
+#include "stations/common/kitchen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/ui/layers.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/config/equipment.h"
+#include "level/engine/restaurant_stage.h"
+#include "stations/common/dustbin.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kPixelsPerUnit = 100;
+constexpr float kLockScale = 0.55f;
+
+/// Plays its object's effect when the object is shown.
+class PlayWhenShown : public Component {
+    void OnEnable() override { GetObject().Require<ParticleEmitter>().Play(); }
+};
+
+/// Moves a new last child in among its siblings, so that the nearer ones are drawn in front.
+void SortByDepth(Object& object) {
+    const std::vector<Object*> siblings = object.Parent()->Children();
+    const auto nearer = std::ranges::find_if(
+        siblings, [&](const Object* sibling) { return sibling->Position().y < object.Position().y; });
+    if (nearer != siblings.end()) object.SetSiblingIndex((*nearer)->SiblingIndex());
+}
+
+}  // namespace
+
+Kitchen::Kitchen(Object& root, DishMenu dishes) : menu(std::move(dishes)), counter(root.AddChild("Kitchen")) {
+    BuildRestaurantStage(root);
+    AddPicture(counter, {"wall"}).SetSorting(layer::kBackground);
+    AddPicture(counter, {"counter"});
+}
+
+Object& Kitchen::AddEquipment(std::string name, Vec2 position, const Prop& standIn) {
+    Ref<Object> placeholder;
+    if (!standIn.sprite.empty()) placeholder = AddPicture(counter, standIn);
+    Object& group = counter.AddChild(name + " equipment");
+    group.SetActive(false);
+
+    ParticleEmitter& burst = AddEffect(group, "NewEquipment", position);
+    burst.GetObject().SetActive(false);
+    burst.GetObject().Add<PlayWhenShown>();
+
+    auto& equipment = group.Add<Equipment>(name);
+    equipment.particleActivateKey = fmt::format("{}_{}_introduced", menu.atlas, name);
+    equipment.particles = {burst.GetObject()};
+    if (placeholder) equipment.relatedElementsToDeactivate = {placeholder};
+    return group;
+}
+
+Object& Kitchen::AddPicture(Object& parent, const Prop& prop) const {
+    Object& object = parent.AddChild(prop.sprite, prop.position);
+    object.SetScale(prop.scale);
+    object.Add<SpriteRenderer>(SpriteOf(prop.sprite));
+    return object;
+}
+
+Object& Kitchen::AddStation(Object& parent, std::string name, const Prop& prop) const {
+    Object& object = parent.AddChild(std::move(name), prop.position);
+    object.SetScale(prop.scale);
+    const Sprite sprite = SpriteOf(prop.sprite);
+    MakeTappable(object, sprite, sprite.Size() / kPixelsPerUnit);
+    return object;
+}
+
+void Kitchen::AddIngredient(std::string equipment, std::string name, PlateRack& plates, const Prop& prop,
+                            std::string standIn) {
+    Object& group = AddEquipment(std::move(equipment), prop.position, {std::move(standIn), prop.position});
+    AddStation(group, std::move(name), prop).Add<IngredientButton>(plates);
+}
+
+void Kitchen::AddDustbin(Vec2 position) {
+    Object& dustbin = counter.AddChild("Dustbin", position);
+    dustbin.Add<SpriteRenderer>("kitchen/dustbin");
+    dustbin.Add<Dustbin>();
+}
+
+Object& Kitchen::AddCover(Object& parent, const Prop& cover) const {
+    Object& object = AddPicture(parent, cover);
+    Object& lock = object.AddChild("Lock");
+    lock.SetScale(kLockScale);
+    lock.SetSorting(layer::kDefault, kitchen_order::kMarks);
+    lock.Add<SpriteRenderer>("ui/lock");
+    return object;
+}
+
+Spot Kitchen::MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) const {
+    Object& point = list.GetObject().AddChild(fmt::format("Spot{}", list.Count()), place.position);
+    point.SetScale(place.scale);
+    SortByDepth(point);
+    Spot spot{.spawnPoint = point};
+    if (!fixture.sprite.empty()) spot.fixture = AddPicture(point, fixture);
+    return spot;
+}
+
+SpotList& Kitchen::AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
+                            const Prop& fixture) const {
+    auto& list = parent.AddChild(std::move(name)).Add<SpotList>();
+    for (const SpotPlace& place : FirstOf(places, count)) list.AddSpot(MakeSpot(list, place, fixture));
+    return list;
+}
+
+PlateRack& Kitchen::AddPlates(PlateTraits traits, std::span<const SpotPlace> places, int count, const Prop& plate,
+                              bool dishesBringPlate) const {
+    Object& object = counter.AddChild(traits.name + "Plates");
+    auto& rack = object.Add<PlateRack>(menu, std::move(traits));
+    for (const SpotPlace& place : FirstOf(places, count)) {
+        Spot spot = MakeSpot(rack, place, plate);
+        if (dishesBringPlate) spot.whileFree = spot.fixture;
+        rack.AddSpot(std::move(spot));
+    }
+    return rack;
+}
+
+CupMachineLook Kitchen::AddPouring(Object& machine, Vec2 spout, Vec2 glass) const {
+    Object& picture = PictureOf(machine);
+    return {.whileRunning = AddPicture(picture, {"juice_stream", spout}),
+            .gauge = AddPicture(picture, {"juice_level", glass})};
+}
+
+Sprite Kitchen::SpriteOf(const std::string& name) const {
+    return menu.atlas + "/" + name;
+}
+
+std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count) {
+    return places.first(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(places.size()))));
+}
+
+std::string Upgraded(std::string_view stem, const Station& station) {
+    return fmt::format("{}_{}", stem, station.UpgradeLevel());
+}
+
+}  // namespace vantorel

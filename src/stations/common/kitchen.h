@@ -1,0 +1,79 @@
+#pragma once
+
+#include <span>
+
+#include "core/text/named_enum.h"
+#include "engine/scene/object.h"
+#include "stations/common/cup_machine.h"
+#include "stations/common/plate_rack.h"
+
+namespace vantorel {
+
+/// Where a spot lies in the world, and how large its item is.
+struct SpotPlace {
+    Vec2 position{0, 0};
+    float scale = 1;
+};
+
+/// A picture of the kitchen's atlas, and where it goes. An empty name is no picture.
+struct Prop {
+    std::string sprite;
+    Vec2 position{0, 0};
+    float scale = 1;
+};
+
+/// Lays out a restaurant's scene, in world units. What is added later is drawn in front. Sprite names are those of the
+/// kitchen's own atlas, which has at least a "wall" and a "counter".
+class Kitchen {
+public:
+    Kitchen(Object& root, DishMenu menu);
+
+    /// Parent of all that is there from the first level on.
+    Object& Counter() const { return counter; }
+    /// A parent for what the equipment table's row `name` brings; until then `standIn` is shown. The first time it is
+    /// there, it sparkles at `position`.
+    Object& AddEquipment(std::string name, Vec2 position, const Prop& standIn = {});
+
+    Object& AddPicture(Object& parent, const Prop& prop) const;
+    /// A picture that takes taps all over. Add the station's component to it.
+    Object& AddStation(Object& parent, std::string name, const Prop& prop) const;
+    /// Adds a supply of an ingredient or a topping, as the equipment `equipment`.
+    void AddIngredient(std::string equipment, std::string name, PlateRack& plates, const Prop& prop,
+                       std::string standIn = {});
+    void AddDustbin(Vec2 position);
+    /// A cover with a padlock over a spot that has not been bought.
+    Object& AddCover(Object& parent, const Prop& cover) const;
+
+    /// An empty spot, drawn in front of those further back, with `fixture` under its item. Fill it in and add it to
+    /// the list.
+    Spot MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture = {}) const;
+    /// The first `count` of `places`.
+    SpotList& AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
+                       const Prop& fixture) const;
+    PlateRack& AddPlates(PlateTraits traits, std::span<const SpotPlace> places, int count, const Prop& plate,
+                         bool dishesBringPlate = false) const;
+    /// A stream that pours from `spout` into a glass whose bottom is at `glass`, on a station's picture.
+    CupMachineLook AddPouring(Object& machine, Vec2 spout, Vec2 glass) const;
+
+    template <class Dish>
+    CupTraits Cup(std::string name, Dish dish, DeliveryTraits delivery) const {
+        return {std::move(name), static_cast<int>(dish), DishPicture(menu, static_cast<int>(dish)), delivery};
+    }
+
+private:
+    Sprite SpriteOf(const std::string& name) const;
+
+    DishMenu menu;
+    Object& counter;
+};
+
+/// The places of the spots that are bought. A saved count may be any number.
+std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count);
+
+/// The sprite "<stem>_0", "_1" or "_2" for the station's upgrade level.
+std::string Upgraded(std::string_view stem, const Station& station);
+
+/// For glasses, cones and cartons, which stand close together.
+inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = {0.8f, 1}};
+
+}  // namespace vantorel

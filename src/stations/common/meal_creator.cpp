@@ -1,0 +1,19 @@
+#include "stations/common/meal_creator.h"
+
+#include "engine/scene/object.h"
+
+namespace vantorel {
+
+void MealCreator::Awake() {
+    cups->released.Subscribe(this, &MealCreator::OnCupTaken);
+}
+
+void MealCreator::CreateCups() {
+    while (const std::optional<int> index = cups->GetSpawnIndex()) {
+        Object& object = cups->At(*index).spawnPoint->AddChild(cup.name);
+        MakeTappable(object, cup.picture, cup.delivery.tapSize);
+        cups->Occupy(*index, object.Add<Deliverable>(*cups, cup.itemType, cup.delivery));
+    }
+}
+
+}  // namespace vantorel

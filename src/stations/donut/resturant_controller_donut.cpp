@@ -1,0 +1,178 @@
+#include "stations/donut/resturant_controller_donut.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics_events.h"
+#include "engine/render/sprite_renderer.h"
+#include "stations/common/controller_parts.h"
+#include "stations/common/cooking_item.h"
+#include "stations/common/flicker.h"
+#include "stations/common/kitchen.h"
+#include "stations/donut/donut_item.h"
+
+namespace vantorel {
+namespace {
+
+using Dish = Items::DonutItem;
+using enum DonutItem;
+
+constexpr const char* kAtlas = "donut";
+constexpr float kIceCreamFallbackSeconds = 8;
+
+// Ingredients, which are also the object names of the stations that supply them.
+constexpr const char* kDough = "RawDonut";
+constexpr const char* kChocolate = "Chocolate";
+constexpr const char* kRaspberry = "Raspberry";
+constexpr const char* kVanilla = "Vanilla";
+constexpr const char* kCoconut = "Coconut";
+constexpr const char* kCandies = "Candies";
+constexpr const char* kBiscuits = "Biscuits";
+
+constexpr float kPlateScale = 0.88f;
+constexpr SpotPlace kPlates[]{{{-1.4f, -2.1f}, kPlateScale}, {{0.4f, -2.1f}, kPlateScale}, {{2.2f, -2.1f}, kPlateScale},
+                              {{-1.3f, -1}, kPlateScale},    {{0.4f, -1}, kPlateScale},    {{2.1f, -1}, kPlateScale}};
+constexpr SpotPlace kGlasses[]{{{-9.05f, -3.8f}, 0.84f}, {{-8.15f, -3.8f}, 0.84f}, {{-7.25f, -3.8f}, 0.84f}};
+
+/// The two basins of a fryer, from its middle.
+constexpr Vec2 kBasins[]{{-1.05f, 0.18f}, {1.05f, 0.18f}};
+constexpr Vec2 kLidOffset{0.07f, 0.04f};
+
+PlateRack& AddPlates(Kitchen& kitchen) {
+    kitchen.AddPicture(kitchen.Counter(), {"doily", {0.4f, -1.85f}});
+    const PlateTraits donuts{.name = "Donut",
+                             .recipes = {{kDough, Dish::UnwantedOrder},
+                                         {Dish::UnwantedOrder, kChocolate, Dish::DonutWithChocolate},
+                                         {Dish::UnwantedOrder, kRaspberry, Dish::DonutWithRaspberry},
+                                         {Dish::UnwantedOrder, kVanilla, Dish::DonutWithVanilla},
+                                         {Dish::DonutWithChocolate, kCoconut, Dish::DonutWithChocolateWithCoconut},
+                                         {Dish::DonutWithRaspberry, kCandies, Dish::DonutWithRaspberryWithCandies},
+                                         {Dish::DonutWithVanilla, kBiscuits, Dish::DonutWithVanillaWithBiscuits}},
+                             .delivery = {.tapSize = {1.9f, 1.3f}, .appear = kFirmShake},
+                             .added = kFirmShake,
+                             .smokesInDustbin = false};
+    const int count =
+        CountSpots({StationOf(DONUT_PLATE_2).Key(), StationOf(DONUT_PLATE_3).Key(), StationOf(DONUT_PLATE_4).Key(),
+                    StationOf(DONUT_PLATE_5).Key(), StationOf(DONUT_PLATE_6).Key()});
+    return kitchen.AddPlates(donuts, kPlates, count, {"plate", {0, -0.4f}, 1.08f});
+}
+
+/// Each sprinkle stands below the glaze that it goes with.
+void AddToppings(Kitchen& kitchen, PlateRack& plates) {
+    constexpr float kGlazes = -3.68f;
+    constexpr float kSprinkles = -4.82f;
+    kitchen.AddIngredient("chocolate", kChocolate, plates, {"pot_chocolate", {-1.4f, kGlazes}}, "cloche");
+    kitchen.AddIngredient("raspberry", kRaspberry, plates, {"pot_raspberry", {0.4f, kGlazes}}, "cloche");
+    kitchen.AddIngredient("vanilla", kVanilla, plates, {"pot_vanilla", {2.2f, kGlazes}}, "cloche");
+    kitchen.AddIngredient("coconut", kCoconut, plates, {"bowl_coconut", {-1.4f, kSprinkles}});
+    kitchen.AddIngredient("candies", kCandies, plates, {"bowl_candies", {0.4f, kSprinkles}});
+    kitchen.AddIngredient("biscuits", kBiscuits, plates, {"bowl_biscuits", {2.2f, kSprinkles}});
+}
+
+/// Adds a fryer's two basins to `basins` while it has fewer than `usable`, and covers the rest.
+void AddFryer(Kitchen& kitchen, SpotList& basins, int usable, DonutItem item, Vec2 position) {
+    const Station station = StationOf(item);
+    Object& fryer = kitchen.AddPicture(kitchen.Counter(), {Upgraded("fryer", station), position});
+    for (const Vec2 basin : kBasins) {
+        if (basins.Count() >= usable) {
+            const bool left = basin.x < 0;
+            const Vec2 lid = basin + kLidOffset * Vec2(left ? -1 : 1, 1);
+            kitchen.AddCover(fryer, {"fryer_lid", lid}).Require<SpriteRenderer>().SetFlip(left);
+            continue;
+        }
+        Spot spot = kitchen.MakeSpot(basins, {position + basin});
+        spot.station = station;
+        spot.whileTaken = kitchen.AddPicture(spot.spawnPoint, {"oil_bubbles"});
+        spot.whileTaken->Add<Flicker>();
+        basins.AddSpot(std::move(spot));
+    }
+}
+
+void AddFryingLine(Kitchen& kitchen, PlateRack& plates) {
+    Object& counter = kitchen.Counter();
+    auto& basins = counter.AddChild("Basins").Add<SpotList>();
+    const int usable = GPrefs::GetInt(kDonutFryerSpotKey, 1);
+    AddFryer(kitchen, basins, usable, DONUT_FRYER1, {6.3f, -3.15f});
+    if (StationOf(DONUT_FRYER2).IsBought() || usable > std::ssize(kBasins)) {
+        AddFryer(kitchen, basins, usable, DONUT_FRYER2, {6.3f, -1.35f});
+    } else {
+        kitchen.AddPicture(counter, {"decor_boxes", {6.9f, -1.35f}, 0.9f});
+    }
+    basins.GetObject().SetAsLastSibling();
+
+    const CookingTraits ring{.name = "DonutFrying",
+                             .sprites = "donut/ring",
+                             .tapSize = {2, 1.3f},
+                             .timer = {.offset = {0.72f, 0.5f}, .cookBeginSound = AllAudioType::FryingFrier}};
+    kitchen.AddStation(counter, kDough, {"dough_board", {5.6f, -4.72f}}).Add<RawSpawner>(basins, plates, ring);
+}
+
+void AddJuicer(Kitchen& kitchen) {
+    constexpr Vec2 kPosition{-8.15f, -1.55f};
+    const Station station = StationOf(DONUT_JUICER);
+    Object& group = kitchen.AddEquipment("juice", kPosition, {"decor_flowers", {-8.15f, -2}});
+    Object& juicer = kitchen.AddStation(group, "Juicer", {Upgraded("juicer", station), kPosition});
+    const int count = CountSpots({station.Key("Glass2"), station.Key("Glass3")});
+    SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, count, {"coaster", {0, -0.68f}, 1.1f});
+    const CupMachineTraits traits{
+        .cup = kitchen.Cup("JuiceGlass", Dish::OrangeJuice, kNarrowCup),
+        .timer = {.offset = {0.9f, 0.85f}, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
+        .station = station,
+        .firstRun = CupMachineTraits::FirstRun::WithPlay,
+        .restartsWhenCupTaken = true};
+    juicer.Add<CupMachine>(glasses, traits, kitchen.AddPouring(juicer, {0, -0.28f}, {0, -1.04f}));
+}
+
+struct Flavour {
+    const char* equipment;
+    const char* sprite;
+    Dish dish;
+    Color cream;
+    float x;
+};
+
+constexpr Flavour kFlavours[]{{"pinkIcecream", "icecream_pink", Dish::PinkIcecream, Color::Hex(0xff8fbe), -6},
+                              {"blackIcecream", "icecream_black", Dish::BlackIcecream, Color::Hex(0xa8623a), -4.7f},
+                              {"blueIcecream", "icecream_blue", Dish::BlueIcecream, Color::Hex(0x7fd0ff), -3.4f}};
+
+void AddIceCreamSet(Kitchen& kitchen, const Flavour& flavour) {
+    const Vec2 position{flavour.x, -1.35f};
+    const SpotPlace cones[]{{{flavour.x, -3.05f}, 0.82f}, {{flavour.x, -4.45f}, 0.82f}};
+    Object& group = kitchen.AddEquipment(flavour.equipment, position, {"cloche", {flavour.x, -2.1f}, 0.85f});
+    Object& machine = kitchen.AddStation(group, EnumName(flavour.dish) + "Set", {flavour.sprite, position});
+    SpotList& holders = kitchen.AddSpots(group, "Cones", cones, std::size(cones), {"cone_holder", {0, -0.72f}});
+    Object& swirl = kitchen.AddPicture(PictureOf(machine), {"cream_swirl", {0, -0.8f}});
+    swirl.Require<SpriteRenderer>().SetColor(flavour.cream);
+    const DeliveryTraits delivery{.tapSize = {1.5f, 1.65f}};
+    const CupMachineTraits traits{.cup = kitchen.Cup("IceCream", flavour.dish, delivery),
+                                  .timer = {.offset = {0, 0.12f}},
+                                  .station = StationOf(DONUT_ICECREAM),
+                                  .fixedSeconds = kIceCreamFallbackSeconds,
+                                  .firstRun = CupMachineTraits::FirstRun::ByItself,
+                                  .restartsWhenCupTaken = true,
+                                  .waitsForCustomers = true};
+    machine.Add<CupMachine>(holders, traits, CupMachineLook{.gauge = swirl});
+}
+
+}  // namespace
+
+ResturantControllerDonut::ResturantControllerDonut() : MainResturant(Constant::donutResturant, kAtlas) {}
+
+void ResturantControllerDonut::DoOnAwake() {
+    MarkRestaurantOpened("restaurant_donuts_opened", AllAnalyticsEvents::restaurant_donuts_opened);
+}
+
+void BuildDonutRestaurant(Object& root) {
+    Kitchen kitchen(root, {EnumNameList(Dish{}), kAtlas});
+    root.Add<ResturantControllerDonut>();
+    kitchen.AddPicture(kitchen.Counter(), {"decor_boxes", {-11.15f, -2.9f}});
+    kitchen.AddPicture(kitchen.Counter(), {"decor_flowers", {11.1f, -2.2f}});
+
+    PlateRack& plates = AddPlates(kitchen);
+    AddToppings(kitchen, plates);
+    AddFryingLine(kitchen, plates);
+    AddJuicer(kitchen);
+    for (const Flavour& flavour : kFlavours) AddIceCreamSet(kitchen, flavour);
+    kitchen.AddDustbin({8.65f, -4.55f});
+}
+
+}  // namespace vantorel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "level/engine/main_resturant.h"
+#include "level/orders/items.h"
+
+namespace vantorel {
+
+/// The level of the donut restaurant.
+class ResturantControllerDonut : public MainResturant<Items::DonutItem> {
+public:
+    ResturantControllerDonut();
+
+private:
+    void DoOnAwake() override;
+};
+
+/// The factory of the scene "DonutResturant".
+void BuildDonutRestaurant(Object& root);
+
+}  // namespace vantorel

@@ -1,0 +1,150 @@
+#include "stations/fish/restaurant_controller_for_fish.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics_events.h"
+#include "engine/render/particle_emitter.h"
+#include "stations/common/controller_parts.h"
+#include "stations/common/cooking_item.h"
+#include "stations/common/flicker.h"
+#include "stations/common/kitchen.h"
+#include "stations/fish/fish_item.h"
+
+namespace vantorel {
+namespace {
+
+using Dish = Items::ItemForFishRestaurant;
+using enum FishItem;
+
+constexpr const char* kAtlas = "fish";
+constexpr int kFreeGrillSpots = 2;
+
+// Ingredients, which are also the object names of the stations that supply them.
+constexpr const char* kDorado = "RawDorado";
+constexpr const char* kSalmon = "RawSalmon";
+constexpr const char* kSalad = "Salad";
+constexpr const char* kEgg = "Egg";
+
+constexpr SpotPlace kPlates[]{{{-2.42f, -2.45f}}, {{-0.55f, -2.45f}}, {{1.32f, -2.45f}},
+                              {{-2.38f, -1.2f}},  {{-0.55f, -1.2f}},  {{1.28f, -1.2f}}};
+constexpr SpotPlace kGrillSpots[]{{{4.14f, -2.64f}}, {{6.1f, -2.64f}}, {{8.06f, -2.64f}},
+                                  {{4.17f, -1.38f}}, {{6.1f, -1.38f}}, {{8.03f, -1.38f}}};
+constexpr SpotPlace kBowls[]{
+    {{-5.8f, -3.3f}, 0.8f}, {{-4.5f, -3.3f}, 0.8f}, {{-5.8f, -4.5f}, 0.8f}, {{-4.5f, -4.5f}, 0.8f}};
+constexpr SpotPlace kGlasses[]{{{-9.05f, -3.8f}, 0.84f}, {{-8.15f, -3.8f}, 0.84f}, {{-7.25f, -3.8f}, 0.84f}};
+
+PlateRack& AddPlates(Kitchen& kitchen) {
+    kitchen.AddPicture(kitchen.Counter(), {"mat", {-0.55f, -2.2f}});
+    // A plate may begin with the fish or with its side.
+    const PlateTraits fish{.name = "Fish",
+                           .recipes = {{kDorado, Dish::DORADA_FISH_ONLY},
+                                       {kSalmon, Dish::SALMON_FISH_ONLY},
+                                       {kEgg, Dish::ONLY_EGG},
+                                       {kSalad, Dish::ONLY_SALAD},
+                                       {Dish::DORADA_FISH_ONLY, kEgg, Dish::DORADA_FISH_WITH_EGG},
+                                       {Dish::ONLY_EGG, kDorado, Dish::DORADA_FISH_WITH_EGG},
+                                       {Dish::SALMON_FISH_ONLY, kSalad, Dish::SALMON_FISH_WITH_SALAD},
+                                       {Dish::ONLY_SALAD, kSalmon, Dish::SALMON_FISH_WITH_SALAD}},
+                           .delivery = {.tapSize = {1.8f, 1.3f}}};
+    // The second plate is free: its flag counts as set until something else is stored.
+    const int free = GPrefs::HasKey(StationOf(FISH_PLATE_TWO).Key()) ? 1 : 2;
+    const int bought = CountSpots({StationOf(FISH_PLATE_TWO).Key(), StationOf(FISH_PLATE_THREE).Key(),
+                                   StationOf(FISH_PLATE_FOUR).Key(), StationOf(FISH_PLATE_FIVE).Key(),
+                                   StationOf(FISH_PLATE_SIX).Key()});
+    return kitchen.AddPlates(fish, kPlates, std::max(free, bought), {"plate", {0, -0.3f}}, /*dishesBringPlate=*/true);
+}
+
+SpotList& AddGrill(Kitchen& kitchen) {
+    const Station station = StationOf(OVEN);
+    Object& counter = kitchen.Counter();
+    kitchen.AddPicture(counter, {Upgraded("grill", station), {6.1f, -2.25f}});
+    auto& grill = counter.AddChild("Grill").Add<SpotList>();
+    const int usable = GPrefs::GetInt(station.Key(kOvenSpot), kFreeGrillSpots);
+    for (const SpotPlace& place : kGrillSpots) {
+        if (grill.Count() >= usable) {
+            kitchen.AddCover(counter, {"grill_cover", place.position});
+            continue;
+        }
+        Spot spot = kitchen.MakeSpot(grill, place);
+        spot.station = station;
+        spot.whileTaken = kitchen.AddPicture(spot.spawnPoint, {"grill_fire", {0, 0.04f}});
+        spot.whileTaken->Add<Flicker>();
+        grill.AddSpot(std::move(spot));
+    }
+    grill.GetObject().SetAsLastSibling();
+    return grill;
+}
+
+/// `kind` is the box's row in the equipment table, and part of its sprites' names.
+void AddFishBox(Kitchen& kitchen, SpotList& grill, PlateRack& plates, const std::string& kind, const char* name,
+                Vec2 position) {
+    const CookingTraits fish{.name = "CookedFish",
+                             .sprites = "fish/" + kind,
+                             .tapSize = {1.9f, 1.24f},
+                             .timer = {.offset = {0.68f, 0.42f}, .cookBeginSound = AllAudioType::FishGrillCooking},
+                             .smokesWhenCooked = true,
+                             .smokesInDustbin = false};
+    Object& group = kitchen.AddEquipment(kind, position, {"box_closed", position});
+    kitchen.AddStation(group, name, {"box_" + kind, position}).Add<RawSpawner>(grill, plates, fish);
+}
+
+void AddSoupPot(Kitchen& kitchen) {
+    constexpr Vec2 kPosition{-5.15f, -1.55f};
+    const Station station = StationOf(SOUP_BOWL);
+    Object& group = kitchen.AddEquipment("soup", kPosition, {"decor_shells", {-5.3f, -2.6f}});
+    Object& pot = kitchen.AddStation(group, "SoupPot", {Upgraded("soup_pot", station), kPosition});
+    const int count = GPrefs::GetInt(station.Key(kSoupSpot)) + 1;
+    SpotList& bowls = kitchen.AddSpots(group, "Bowls", kBowls, count, {"trivet", {0, -0.6f}, 1.2f});
+    const CupMachineLook look{.whileRunning = kitchen.AddPicture(PictureOf(pot), {"pot_fire", {0, -0.5f}}),
+                              .whileIdle = kitchen.AddPicture(PictureOf(pot), {"pot_lid", {0, 0.66f}}),
+                              .steam = AddEffect(pot, "Steam", {0, 0.55f})};
+    look.whileRunning->Add<Flicker>();
+    const DeliveryTraits delivery{.tapSize = {1.6f, 1.45f}, .appear = {0.8f, 0.3f}};
+    const CupMachineTraits traits{.cup = kitchen.Cup("SoupBowl", Dish::SOUP, delivery),
+                                  .timer = {.offset = {1.05f, 0.85f}, .cookBeginSound = AllAudioType::BoilingSoup},
+                                  .station = station,
+                                  .keepsBatch = true};
+    pot.Add<CupMachine>(bowls, traits, look);
+}
+
+void AddJuicer(Kitchen& kitchen) {
+    constexpr Vec2 kPosition{-8.15f, -1.55f};
+    const Station station = StationOf(JUICE_GLASS);
+    Object& group = kitchen.AddEquipment("juice", kPosition, {"decor_lantern", {-8.15f, -2}});
+    Object& juicer = kitchen.AddStation(group, "Juicer", {Upgraded("juicer", station), kPosition});
+    const int count = GPrefs::GetInt(station.Key(kJuiceSpot)) + 1;
+    SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, count, {"coaster", {0, -0.7f}});
+    const CupMachineTraits traits{
+        .cup = kitchen.Cup("JuiceGlass", Dish::JUICE, kNarrowCup),
+        .timer = {.offset = {0.9f, 0.85f}, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
+        .station = station};
+    juicer.Add<CupMachine>(glasses, traits, kitchen.AddPouring(juicer, {0, -0.31f}, {0, -1.04f}));
+}
+
+}  // namespace
+
+RestaurantControllerForFish::RestaurantControllerForFish() : MainResturant(Constant::fishResturant, kAtlas) {}
+
+void RestaurantControllerForFish::DoOnAwake() {
+    MarkRestaurantOpened("restaurant_fish_opened", AllAnalyticsEvents::restaurant_fish_opened);
+}
+
+void BuildFishRestaurant(Object& root) {
+    Kitchen kitchen(root, {EnumNameList(Dish{}), kAtlas});
+    root.Add<RestaurantControllerForFish>();
+    root.Add<SingleTouchOnly>();
+    kitchen.AddPicture(kitchen.Counter(), {"decor_shells", {-11.15f, -3.2f}});
+    kitchen.AddPicture(kitchen.Counter(), {"decor_lantern", {11.1f, -2.2f}});
+
+    PlateRack& plates = AddPlates(kitchen);
+    SpotList& grill = AddGrill(kitchen);
+    kitchen.AddIngredient("egg", kEgg, plates, {"bowl_eggs", {-1.7f, -4.55f}});
+    kitchen.AddIngredient("salad", kSalad, plates, {"bowl_salad", {0.6f, -4.55f}});
+    AddFishBox(kitchen, grill, plates, "dorado", kDorado, {4.05f, -4.68f});
+    AddFishBox(kitchen, grill, plates, "salmon", kSalmon, {6.55f, -4.68f});
+    AddSoupPot(kitchen);
+    AddJuicer(kitchen);
+    kitchen.AddDustbin({8.7f, -4.55f});
+}
+
+}  // namespace vantorel
