@@ -2,6 +2,7 @@
 
 #include "app/landing.h"
 #include "core/prelude.h"
+#include "core/save/constant.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/loading_screen.h"
@@ -10,6 +11,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "events/seasons/seasons_service.h"
+#include "stations/burger/restaurant_controller.h"
+#include "stations/donut/resturant_controller_donut.h"
+#include "stations/fish/restaurant_controller_for_fish.h"
 
 namespace vantorel {
 
@@ -17,6 +21,9 @@ namespace vantorel {
 void RegisterFeatures() {
     Global<Templates>().Register(SceneManagement::kLoadingScreen, WireLoadingScreen);
     Scenes().Register(scene_names::kMainMenu, MainMenu::Wire);
+    Scenes().Register(Constant::burgerResturant, BuildBurgerRestaurant);
+    Scenes().Register(Constant::donutResturant, BuildDonutRestaurant);
+    Scenes().Register(Constant::fishResturant, BuildFishRestaurant);
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }

@@ -37,7 +37,7 @@ float Meat::BurnSeconds() const {
 
 void Meat::OnBurnt() {
     CookingItem::OnBurnt();
-    if (Level().Data().SecondaryGoalType != SecondaryGoalType::DontBurn) {
+    if (Level().Data().SecondaryGoalType != SecondaryLevelGoalType::DontBurn) {
         GetEvent<ProductBurntEvent>().InvokeForGlobal({this});
     }
 }

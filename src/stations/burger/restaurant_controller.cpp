@@ -142,7 +142,8 @@ void BuildBurgerRestaurant(Object& root) {
     AddMuffinSet(kitchen);
     controller.allBurger = plates;
     controller.juicer = AddJuicer(kitchen);
-    controller.bread = kitchen.AddStation(counter, kBread, {"bun_basket", {2.2f, -4.68f}}).Add<IngredientButton>(plates);
+    controller.bread =
+        kitchen.AddStation(counter, kBread, {"bun_basket", {2.2f, -4.68f}}).Add<IngredientButton>(plates);
     controller.rawMeat = kitchen.AddStation(counter, kMeat, {"patty_tray", {5.5f, -4.74f}}).Add<RawMeat>(pans, plates);
     kitchen.AddDustbin({8.65f, -4.5f});
 }

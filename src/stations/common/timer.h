@@ -26,6 +26,7 @@ public:
     float Progress() const;
     /// Stops at once, shrinks away, and then goes back to its pool.
     void Dismiss();
+    void OnStore() override;
 
     /// Once per start. Subscribers are forgotten when the timer goes back to its pool.
     Signal<> timeUp;
@@ -33,7 +34,6 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void OnStore() override;
     void PauseTimer(bool pause) { paused = pause; }
     void ShowProgress();
 

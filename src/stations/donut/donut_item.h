@@ -6,7 +6,8 @@
 namespace vantorel {
 
 /// The donut restaurant's equipment. (Its dishes are in `Items`.)
-NAMED_ENUM(DonutItem, DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6, DONUT_JUICER, DONUT_FRYER2, DONUT_FRYER1, DONUT_ICECREAM);
+NAMED_ENUM(DonutItem, DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6, DONUT_JUICER,
+           DONUT_FRYER2, DONUT_FRYER1, DONUT_ICECREAM);
 
 Station StationOf(DonutItem item);
 

@@ -6,7 +6,8 @@
 namespace vantorel {
 
 /// The fish restaurant's equipment. (Its dishes are in `Items`.)
-NAMED_ENUM(FishItem, SOUP_BOWL, JUICE_GLASS, FISH_PLATE_TWO, FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX, OVEN);
+NAMED_ENUM(FishItem, SOUP_BOWL, JUICE_GLASS, FISH_PLATE_TWO, FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE,
+           FISH_PLATE_SIX, OVEN);
 
 Station StationOf(FishItem item);
 
