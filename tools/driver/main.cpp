@@ -7,6 +7,7 @@
 #include "core/save/date_time.h"
 #include "core/text/parse.h"
 #include "driver/command.h"
+#include "engine/base/log.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ Plays the game without a display. SCRIPT has one command a line; - is standard i
   --now 2026-03-07T21:05:00
   --size WxH
   --set KEY=VALUE           write to the save store before the start
+  --verbose                 show the game's whole log, not only its warnings
 
 Commands:
 )";
@@ -29,6 +31,7 @@ Commands:
 struct Invocation {
     driver::DriverOptions options;
     std::string script;
+    bool verbose = false;
 };
 
 platform::UtcTime ReadTime(const std::string& text) {
@@ -57,7 +60,9 @@ void ReadOption(const std::string& name, const std::string& value, driver::Drive
 Invocation ReadArguments(const std::vector<std::string>& arguments) {
     Invocation invocation;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i].starts_with("--")) {
+        if (arguments[i] == "--verbose") {
+            invocation.verbose = true;
+        } else if (arguments[i].starts_with("--")) {
             if (i + 1 == arguments.size()) throw DriverError(fmt::format("{} needs a value", arguments[i]));
             ReadOption(arguments[i], arguments[i + 1], invocation.options);
             ++i;
@@ -77,6 +82,9 @@ void Play(const Invocation& invocation) {
         if (!file) throw DriverError(fmt::format("cannot read {}", invocation.script));
     }
     std::istream& script = file.is_open() ? file : std::cin;
+    const LogRedirect log([&](LogLevel level, std::string_view line) {
+        if (invocation.verbose || level != LogLevel::Info) std::cerr << line << '\n';
+    });
     driver::Driver driver(invocation.options, std::cout);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) driver.RunLine(line, number);

@@ -19,7 +19,7 @@ class EggToss : public Component {
     static constexpr double kRoundSeconds = 1.3;
     /// The share of a round that the egg spends in the air.
     static constexpr float kFlight = 0.62f;
-    static constexpr float kHeight = 170;
+    static constexpr float kHeight = 130;
     static constexpr float kPanSwing = 7;
     static constexpr Vec2 kEggInPan{-76, 26};
 
@@ -54,10 +54,13 @@ void WireLoadingScreen(Object& root) {
     root.Add<Canvas>();
     root.Add<Collider>();
     ui::Backdrop(root, "loading/backdrop");
+    ui::Rays(root, {.at = {0, 280}, .size = {1300, 1300}}).SetOpacity(0.45f);
     ui::Icon(root, "loading/logo", {.at = {0, 320}, .size = {1000, 360}});
-    ui::Box(root, "EggToss", {.at = {76, -130}}).Add<EggToss>();
+    Object& toss = ui::Box(root, "EggToss", {.at = {76, -130}});
+    toss.SetScale(1.3f);
+    toss.Add<EggToss>();
 
-    Object& card = ui::Panel(root, "Card", "ui/card", {.at = {0, -400}, .size = {1060, 176}});
+    Object& card = ui::Panel(root, "Card", "ui/card", {.anchor = anchor::kBottom, .at = {0, 52}, .size = {1060, 176}});
     Label& text = ui::Value(card, "Percent", ui::kNumber, {.at = {0, 44}});
     ui::Bar& bar = ui::ProgressBar(card, "Bar", ui::Tint::Green, {.at = {0, -24}, .size = {980, 60}});
     root.Add<LoadingScreenView>().Fill().Subscribe(&bar, [&bar, &text](float fill) {

@@ -53,8 +53,11 @@ void OpenLobby() {
     SceneManagement::instance().OpenLobby();
 }
 
-void AddVersionWatermark(Object& canvas) {
-    if (!Global<platform::Device>().IsDebugBuild()) return;
+/// A debug build shows its version from here on, over every scene.
+void AddVersionWatermark() {
+    constexpr char kName[] = "VersionWatermark";
+    if (!Global<platform::Device>().IsDebugBuild() || Scenes().Persistent().Find(kName)) return;
+    Object& canvas = ui::MakeCanvas(Scenes().Persistent(), kName, layer::kMessage);
     ui::Value(canvas, "Version", ui::Aligned(ui::kSmallCaption, TextAlign::Right),
               {.anchor = anchor::kBottomRight, .at = {-8, 0}, .size = {240, 0}})
         .SetText(platform::Device::AppVersion());
@@ -81,7 +84,7 @@ void MainMenu::Awake() {
     const bool isFirstVisit = !std::exchange(Global<MenuVisits>().isExist, true);
     AddMenuStreet(canvas, isFirstVisit);
     AddButtons();
-    AddVersionWatermark(canvas);
+    AddVersionWatermark();
 
     GPrefs::SetInt(Constant::Pan2Unlock, 1);
     if (GPrefs::GetInt(Constant::GameAudio) == 1) Global<Audio>().SetMasterVolume(0);
@@ -105,12 +108,13 @@ void MainMenu::Update() {
 
 void MainMenu::AddButtons() {
     auto& play = ui::IconTextButton(canvas, "Play", "ui/play", "menu_play", ui::Tint::Green,
-                                    {.at = {0, -420}, .size = {500, 176}});
+                                    {.anchor = anchor::kBottom, .at = {0, 22}, .size = {480, 164}});
     play.OnTap(this, &MainMenu::PlayButtonClicked);
     TweenScale(play.GetObject(), 1.05f, 0.8f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
 
-    playWithLivesButton = ui::IconTextButton(canvas, "PlayWithLives", "ui/video", "menu_play_with_lives",
-                                             ui::Tint::Purple, {.at = {540, -424}, .size = {460, 136}});
+    playWithLivesButton =
+        ui::IconTextButton(canvas, "PlayWithLives", "ui/video", "menu_play_with_lives", ui::Tint::Purple,
+                           {.anchor = anchor::kBottom, .at = {520, 28}, .size = {460, 136}});
     playWithLivesButton->OnTap(this, &MainMenu::PlayButtonClickedWithInfiniteLives);
     playWithLivesButton->Caption().SetStyle(ui::Sized(ui::kCaption, 36));
     ui::Icon(playWithLivesButton->Face(), "ui/heart_infinite", {.anchor = anchor::kTopRight, .at = {36, 44}});

@@ -12,8 +12,8 @@ namespace vantorel {
 namespace {
 
 constexpr Vec2 kTownSize{2560, 940};
-constexpr float kTownTop = 205;
-constexpr float kKerb = -365;
+constexpr float kTownTop = 220;
+constexpr float kKerb = -350;
 constexpr Vec2 kLogoPlace{0, 352};
 /// The loading screen has faded by then.
 constexpr float kLogoDelay = 0.7f;
@@ -26,8 +26,8 @@ struct Prop {
 
 constexpr Prop kProps[] = {
     {"menu/restaurant", {0, kKerb}},   {"menu/donut_shop", {-720, kKerb}}, {"menu/fish_shop", {720, kKerb}},
-    {"menu/lamp", {-490, kKerb - 14}}, {"menu/lamp", {490, kKerb - 14}},   {"menu/table_red", {-1100, -470}},
-    {"menu/table_teal", {1100, -470}},
+    {"menu/lamp", {-490, kKerb - 14}}, {"menu/lamp", {490, kKerb - 14}},   {"menu/table_red", {-1116, -470}},
+    {"menu/table_teal", {1116, -470}},
 };
 
 struct Guest {
@@ -73,9 +73,7 @@ private:
     float speed;
 };
 
-void AddSky(Object& street) {
-    Object& sky = ui::Box(street, "Sky", {.size = {kTownSize.x, 1440}});
-    sky.Add<Image>("menu/morning_sky");
+void AddFlyers(Object& street) {
     for (const Flyer& flyer : kFlyers) {
         Object& object = ui::Icon(street, flyer.sprite, {.at = flyer.start}).GetObject();
         object.SetScale(flyer.scale);
@@ -107,10 +105,9 @@ void AddLogo(Object& canvas, bool animated) {
 }  // namespace
 
 void AddMenuStreet(Object& canvas, bool logoAnimation) {
-    // Seen only on a screen that is wider than 21:9 or taller than 4:3.
-    ui::Fill(canvas, "Margins").Add<Image>("menu/morning_sky");
+    ui::Fill(canvas, "Sky").Add<Image>("menu/morning_sky");
     Object& street = ui::Box(canvas, "Street");
-    AddSky(street);
+    AddFlyers(street);
     AddTown(street);
     AddLogo(canvas, logoAnimation);
 }

@@ -18,7 +18,23 @@ constexpr float kFadedOpacity = 0.55f;
 /// What is shown on a button keeps clear of its lip and its shadow.
 constexpr float kLip = 20;
 constexpr float kSideMargin = 22;
+constexpr float kIconGap = 8;
 constexpr float kIconShare = 0.64f;
+
+/// Keeps a picture just before a centred text, however long that is, so that the two read as one.
+class BeforeText : public Component {
+public:
+    explicit BeforeText(Label& label) : label(label) {}
+
+private:
+    void LateUpdate() override {
+        const float textStart = label->GetObject().Position().x - label->Layout().extent.x / 2;
+        const Vec2 position{textStart - kIconGap - GetObject().Size().x / 2, GetObject().Position().y};
+        if (GetObject().Position() != position) GetObject().SetPosition(position);
+    }
+
+    Ref<Label> label;
+};
 
 PushButton& TintedButton(Object& parent, std::string name, std::string_view shape, Tint tint, Place place,
                          Vec2 usualSize) {
@@ -115,8 +131,9 @@ PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::s
                            Place place) {
     PushButton& button = TintedButton(parent, std::move(name), "button", tint, place, kWideSize);
     const float side = button.GetObject().Size().y * 0.6f;
-    Icon(button.Face(), icon, {.anchor = anchor::kLeft, .at = {kSideMargin, kLip / 2 - 2}, .size = {side, side}});
-    AddCaption(button, key, kSideMargin + side + 4);
+    Image& picture = Icon(button.Face(), icon, {.at = {0, kLip / 2 - 2}, .size = {side, side}});
+    AddCaption(button, key, kSideMargin + side + kIconGap);
+    picture.GetObject().Add<BeforeText>(button.Caption());
     return button;
 }
 

@@ -42,7 +42,7 @@ DialogFrame& DialogFrame::Make(Object& root, const DialogLook& look) {
 void DialogFrame::FitHeightTo(Object& layout) {
     layout.Require<Layout>().Arrange();
     // The body is stretched, so its size is minus its margins.
-    panel->SetSize({panel->Size().x, layout.Size().y - body->Size().y});
+    panel->SetSize({panel->Size().x, layout.Size().y + kGap - body->Size().y});
 }
 
 Task<> DialogFrame::Appear() {

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "core/scenes/scene_contracts.h"
+#include "core/ui/kit.h"
+#include "engine/render/window.h"
+#include "engine/runtime/global.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tasks/waits.h"
+#include "support/journey.h"
+
+namespace vantorel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class DriverTest : public Journey {
+protected:
+    DriverTest() { Set("Agreement", "-1"); }
+
+    void ExpectFailure(const char* script, const char* message) {
+        EXPECT_THAT([&] { Play(script); }, ThrowsMessage<driver::DriverError>(HasSubstr(message))) << script;
+    }
+};
+
+TEST_F(DriverTest, AFailureNamesItsLineAndItsReason) {
+    Play("until Settings; tap Settings; until Music");
+    ExpectFailure("# a comment; wait 0.1; dance", "line 3 (dance): no such command");
+    ExpectFailure("wait soon", "is not a number");
+    ExpectFailure("wait 1 2", "unexpected \"2\"");
+    ExpectFailure("tap Nothing", "nothing of that name");
+    ExpectFailure("tap Settings", "its middle hits MainMenu/SettingsPanel/Shade");
+    ExpectFailure("until Play 1", "no tap reaches it");
+
+    After(&Scenes().Persistent(), 0.5f, [] { throw std::runtime_error("boiled over"); });
+    ExpectFailure("wait 1", "boiled over");
+}
+
+TEST_F(DriverTest, UiMarksATextThatDoesNotFit) {
+    Play("until Settings");
+    EXPECT_THAT(Play("ui"), Not(HasSubstr("DOES NOT FIT")));
+    ui::Text(*Scenes().Active().Root().Find("Canvas"), "update_text", ui::kBody, {.size = {200, 60}});
+    EXPECT_THAT(Play("ui"), HasSubstr("cooking.\" DOES NOT FIT"));
+}
+
+TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSamePixels) {
+    const auto run = [](std::uint64_t seed) {
+        driver::DriverOptions fresh;
+        fresh.game.seed = seed;
+        std::ostringstream out;
+        driver::Driver driver(fresh, out);
+        Scenes().Register(scene_names::kLobby, [](Object&) {});
+        std::vector<std::vector<std::uint32_t>> pictures;
+        for (const char* line : {"wait 3", "monkey 1", "monkey 1"}) {
+            driver.Run(line);
+            pictures.push_back(Global<Window>().Capture().pixels);
+        }
+        return pictures;
+    };
+    EXPECT_TRUE(run(5) == run(5));
+}
+
+}  // namespace
+}  // namespace vantorel
