@@ -48,6 +48,10 @@ void Landing::Awake() {
     loadingBar = AddStartupLoadingScreen(GetObject()).Require<LoadingScreenView>();
 }
 
+void Landing::LateUpdate() {
+    ShowBackdropOnly(loadingBar->GetObject(), saveWarning || gateScreen);
+}
+
 Task<> Landing::InitApp() {
     if (!Global<platform::Device>().IsNetworkReachable()) co_return ShowNoInternet();
 
@@ -138,7 +142,7 @@ Task<> Landing::OpenMainMenu() {
     co_await Until([this] { return !saveWarning; });
     times.SkipStep();
     if (Global<RemoteConfiguration>().IsUpdateRequired()) {
-        AddGameUpdateCanvas(GetObject());
+        gateScreen = AddGameUpdateCanvas(GetObject());
         co_return;
     }
     const Task<bool> menu = SceneManagement::instance().LoadMainMenu();
@@ -154,7 +158,7 @@ Task<> Landing::OpenMainMenu() {
 
 void Landing::ShowNoInternet() {
     loadingBar->KillTweenOnLoadingBar();
-    AddNoInternetScreen(GetObject(), [this] { InitApp(); });
+    gateScreen = AddNoInternetScreen(GetObject(), [this] { InitApp(); });
 }
 
 }  // namespace vantorel

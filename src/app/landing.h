@@ -16,6 +16,7 @@ class Landing : public Component {
 private:
     void Awake() override;
     void Start() override { InitApp(); }
+    void LateUpdate() override;
 
     Task<> InitApp();
     void LoadSaveData();
@@ -28,6 +29,8 @@ private:
     Ref<LoadingScreenView> loadingBar;
     /// Tells the player that the save file was damaged; the menu waits until it is closed.
     Ref<Object> saveWarning;
+    /// The no-internet or forced-update screen.
+    Ref<Object> gateScreen;
     StartupTimes times;
     /// Reports a start that takes too long, unless it is stopped first.
     Task<> watchdog;

@@ -6,6 +6,8 @@
 #include "level/config/general_csv.h"
 #include "level/config/levels_table.h"
 #include "level/config/restaurant_csv.h"
+#include "level/orders/orders_table.h"
+#include "shop/team/team_upgrades_data.h"
 
 using namespace vantorel;
 
@@ -24,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     RoomTaskGroups tasks;
     Attempt([&] { GeneralCSV::Parse(text).Table<PriceTables>(); });
-    Attempt([&] { RestaurantCSV::Parse(text).Table<LevelsTable>(); });
+    Attempt([&] {
+        const RestaurantCSV file = RestaurantCSV::Parse(text);
+        Attempt([&] { file.Table<LevelsTable>(); });
+        Attempt([&] { file.Table<OrdersTable>(); });
+        Attempt([&] { file.Table<TeamUpgradesData>(); });
+    });
     Attempt([&] { MyCSVReader::ReadTasks(text, tasks); });
     return 0;
 }

@@ -13,7 +13,10 @@ constexpr int kBackdropArea = kPageSide * kPageSide / 4;
 
 void Place(Page& page, const stbrp_rect& rect) {
     page.placements.push_back({rect.id, rect.x + kMargin, rect.y + kMargin});
-    page.size = {std::max(page.size.width, rect.x + rect.w), std::max(page.size.height, rect.y + rect.h)};
+    // A page halves twice without remainder, so that its mipmaps line up with it.
+    const auto roundUp = [](int length) { return (length + 3) / 4 * 4; };
+    page.size = {std::max(page.size.width, roundUp(rect.x + rect.w)),
+                 std::max(page.size.height, roundUp(rect.y + rect.h))};
 }
 
 /// Takes as many of the rectangles as fit on one page.

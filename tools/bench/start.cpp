@@ -1,15 +1,16 @@
 // From the start of a process to the main menu's first picture, for a new player and with the built-in tables.
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "app/game.h"
 #include "bench.h"
 #include "core/scenes/scene_management.h"
+#include "engine/base/log.h"
 #include "engine/render/window.h"
 
 namespace bench {
@@ -17,13 +18,15 @@ namespace {
 
 using namespace vantorel;
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr int kMostFrames = 600;
 /// Set for the processes that are timed.
 constexpr char kChildVariable[] = "VANTOREL_BENCH_CHILD";
 
-/// Frames follow each other at once and only two are drawn, so fades and fixed delays take no time.
+/// Prints a line when the menu has been drawn. Frames follow each other at once and only two are drawn, so fades and
+/// fixed delays take no time.
 void StartOnce() {
+    SetLogEnabled(false);
     Game game;
     game.Run(2 * Game::kFrameSeconds);
     Global<Window>().Capture();
@@ -32,24 +35,25 @@ void StartOnce() {
         game.Step();
     }
     Global<Window>().Capture();
+    Report("ready", 1);
 }
 
-void RunChild() {
-    char name[] = "vantorel-bench";
-    char measurement[] = "start";
-    char* arguments[] = {name, measurement, nullptr};
-    pid_t child = 0;
-    int status = 0;
-    const bool ran = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) == 0 &&
-                     waitpid(child, &status, 0) == child;
-    if (!ran || status != 0) throw std::runtime_error("the game did not start");
+double TimeChild() {
+    const std::string command = fmt::format("{}=1 exec /proc/{}/exe start", kChildVariable, getpid());
+    FILE* child = nullptr;
+    bool ready = false;
+    const double time = Milliseconds([&] {
+        child = popen(command.c_str(), "r");
+        ready = child && std::fgetc(child) != EOF;
+    });
+    if (!child || pclose(child) != 0 || !ready) throw std::runtime_error("the game did not start");
+    return time;
 }
 
 void MeasureStart() {
     if (std::getenv(kChildVariable)) return StartOnce();
-    setenv(kChildVariable, "1", true);
     std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) times.push_back(Milliseconds(RunChild));
+    for (int run = 0; run < kRuns; ++run) times.push_back(TimeChild());
     Report("start_ms", Median(times));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/asset_packs/custom_sprite_assigner.h"
 #include "core/scenes/loading_screen_view.h"
 #include "core/ui/kit.h"
 #include "engine/input/collider.h"
@@ -53,7 +54,7 @@ void WireLoadingScreen(Object& root) {
     root.SetSorting(layer::kLoading);
     root.Add<Canvas>();
     root.Add<Collider>();
-    ui::Backdrop(root, "loading/backdrop");
+    ui::Backdrop(root, "loading/backdrop").GetObject().Add<CustomSpriteAssigner>(CustomAssetType::LoadingScreen);
     ui::Rays(root, {.at = {0, 280}, .size = {1300, 1300}}).SetOpacity(0.45f);
     ui::Icon(root, "loading/logo", {.at = {0, 320}, .size = {1000, 360}});
     Object& toss = ui::Box(root, "EggToss", {.at = {76, -130}});
@@ -73,6 +74,10 @@ Object& AddStartupLoadingScreen(Object& parent) {
     Object& screen = Build(parent, "StartupLoadingScreen", WireLoadingScreen);
     screen.SetSorting(layer::kUI);
     return screen;
+}
+
+void ShowBackdropOnly(Object& screen, bool only) {
+    for (Object* part : screen.Children()) part->SetActive(!only || part->Name() == "Backdrop");
 }
 
 }  // namespace vantorel

@@ -11,5 +11,7 @@ void WireLoadingScreen(Object& root);
 
 /// Start-up's own copy, which lies under its notices.
 Object& AddStartupLoadingScreen(Object& parent);
+/// Hides the logo and the bar, which would peep out from behind a notice.
+void ShowBackdropOnly(Object& screen, bool only);
 
 }  // namespace vantorel
