@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/hub/mono_singleton.h"
+#include "core/popups/popup_opener.h"
+#include "lobby/lobby_events.h"
+
+namespace vantorel {
+
+class PopupManager;
+class TopMenu;
+
+enum class ShopTeamMenu { Shop, Team, Skins };
+
+namespace lobby_pages {
+inline constexpr char kTopMenu[] = "TopMenu";
+inline constexpr char kFillYourName[] = "FillYourName";
+}  // namespace lobby_pages
+
+/// Runs the lobby screen: its refresh after a level, the popups that open by themselves, its pages (the children of
+/// its object) and the way to the shop. lobby_scene.cpp fills its fields.
+class LobbyController : public Component, public ILobbyRestoredListener, public SceneSingleton<LobbyController> {
+public:
+    void LobbyRestored() override;
+
+    void HideTopMenu(bool hide);
+    bool IsTopMenuActive() const;
+    /// Shows that page alone. An unknown name changes nothing.
+    void EnableSpecificPage(std::string_view pageName);
+    void DisableAllSpecificPages();
+
+    /// Open the tablet on its tasks and on its jobs.
+    void ShowTabletMenu();
+    void ShowJobsMenu();
+
+    /// Open the shop on its equipment and on its team, unless every restaurant is completed.
+    void ClickOnLoadShopPage() { LodeShopPage(ShopTeamMenu::Shop); }
+    void ClickOnTeamUpgrade() { LodeShopPage(ShopTeamMenu::Team); }
+    /// What the shop opens on.
+    ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
+
+    /// Keeps every press from the lobby while it is switched on.
+    Ref<Object> imgBlocker;
+    Ref<TopMenu> topmenu;
+    Ref<PopupManager> popupManager;
+    /// Opened when the lobby is first ready, and when it is ready again after a level.
+    StartupPopupsQueue startupPopupsQueue;
+    StartupPopupsQueue restorePopupsQueue;
+    /// Asked first each time that the lobby is ready; may be empty.
+    Ref<AutoPopupOpener> tutorialLobbyButtonHighlighter;
+
+private:
+    void Awake() override;
+    void LodeShopPage(ShopTeamMenu menu);
+    void FollowShopTips();
+    void OnLobbyPrepared();
+    void ShowToDoIfNeeded();
+
+    bool preparedBefore = false;
+    bool needShowToDo = false;
+    bool waitRestoreFromRestaurant = false;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vantorel {
+
+enum class TabletMenuTab { ToDos, Jobs, News };
+
+}  // namespace vantorel
