@@ -35,7 +35,7 @@ BURGER = Restaurant(
     ],
     team=[TeamLevel(0, 1, 0, 0), TeamLevel(200, 2, 2, 10), TeamLevel(300, 4, 4, 17), TeamLevel(500, 6, 6, NEVER)],
     coins_per_dish=15,
-    seconds_per_dish=(5.0, 2.1),
+    seconds_per_dish=(4.6, 2.3),
     patience=(36, 24),
     length=(40, 100),
     purse=500,

@@ -61,6 +61,7 @@ void RestaurantLevel::Start() {
 Task<> RestaurantLevel::RunOpening() {
     try {
         InitLevel();
+        co_await Until([] { return !SceneManagement::instance().IsSwitching(); });
         std::vector<Task<>> intro{CommonUI().AppearAnimation()};
         if (DataUtils::GetTotalsLevelsPlayed() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed) {
             intro.push_back(CommonUI().ShowGoalPanel());

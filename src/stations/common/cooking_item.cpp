@@ -97,6 +97,10 @@ void CookingItem::Remove(CookedState state) {
 RawSpawner::RawSpawner(SpotList& pans, PlateRack& plates, CookingTraits traits)
     : pans(pans), plates(plates), traits(std::move(traits)) {}
 
+bool RawSpawner::CanProduce() const {
+    return pans->GetSpawnIndex().has_value();
+}
+
 void RawSpawner::SingleClick() {
     InputDetection::SingleClick();
     const std::optional<int> index = pans->GetSpawnIndex();

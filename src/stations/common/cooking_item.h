@@ -67,6 +67,8 @@ public:
     RawSpawner(SpotList& pans, PlateRack& plates, CookingTraits traits);
 
     void SingleClick() override;
+    /// Whether a pan is free.
+    bool CanProduce() const;
 
 protected:
     /// For a kitchen whose food has rules of its own.

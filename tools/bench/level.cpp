@@ -1,0 +1,82 @@
+// The busiest level, played by the bot.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "bench.h"
+#include "driver/bot/bot.h"
+#include "engine/render/window.h"
+#include "engine/runtime/global.h"
+#include "engine/runtime/time.h"
+#include "level/engine/i_main_restaurant.h"
+
+namespace bench {
+namespace {
+
+using namespace vantorel;
+
+constexpr char kBusiestScene[] = "DonutResturant";
+constexpr int kBusiestLevel = 30;
+constexpr int kVisits = 50;
+constexpr double kMegabyte = 1024 * 1024;
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    double totalPages = 0;
+    double residentPages = 0;
+    statm >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+/// Includes the bot's thinking.
+void MeasureSpeed(driver::Driver& player) {
+    driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
+    const double start = Time::RealNow();
+    const double wallMs = Milliseconds([&] { driver::Autoplay(player); });
+    Report("simulation_speedup", (Time::RealNow() - start) * 1000 / wallMs);
+}
+
+void MeasureDrawing(driver::Driver& player) {
+    driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
+    int drawCalls = 0;
+    while (!MainRestaurantReferenceHolder::Get().Result()) {
+        drawCalls = std::max(drawCalls, Global<Window>().Draw().drawCalls);
+        driver::CookOneStep(player);
+    }
+    Report("draw_calls", drawCalls);
+    Report("peak_rss_mb", PeakResidentMb());
+}
+
+void MeasureGrowth(driver::Driver& player) {
+    const auto visit = [&] {
+        driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
+        player.Run("cook 15");
+        Global<Window>().Draw();
+    };
+    visit();
+    const double before = ResidentMb();
+    for (int i = 0; i < kVisits; ++i) visit();
+    Report("rss_growth_mb", ResidentMb() - before);
+}
+
+void MeasureLevel() {
+    driver::Driver player({}, std::cerr);
+    MeasureSpeed(player);
+    MeasureDrawing(player);
+    MeasureGrowth(player);
+}
+
+const Measurement kMeasurement("level", MeasureLevel);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,43 @@
+#include "driver/bot/bot.h"
+
+#include "driver/bot/cook_plan.h"
+#include "engine/input/hit_test.h"
+#include "engine/runtime/time.h"
+#include "level/config/level_data.h"
+#include "level/engine/i_main_restaurant.h"
+
+namespace vantorel::driver {
+namespace {
+
+constexpr double kSecondsPerTap = 0.4;
+constexpr float kGlanceSeconds = 0.2f;
+constexpr double kLongestLevelSeconds = 600;
+
+}  // namespace
+
+void CookOneStep(Driver& driver) {
+    IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    if (level && level->State() == GameplayState::BaseGameplay) {
+        for (const Object* object : PlanTaps(*level)) {
+            const std::optional<Vec2> point = FindTapPoint(*object);
+            if (!point) continue;
+            const double next = Time::RealNow() + kSecondsPerTap;
+            driver.Tap(*point);
+            driver.Wait(static_cast<float>(next - Time::RealNow()));
+            return;
+        }
+    }
+    driver.Wait(kGlanceSeconds);
+}
+
+LevelScore Autoplay(Driver& driver) {
+    const double deadline = Time::RealNow() + kLongestLevelSeconds;
+    while (!MainRestaurantReferenceHolder::Get().Result()) {
+        if (Time::RealNow() > deadline) throw DriverError("the level does not end");
+        CookOneStep(driver);
+    }
+    const IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
+    return {level.Result() == LevelCompletionStatus::Win, level.CurrentMainGoalValue(), level.Data().MainGoalValue};
+}
+
+}  // namespace vantorel::driver

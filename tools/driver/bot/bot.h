@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "driver/driver.h"
+
+namespace vantorel::driver {
+
+struct LevelScore {
+    bool won = false;
+    int score = 0;
+    int goal = 0;
+};
+
+/// Makes the most useful tap in the running level, if there is one, and lets a moment pass: at most 2.5 taps a second.
+/// It taps nothing but the kitchen, and uses no boosters.
+void CookOneStep(Driver& driver);
+/// Plays the running level until its result.
+LevelScore Autoplay(Driver& driver);
+
+enum class Lessons { Skip, Keep };
+
+/// Puts the save where a player stands who has won every level before this one and bought what the tables recommend,
+/// and opens the level as the game does. Returns when play has begun.
+void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons = Lessons::Skip);
+
+}  // namespace vantorel::driver

@@ -1,0 +1,149 @@
+#include "driver/bot/cooking_line.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/search.h"
+#include "stations/common/cooking_item.h"
+
+namespace vantorel::driver {
+namespace {
+
+/// Ingredients in the order in which they go on.
+using Steps = std::vector<std::string_view>;
+
+/// How to get from a dish, or from an empty plate, to the target. No recipe leads in a circle.
+std::optional<Steps> StepsTo(const PlateRack& rack, std::optional<int> dish, int target) {
+    if (dish == target) return Steps{};
+    for (const Recipe& recipe : rack.Traits().recipes) {
+        if (recipe.dish != dish) continue;
+        if (auto steps = StepsTo(rack, recipe.result, target)) {
+            steps->insert(steps->begin(), recipe.ingredient);
+            return steps;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Station>
+Station* Named(const Object& kitchen, std::string_view name) {
+    for (Station* station : FindAll<Station>(&kitchen)) {
+        if (station->GetObject().Name() == name) return station;
+    }
+    return nullptr;
+}
+
+class LinePlanner {
+public:
+    LinePlanner(const Object& kitchen, const PlateRack& rack, const std::vector<Object*>& ready, Taps& taps)
+        : kitchen(kitchen), rack(rack), taps(taps) {
+        for (int i = 0; i < rack.Count(); ++i) {
+            ReadyDish* dish = rack.DishAt(i);
+            if (!dish) {
+                ++freePlates;
+            } else if (dish->IsInFlight() || std::ranges::count(ready, &dish->GetObject()) > 0) {
+                ++platesFreeSoon;
+            } else {
+                unclaimed.push_back(dish);
+            }
+        }
+    }
+
+    /// Claims a plate for the dish, and notes what it needs.
+    void Want(int target) {
+        const auto fromScratch = StepsTo(rack, std::nullopt, target);
+        if (!fromScratch) return;
+        if (const auto steps = ClaimBegunDish(target)) {
+            Follow(*steps);
+        } else if (freePlates > 0) {
+            --freePlates;
+            Follow(*fromScratch);
+        } else if (platesFreeSoon > 0) {
+            --platesFreeSoon;
+            NeedCooked(*fromScratch);
+        } else {
+            isShortOfPlates = true;
+        }
+    }
+
+    void Finish() {
+        for (CookingItem* item : FindAll<CookingItem>(&kitchen)) Tend(*item);
+        for (RawSpawner* spawner : spawnOrder) {
+            if (toCook[spawner]-- > 0 && spawner->CanProduce()) taps.start.push_back(&spawner->GetObject());
+        }
+        if (isShortOfPlates && !unclaimed.empty()) taps.discard.push_back(&unclaimed.front()->GetObject());
+    }
+
+private:
+    std::optional<Steps> ClaimBegunDish(int target) {
+        std::optional<Steps> best;
+        ReadyDish* bestDish = nullptr;
+        for (ReadyDish* dish : unclaimed) {
+            auto steps = StepsTo(rack, dish->itemType, target);
+            if (!steps || (best && best->size() <= steps->size())) continue;
+            best = std::move(steps);
+            bestDish = dish;
+        }
+        std::erase(unclaimed, bestDish);
+        return best;
+    }
+
+    void Follow(const Steps& steps) {
+        if (!NeedCooked(steps)) ++platesFreeSoon;
+        if (auto* button = Named<IngredientButton>(kitchen, steps.at(0))) taps.assemble.push_back(&button->GetObject());
+    }
+
+    /// Says whether any of the steps needs cooking.
+    bool NeedCooked(const Steps& steps) {
+        const size_t before = spawnOrder.size();
+        for (std::string_view ingredient : steps) {
+            if (auto* spawner = Named<RawSpawner>(kitchen, ingredient)) {
+                spawnOrder.push_back(spawner);
+                ++toCook[spawner];
+            }
+        }
+        return spawnOrder.size() > before;
+    }
+
+    void Tend(CookingItem& item) {
+        if (item.IsInFlight()) return;
+        if (item.cookedType == CookedState::overCooked) {
+            taps.rescue.push_back(&item.GetObject());
+            return;
+        }
+        --toCook[Named<RawSpawner>(kitchen, item.Ingredient())];
+        if (item.cookedType == CookedState::cooked && HasPlaceFor(item.Ingredient())) {
+            taps.rescue.push_back(&item.GetObject());
+        }
+    }
+
+    bool HasPlaceFor(std::string_view ingredient) const {
+        for (int i = 0; i < rack.Count(); ++i) {
+            const ReadyDish* dish = rack.DishAt(i);
+            if (dish ? dish->CanAddItem(ingredient) : rack.ResultOf(std::nullopt, ingredient).has_value()) return true;
+        }
+        return false;
+    }
+
+    const Object& kitchen;
+    const PlateRack& rack;
+    Taps& taps;
+    std::vector<ReadyDish*> unclaimed;
+    int freePlates = 0;
+    /// Plates that wait for no cooking, so that the next portion can already go on the heat.
+    int platesFreeSoon = 0;
+    bool isShortOfPlates = false;
+    std::vector<RawSpawner*> spawnOrder;
+    std::map<RawSpawner*, int> toCook;
+};
+
+}  // namespace
+
+void PlanCookingLine(const Object& kitchen, const PlateRack& rack, const std::vector<int>& wanted,
+                     const std::vector<Object*>& ready, Taps& taps) {
+    LinePlanner planner(kitchen, rack, ready, taps);
+    for (int dish : wanted) planner.Want(dish);
+    planner.Finish();
+}
+
+}  // namespace vantorel::driver

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "stations/common/plate_rack.h"
+
+namespace vantorel::driver {
+
+/// Things worth tapping, by what the tap is for, in falling order of urgency.
+struct Taps {
+    std::vector<Object*> serve;
+    /// Takes food off the heat.
+    std::vector<Object*> rescue;
+    /// Sets something cooking that is wanted.
+    std::vector<Object*> start;
+    std::vector<Object*> assemble;
+    /// A dish that nobody wants blocks a plate; two taps in a row throw it away.
+    std::vector<Object*> discard;
+    /// Stocks up while there is nothing else to do.
+    std::vector<Object*> spare;
+};
+
+/// Adds the next steps towards those of the `wanted` dishes that are made on this rack. The `ready` ones are left
+/// alone.
+void PlanCookingLine(const Object& kitchen, const PlateRack& rack, const std::vector<int>& wanted,
+                     const std::vector<Object*>& ready, Taps& taps);
+
+}  // namespace vantorel::driver

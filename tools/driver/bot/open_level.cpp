@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/scenes/scene_contracts.h"
+#include "core/scenes/scene_management.h"
+#include "core/tables/csv_loading_service.h"
+#include "core/text/parse.h"
+#include "core/wallet/hearts.h"
+#include "driver/bot/bot.h"
+#include "engine/runtime/global.h"
+#include "level/config/app_model.h"
+#include "level/config/restaurants_config.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level/preparation/restaurant_preparing.h"
+#include "shop/team/team_upgrades_data.h"
+#include "tutorial/tutorial_type.h"
+
+namespace vantorel::driver {
+namespace {
+
+constexpr float kPatienceSeconds = 60;
+
+void Await(Driver& driver, std::string_view what, const std::function<bool()>& condition) {
+    if (!driver.WaitUntil(condition, kPatienceSeconds)) throw DriverError(fmt::format("{} did not come", what));
+}
+
+bool IsSettled() {
+    return !SceneManagement::instance().IsSwitching();
+}
+
+void SetProgress(const std::string& scene, int number) {
+    AppModel& model = Global<AppModel>();
+    const auto* entry = RestaurantsConfig::GetRestaurantByName(scene);
+    const RestaurantData* target = model.GetRestaurantByName(scene);
+    if (!entry || !entry->hasKitchen || !target) throw DriverError("no kitchen is called " + scene);
+    if (number < 1 || number > target->levelsCount) throw DriverError(fmt::format("it has no level {}", number));
+    for (const RestaurantData& restaurant : model.GeneralCsv.Restaurants) {
+        const int next = &restaurant < target ? restaurant.levelsCount + 1 : &restaurant == target ? number : 1;
+        GPrefs::SetInt(RestaurantsConfig::GetRestaurantById(restaurant.id)->prefsKey, next);
+    }
+    model.RecalculateLevelProgress();
+}
+
+void RaiseTo(const std::string& key, int value) {
+    GPrefs::SetInt(key, std::max(GPrefs::GetInt(key), value));
+}
+
+/// The spots that come with upgrades.
+void GrantSpots() {
+    const auto level = [](std::string item) { return GPrefs::GetInt("Burger_Upgrade_GreenTimer" + item); };
+    RaiseTo("Burger_Glass_2", level("Juicer") >= 1);
+    RaiseTo("Burger_Glass_3", level("Juicer") >= 2);
+    RaiseTo("Donut_DONUT_JUICERGlass2", level("DONUT_JUICER") >= 1);
+    RaiseTo("Donut_DONUT_JUICERGlass3", level("DONUT_JUICER") >= 2);
+    RaiseTo("Donut_FryerSpot",
+            1 + (level("DONUT_FRYER1") >= 1) + GPrefs::GetInt("Donut_DONUT_FRYER2") + (level("DONUT_FRYER2") >= 1));
+    RaiseTo("FishRestaurant_OVENOvenSpot", 2 + 2 * level("OVEN"));
+    RaiseTo("FishRestaurant_JUICE_GLASSJuiceSpot", level("JUICE_GLASS"));
+    RaiseTo("FishRestaurant_SOUP_BOWLSoupSpot", level("SOUP_BOWL"));
+}
+
+void GrantRecommendedEquipment(const std::string& scene, int number) {
+    const RestaurantCSV& tables = Global<AppModel>().RestaurantCSV;
+    for (const auto& [name, row] : tables.CookingItemsData.Data) {
+        if (IntCell(row, "recommended from level") >= number) continue;
+        const std::vector<std::string> applied = Split(Cell(row, "appliedPrefsKey"), ";");
+        RaiseTo(applied.at(0), ParseInt(applied.at(1)));
+    }
+    GrantSpots();
+    for (const TeamUpgradeData& team : tables.Table<TeamUpgradesData>().teamData) {
+        if (team.recommendedLevel > number || team.level <= DataUtils::GetTeamUpgradeLevel(scene)) continue;
+        DataUtils::SetTeamUpgradeLevel(scene, team.level);
+    }
+    DataUtils::SetTeamGroupLevelUsed(scene, true);
+}
+
+void GoToLobby(Driver& driver) {
+    if (IMainRestaurant* level = MainRestaurantReferenceHolder::Find()) {
+        level->GoToLobby();
+        Await(driver, "the level's end", [] { return !MainRestaurantReferenceHolder::Find(); });
+        driver.Frames(2);
+    } else if (!SceneManagement::FindLobby()) {
+        SceneManagement::instance().OpenLobby();
+    }
+    Await(driver, "the lobby", IsSettled);
+}
+
+}  // namespace
+
+void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons) {
+    driver.Frames();
+    Await(driver, "the end of start-up", [] {
+        return !Scenes().Find(scene_names::kLanding) && IsSettled() &&
+               !Global<AppModel>().GeneralCsv.Restaurants.empty();
+    });
+    if (!Scenes().IsRegistered(scene_names::kLobby)) Scenes().Register(scene_names::kLobby, [](Object&) {});
+    SetProgress(scene, number);
+    if (lessons == Lessons::Skip) {
+        for (TutorialType type : EnumValues<TutorialType>()) DataUtils::SetTutorialShown(type, true);
+        DataUtils::SetLobbyTutorialState(true);
+    }
+    GoToLobby(driver);
+
+    const Task<> tables = Global<CsvLoadingService>().UpdateRestaurantCsv();
+    Await(driver, "the restaurant's table", [&] { return !tables.IsRunning(); });
+    GrantRecommendedEquipment(scene, number);
+    if (Hearts::Instance().Lives() == 0) Hearts::Instance().HeartsGain();
+    RestaurantPreparing(scene).PlayRestaurant();
+    Await(driver, "the start of play", [] {
+        const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+        return level && level->State() != GameplayState::Init;
+    });
+}
+
+}  // namespace vantorel::driver

@@ -1,0 +1,36 @@
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "driver/bot/bot.h"
+#include "driver/command.h"
+#include "engine/runtime/time.h"
+
+namespace vantorel::driver {
+namespace {
+
+void Level(Driver& driver, Arguments& arguments) {
+    const std::string scene = arguments.Word();
+    const int number = static_cast<int>(arguments.Number());
+    const bool withLessons = !arguments.AtEnd();
+    if (withLessons && arguments.Word() != "lessons") throw DriverError("only \"lessons\" may follow the number");
+    OpenLevel(driver, scene, number, withLessons ? Lessons::Keep : Lessons::Skip);
+}
+
+void PlayToEnd(Driver& driver, Arguments&) {
+    const LevelScore result = Autoplay(driver);
+    driver.Out() << fmt::format("{} {}/{}\n", result.won ? "won" : "lost", result.score, result.goal);
+}
+
+void Cook(Driver& driver, Arguments& arguments) {
+    const double end = Time::RealNow() + arguments.Number();
+    while (Time::RealNow() < end) CookOneStep(driver);
+}
+
+const Command kLevel{"level", "SCENE N [lessons]", "opens that level, with the equipment recommended by then", Level};
+const Command kAutoplay{"autoplay", "", "lets the bot play the level to its end; prints won or lost, score/goal",
+                        PlayToEnd};
+const Command kCook{"cook", "SECONDS", "lets the bot play for that long", Cook};
+
+}  // namespace
+}  // namespace vantorel::driver
