@@ -6,6 +6,10 @@
 
 namespace vantorel {
 
+std::string DishMenu::IconOf(int dish) const {
+    return fmt::format("{}/dish_{}", atlas, named_enum::NameAt(names, dish));
+}
+
 Order BaseOrdersProvider::GetOrder(const std::vector<int>& customOrder) {
     if (!customOrder.empty()) return MakeOrder(customOrder);
     const auto& dishes = orderData.at(currentOrder);
@@ -15,10 +19,7 @@ Order BaseOrdersProvider::GetOrder(const std::vector<int>& customOrder) {
 
 Order BaseOrdersProvider::MakeOrder(const std::vector<int>& dishes) const {
     Order order;
-    for (int dish : dishes) {
-        const std::string icon = fmt::format("{}/dish_{}", menu.atlas, named_enum::NameAt(menu.names, dish));
-        order.push_back({.ItemType = dish, .ItemPrefab = icon});
-    }
+    for (int dish : dishes) order.push_back({.ItemType = dish, .ItemPrefab = menu.IconOf(dish)});
     return order;
 }
 

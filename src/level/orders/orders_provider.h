@@ -13,6 +13,8 @@ struct DishMenu {
     std::string_view names;
     /// Holds each dish's bubble sprite as "dish_" and the dish's name.
     std::string atlas;
+
+    std::string IconOf(int dish) const;
 };
 
 /// Hands out a level's orders in turn, starting again after the last.

@@ -1,10 +1,8 @@
 #include "stations/common/deliverable.h"
 
-#include "core/text/named_enum.h"
 #include "core/ui/layers.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
-#include "level/orders/orders_provider.h"
 
 namespace vantorel {
 namespace {
@@ -15,10 +13,6 @@ constexpr float kFlightSpeed = 20;
 constexpr int kFlightOrder = 1000;
 
 }  // namespace
-
-Sprite DishPicture(const DishMenu& menu, int dish) {
-    return menu.atlas + "/dish_" + named_enum::NameAt(menu.names, dish);
-}
 
 void Deliverable::Awake() {
     traits.appear.Play(Picture());

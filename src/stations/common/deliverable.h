@@ -6,11 +6,6 @@
 
 namespace vantorel {
 
-struct DishMenu;
-
-/// The picture that the dish also has in an order bubble.
-Sprite DishPicture(const DishMenu& menu, int dish);
-
 /// How a dish sits on its spot and leaves it.
 struct DeliveryTraits {
     Vec2 tapSize{1.7f, 1.5f};

@@ -57,7 +57,7 @@ public:
 
     template <class Dish>
     CupTraits Cup(std::string name, Dish dish, DeliveryTraits delivery) const {
-        return {std::move(name), static_cast<int>(dish), DishPicture(menu, static_cast<int>(dish)), delivery};
+        return {std::move(name), static_cast<int>(dish), menu.IconOf(static_cast<int>(dish)), delivery};
     }
 
 private:

@@ -73,7 +73,7 @@ std::optional<int> PlateRack::ResultOf(std::optional<int> dish, std::string_view
 }
 
 Sprite PlateRack::PictureOf(int dish) const {
-    return DishPicture(menu, dish);
+    return menu.IconOf(dish);
 }
 
 void IngredientButton::SingleClick() {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "driver/bot/bot.h"
+#include "engine/input/hit_test.h"
+#include "engine/runtime/global.h"
+#include "engine/scene/search.h"
+#include "level/config/app_model.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_events.h"
+#include "level_rules/goals/level_progress.h"
+#include "stations/common/deliverable.h"
+#include "support/journey.h"
+
+namespace vantorel {
+
+/// A level that has all its kitchen's dishes and no secondary goal.
+struct KitchenLevel {
+    const char* scene;
+    int number;
+};
+
+inline constexpr KitchenLevel kBurgers{"BurgerResturant", 19};
+inline constexpr KitchenLevel kDonuts{"DonutResturant", 24};
+inline constexpr KitchenLevel kFish{"FishRestaurant", 22};
+
+/// A kitchen played by taps, in a level that never ends and to which only the test's own customers come.
+class KitchenTest : public Journey, public Owner {
+protected:
+    static constexpr RestaurantPausable kQuiet =
+        RestaurantPausable::CharacterCreation | RestaurantPausable::CharacterTimers | RestaurantPausable::GoalTimer;
+
+    void Open(KitchenLevel level) {
+        GetDriver();
+        GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, &KitchenTest::OnLevelSetUp);
+        driver::OpenLevel(GetDriver(), level.scene, level.number);
+    }
+
+    static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
+    static int Served() { return Level().Progress().Dishes.InternalValue.Value(); }
+    /// The active objects of that name.
+    static int CountOf(std::string_view name) {
+        return std::ranges::count_if(FindAll<Component>(nullptr), [&](const Component* component) {
+            const Object& object = component->GetObject();
+            return object.Name() == name && object.Components().front().get() == component;
+        });
+    }
+    /// Throws when there is no such object.
+    template <class T>
+    static T& The(std::string_view name) {
+        return Ref(FindByName(name))->Require<T>();
+    }
+
+    void Wait(float seconds) { GetDriver().Wait(seconds); }
+    void Await(const std::function<bool()>& condition) {
+        if (!GetDriver().WaitUntil(condition, 30)) throw driver::DriverError("waited in vain");
+    }
+    void AwaitState(std::string_view name, CookedState state) {
+        Await([&] { return FindByName(name) && The<InputDetection>(name).cookedType == state; });
+    }
+    /// Taps, and waits until it can no longer become a double tap.
+    void Tap(const std::string& name) { Play("tap " + name + "; wait 0.25"); }
+    void DoubleTap(const std::string& name) { Play("tap " + name + "; tap " + name); }
+
+    template <class Dish>
+    void Order(Dish dish) {
+        const int item = static_cast<int>(dish);
+        Level().CallCustomWaiter({.spawnsOnSpot = true, .customOrder = {item}});
+        Await([&] { return Level().HasWaitersWaitingFor(item); });
+    }
+
+    int throws = 0;
+    int burns = 0;
+
+private:
+    void OnLevelSetUp() {
+        Level().SetPauseState(kQuiet);
+        Level().OnItemThrownToTrash.Subscribe(this, [this] { ++throws; });
+        Level().OnItemBurnt.Subscribe(this, [this] { ++burns; });
+    }
+};
+
+}  // namespace vantorel
