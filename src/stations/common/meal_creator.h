@@ -17,7 +17,7 @@ struct CupTraits {
 class MealCreator : public ItemWithTimers {
 public:
     /// Fills every free spot now, whether or not a batch is done.
-    void CreateCups();
+    virtual void CreateCups();
     const SpotList& Cups() const { return *cups; }
     int CupItemType() const { return cup.itemType; }
 
