@@ -38,17 +38,17 @@ private:
 
     template <class Dish>
     void Serve(Dish dish) {
-        Deliverable* ready = nullptr;
+        Ref<Deliverable> ready;
         Await([&] {
             for (Deliverable* item : FindAll<Deliverable>(nullptr)) {
                 if (item->itemType == static_cast<int>(dish)) ready = item;
             }
-            return ready != nullptr;
+            return static_cast<bool>(ready);
         });
         Order(dish);
-        const int before = Served();
         GetDriver().Tap(FindTapPoint(ready->GetObject()).value());
-        Await([&] { return Served() == before + 1; });
+        EXPECT_EQ(ready->cookedType, CookedState::delivering);
+        Await([&] { return !ready; });
     }
 };
 
@@ -69,6 +69,7 @@ TEST_F(Dishes, OfTheBurgerRestaurantCanAllBeMadeByTaps) {
 TEST_F(Dishes, OfTheDonutRestaurantCanAllBeMadeByTaps) {
     using enum Items::DonutItem;
     Open(kDonuts);
+    // The ice-cream sets start only while customers may come.
     Level().SetPauseState(Without(kQuiet, RestaurantPausable::CharacterCreation));
     Wait(0.3f);
     Level().SetPauseState(kQuiet);

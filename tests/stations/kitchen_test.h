@@ -33,10 +33,11 @@ protected:
         GetDriver();
         GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, &KitchenTest::OnLevelSetUp);
         driver::OpenLevel(GetDriver(), level.scene, level.number);
+        Play("gone LoadingScreen");
     }
 
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
-    static int Served() { return Level().Progress().Dishes.InternalValue.Value(); }
+    static int Served() { return Level().Progress().WaitersServed; }
     /// The active objects of that name.
     static int CountOf(std::string_view name) {
         return std::ranges::count_if(FindAll<Component>(nullptr), [&](const Component* component) {
@@ -47,7 +48,7 @@ protected:
     /// Throws when there is no such object.
     template <class T>
     static T& The(std::string_view name) {
-        return Ref(FindByName(name))->Require<T>();
+        return Ref<Object>(FindByName(name))->Require<T>();
     }
 
     void Wait(float seconds) { GetDriver().Wait(seconds); }

@@ -20,7 +20,7 @@ void Deliverable::Awake() {
 
 void Deliverable::SingleClick() {
     InputDetection::SingleClick();
-    TryDeliver();
+    if (!TryDeliver()) PlayRefusal();
 }
 
 bool Deliverable::TryDeliver() {

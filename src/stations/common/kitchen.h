@@ -74,6 +74,6 @@ std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count)
 std::string Upgraded(std::string_view stem, const Station& station);
 
 /// For glasses, cones and cartons, which stand close together.
-inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = {0.8f, 1}};
+inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = kFirmShake};
 
 }  // namespace vantorel

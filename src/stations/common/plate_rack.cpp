@@ -14,6 +14,7 @@ void ReadyDish::SingleClick() {
         DoubleClick();
     } else {
         InputDetection::SingleClick();
+        PlayRefusal();
     }
 }
 

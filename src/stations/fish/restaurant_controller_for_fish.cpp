@@ -81,7 +81,7 @@ void AddFishBox(Kitchen& kitchen, SpotList& grill, PlateRack& plates, const std:
     const CookingTraits fish{.name = "CookedFish",
                              .sprites = "fish/" + kind,
                              .tapSize = {1.9f, 1.24f},
-                             .timer = {.offset = {0.68f, 0.42f}, .cookBeginSound = AllAudioType::FishGrillCooking},
+                             .timer = {.offset = {0.7f, 0.58f}, .cookBeginSound = AllAudioType::FishGrillCooking},
                              .smokesWhenCooked = true,
                              .smokesInDustbin = false};
     Object& group = kitchen.AddEquipment(kind, position, {"box_closed", position});
