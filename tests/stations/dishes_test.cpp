@@ -73,17 +73,16 @@ TEST_F(Dishes, OfTheDonutRestaurantCanAllBeMadeByTaps) {
     Level().SetPauseState(Without(kQuiet, RestaurantPausable::CharacterCreation));
     Wait(0.3f);
     Level().SetPauseState(kQuiet);
-    ServeAll<Items::DonutItem>(
-        {{DonutWithChocolate, {"RawDonut", "*DonutFrying", "Coconut", "Chocolate", "Candies"}},
-         {DonutWithRaspberry, {"RawDonut", "*DonutFrying", "Raspberry", "Vanilla"}},
-         {DonutWithVanilla, {"RawDonut", "*DonutFrying", "Vanilla", "Coconut"}},
-         {DonutWithChocolateWithCoconut, {"RawDonut", "*DonutFrying", "Chocolate", "Coconut"}},
-         {DonutWithRaspberryWithCandies, {"RawDonut", "*DonutFrying", "Raspberry", "Candies"}},
-         {DonutWithVanillaWithBiscuits, {"RawDonut", "*DonutFrying", "Vanilla", "Biscuits"}},
-         {PinkIcecream, {}},
-         {BlackIcecream, {}},
-         {BlueIcecream, {}},
-         {OrangeJuice, {}}});
+    ServeAll<Items::DonutItem>({{DonutWithChocolate, {"RawDonut", "*DonutFrying", "Coconut", "Chocolate", "Candies"}},
+                                {DonutWithRaspberry, {"RawDonut", "*DonutFrying", "Raspberry", "Vanilla"}},
+                                {DonutWithVanilla, {"RawDonut", "*DonutFrying", "Vanilla", "Coconut"}},
+                                {DonutWithChocolateWithCoconut, {"RawDonut", "*DonutFrying", "Chocolate", "Coconut"}},
+                                {DonutWithRaspberryWithCandies, {"RawDonut", "*DonutFrying", "Raspberry", "Candies"}},
+                                {DonutWithVanillaWithBiscuits, {"RawDonut", "*DonutFrying", "Vanilla", "Biscuits"}},
+                                {PinkIcecream, {}},
+                                {BlackIcecream, {}},
+                                {BlueIcecream, {}},
+                                {OrangeJuice, {}}});
 }
 
 TEST_F(Dishes, OfTheFishRestaurantCanAllBeMadeByTaps) {
