@@ -65,7 +65,12 @@ protected:
     template <class Dish>
     void Order(Dish dish) {
         const int item = static_cast<int>(dish);
-        Level().CallCustomWaiter({.spawnsOnSpot = true, .customOrder = {item}});
+        // A call comes to nothing while the whole cast is still walking out.
+        const int before = visits;
+        Await([&] {
+            if (visits == before) Level().CallCustomWaiter({.spawnsOnSpot = true, .customOrder = {item}});
+            return visits > before;
+        });
         Await([&] { return Level().HasWaitersWaitingFor(item); });
     }
 
@@ -77,7 +82,10 @@ private:
         Level().SetPauseState(kQuiet);
         Level().OnItemThrownToTrash.Subscribe(this, [this] { ++throws; });
         Level().OnItemBurnt.Subscribe(this, [this] { ++burns; });
+        Level().OnWaiterAdded.Subscribe(this, [this] { ++visits; });
     }
+
+    int visits = 0;
 };
 
 }  // namespace vantorel

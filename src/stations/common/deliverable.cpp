@@ -1,5 +1,6 @@
 #include "stations/common/deliverable.h"
 
+#include "core/sound/sound_manager.h"
 #include "core/ui/layers.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
@@ -29,6 +30,7 @@ bool Deliverable::TryDeliver() {
 
 void Deliverable::DeliverIt(Vec2 target, std::function<void()> arrived) {
     TakeOff(CookedState::delivering);
+    SoundManager::PlaySFXSound("PlaceItem");
     Object& object = GetObject();
     object.SetSorting(layer::kUI, kFlightOrder);
     const float seconds = glm::distance(object.WorldPosition(), target) / kFlightSpeed;

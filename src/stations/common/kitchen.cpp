@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ui/layers.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/config/equipment.h"
@@ -14,7 +15,6 @@
 namespace vantorel {
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
 constexpr float kLockScale = 0.55f;
 
 /// Plays its object's effect when the object is shown.
