@@ -184,3 +184,35 @@ effect PrizeTrail
   size 26 46
   grow 0.3
   colors #ffffff #fff0a0
+
+# Played in the world, over a whole room.
+effect RoomFinished
+  sprites fx/confetti fx/confetti fx/streamer fx/dot
+  rate 70
+  duration 4.5
+  area 2600 500
+  lifetime 2.2 3
+  speed 60 260
+  gravity 520
+  drag 1.2
+  size 30 56
+  rotation 0 360
+  spin -260 260
+  flutter 1.5
+  colors #ff5d5d #ffd23f #6fdc45 #45b8ff #c77dff #ff8fc7
+  fade 0.08 0.25
+
+effect RoomFinished
+  sprites fx/star fx/sparkle
+  burst 40
+  rate 10
+  duration 4.5
+  area 1500 500
+  lifetime 1 1.6
+  speed 300 1100
+  gravity 500
+  drag 2.5
+  size 60 110
+  grow 0.5
+  spin -240 240
+  fade 0.1 0.4

@@ -118,11 +118,11 @@ def cobweb(p):
     spider.fill(oval(-0.04, 0, 0.03) + oval(0.04, 0, 0.03), WHITE)
 
 
-def pigeon(p, pose):
+def pigeon(p):
     plane = p.flat()
     plane.stroke(path('M-.04 .15 L-.04 0 M.08 .15 L.08 0'), ORANGE, 3)
     plane.solid(path('M-.3 .5 Q-.35 .1 0 .12 .25 .12 .55 .3 .2 .4 -.05 .55 Z'), '#aab4cc')
-    plane.solid(leaf(-0.05, 0.36, 0.42, 0.55 if pose == 'flying' else -0.06, 0.4), '#7d88a8')
+    plane.solid(leaf(-0.05, 0.36, 0.42, 0.12, 0.4), '#7d88a8')
     plane.solid(poly((-0.3, 0.66), (-0.46, 0.6), (-0.3, 0.56)), GOLD, edge=1.5)
     plane.solid(oval(-0.2, 0.62, 0.14), '#8d9cc0', TEAL)
     plane.fill(oval(-0.24, 0.65, 0.03), INK)
@@ -148,6 +148,15 @@ def ladder(p):
         p.drum(u, v, 0, 0.2, 0.36, STEEL, color)
 
 
+def toolbox(p):
+    p.shadow(1.2, 0.6)
+    p.rod((-0.3, 0, 0.3), (-0.45, 0, 1), PINE, 6)
+    p.box(-0.45, 0, 0.95, 0.45, 0.16, 0.16, STEEL)
+    p.front(-0.1).solid(poly((0.1, 0.3), (0.45, 0.3), (0.6, 1.05), (0.35, 1.1)), STEEL)
+    p.box(0, 0.1, 0, 1.2, 0.45, 0.48, RED)
+    p.front(0.33).solid(panel(0, 0.22, 0.24, 0.16), GOLD)
+
+
 def broom(p):
     plane = p.flat()
     plane.rod(line((0.1, 0.5), (0.6, 1.7)), OAK, 7)
@@ -160,8 +169,3 @@ def puff(p):
     p.resolution = 0.6
     p.flat().shade(cloud(0, 0.4, 0.75, 0.52, 8), '#fffaf0', '#ddd0bd')
     p.flat().stroke(path('M-.35 .4 Q-.3 .65 -.05 .6 M.1 .25 Q.35 .2 .4 .45'), '#c9baa5', 3)
-
-
-def sparkle(p):
-    p.flat().glow(oval(0, 0, 0.35), LEMON, 0.7)
-    p.flat().fill(star(0, 0, 0.3, 4, 0.28), WHITE)

@@ -1,5 +1,4 @@
 """The land around the building, as far as the camera can see, and the prologue's props."""
-from clutter import puff, sparkle
 from garden import *
 
 # What the widest screen shows from the camera's limits when it is zoomed right out.
@@ -86,8 +85,6 @@ def lawns():
 
 
 land.add('grounds', lawns(), estate(), village(), woods())
-for effect in (puff, sparkle):
-    common(effect)
 
 props = Atlas('prologue')
 entrance = Area('prologue', -5.5, -5)

@@ -196,6 +196,14 @@ class Picture:
         left, top = math.floor(min(xs)) - 2, math.floor(min(ys)) - 2
         return left, top, math.ceil(max(xs)) + 2 - left, math.ceil(max(ys)) + 2 - top
 
+    def outline(self):
+        """The tightest polygon around the picture whose sides run along the screen or the floor."""
+        normals = [(1, 0), (0.5, 1), (0, 1), (-0.5, 1), (-1, 0), (-0.5, -1), (0, -1), (0.5, -1)]
+        sides = [(a, b, max(a * x - b * y for x, y in self.points) / PIXELS) for a, b in normals]
+        corners = [(round((c * e - b * f) / (a * e - b * d), 1), round((a * f - c * d) / (a * e - b * d), 1))
+                   for (a, b, c), (d, e, f) in zip(sides, sides[1:] + sides[:1])]
+        return list(dict.fromkeys(corners))
+
     def _around_corner(self, color, corner):
         corner = min(max(round(corner, 1), 0.2), 0.8)
         return self.gradient('across', [(0, light(color, 0.08)), (corner - 0.08, color),

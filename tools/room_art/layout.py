@@ -94,15 +94,19 @@ class Area:
         self.name = name
         self.corner = (u, v)
         self.objects = {}
+        self.tappable = set()
         Area.every.append(self)
 
     def add(self, name, *pieces):
         """The first piece is also the object's icon."""
         self.objects[name] = [p for item in pieces for p in (item if isinstance(item, list) else [item])]
 
-    def styles(self, name, styles, pieces_of):
+    def styles(self, name, styles, pieces_of, tappable=True):
+        """The variants of an object. One that only follows another's style is not tappable."""
         for index, style in enumerate(styles):
             self.add(f'{name}.{index}', *pieces_of(style))
+            if tappable:
+                self.tappable.add(f'{name}.{index}')
 
     def position(self, piece):
         return project(self.corner[0] + piece.u, self.corner[1] + piece.v, piece.z)
@@ -110,17 +114,27 @@ class Area:
     def foot(self, piece):
         return self.position(piece)[1] - piece.z - piece.nearer
 
+    def together(self, name, *parts):
+        """An object made of the pieces of others."""
+        self.add(name, *[self.objects[part] for part in parts])
+
     def write(self, rooms):
         lines = [f'# {HEADER}']
         for name, pieces in self.objects.items():
-            lines += ['', f'object {name}'] + [self._line(piece) for piece in pieces]
+            lines += ['', f'object {name}'] + [self._line(piece, name in self.tappable) for piece in pieces]
         (rooms / f'{self.name}.objects').write_text('\n'.join(lines) + '\n')
 
-    def _line(self, piece):
+    def _line(self, piece, tappable):
         x, y = self.position(piece)
-        settings = {'at': f'{x:.2f},{y:.2f}', 'layer': piece.layer,
-                    'foot': (piece.z or piece.nearer) and f'{self.foot(piece):.2f}',
-                    'flip': piece.flip and 'yes', 'scale': piece.scale != 1 and f'{piece.scale:.2f}',
-                    'tint': piece.tint.lstrip('#'), 'motion': piece.motion, 'name': piece.name}
-        words = [f'{key}={value}' for key, value in settings.items() if value]
-        return f'  piece {piece.picture.sprite} ' + ' '.join(words)
+        settings = [((piece.z or piece.nearer), f'foot {self.foot(piece):.2f}'),
+                    (piece.flip, 'flip'),
+                    (piece.scale != 1, f'scale {piece.scale:.2f}'),
+                    (piece.tint, f'tint {piece.tint}'),
+                    (piece.motion, f'motion {piece.motion}'),
+                    (piece.name, f'name {piece.name}')]
+        words = ['  piece', piece.picture.sprite, f'{x:.2f} {y:.2f}', piece.layer]
+        words += [text for applies, text in settings if applies]
+        if tappable:
+            side = -1 if piece.flip else 1
+            words += ['outline'] + [f'{a * side + 0:g} {b + 0:g}' for a, b in piece.picture.outline()]
+        return ' '.join(words)

@@ -42,25 +42,28 @@ room.add('glaziers', Piece(common(ladder), 9, 1.2),
          [Piece(common(puff), u + du, 0.3, z, 'overhead', scale=1.3, motion='billow')
           for u in WINDOWS for du, z in ((-0.4, 1), (0.4, 1.3), (0, 2))])
 
-room.add('walls_old', walls(old(wall_shabby, '#c9c08a'), SIZE, SIZE),
-         on_right(old(wall_damage, 0), 3.2, 'mural'), on_left(old(wall_damage, 1), 7.6, 'mural'),
-         on_left(old(wall_damage, 0), 10.6, 'mural'))
+room.add('walls_old', walls(old(wall_shabby, '#c9c08a'), SIZE, SIZE, nearer=UNDERNEATH),
+         [hang(old(wall_damage, seed), along, 'wall', nearer=UNDERNEATH / 2)
+          for hang, along, seed in ((on_right, 3.2, 0), (on_left, 7.6, 1), (on_left, 10.6, 0))])
 room.styles('walls', [(wall_stripes, '#63c7b2', 'swag', RED), (wall_blossom, '#ffc9a3', 'plain', FOREST),
                       (wall_bricks, '#dd7d58', 'blind', CREAM)],
             lambda s: [walls(new(s[0], s[1]), SIZE, SIZE),
                        [on_right(new(curtains, s[2], s[3]), u, nearer=1) for u in WINDOWS]])
-room.add('floor_old', tiles(old(floor_planks, OAK), SIZE, SIZE))
+room.add('floor_old', tiles(old(floor_planks, OAK), SIZE, SIZE, nearer=UNDERNEATH))
 room.add('floor_damage', Piece(old(floor_hole), 4.6, 8.3, layer='rug', name='damage'),
          Piece(old(floor_hole), 8.2, 2.6, layer='rug', flip=True, name='damage'),
          Piece(old(puddle), 9.2, 8.4, name='damage'))
+room.add('carpenters', Piece(common(toolbox), 6.2, 9.6),
+         [Piece(common(puff), p.u + du, p.v + dv, layer='overhead', scale=1.2, motion='billow')
+          for p in room.objects['floor_damage'] for du, dv in ((0, 0.6), (0.6, 0))])
 room.styles('floor', [(floor_checks, '#fbf0dc', '#e9b993'), (floor_parquet, '#e6ac68'), (floor_mosaic, '#f7ecd8', BLUE)],
             lambda s: [tiles(new(*s), SIZE, SIZE)])
 
 room.add('desk_old', Piece(old(counter_broken), *DESK))
 room.styles('desk', [('carved', WALNUT), ('fluted', TEAL), ('barrels', OAK)],
             lambda s: [Piece(new(counter, s[0]), *DESK), on_right(new(shelves, 'keys', s[1]), 3.2)])
-room.add('door_old', on_left(old(door_boarded), 3.5))
-room.add('door', on_left(new(door, TEAL), 3.5))
+room.add('woodwork_old', on_left(old(door_boarded), 3.5), Piece(old(tall_clock), 0.7, 0.5))
+room.add('woodwork', on_left(new(door, TEAL), 3.5), Piece(new(tall_clock), 0.7, 0.5))
 SCONCES = [(on_right, 5.4), (on_left, 1.7), (on_left, 5.5), (on_left, 11.3)]
 room.add('lights_old', [hang(old(sconce), along) for hang, along in SCONCES])
 room.add('lights', lit(Piece(new(floor_lamp, '#ffe2a0'), 0.8, 6.2), common, 2),
@@ -69,12 +72,11 @@ room.add('desk_things', Piece(new(desk_things), *DESK, 1.2, nearer=0.05))
 room.add('desk_chair', Piece(new(chair, RED), 2.3, 1.2))
 
 room.styles('sofa', SEATS, lambda s: [Piece(new(seat, s, 3), 0.9, 8.5, flip=True)])
-room.styles('armchairs', SEATS, lambda s: [Piece(new(seat, s, 1), 3, 6.1), Piece(new(seat, s, 1, 'back'), 3, 10.9)])
-room.styles('rug', SEATS, lambda s: [Piece(new(rug, s), 3, 8.5, layer='rug', flip=True)])
-room.styles('table', SEATS, lambda s: [Piece(new(low_table, s), 3, 8.5, flip=True)])
+room.styles('armchairs', SEATS, lambda s: [Piece(new(seat, s, 1), 3, 6.1), Piece(new(seat, s, 1, 'back'), 3, 10.9)],
+            tappable=False)
+room.styles('rug', SEATS, lambda s: [Piece(new(rug, s), 3, 8.5, layer='rug', flip=True)], tappable=False)
+room.styles('table', SEATS, lambda s: [Piece(new(low_table, s), 3, 8.5, flip=True)], tappable=False)
 room.styles('showpiece', ('aquarium', 'cakes', 'fountain'), lambda s: [Piece(new(showpiece, s), 10.2, 4.2)])
-room.add('clock_old', Piece(old(tall_clock), 0.7, 0.5))
-room.add('clock', Piece(new(tall_clock), 0.7, 0.5))
 room.styles('plants', ('palm', 'lemon', 'roses'),
             lambda s: [Piece(new(plant, s), u, v, motion='sway') for u, v in ((6.2, 0.7), (11.3, 0.8), (0.8, 11.2), (11.2, 9.4))])
 room.add('pictures', on_left(new(painting, 'coast'), 8.5), on_left(new(painting, 'burger'), 6.9),

@@ -5,6 +5,7 @@ TILE = 3
 WALL = 3.6
 BLEED = 0.02  # Neighbouring tiles overlap by this much, so that no seam shows.
 PLINTH = 0.4
+UNDERNEATH = -20  # An old floor or wall sorts this far back, so that a new one covers it.
 SHADED = '#e4dbe2'  # Tint of the wall that faces away from the light.
 
 
@@ -206,9 +207,9 @@ def footing(p, height):
         p.floor(z).stroke(line((-1.5, v), (1.5, v)), '#8a6450', 2.5)
 
 
-def walls(picture, width, depth):
-    right = [on_right(picture, u + 1.5, 'wall') for u in range(0, width, TILE)]
-    return right + [on_left(picture, v + 1.5, 'wall', tint=SHADED) for v in range(0, depth, TILE)]
+def walls(picture, width, depth, **options):
+    right = [on_right(picture, u + 1.5, 'wall', **options) for u in range(0, width, TILE)]
+    return right + [on_left(picture, v + 1.5, 'wall', tint=SHADED, **options) for v in range(0, depth, TILE)]
 
 
 def shell(atlas, width, depth, doorway=None):
@@ -268,7 +269,7 @@ def sunbeam(p):
 def curtains(p, style, color):
     wall = p.front(0.2)
     if style == 'blind':
-        for z in (2.55, 2.75, 2.95):
+        for z in (2.55, 2.8, 3.05):
             wall.solid(panel(0, z, 1.8, 0.36, 0.08), color)
         wall.rod(line((0.75, 2.55), (0.75, 1.9)), CREAM, 2)
         return

@@ -1,0 +1,43 @@
+#include "lobby/rooms/room_analytics.h"
+
+#include <iterator>
+
+#include "core/prelude.h"
+#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/services/attribution.h"
+#include "engine/runtime/global.h"
+#include "lobby/rooms/rooms_config.h"
+#include "platform/stored_settings.h"
+
+namespace vantorel {
+
+namespace {
+
+/// For rooms 2 to 9.
+constexpr std::string_view kRoomOpenedEvents[] = {"room_2_opened",       "room_3_opened",       "room_4_opened",
+                                                  "room_5_area1_opened", "room_5_area2_opened", "room_5_area3_opened",
+                                                  "room_6_opened",       "room_7_opened"};
+
+/// Once for each device, whatever happens to the save.
+void ReportSecondRoomReached() {
+    auto& device = Global<platform::StoredSettings>();
+    if (device.GetInt("R2") != 0) return;
+    device.SetInt("R2", 1);
+    AdjustEventsManager::CallCustomEvent(AdjustEventsManager::adjustEventRoom2, "open_room2", "user gets to room 2");
+    FirebaseManager::SendIfAgreed("open_room2");
+}
+
+}  // namespace
+
+void ReportRoomFinished(const RoomConfig& room, bool isLastRoom) {
+    if (!isLastRoom) {
+        FirebaseManager::SendIfAgreed(AllAnalyticsEvents::OpenNewRoom, {{"RoomNumber", room.roomNumber + 1}});
+        if (room.roomNumber <= std::ssize(kRoomOpenedEvents)) {
+            FirebaseManager::SendIfAgreed(kRoomOpenedEvents[room.roomNumber - 1]);
+        }
+    }
+    if (room.roomId == "R1") ReportSecondRoomReached();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,83 @@
+#pragma once
+
+// What the rooms need of the lobby around them, and what they tell it.
+
+#include <functional>
+
+#include "core/events/game_event.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/tasks/task.h"
+
+namespace engine {
+class Object;
+}
+
+namespace vantorel {
+
+/// A view of the lobby camera.
+struct RoomCameraPosition {
+    Vec2 position{0, 0};
+    float orthographicSize = 0;
+};
+
+/// The lobby's camera and screens.
+class IRoomHost {
+public:
+    virtual ~IRoomHost() = default;
+
+    /// The move to a room or a task. `onFinish` may be empty.
+    virtual void MoveCamera(RoomCameraPosition view, std::function<void()> onFinish) = 0;
+    /// The even glide of a scripted scene.
+    virtual void CameraZoomInOut(RoomCameraPosition view) = 0;
+    virtual void CanControlCamera(bool canControl) = 0;
+
+    virtual void HideTopMenu(bool hide) = 0;
+    virtual bool IsTopMenuActive() const = 0;
+    /// Hides the conversation that led up to a task.
+    virtual void HideToDoInfoPannel() = 0;
+    virtual void BlockInput(bool block) = 0;
+    virtual void ShowRoomCompletedPopup() = 0;
+};
+
+enum class ChefWork { Sweep, Dusting };
+
+/// The people of the lobby and their conversations.
+class IRoomCast {
+public:
+    virtual ~IRoomCast() = default;
+
+    virtual void PlaceTobrin(Vec2 position) = 0;
+    virtual void TurnTobrin(bool awayFromPlayer) = 0;
+    /// At once where he stands, or after a walk to the active room's point "work". The screen closes 3 seconds in.
+    virtual void StartTobrinWork(ChefWork work, bool immediately) = 0;
+
+    virtual void PlaceRuvizavedu(Vec2 position) = 0;
+    /// Shows her, playing one of her animation ids.
+    virtual void ShowRuvizavedu(int animationId) = 0;
+    /// Puts Emma to work, as a child of `spot`, which is already placed and sorted.
+    virtual void AddReceptionist(Object& spot) = 0;
+
+    /// Ends when the player has read the conversation.
+    virtual Task<> ShowStoryAfterWork(int conversationId) = 0;
+    // These two bring the top menu back themselves when they end.
+    virtual void StartEmmaConversation() = 0;
+    virtual void StartRuvizaveduConversation() = 0;
+};
+
+class ChooseSkinableUI;
+
+/// What every room of one lobby shares.
+struct RoomServices {
+    Ref<IRoomHost> host;
+    Ref<IRoomCast> cast;
+    Ref<ChooseSkinableUI> chooser;
+};
+
+/// A room has restored all its steps. Published once for each room that is loaded in full.
+struct RoomObjectsLoadedGameEvent : GameEvent<> {};
+
+/// A task has changed its room and is saved as done.
+struct ToDoCompletedEvent : GameEvent<> {};
+
+}  // namespace vantorel

@@ -1,0 +1,204 @@
+#include "lobby/rooms/room_controller.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "core/save/gprefs.h"
+#include "core/services/database_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/base/fault.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
+#include "lobby/rooms/objects/transition_animation.h"
+#include "lobby/rooms/room_analytics.h"
+#include "lobby/rooms/room_progress.h"
+#include "lobby/rooms/room_upgrade_step.h"
+#include "lobby/rooms/rooms_config.h"
+#include "lobby/steps/hooks.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr float kOverviewDelay = 2;
+constexpr float kCelebrationSeconds = 7;
+
+std::string GetObjectSkinKey(std::string_view roomId, int stepId) {
+    return fmt::format("{}_O{}", roomId, stepId);
+}
+
+}  // namespace
+
+RoomController::RoomController(const RoomConfig& config, RoomServices services)
+    : config(config), services(std::move(services)) {
+    MyCSVReader::FillTasks("CSV/" + config.roomId, roomTasks);
+}
+
+void RoomController::Init() {
+    SetupSteps();
+    RestoreRoomStateStepsBased();
+}
+
+Task<> RoomController::RestoreRoomStateStepsBased() {
+    co_await NextFrame();
+    std::set<int> cleared;
+    for (const auto& [id, step] : steps) {
+        if (!IsTaskCompleted(id)) continue;
+        for (const InitStep* hook : FindAllOn<InitStep>(step->GetObject())) {
+            if (!IsTaskCompleted(hook->TargetStepId())) steps.at(hook->TargetStepId())->Init();
+        }
+        for (const ClearStep* hook : FindAllOn<ClearStep>(step->GetObject())) cleared.insert(hook->GetTargetStepId());
+    }
+
+    int loaded = 0;
+    for (const auto& entry : steps) {
+        loadProgress = static_cast<float>(loaded++) / static_cast<float>(steps.size());
+        if (cleared.contains(entry.first)) continue;
+        Guarded([&] { entry.second->RestoreState(IsTaskCompleted(entry.first)); });
+        co_await NextFrame();
+    }
+    loadProgress = 1;
+    GetEvent<RoomObjectsLoadedGameEvent>().InvokeForGlobal();
+}
+
+const std::string& RoomController::PrefsRoomPrefix() const {
+    return config.roomId;
+}
+
+int RoomController::RoomNumber() const {
+    return config.roomNumber;
+}
+
+Sprite RoomController::GetTaskIcon(int taskId) const {
+    const RoomUpgradeStep* step = FindStep(taskId);
+    return step ? step->icon : Sprite();
+}
+
+RoomUpgradeStep* RoomController::FindStep(int stepId) const {
+    const auto found = steps.find(stepId);
+    return found == steps.end() ? nullptr : found->second.Get();
+}
+
+std::optional<Vec2> RoomController::FindPoint(std::string_view name) const {
+    const auto found = points.find(name);
+    return found == points.end() ? std::nullopt : std::optional(found->second);
+}
+
+Vec2 RoomController::Point(std::string_view name) const {
+    if (const auto point = FindPoint(name)) return *point;
+    throw std::invalid_argument(fmt::format("rooms/{}.room has no point '{}'", config.roomId, name));
+}
+
+Object& RoomController::Fixture(std::string_view name) const {
+    if (Object* fixture = fixtures->Find(name)) return *fixture;
+    throw std::invalid_argument(fmt::format("rooms/{}.room has no fixture '{}'", config.roomId, name));
+}
+
+bool RoomController::IsTaskCompleted(int taskId) const {
+    return RoomProgressDataHelper::IsTaskCompleted(config.roomId, taskId);
+}
+
+int RoomController::GetObjectSkin(int stepId, int variantCount) const {
+    const int stored = GPrefs::GetInt(GetObjectSkinKey(config.roomId, stepId));
+    return stored >= 0 && stored < variantCount ? stored : 0;
+}
+
+void RoomController::SaveObjectSkin(int stepId, int selectedIndex) {
+    GPrefs::SetInt(GetObjectSkinKey(config.roomId, stepId), selectedIndex);
+}
+
+void RoomController::SetCharactersPosition() {
+    if (const auto point = TryGetTobrinPositionOnRoomLoad()) services.cast->PlaceTobrin(*point);
+    if (const auto point = TryGetRuvizaveduPositionOnRoomLoad()) services.cast->PlaceRuvizavedu(*point);
+}
+
+void RoomController::RoomTask(int taskId) {
+    if (IsTaskRunning()) return;
+    pendingZoom.Stop();
+    services.host->HideToDoInfoPannel();
+    SetCharactersPosition();
+    runningTask = DoTask(taskId);
+}
+
+Task<> RoomController::DoTask(int taskId) {
+    services.host->CanControlCamera(false);
+    bool changed = false;
+    RoomUpgradeStep* step = FindStep(taskId);
+    if (!step || IsTaskCompleted(taskId)) {
+        LogWarning("Task {} of {} is missing or already passed", taskId, config.roomId);
+    } else {
+        changed = co_await step->DoTransitionAsync();
+    }
+
+    if (changed) {
+        GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 1);
+        TaskPayment::Settle();
+        Guarded([] { Global<DatabaseManager>().UpdateData(); });
+        GetEvent<ToDoCompletedEvent>().InvokeForGlobal();
+    } else {
+        TaskPayment::Refund();
+        ReturnToMainMenu();
+    }
+    services.host->CanControlCamera(true);
+}
+
+void RoomController::ActivateTopMenu(std::string key) {
+    ActiveTopManu(std::move(key));
+}
+
+Task<> RoomController::ActiveTopManu(std::string key) {
+    // By then the task is saved, so the menu shows it as done.
+    co_await Until([this] { return !IsTaskRunning(); });
+    co_await NextFrame();
+    if (key == "none") co_return ReturnToMainMenu();
+    const Task<> scene = PlayScene(key);
+    co_await scene;
+    ZoomOutSoon();
+}
+
+void RoomController::ReturnToMainMenu() {
+    services.cast->TurnTobrin(false);
+    services.host->HideTopMenu(false);
+    ZoomOutSoon();
+}
+
+void RoomController::ZoomOutSoon() {
+    pendingZoom.Stop();
+    pendingZoom = After(this, kOverviewDelay, [this] { services.host->CameraZoomInOut(overview); });
+}
+
+void RoomController::HideMainMenu() {
+    pendingZoom.Stop();
+    services.host->HideTopMenu(true);
+}
+
+void RoomController::ZoomToDefaultPosition() {
+    services.host->MoveCamera(defaultCameraPosition, {});
+}
+
+void RoomController::UseStepCamera(int stepId) {
+    if (const auto* hook = steps.at(stepId)->GetObject().Get<PrepareCamera>()) {
+        services.host->MoveCamera(hook->CameraPosition(), {});
+    }
+}
+
+Task<> RoomController::RoomTasksComplete(bool isLastRoom) {
+    ReportRoomFinished(config, isLastRoom);
+    services.cast->TurnTobrin(false);
+    SoundManager::PlaySoundInLoop(AllAudioType::RoomCompleteSound);
+    PlayRoomEffect(GetObject(), "RoomFinished", Point("celebration"));
+    co_await Seconds(kCelebrationSeconds);
+
+    if (isLastRoom) {
+        ReturnToMainMenu();
+    } else {
+        services.host->ShowRoomCompletedPopup();
+    }
+    services.host->BlockInput(false);
+    SoundManager::StopSound();
+}
+
+}  // namespace vantorel

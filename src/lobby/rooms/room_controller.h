@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/tables/room_tasks.h"
+#include "engine/assets/sprite.h"
+#include "engine/scene/component.h"
+#include "lobby/rooms/room_contracts.h"
+
+namespace vantorel {
+
+class RoomUpgradeStep;
+struct RoomConfig;
+
+/// The renovation of one room: restores its steps, runs a paid task and keeps what is saved of it. Task n is carried
+/// out by step n. The room's content is its file (docs/rooms.md); a room with scenes of its own derives from this.
+class RoomController : public Component {
+public:
+    RoomController(const RoomConfig& config, RoomServices services);
+
+    /// Starts the restore, one step a frame, which ends with RoomObjectsLoadedGameEvent.
+    void Init();
+    float LoadProgress() const { return loadProgress; }
+
+    const std::string& PrefsRoomPrefix() const;
+    int RoomNumber() const;
+    const RoomTaskGroups& Tasks() const { return roomTasks; }
+    Sprite GetTaskIcon(int taskId) const;
+    bool IsTaskCompleted(int taskId) const;
+    /// A named place of the room file, in the world. An unknown name throws.
+    Vec2 Point(std::string_view name) const;
+    /// Where the two stand when this is the active room; none leaves them where they are.
+    virtual std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const { return FindPoint("chef"); }
+    virtual std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const { return FindPoint("ruvizavedu"); }
+
+    /// Carries out a task that has been paid through TaskPayment. If the room does not change, the stars go back and
+    /// the top menu returns. Does nothing while another task runs.
+    void RoomTask(int taskId);
+    bool IsTaskRunning() const { return runningTask.IsRunning(); }
+    /// The way back from a task: "none" shows the top menu, other keys play a room's own scenes.
+    void ActivateTopMenu(std::string key);
+    void HideMainMenu();
+    Task<> RoomTasksComplete(bool isLastRoom);
+
+    void ZoomToDefaultPosition();
+    void UseStepCamera(int stepId);
+
+    /// The style stored for a step's object, or 0 if that is not one of `variantCount`.
+    int GetObjectSkin(int stepId, int variantCount) const;
+    void SaveObjectSkin(int stepId, int selectedIndex);
+
+    RoomUpgradeStep* FindStep(int stepId) const;
+    /// The parent of the objects that belong to no step.
+    Object& Fixtures() const { return fixtures; }
+    const RoomServices& Services() const { return services; }
+
+    // Set by the room file.
+    RoomCameraPosition defaultCameraPosition;
+    /// Where the camera returns to after a task.
+    RoomCameraPosition overview;
+    std::map<std::string, Vec2, std::less<>> points;
+    std::map<int, Ref<RoomUpgradeStep>> steps;
+    Ref<Object> fixtures;
+
+protected:
+    /// Runs once, before the restore.
+    virtual void SetupSteps() {}
+    /// Runs as a task starts.
+    virtual void SetCharactersPosition();
+    /// The scene of a key other than "none". The camera returns to the overview 2 seconds after it has ended.
+    virtual Task<> PlayScene(std::string /*key*/) { return {}; }
+
+    std::optional<Vec2> FindPoint(std::string_view name) const;
+    /// Throws if the room file has no such fixture.
+    Object& Fixture(std::string_view name) const;
+
+private:
+    Task<> RestoreRoomStateStepsBased();
+    Task<> DoTask(int taskId);
+    Task<> ActiveTopManu(std::string key);
+    void ReturnToMainMenu();
+    void ZoomOutSoon();
+
+    const RoomConfig& config;
+    RoomServices services;
+    RoomTaskGroups roomTasks;
+    float loadProgress = 0;
+    Task<> runningTask;
+    Task<> pendingZoom;
+};
+
+}  // namespace vantorel

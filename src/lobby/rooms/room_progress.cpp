@@ -1,0 +1,44 @@
+#include "lobby/rooms/room_progress.h"
+
+#include <fmt/core.h>
+
+#include "core/save/gprefs.h"
+#include "core/wallet/hearts.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr char kUnsettledStarsKey[] = "UnsettledTaskStars";
+
+}  // namespace
+
+std::string RoomProgressDataHelper::GetTaskStateKey(std::string_view roomId, int taskId) {
+    return fmt::format("{}_T{}", roomId, taskId);
+}
+
+bool RoomProgressDataHelper::IsTaskCompleted(std::string_view roomId, int taskId) {
+    return GPrefs::GetInt(GetTaskStateKey(roomId, taskId)) == 1;
+}
+
+void TaskPayment::Pay(int stars) {
+    Refund();  // One task runs at a time, so a second payment is a double tap.
+    Hearts& wallet = Hearts::Instance();
+    const int before = wallet.TotalStar();
+    wallet.SetTotalStar(before - stars);
+    GPrefs::SetInt(kUnsettledStarsKey, before - wallet.TotalStar());
+}
+
+void TaskPayment::Settle() {
+    GPrefs::DeleteKey(kUnsettledStarsKey);
+}
+
+void TaskPayment::Refund() {
+    const int stars = GPrefs::GetInt(kUnsettledStarsKey);
+    if (stars <= 0) return;
+    Settle();
+    Hearts& wallet = Hearts::Instance();
+    wallet.SetTotalStar(wallet.TotalStar() + stars);
+}
+
+}  // namespace vantorel

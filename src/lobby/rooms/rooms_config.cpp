@@ -1,0 +1,37 @@
+#include "lobby/rooms/rooms_config.h"
+
+#include <algorithm>
+
+#include "core/prelude.h"
+#include "engine/assets/data_lines.h"
+#include "lobby/rooms/room_progress.h"
+
+namespace vantorel {
+
+bool RoomConfig::IsFinished() const {
+    return tasksCount > 0 && RoomProgressDataHelper::IsTaskCompleted(roomId, tasksCount);
+}
+
+RoomsConfig::RoomsConfig() {
+    for (DataLine& line : ReadDataLines("rooms/catalogue.txt")) {
+        if (line.Accept("room")) {
+            rooms.push_back({line.Word(), static_cast<int>(rooms.size()) + 1, line.Integer(), {}});
+        } else if (!rooms.empty() && line.Accept("lowend")) {
+            const std::string area = line.Word();
+            while (!line.AtEnd()) rooms.back().assetsForLowend.push_back({area, line.Word()});
+        }
+        line.ExpectEnd();
+    }
+}
+
+const RoomConfig* RoomsConfig::GetRoom(std::string_view roomId) const {
+    const auto found = std::ranges::find(rooms, roomId, &RoomConfig::roomId);
+    return found == rooms.end() ? nullptr : &*found;
+}
+
+const RoomConfig* RoomsConfig::GetPreviousRoom(std::string_view roomId) const {
+    const RoomConfig* room = GetRoom(roomId);
+    return room && room != rooms.data() ? room - 1 : nullptr;
+}
+
+}  // namespace vantorel

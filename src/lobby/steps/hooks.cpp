@@ -1,0 +1,98 @@
+#include "lobby/steps/hooks.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
+#include "lobby/rooms/objects/room_objects.h"
+#include "lobby/rooms/objects/transition_animation.h"
+#include "lobby/rooms/room_controller.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+#include "tutorial/prologue/prolog_events.h"
+
+namespace vantorel {
+
+Task<> PrepareCamera::Execute(RoomController& room) {
+    room.Services().host->MoveCamera(view, {});
+    co_await NextFrame();
+}
+
+Task<> PrepareCameraProlog::Execute(RoomController& room) {
+    if (PrologDataUtils::IsPrologComplete()) co_await PrepareCamera::Execute(room);
+}
+
+Task<> ShowObjectsForSeconds::Execute(RoomController&) {
+    co_await RealSeconds(initDelay);
+    Ref<Object> instance = animated.Instantiate(GetObject());
+    TransitionAnimation::Animate(instance, Transition::Appear);
+    co_await RealSeconds(lifetime);
+    Release(instance);
+}
+
+Task<> MoveTobrin::Execute(RoomController& room) {
+    room.Services().cast->StartTobrinWork(work, immediateMovement);
+    co_return;
+}
+
+Task<> ChangeTobrinView::Execute(RoomController& room) {
+    room.Services().cast->TurnTobrin(true);
+    co_return;
+}
+
+Task<> InitStep::Execute(RoomController& room) {
+    if (!room.IsTaskCompleted(target)) room.FindStep(target)->Init();
+    co_return;
+}
+
+Task<> ClearStep::Execute(RoomController& room) {
+    room.FindStep(target)->Clear();
+    co_return;
+}
+
+Task<> ClearObjectFromScene::Execute(RoomController& room) {
+    for (SpriteRenderer* picture : FindAll<SpriteRenderer>(&room.Fixtures())) {
+        if (picture->GetObject().Name() == objectName) picture->DestroyComponent();
+    }
+    co_await NextFrame();
+}
+
+Task<> RestoreCamera::Execute(RoomController& room) {
+    co_await Seconds(restoreDelay);
+    room.ZoomToDefaultPosition();
+}
+
+Task<> ActivateTopMenu::Execute(RoomController& room) {
+    co_await Seconds(delay);
+    room.ActivateTopMenu(key);
+}
+
+Task<> ShowStoryAfterWork::Execute(RoomController& room) {
+    co_await Seconds(startDelay);
+    room.Services().cast->TurnTobrin(false);
+    co_await room.Services().cast->ShowStoryAfterWork(conversationId);
+    room.ActivateTopMenu("none");
+}
+
+Task<> CustomStoryAfterWorkEmma::Execute(RoomController& room) {
+    room.Services().cast->StartEmmaConversation();
+    co_return;
+}
+
+Task<> ActivatePrologNextStep::Execute(RoomController& room) {
+    if (PrologDataUtils::IsPrologComplete()) {
+        room.ActivateTopMenu("none");
+    } else {
+        GetEvent<PrologNextStepGameEvent>().InvokeForGlobal();
+    }
+    co_return;
+}
+
+Task<> RoomTaskComplete::Execute(RoomController& room) {
+    const Ref<IRoomHost> host = room.Services().host;
+    host->BlockInput(true);
+    co_await RealSeconds(cameraMovementTimeout);
+    host->MoveCamera(view, [finished = Ref(room), isLastRoom = lastRoom] {
+        if (finished) finished->RoomTasksComplete(isLastRoom);
+    });
+}
+
+}  // namespace vantorel

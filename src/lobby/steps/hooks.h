@@ -1,0 +1,148 @@
+#pragma once
+
+// What a step can do before and after its change. Delays are in game time unless they say otherwise.
+
+#include <string>
+
+#include "lobby/rooms/room_contracts.h"
+#include "lobby/rooms/room_upgrade_step.h"
+
+namespace vantorel {
+
+/// Sends the camera to the work, and does not wait for it. A restyle of the step's object uses the same view.
+class PrepareCamera : public BeforeStepStarted {
+public:
+    explicit PrepareCamera(RoomCameraPosition view) : view(view) {}
+    Task<> Execute(RoomController& room) override;
+    RoomCameraPosition CameraPosition() const { return view; }
+
+private:
+    RoomCameraPosition view;
+};
+
+/// Leaves the camera to the prologue while that runs.
+class PrepareCameraProlog : public PrepareCamera {
+public:
+    using PrepareCamera::PrepareCamera;
+    Task<> Execute(RoomController& room) override;
+};
+
+/// Both times are real.
+class ShowObjectsForSeconds : public BeforeStepStarted {
+public:
+    ShowObjectsForSeconds(const ObjectTemplate& animated, float lifetime, float initDelay)
+        : animated(animated), lifetime(lifetime), initDelay(initDelay) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    const ObjectTemplate& animated;
+    float lifetime;
+    float initDelay;
+};
+
+/// Sets the head chef to work, and does not wait for him.
+class MoveTobrin : public BeforeStepStarted {
+public:
+    MoveTobrin(ChefWork work, bool immediateMovement) : work(work), immediateMovement(immediateMovement) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    ChefWork work;
+    bool immediateMovement;
+};
+
+/// Turns the head chef's back to the player.
+class ChangeTobrinView : public BeforeStepStarted {
+public:
+    Task<> Execute(RoomController& room) override;
+};
+
+/// Shows what a later step will remove.
+class InitStep : public AfterStepPassed {
+public:
+    explicit InitStep(int targetStepId) : target(targetStepId) {}
+    Task<> Execute(RoomController& room) override;
+    int TargetStepId() const { return target; }
+
+private:
+    int target;
+};
+
+/// Takes away for good what an earlier step shows.
+class ClearStep : public AfterStepPassed {
+public:
+    explicit ClearStep(int targetStepId) : target(targetStepId) {}
+    Task<> Execute(RoomController& room) override;
+    int GetTargetStepId() const { return target; }
+
+private:
+    int target;
+};
+
+/// Takes away the pieces of that name among the room's fixtures.
+class ClearObjectFromScene : public AfterStepPassed {
+public:
+    explicit ClearObjectFromScene(std::string objectName) : objectName(std::move(objectName)) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    std::string objectName;
+};
+
+class RestoreCamera : public AfterStepPassed {
+public:
+    explicit RestoreCamera(float restoreDelay) : restoreDelay(restoreDelay) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    float restoreDelay;
+};
+
+/// The base of the hooks that lead the player back to the lobby. Every step ends with one.
+class ReturnFromUpgrade : public AfterStepPassed {};
+
+class ActivateTopMenu : public ReturnFromUpgrade {
+public:
+    ActivateTopMenu(std::string key, float delay) : key(std::move(key)), delay(delay) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    std::string key;
+    float delay;
+};
+
+class ShowStoryAfterWork : public ReturnFromUpgrade {
+public:
+    ShowStoryAfterWork(int conversationId, float startDelay) : conversationId(conversationId), startDelay(startDelay) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    int conversationId;
+    float startDelay;
+};
+
+class CustomStoryAfterWorkEmma : public ReturnFromUpgrade {
+public:
+    Task<> Execute(RoomController& room) override;
+};
+
+/// Moves the prologue on or, once that is over, shows the top menu.
+class ActivatePrologNextStep : public ReturnFromUpgrade {
+public:
+    Task<> Execute(RoomController& room) override;
+};
+
+/// Shows the finished room and celebrates it. The timeout is real.
+class RoomTaskComplete : public ReturnFromUpgrade {
+public:
+    RoomTaskComplete(RoomCameraPosition view, float cameraMovementTimeout, bool lastRoom)
+        : view(view), cameraMovementTimeout(cameraMovementTimeout), lastRoom(lastRoom) {}
+    Task<> Execute(RoomController& room) override;
+
+private:
+    RoomCameraPosition view;
+    float cameraMovementTimeout;
+    bool lastRoom;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,96 @@
+#include "lobby/steps/room_controllers.h"
+
+#include "core/save/data_utils.h"
+#include "core/sound/sound_manager.h"
+#include "engine/scene/object.h"
+#include "engine/tasks/waits.h"
+#include "lobby/rooms/objects/transition_animation.h"
+#include "lobby/rooms/room_depth.h"
+#include "lobby/rooms/rooms_config.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr char kNewWindows[] = "windows";
+constexpr char kReceptionistChair[] = "desk_chair";
+
+constexpr int kArrivalTask = 3;
+constexpr int kIdlePose = 0;
+constexpr int kArrivalPose = 4;
+constexpr RoomCameraPosition kFrontSteps{{-7, -5}, 4.5f};
+constexpr float kBellSeconds = 6;
+constexpr float kWaitAtDoorSeconds = 5;
+
+}  // namespace
+
+std::optional<Vec2> Room1Controller::TryGetTobrinPositionOnRoomLoad() const {
+    return FindPoint(DataUtils::IsDataSaved() ? "chef" : "chef_first_launch");
+}
+
+void Room1Controller::SetupSteps() {
+    if (Fixture(kReceptionistChair).IsActiveSelf()) AddReceptionist();
+}
+
+Task<> Room1Controller::PlayScene(std::string key) {
+    if (key == "wall") {
+        OpenWindows();
+        Services().cast->TurnTobrin(false);
+        Services().host->HideTopMenu(false);
+    } else if (key == "itemdesk") {
+        Fixture(kReceptionistChair).SetActive(true);
+        AddReceptionist();
+        PlayRoomEffect(GetObject(), "Sparkle", Point("receptionist") + Vec2(0, 1.5f));
+        Services().cast->StartEmmaConversation();
+    }
+    co_return;
+}
+
+void Room1Controller::OpenWindows() {
+    for (Object* fixture : fixtures->Children()) {
+        if (fixture->Tag() == "wall") fixture->SetActive(false);
+    }
+    Fixture(kNewWindows).SetActive(true);
+    TransitionAnimation::Animate(Fixture(kNewWindows), Transition::Appear);
+}
+
+void Room1Controller::AddReceptionist() {
+    Object& spot = GetObject().AddChild("Receptionist", Point("receptionist"));
+    SortInRoom(spot, RoomLayer::standing, spot.Position().y);
+    Services().cast->AddReceptionist(spot);
+}
+
+bool Room2Controller::HasRuvizaveduArrived() const {
+    return IsTaskCompleted(kArrivalTask);
+}
+
+std::optional<Vec2> Room2Controller::TryGetTobrinPositionOnRoomLoad() const {
+    return FindPoint(HasRuvizaveduArrived() ? "chef" : "chef_alone");
+}
+
+std::optional<Vec2> Room2Controller::TryGetRuvizaveduPositionOnRoomLoad() const {
+    return FindPoint(HasRuvizaveduArrived() ? "ruvizavedu" : "ruvizavedu_at_door");
+}
+
+Task<> Room2Controller::PlayScene(std::string key) {
+    if (key != "ruvizavedupannel") co_return;
+    const RoomServices& lobby = Services();
+    SoundManager::PlaySFXCustomSound(this, "DoorBell", false);
+    lobby.cast->ShowRuvizavedu(kArrivalPose);
+    co_await Seconds(kBellSeconds);
+
+    lobby.host->CameraZoomInOut(kFrontSteps);
+    co_await Seconds(kWaitAtDoorSeconds);
+
+    lobby.cast->StartRuvizaveduConversation();
+    SoundManager::StopSFXCustomSound(this);
+    lobby.cast->ShowRuvizavedu(kIdlePose);
+}
+
+RoomController& AddRoomController(Object& object, const RoomConfig& config, const RoomServices& services) {
+    if (config.roomId == "R1") return object.Add<Room1Controller>(config, services);
+    if (config.roomId == "R2") return object.Add<Room2Controller>(config, services);
+    return object.Add<RoomController>(config, services);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,42 @@
+#pragma once
+
+// What is particular to each room.
+
+#include "lobby/rooms/room_controller.h"
+
+namespace vantorel {
+
+/// The entrance and reception. Its scenes are "wall", which opens the windows, and "itemdesk", Emma's first day.
+class Room1Controller : public RoomController {
+public:
+    using RoomController::RoomController;
+
+    std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const override;
+
+private:
+    void SetupSteps() override;
+    /// He works from wherever he stands, which in the prologue is the front steps.
+    void SetCharactersPosition() override {}
+    Task<> PlayScene(std::string key) override;
+
+    void OpenWindows();
+    void AddReceptionist();
+};
+
+/// The lounge. Its scene "ruvizavedupannel" is Ruvizavedu's arrival.
+class Room2Controller : public RoomController {
+public:
+    using RoomController::RoomController;
+
+    std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const override;
+    std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const override;
+
+private:
+    Task<> PlayScene(std::string key) override;
+    bool HasRuvizaveduArrived() const;
+};
+
+/// Adds the room's own controller or, for a room that has no scenes, the plain one.
+RoomController& AddRoomController(Object& object, const RoomConfig& config, const RoomServices& services);
+
+}  // namespace vantorel

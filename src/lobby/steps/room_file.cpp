@@ -1,0 +1,130 @@
+#include "lobby/steps/room_file.h"
+
+#include <fmt/core.h>
+
+#include "core/sound/sound_components.h"
+#include "engine/assets/asset_files.h"
+#include "engine/scene/search.h"
+#include "lobby/rooms/rooms_config.h"
+#include "lobby/steps/hooks.h"
+#include "lobby/steps/room_controllers.h"
+#include "lobby/steps/room_line.h"
+
+namespace vantorel {
+
+namespace {
+
+class RoomReader {
+public:
+    RoomReader(RoomController& room, const RoomConfig& config)
+        : room(room), config(config), objects(RoomObjects::Of(config.roomId)) {}
+
+    void Read(std::vector<DataLine>& lines) {
+        room.fixtures = room.GetObject().AddChild("Fixtures");
+        for (DataLine& words : lines) {
+            RoomLine line{words, objects, room};
+            ReadLine(line);
+            words.ExpectEnd();
+        }
+        CheckRoom();
+        for (const auto& [id, line] : stepLines) CheckStep(*room.FindStep(id), *line);
+    }
+
+private:
+    void ReadLine(RoomLine& line) {
+        DataLine& words = line.words;
+        if (words.Accept("camera")) {
+            room.defaultCameraPosition = line.View();
+        } else if (words.Accept("overview")) {
+            room.overview = line.View();
+        } else if (words.Accept("point")) {
+            const std::string name = words.Word();
+            room.points[name] = words.Pair();
+        } else if (words.Accept("fixture")) {
+            ReadFixture(line);
+        } else if (words.Accept("step")) {
+            BeginStep(line);
+        } else if (step) {
+            ReadStepDetail(line);
+        }
+    }
+
+    void ReadFixture(RoomLine& line) {
+        Object& fixture = line.Template().Instantiate(room.Fixtures());
+        if (line.words.Accept("tag")) fixture.SetTag(line.words.Word());
+        if (line.words.Accept("from")) fixture.SetActive(room.IsTaskCompleted(line.words.Integer()));
+        if (line.words.Accept("until")) fixture.SetActive(!room.IsTaskCompleted(line.words.Integer()));
+    }
+
+    void BeginStep(RoomLine& line) {
+        const int id = line.words.Integer();
+        if (room.FindStep(id)) line.words.Fail(fmt::format("there is already a step {}", id));
+        step = &ReadStep(line, room.GetObject().AddChild(fmt::format("Step{}", id)), id);
+        step->room = room;
+        step->stepId = id;
+        room.steps[id] = step;
+        stepLines[id] = &line.words;
+    }
+
+    void ReadStepDetail(RoomLine& line) {
+        DataLine& words = line.words;
+        if (words.Accept("icon")) {
+            step->icon = line.Template().Icon();
+        } else if (words.Accept("sound")) {
+            const auto sound = ReadEnum<AllAudioType>(words);
+            const float duration = words.Number();
+            step->GetObject().Add<StartSound>(sound, line.Setting("delay"), duration);
+        } else if (auto* after = dynamic_cast<AfterStepPassed*>(&ReadHook(line, step->GetObject()))) {
+            after->evenIfCancelled = words.Accept("evenIfCancelled");
+        }
+    }
+
+    void CheckStep(const RoomUpgradeStep& checked, const DataLine& line) const {
+        const Object& object = checked.GetObject();
+        if (!checked.icon) line.Fail("the step has no icon");
+        if (!object.Get<ReturnFromUpgrade>()) line.Fail("no hook of the step leads back to the lobby");
+        if ((checked.stepId == config.tasksCount) != (object.Get<RoomTaskComplete>() != nullptr)) {
+            line.Fail(fmt::format("RoomTaskComplete belongs on the last step, {}, and no other", config.tasksCount));
+        }
+        const auto checkTarget = [&](int id) {
+            if (!room.FindStep(id)) line.Fail(fmt::format("a hook of the step names step {}, which is missing", id));
+        };
+        for (const InitStep* hook : FindAllOn<InitStep>(object)) checkTarget(hook->TargetStepId());
+        for (const ClearStep* hook : FindAllOn<ClearStep>(object)) checkTarget(hook->GetTargetStepId());
+    }
+
+    void CheckRoom() const {
+        if (room.defaultCameraPosition.orthographicSize == 0) Fail("there is no camera");
+        if (room.overview.orthographicSize == 0) Fail("there is no overview");
+        if (!room.points.contains("celebration")) Fail("there is no point 'celebration'");
+        for (const auto& [group, tasks] : room.Tasks()) {
+            for (const auto& task : tasks) {
+                if (!room.FindStep(task.taskNumber)) Fail(fmt::format("task {} has no step", task.taskNumber));
+            }
+        }
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw AssetError(fmt::format("rooms/{}.room: {}", config.roomId, problem));
+    }
+
+    RoomController& room;
+    const RoomConfig& config;
+    const RoomObjects& objects;
+    RoomUpgradeStep* step = nullptr;
+    std::map<int, const DataLine*> stepLines;
+};
+
+}  // namespace
+
+RoomController& BuildRoom(Object& parent, const RoomConfig& config, const RoomServices& services) {
+    return BuildRoom(parent, config, services, ReadDataLines("rooms/" + config.roomId + ".room"));
+}
+
+RoomController& BuildRoom(Object& parent, const RoomConfig& config, const RoomServices& services,
+                          std::vector<DataLine> lines) {
+    const auto wire = [&](Object& root) { RoomReader(AddRoomController(root, config, services), config).Read(lines); };
+    return Build(parent, "Room", wire).Require<RoomController>();
+}
+
+}  // namespace vantorel

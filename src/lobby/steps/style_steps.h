@@ -1,0 +1,55 @@
+#pragma once
+
+// The steps that let the player choose a style, and those that follow such a choice.
+
+#include <vector>
+
+#include "lobby/rooms/room_upgrade_step.h"
+
+namespace vantorel {
+
+class DependedReusableObject;
+class ReusableObject;
+
+class AddSkinableObjectToRoom : public RoomUpgradeStep {
+public:
+    explicit AddSkinableObjectToRoom(Ref<ReusableObject> newState) : newState(std::move(newState)) {}
+    void RestoreState(bool isPassed) override;
+    void Clear() override;
+
+    ReusableObject& Reusable() const { return newState; }
+
+protected:
+    Task<bool> DoTransitionInternal() override;
+
+private:
+    Ref<ReusableObject> newState;
+};
+
+/// The same in place of an old object, which comes back if the choice is cancelled.
+class ChangeObjectStateBySkinableObject : public AddSkinableObjectToRoom {
+public:
+    ChangeObjectStateBySkinableObject(const ObjectTemplate& oldState, Ref<ReusableObject> newState)
+        : AddSkinableObjectToRoom(std::move(newState)), oldState(oldState) {}
+    void RestoreState(bool isPassed) override;
+
+private:
+    Task<bool> DoTransitionInternal() override;
+
+    const ObjectTemplate& oldState;
+};
+
+/// Adds one object or several, each in the style that was chosen in an earlier step.
+class AddDependedSkinableObjectToRoom : public RoomUpgradeStep {
+public:
+    explicit AddDependedSkinableObjectToRoom(std::vector<Ref<DependedReusableObject>> parts)
+        : parts(std::move(parts)) {}
+    void RestoreState(bool isPassed) override;
+
+private:
+    Task<bool> DoTransitionInternal() override;
+
+    std::vector<Ref<DependedReusableObject>> parts;
+};
+
+}  // namespace vantorel
