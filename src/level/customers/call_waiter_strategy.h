@@ -21,6 +21,8 @@ protected:
 /// Decides when the next customer is called.
 class AbstractCallWaiterStrategy : public Owner {
 public:
+    virtual ~AbstractCallWaiterStrategy() = default;
+
     /// Runs each frame of play in which calls are not paused.
     virtual void Update(float /*dt*/) {}
     /// Asks for a customer now.

@@ -24,6 +24,8 @@ protected:
 /// Decides when play ends: after some seconds, or after some customers.
 class DurationStrategy : public Owner {
 public:
+    virtual ~DurationStrategy() = default;
+
     Signal<> OnDurationEnded;
 
     virtual bool IsFinished() const = 0;
