@@ -57,3 +57,19 @@ effect Sparkle
   spin -120 120
   colors #ffffff #fff0a0
   fade 0.1 0.4
+
+effect ChefDusting
+  sprites fx/puff
+  rate 14
+  loop
+  area 70 70
+  lifetime 0.7 1.2
+  speed 30 110
+  gravity 30
+  drag 1.5
+  size 36 70
+  grow 1.8
+  rotation 0 360
+  spin -60 60
+  colors #e6dccbd0 #cfc3b0d0
+  fade 0.1 0.6

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "events/seasons/seasons_service.h"
+#include "level/characters/characters_manager.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/donut/resturant_controller_donut.h"
 #include "stations/fish/restaurant_controller_for_fish.h"
@@ -24,6 +25,10 @@ void RegisterFeatures() {
     Scenes().Register(Constant::burgerResturant, BuildBurgerRestaurant);
     Scenes().Register(Constant::donutResturant, BuildDonutRestaurant);
     Scenes().Register(Constant::fishResturant, BuildFishRestaurant);
+    SceneManagement::instance().loadAdditionalSkins = [] {
+        Global<CharactersManager>().LoadAdditionalSkins();
+        return Task<>();
+    };
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }

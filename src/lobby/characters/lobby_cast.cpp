@@ -1,0 +1,108 @@
+#include "lobby/characters/lobby_cast.h"
+
+#include "engine/tasks/waits.h"
+#include "lobby/characters/companion_conversations.h"
+#include "lobby/characters/receptionist_working_state.h"
+#include "lobby/characters/ruvizavedu.h"
+#include "lobby/characters/task_stories.h"
+#include "lobby/characters/tobrin.h"
+#include "lobby/reference_holder.h"
+#include "lobby/rooms/room_controller.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+
+namespace vantorel {
+namespace {
+
+/// Starts the talk about the chosen task whenever its object is switched on.
+class ToDoInfoPannel : public Component {
+public:
+    explicit ToDoInfoPannel(ReferenceHolder& lobby) : lobby(lobby), story(StoryForRoom::Create(lobby.canvas)) {
+        story->OnStartWork.Subscribe(this, [this] { this->lobby->CompleteRoomTask(); });
+    }
+
+private:
+    void OnEnable() override {
+        // The prologue tells its own story around the first task.
+        story->Show(PrologDataUtils::IsPrologComplete() ? lobby->currentTask.messages : std::vector<std::string>());
+    }
+
+    Ref<ReferenceHolder> lobby;
+    Ref<StoryForRoom> story;
+};
+
+class LobbyCast : public Component, public IRoomCast {
+public:
+    explicit LobbyCast(ReferenceHolder& lobby)
+        : lobby(lobby),
+          tobrin(lobby.tobrin),
+          ruvizavedu(Ruvizavedu::Create(lobby.world)),
+          storyAfterWork(StoryAfterWork::Create(lobby.canvas)) {}
+
+    void PlaceTobrin(Vec2 position) override { tobrin->ReplaceToNewPosition(position); }
+
+    void TurnTobrin(bool awayFromPlayer) override {
+        tobrin->ChangeTobrinView(awayFromPlayer ? Tobrin::View::Back : Tobrin::View::Front);
+    }
+
+    void StartTobrinWork(ChefWork work, bool immediately) override {
+        const auto state = work == ChefWork::Dusting ? Tobrin::State::Dusting : Tobrin::State::Sweep;
+        immediately ? tobrin->MoveToPointImmediately(state) : tobrin->MoveToPoint(state);
+    }
+
+    void PlaceRuvizavedu(Vec2 position) override { ruvizavedu->GetObject().SetWorldPosition(position); }
+
+    void ShowRuvizavedu(int animationId) override {
+        ruvizavedu->GetObject().SetActive(true);
+        ruvizavedu->PlayRuvizaveduAnimation(animationId);
+    }
+
+    void AddReceptionist(Object& spot) override { ReceptionistWorkingState::Create(spot); }
+
+    Task<> ShowStoryAfterWork(int conversationId) override {
+        storyAfterWork->SetConversationId(conversationId);
+        if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayAndStopApplauseAnimation();
+        co_await Until([this] { return storyAfterWork->StoryFinished(); });
+    }
+
+    void StartEmmaConversation() override {
+        lobby->canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConverssion>(*lobby);
+    }
+
+    void StartRuvizaveduConversation() override {
+        const RoomController& room = *lobby->ActiveRoom();
+        const ArrivalPoints points{room.Point("chef_exit"), room.Point("meeting_chef"),
+                                   room.Point("meeting_ruvizavedu"), room.Point("chef"), room.Point("ruvizavedu")};
+        lobby->canvas->AddChild("TobrinAndRuvizavedu").Add<TobrinAndRuvizavedu>(*lobby, *tobrin, *ruvizavedu, points);
+    }
+
+private:
+    void Start() override { GiveTobrinHisPlaces(); }
+
+    Task<> GiveTobrinHisPlaces() {
+        co_await Until([this] { return lobby->ActiveRoom() || lobby->IsLoaded(); });
+        const Ref<RoomController> room = lobby->ActiveRoom();
+        if (!room) co_return;
+        std::vector<Vec2> wayPoints;
+        for (const auto& [name, point] : room->points) {
+            if (name.starts_with("walk")) wayPoints.push_back(room->Point(name));
+        }
+        tobrin->SetPlaces(std::move(wayPoints), room->Point("work"));
+    }
+
+    Ref<ReferenceHolder> lobby;
+    Ref<Tobrin> tobrin;
+    Ref<Ruvizavedu> ruvizavedu;
+    Ref<StoryAfterWork> storyAfterWork;
+};
+
+}  // namespace
+
+void AddCast(ReferenceHolder& lobby) {
+    lobby.tobrin = Tobrin::Create(lobby.world, lobby);
+    lobby.cast = lobby.GetObject().Add<LobbyCast>(lobby);
+    lobby.toDoInfoPannel = lobby.canvas->AddChild("ToDoInfoPannel");
+    lobby.toDoInfoPannel->SetActive(false);
+    lobby.toDoInfoPannel->Add<ToDoInfoPannel>(lobby);
+}
+
+}  // namespace vantorel

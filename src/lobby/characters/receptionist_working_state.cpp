@@ -1,0 +1,23 @@
+#include "lobby/characters/receptionist_working_state.h"
+
+#include "engine/tasks/waits.h"
+#include "lobby/characters/lobby_figure.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kSecondsBetweenCalls = 40;
+
+}  // namespace
+
+void ReceptionistWorkingState::Create(Object& spot) {
+    Animator& emma = AddLobbyFigure(spot, "emma");
+    emma.SetBool("AtDesk", true);
+    emma.GetObject().Add<ReceptionistWorkingState>();
+}
+
+void ReceptionistWorkingState::OnEnable() {
+    Every(WhileEnabled(), 0, kSecondsBetweenCalls, [this] { GetObject().Require<Animator>().Play("phone"); });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/text/named_enum.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Rig;
+}
+
+namespace vantorel {
+
+NAMED_ENUM(Speaker, Tobrin, Ruvizavedu, Emma, Charlee, Mike);
+NAMED_ENUM(Mood, Calm, Glad, Curious, Worried);
+
+/// How a line is said, by its last mark: "!" is glad, "?" curious and "..." worried.
+Mood MoodOf(std::string_view line);
+
+/// A living bust for a canvas, looking to the right. Its origin is at the waist, and nothing is drawn below it; at
+/// scale 1 it is 250 design pixels wide and, with the chef's hat, 430 high.
+class SpeakerPortrait : public Component {
+public:
+    static SpeakerPortrait& Create(Object& parent, Speaker speaker);
+    SpeakerPortrait(Speaker speaker, Ref<Rig> rig) : speaker(speaker), rig(rig) {}
+
+    Speaker Who() const { return speaker; }
+    void Show(Mood mood, bool talking);
+    /// Any clip of speaker.clips, such as "Wave", "Point" or "Applause".
+    void Play(std::string_view clip);
+    /// Shades one who only listens.
+    void SetDimmed(bool dimmed);
+
+private:
+    Speaker speaker;
+    Ref<Rig> rig;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,34 @@
+#include "lobby/characters/tobrin_say_hi_popup.h"
+
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "engine/text/localization.h"
+#include "lobby/characters/story_panel.h"
+
+namespace vantorel {
+
+void TobrinSayHiPopup::Awake() {
+    panel = StoryPanel::Create(GetObject(), layer::kPopup);
+    panel->SetButton(StoryButton::Done);
+    panel->pressed.Subscribe(this, &TobrinSayHiPopup::CloseButtonClick);
+}
+
+Task<> TobrinSayHiPopup::AppearAnimation() {
+    panel->Show(Speaker::Tobrin, WithPlayerName(Translate("LobbyMsg"), DataUtils::GetPlayerName()));
+    panel->Portrait().Play("Wave");
+    return {};
+}
+
+Task<> TobrinSayHiPopup::ClosingAnimation() {
+    return panel->Close();
+}
+
+bool TobrinSayHiPopupOpener::ShouldShowPopup() {
+    return DataUtils::IsLobbyTutorialCompleted();
+}
+
+std::shared_ptr<IPopupCreator> TobrinSayHiPopupOpener::GetPopupCreator() {
+    return CreatorOf<TobrinSayHiPopup>(LobbyButtonsGroup::None);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "core/save/gprefs.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/search.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "engine/ui/button.h"
+#include "lobby/characters/companion_conversations.h"
+#include "lobby/characters/ruvizavedu.h"
+#include "lobby/characters/task_stories.h"
+#include "lobby/characters/tobrin.h"
+#include "lobby/rooms/room_contracts.h"
+#include "support/model_test.h"
+#include "tutorial/prologue/prolog_events.h"
+
+namespace vantorel {
+namespace {
+
+using testing::ElementsAre;
+
+struct FakeLobby : Owner, IRoomHost {
+    void MoveCamera(RoomCameraPosition, std::function<void()>) override {}
+    void CameraZoomInOut(RoomCameraPosition view) override { camera = view.position; }
+    void CanControlCamera(bool value) override { canControl = value; }
+    void HideTopMenu(bool hide) override { topMenu = !hide; }
+    bool IsTopMenuActive() const override { return topMenu; }
+    void HideToDoInfoPannel() override {}
+    void BlockInput(bool) override {}
+    void ShowRoomCompletedPopup() override {}
+
+    Vec2 camera{};
+    bool canControl = true;
+    bool topMenu = false;
+};
+
+class LobbyCharactersTest : public ModelTest {
+protected:
+    LobbyCharactersTest() { tobrin.SetPlaces({{1.6f, 0}, {1.6f, 1.6f}}, {-0.8f, 0}); }
+
+    void TapChef() { static_cast<PointerHandler&>(tobrin).OnPointerDown({}); }
+    float DistanceOfChefTo(Vec2 point) { return glm::distance(tobrin.GetObject().Position(), point); }
+    static std::string_view ClipOf(const Component& person) {
+        return FindInChildren<Animator>(person.GetObject())->CurrentClip();
+    }
+    static std::string TextOf(const char* label) { return FindByName(label)->Require<Label>().Text(); }
+    static void Press(const char* button) {
+        ASSERT_TRUE(FindByName(button)) << button;
+        FindByName(button)->Require<Button>().Click();
+    }
+
+    /// Presses on to the end of the conversation on show, and gives the initials of its speakers.
+    std::string ReadToTheEnd() {
+        std::string speakers;
+        while (FindByName("SpeakerName") && speakers.size() < 20) {
+            speakers += TextOf("SpeakerName").front();
+            Press(FindByName("Next") ? "Next" : "Done");
+            RunFor(0.5f);
+        }
+        return speakers;
+    }
+
+    FakeLobby lobby;
+    Tobrin& tobrin = Tobrin::Create(Root(), lobby);
+};
+
+TEST_F(LobbyCharactersTest, ATapWalksTheChefOneLegAndAnotherStopsHim) {
+    TapChef();
+    RunFor(1);
+    TapChef();
+    RunFor(1);
+    EXPECT_LT(DistanceOfChefTo({0.8f, 0}), 0.05);
+    TapChef();
+    RunFor(5);
+    EXPECT_LT(DistanceOfChefTo({1.6f, 0}), 0.06);
+    EXPECT_EQ(ClipOf(tobrin), "Idle");
+    TapChef();
+    RunFor(1);
+    EXPECT_EQ(tobrin.CurrentView(), Tobrin::View::Back);
+    EXPECT_EQ(ClipOf(tobrin), "Walk");
+}
+
+TEST_F(LobbyCharactersTest, AStoryWalkReplacesAStrollAndNoTapCancelsIt) {
+    int arrivals = 0;
+    TapChef();
+    tobrin.MoveAndStopForStory({-1.6f, 0}, [&] { ++arrivals; });
+    RunFor(1);
+    TapChef();
+    RunFor(1.2f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(DistanceOfChefTo({-1.6f, 0}), 0.06);
+    EXPECT_EQ(tobrin.CurrentState(), Tobrin::State::Idle);
+}
+
+TEST_F(LobbyCharactersTest, WorkClosesAndOpensTheScreenAndThenHeAnswersTapsAgain) {
+    int steps = 0;
+    GetEvent<PrologNextStepGameEvent>().Subscribe(&runtime, [&] { ++steps; });
+    tobrin.MoveToPoint(Tobrin::State::Sweep);
+    RunFor(3.5f);
+    TapChef();
+    EXPECT_EQ(ClipOf(tobrin), "Sweep");
+    EXPECT_FALSE(FindByName("Cover"));
+    RunFor(4.9f);
+    EXPECT_TRUE(FindByName("Cover"));
+    EXPECT_EQ(steps, 0);
+    RunFor(3);
+    EXPECT_FALSE(FindByName("Cover"));
+    EXPECT_EQ(steps, 1);
+    TapChef();
+    EXPECT_EQ(tobrin.CurrentState(), Tobrin::State::Walk);
+}
+
+TEST_F(LobbyCharactersTest, LinesAreTypedWordByWordWithThePlayersName) {
+    EXPECT_THAT(WordsToType("Hello /n #USERNAME# !", "ana"), ElementsAre("Hello", "\n", " ANA", " !"));
+    EXPECT_THAT(WordsToType("¡#USERNAME#, ven!", "Íñigo"), ElementsAre("¡ÍÑIGO,", " ven!"));
+    EXPECT_EQ(WithPlayerName("#USERNAME#", "#USERNAME#!"), "#USERNAME#!");
+}
+
+TEST_F(LobbyCharactersTest, TheTaskTalkShowsOnlyItsNewestLineAndStartsTheWorkOnce) {
+    Global<Localization>().AddTable("test", "key,en,es\nTobrin_a,one two three,x\nRuvizavedu_a,b b,x\nTobrin_b,c d,x");
+    auto& story = StoryForRoom::Create(Root());
+    int starts = 0;
+    story.OnStartWork.Subscribe(&runtime, [&] { ++starts; });
+    story.Show({"Tobrin_a", "Ruvizavedu_a", "Tobrin_b"});
+    RunFor(0.75f);
+    EXPECT_EQ(TextOf("StoryText"), "one two");
+    EXPECT_FALSE(FindByName("Next"));
+    RunFor(0.3f);
+    Press("Next");
+    EXPECT_EQ(TextOf("SpeakerName"), "Ruvizavedu");
+    Press("Next");
+    RunFor(1);
+    EXPECT_EQ(TextOf("StoryText"), "c d");
+    Press("StartWork");
+    Press("StartWork");
+    RunFor(1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(FindByName("StoryText"));
+}
+
+TEST_F(LobbyCharactersTest, AfterWorkConversationsHaveTheirSpeakers) {
+    std::string table = "key,en,es";
+    for (const int key : {215, 216, 217, 244, 245, 188, 251}) table += fmt::format("\nOtherConversation_{},a,a", key);
+    Global<Localization>().AddTable("test", table);
+    auto& story = StoryAfterWork::Create(Root());
+    for (const auto& [id, speakers] : {std::pair{214, "TRT"}, {243, "TR"}, {187, "R"}, {250, "T"}}) {
+        story.SetConversationId(id);
+        EXPECT_FALSE(story.StoryFinished());
+        EXPECT_EQ(ReadToTheEnd(), speakers);
+        EXPECT_TRUE(story.StoryFinished());
+    }
+}
+
+TEST_F(LobbyCharactersTest, EmmasConversationResumesAndEndsFromAnyStoredNumber) {
+    const std::tuple<int, const char*, int> kCases[] = {{0, "TETETT", 8}, {-3, "TETETT", 8}, {3, "ETT", 8},
+                                                        {6, "ET", 11},    {7, "ET", 11},     {8, "ET", 11},
+                                                        {9, "T", 11},     {10, "", 11},      {99, "", 11}};
+    for (const auto& [stored, speakers, storedAfter] : kCases) {
+        GPrefs::SetInt("_converssionNumber", stored);
+        lobby.topMenu = false;
+        const Ref talk = Root().AddChild("Talk").Add<TobrinAndEmmaConverssion>(lobby);
+        EXPECT_EQ(ReadToTheEnd(), speakers) << stored;
+        Frames();
+        EXPECT_EQ(GPrefs::GetInt("_converssionNumber"), storedAfter) << stored;
+        EXPECT_TRUE(lobby.topMenu && !talk) << stored;
+    }
+}
+
+TEST_F(LobbyCharactersTest, RuvizaveduArrivesBehindTheClosedScreenAndTheLobbyIsGivenBack) {
+    Ruvizavedu& ruvizavedu = Ruvizavedu::Create(Root());
+    EXPECT_FALSE(ruvizavedu.IsActiveAndEnabled());
+    const ArrivalPoints points{{0.9f, 0}, {5, 5}, {4, 4}, {7, 7}, {8, 8}};
+    Root().AddChild("Talk").Add<TobrinAndRuvizavedu>(lobby, tobrin, ruvizavedu, points);
+    Press("Next");
+    Press("Next");
+    RunFor(4.8f);
+    EXPECT_FALSE(FindByName("StoryText") || lobby.canControl);
+    EXPECT_TRUE(ruvizavedu.IsActiveAndEnabled());
+    EXPECT_EQ(tobrin.GetObject().Position(), points.tobrinPos);
+    RunFor(0.6f);
+    EXPECT_EQ(ReadToTheEnd(), "TRRRTTRRTTR");
+    EXPECT_TRUE(lobby.topMenu && lobby.canControl);
+    EXPECT_EQ(lobby.camera, Vec2(-13, 8));
+    EXPECT_EQ(ruvizavedu.GetObject().Position(), points.ruvizaveduPosinRoom2);
+}
+
+TEST_F(LobbyCharactersTest, RuvizaveduKeepsOneIdleLoopHoweverOftenTheLobbyIsRestored) {
+    GPrefs::SetInt("R2_T3", 1);
+    Ruvizavedu& ruvizavedu = Ruvizavedu::Create(Root());
+    RunFor(10);
+    ruvizavedu.LobbyRestored();
+    RunFor(11);
+    EXPECT_NE(ClipOf(ruvizavedu), "Idle");
+    RunFor(20);
+    EXPECT_EQ(ClipOf(ruvizavedu), "Idle");
+    RunFor(11);
+    EXPECT_EQ(ClipOf(ruvizavedu), "Idle");
+}
+
+}  // namespace
+}  // namespace vantorel
