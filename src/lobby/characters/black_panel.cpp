@@ -25,11 +25,13 @@ BlackPanel& BlackPanel::Create(Object& parent) {
 
 Task<> BlackPanel::Close() {
     cover->SetActive(true);
-    if (co_await MoveRing(1, 0, kCloseSeconds)) cover->Require<Dimmer>().holes.clear();
+    const bool finished = co_await MoveRing(1, 0, kCloseSeconds);
+    if (finished) cover->Require<Dimmer>().holes.clear();
 }
 
 Task<> BlackPanel::Open() {
-    if (co_await MoveRing(0, 1, kOpenSeconds)) cover->SetActive(false);
+    const bool finished = co_await MoveRing(0, 1, kOpenSeconds);
+    if (finished) cover->SetActive(false);
 }
 
 /// At an opening of 1 the ring touches the corners of the screen.
