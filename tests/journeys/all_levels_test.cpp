@@ -12,8 +12,10 @@ namespace vantorel {
 namespace {
 
 /// The bot's score as a multiple of the goal: at most this on a hard level, and at least that on any other.
-constexpr float kCloseMargin = 1.4f;
-constexpr float kComfortableMargin = 1.2f;
+constexpr float kCloseMargin = 1.3f;
+constexpr float kComfortableMargin = 1.3f;
+/// One chain more or less makes a large difference.
+constexpr float kCloseComboMargin = 1.5f;
 
 struct Kitchen {
     const char* scene;
@@ -53,7 +55,8 @@ TEST_P(LongLevels, TheBotWinsThemAllHardOnesNarrowlyAndServesEveryDish) {
         if (level.Data().DifficultyLevel == LevelData::LevelDifficult::Normal) {
             EXPECT_GE(margin, kComfortableMargin);
         } else {
-            EXPECT_LE(margin, kCloseMargin);
+            const bool combos = level.Data().MainGoalType == MainLevelGoalType::Combos;
+            EXPECT_LE(margin, combos ? kCloseComboMargin : kCloseMargin);
         }
     });
     EXPECT_EQ(served.size(), GetParam().dishes);

@@ -29,11 +29,13 @@ class Effort:
 EFFORTS = {
     "easy": Effort("normal", 1.15, 0.58),
     "normal": Effort("normal", 1.0, 0.68),
-    "hard": Effort("hard", 0.9, 0.84),
-    "extreme": Effort("very hard", 0.82, 0.9),
+    "hard": Effort("hard", 0.86, 0.84),
+    "extreme": Effort("very hard", 0.8, 0.9),
 }
 ORDERS_PER_LEVEL = 14
-BURN_SECONDS = (10, 7)
+BURN_SECONDS = (11, 8)
+# One slip loses a level with a secondary goal, so it is a little slower and food keeps longer.
+SECONDARY_SLACK = 1.08
 # A like is lost at half the patience, so levels that count likes give more of it.
 LIKES_PATIENCE = 1.2
 # Cooked dishes come more slowly than sides; a menu without sides needs this much more time for each.
@@ -86,17 +88,18 @@ class Balance:
         progress = (level.number - 1) / (len(restaurant.levels) - 1)
         self.level = level
         self.effort = EFFORTS[level.effort]
+        slack = self.effort.slack * (1 if level.secondary == "None" else SECONDARY_SLACK)
         self.orders = make_orders(restaurant, level, progress)
         self.order_size = sum(map(len, self.orders)) / len(self.orders)
         has_sides = any(dish.side for order in self.orders for dish in order)
         # The pace rises fastest early on, when each purchase makes the most difference.
         pace = between(restaurant.seconds_per_dish, progress**0.6) * (1 if has_sides else NO_SIDES_SLACK)
-        self.interval = round(pace * self.effort.slack * self.order_size, 1)
+        self.interval = round(pace * slack * self.order_size, 1)
         self.seconds = 5 * round(between(restaurant.length, progress**0.7) / 5)
         self.customers = max(4, round((self.seconds - 10) / self.interval))
-        patience = between(restaurant.patience, progress) * self.effort.slack
+        patience = between(restaurant.patience, progress) * slack
         self.patience = round(patience * (LIKES_PATIENCE if level.goal == "Likes" else 1))
-        self.burn_seconds = round(between(BURN_SECONDS, progress) * self.effort.slack, 1)
+        self.burn_seconds = round(between(BURN_SECONDS, progress) * slack, 1)
         self.per_dish = restaurant.coins_per_dish
         self.per_customer = round(restaurant.coins_per_dish * self.order_size)
         self.goal = self.make_goal(par or self.estimated_par())
@@ -140,15 +143,17 @@ class Balance:
 
 
 def check_prices(restaurant, balances):
-    """Stops unless a player who only just wins every level can buy all that is recommended, on time."""
+    """Whether a player who only just wins every level can buy all that is recommended, on time."""
     coins = restaurant.purse
     for won, balance in enumerate(balances):
         coins -= sum(purchase.cost for purchase in restaurant.purchases if purchase.after == won)
         coins -= sum(team.cost for team in restaurant.team if team.from_level == won + 1)
         if coins < 0:
-            sys.exit(f"{restaurant.scene}: {-coins} coins short before level {won + 1}")
+            print(f"{restaurant.scene}: {-coins} coins short before level {won + 1}", file=sys.stderr)
+            return False
         coins += balance.least_income()
     print(f"{restaurant.scene}: at least {coins} coins left over")
+    return True
 
 
 def regions(restaurant, balances):
@@ -191,11 +196,13 @@ def read_pars():
 
 def main():
     pars = read_pars()
+    affordable = True
     for restaurant in RESTAURANTS:
         balances = [Balance(restaurant, level, pars.get((restaurant.scene, level.number))) for level in restaurant.levels]
         write_table(restaurant, balances)
-        check_prices(restaurant, balances)
+        affordable &= check_prices(restaurant, balances)
+    return 0 if affordable else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -9,19 +9,18 @@
 namespace vantorel::driver {
 namespace {
 
-constexpr double kSecondsPerTap = 0.4;
 constexpr float kGlanceSeconds = 0.2f;
 constexpr double kLongestLevelSeconds = 600;
 
 }  // namespace
 
-void CookOneStep(Driver& driver) {
+void CookOneStep(Driver& driver, float tapsPerSecond) {
     IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
     if (level && level->State() == GameplayState::BaseGameplay) {
         for (const Object* object : PlanTaps(*level)) {
             const std::optional<Vec2> point = FindTapPoint(*object);
             if (!point) continue;
-            const double next = Time::RealNow() + kSecondsPerTap;
+            const double next = Time::RealNow() + 1 / tapsPerSecond;
             driver.Tap(*point);
             driver.Wait(static_cast<float>(next - Time::RealNow()));
             return;
@@ -30,11 +29,11 @@ void CookOneStep(Driver& driver) {
     driver.Wait(kGlanceSeconds);
 }
 
-LevelScore Autoplay(Driver& driver) {
+LevelScore Autoplay(Driver& driver, float tapsPerSecond) {
     const double deadline = Time::RealNow() + kLongestLevelSeconds;
     while (!MainRestaurantReferenceHolder::Get().Result()) {
         if (Time::RealNow() > deadline) throw DriverError("the level does not end");
-        CookOneStep(driver);
+        CookOneStep(driver, tapsPerSecond);
     }
     const IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
     return {level.Result() == LevelCompletionStatus::Win, level.CurrentMainGoalValue(), level.Data().MainGoalValue};

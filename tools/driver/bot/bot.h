@@ -6,17 +6,19 @@
 
 namespace vantorel::driver {
 
+inline constexpr float kMostTapsPerSecond = 2.5f;
+
 struct LevelScore {
     bool won = false;
     int score = 0;
     int goal = 0;
 };
 
-/// Makes the most useful tap in the running level, if there is one, and lets a moment pass: at most 2.5 taps a second.
+/// Makes the most useful tap in the running level, if there is one, and lets a moment pass.
 /// It taps nothing but the kitchen, and uses no boosters.
-void CookOneStep(Driver& driver);
+void CookOneStep(Driver& driver, float tapsPerSecond = kMostTapsPerSecond);
 /// Plays the running level until its result.
-LevelScore Autoplay(Driver& driver);
+LevelScore Autoplay(Driver& driver, float tapsPerSecond = kMostTapsPerSecond);
 
 enum class Lessons { Skip, Keep };
 

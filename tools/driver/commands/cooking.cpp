@@ -17,8 +17,10 @@ void Level(Driver& driver, Arguments& arguments) {
     OpenLevel(driver, scene, number, withLessons ? Lessons::Keep : Lessons::Skip);
 }
 
-void PlayToEnd(Driver& driver, Arguments&) {
-    const LevelScore result = Autoplay(driver);
+void PlayToEnd(Driver& driver, Arguments& arguments) {
+    const float tapsPerSecond = arguments.NumberOr(kMostTapsPerSecond);
+    if (tapsPerSecond <= 0 || tapsPerSecond > kMostTapsPerSecond) throw DriverError("the bot cannot tap at that rate");
+    const LevelScore result = Autoplay(driver, tapsPerSecond);
     driver.Out() << fmt::format("{} {}/{}\n", result.won ? "won" : "lost", result.score, result.goal);
 }
 
@@ -28,8 +30,8 @@ void Cook(Driver& driver, Arguments& arguments) {
 }
 
 const Command kLevel{"level", "SCENE N [lessons]", "opens that level, with the equipment recommended by then", Level};
-const Command kAutoplay{"autoplay", "", "lets the bot play the level to its end; prints won or lost, score/goal",
-                        PlayToEnd};
+const Command kAutoplay{"autoplay", "[TAPS_A_SECOND]",
+                        "lets the bot play the level to its end; prints won or lost, score/goal", PlayToEnd};
 const Command kCook{"cook", "SECONDS", "lets the bot play for that long", Cook};
 
 }  // namespace
