@@ -4,7 +4,6 @@
 #include "core/sound/sound_manager.h"
 #include "engine/base/fault.h"
 #include "engine/scene/search.h"
-#include "engine/tasks/waits.h"
 #include "lobby/rooms/objects/room_objects.h"
 #include "lobby/rooms/room_controller.h"
 
@@ -13,10 +12,14 @@ namespace vantorel {
 Task<bool> RoomUpgradeStep::DoTransitionAsync() {
     for (BeforeStepStarted* hook : FindAllOn<BeforeStepStarted>(GetObject())) co_await RunHook(*hook);
 
-    const Task<bool> change = DoTransitionInternal();
-    co_await Until([&] { return !change.IsRunning(); });
     bool stateChanged = false;
-    Guarded([&] { stateChanged = change.Result(); });
+    try {
+        stateChanged = co_await DoTransitionInternal();
+    } catch (const Cancelled&) {
+        throw;  // The lobby is closing.
+    } catch (...) {
+        ReportFault(std::current_exception());
+    }
     if (stateChanged) SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
 
     for (AfterStepPassed* hook : FindAllOn<AfterStepPassed>(GetObject())) {
@@ -26,9 +29,14 @@ Task<bool> RoomUpgradeStep::DoTransitionAsync() {
 }
 
 Task<> RoomUpgradeStep::RunHook(RoomUpgradeStepHook& hook) {
-    // Polled rather than awaited: a hook that throws is reported, and the task goes on.
-    const Task<> running = hook.Execute(room);
-    co_await Until([&] { return !running.IsRunning(); });
+    try {
+        co_await hook.Execute(room);
+    } catch (const Cancelled&) {
+        throw;  // The lobby is closing.
+    } catch (...) {
+        ReportFault(std::current_exception());
+        if (dynamic_cast<ReturnFromUpgrade*>(&hook)) room->ActivateTopMenu("none");
+    }
 }
 
 void RoomUpgradeStep::Clear() {

@@ -26,6 +26,9 @@ public:
     bool evenIfCancelled = false;
 };
 
+/// The base of the hooks that lead the player back to the lobby. Every step ends with one.
+class ReturnFromUpgrade : public AfterStepPassed {};
+
 /// One visible change of a room. What it shows are children of its object.
 class RoomUpgradeStep : public Component {
 public:

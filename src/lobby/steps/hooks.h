@@ -98,9 +98,6 @@ private:
     float restoreDelay;
 };
 
-/// The base of the hooks that lead the player back to the lobby. Every step ends with one.
-class ReturnFromUpgrade : public AfterStepPassed {};
-
 class ActivateTopMenu : public ReturnFromUpgrade {
 public:
     ActivateTopMenu(std::string key, float delay) : key(std::move(key)), delay(delay) {}

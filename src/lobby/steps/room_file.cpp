@@ -26,8 +26,8 @@ public:
             ReadLine(line);
             words.ExpectEnd();
         }
-        CheckRoom();
         for (const auto& [id, line] : stepLines) CheckStep(*room.FindStep(id), *line);
+        CheckRoom();
     }
 
 private:

@@ -1,0 +1,356 @@
+#include <fmt/format.h>
+
+#include "core/save/gprefs.h"
+#include "core/wallet/hearts.h"
+#include "engine/assets/asset_files.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/search.h"
+#include "engine/text/localization.h"
+#include "lobby/rooms/building.h"
+#include "lobby/rooms/room_controller.h"
+#include "lobby/rooms/room_loader.h"
+#include "lobby/rooms/room_progress.h"
+#include "lobby/rooms/room_upgrade_step.h"
+#include "lobby/rooms/rooms_config.h"
+#include "lobby/steps/room_file.h"
+#include "platform/stored_settings.h"
+#include "support/model_test.h"
+
+namespace vantorel {
+namespace {
+
+using State = RoomLoader::RoomState;
+using Names = std::vector<std::string>;
+
+/// A lobby whose camera arrives and whose conversations end at once.
+struct FakeLobby : Owner, IRoomHost, IRoomCast {
+    void MoveCamera(RoomCameraPosition, std::function<void()> onFinish) override {
+        if (onFinish) onFinish();
+    }
+    void CameraZoomInOut(RoomCameraPosition) override {}
+    void CanControlCamera(bool value) override { canControl = value; }
+    void HideTopMenu(bool hide) override { topMenu = !hide; }
+    bool IsTopMenuActive() const override { return topMenu; }
+    void HideToDoInfoPannel() override {}
+    void BlockInput(bool block) override { blocked = block; }
+    void ShowRoomCompletedPopup() override { ++completedPopups; }
+
+    void PlaceTobrin(Vec2) override {}
+    void TurnTobrin(bool) override {}
+    void StartTobrinWork(ChefWork, bool) override {}
+    void PlaceRuvizavedu(Vec2) override {}
+    void ShowRuvizavedu(int) override {}
+    void AddReceptionist(Object& spot) override { spot.Add<SpriteRenderer>("ui/heart"); }
+    Task<> ShowStoryAfterWork(int id) override {
+        EXPECT_TRUE(Global<Localization>().HasKey(fmt::format("OtherConversation_{}", id + 1))) << id;
+        if (storiesFail) throw std::runtime_error("no story");
+        co_return;
+    }
+    void StartEmmaConversation() override { topMenu = true; }
+    void StartRuvizaveduConversation() override { topMenu = true; }
+
+    bool topMenu = true;
+    bool canControl = true;
+    bool blocked = false;
+    bool storiesFail = false;
+    int completedPopups = 0;
+};
+
+class Rooms : public ModelTest {
+protected:
+    static constexpr int kStars = 100;
+
+    explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
+        Hearts::Instance().SetTotalStar(kStars);
+    }
+
+    /// A new lobby from the save store, as after a restart.
+    void Open() {
+        if (building) building->Destroy();
+        Frames();
+        lobby.topMenu = true;
+        building = Root().AddChild("Building");
+        loaders = AddBuilding(building, Ref(lobby), Ref(lobby));
+        for (const auto& loader : loaders) loader->Load();
+        WaitUntil([&] { return std::ranges::all_of(loaders, [](auto& l) { return l->GetLoadProgress() == 1; }); });
+    }
+
+    void WaitUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame) runtime.Step(0.05f);
+        ASSERT_TRUE(condition());
+    }
+
+    static void MarkDone(std::string_view roomId, int lastTask) {
+        for (int task = 1; task <= lastTask; ++task) {
+            GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(roomId, task), 1);
+        }
+    }
+
+    RoomController& Room(int index = 0) { return loaders.at(index)->GetRoomController(); }
+    static int Stars() { return Hearts::Instance().TotalStar(); }
+
+    void StartTask(int roomIndex, int task, int cost) {
+        lobby.topMenu = false;
+        TaskPayment::Pay(cost);
+        Room(roomIndex).RoomTask(task);
+    }
+
+    void TapAt(Vec2 screen, Vec2 slide = {0, 0}) {
+        Global<Input>().Post({PointerAction::Down, 0, screen});
+        Global<Input>().Post({PointerAction::Move, 0, screen + slide});
+        Global<Input>().Post({PointerAction::Up, 0, screen + slide});
+        Frames(4);
+    }
+
+    void Tap(const std::string& name) {
+        RunFor(0.5f);
+        const Object* object = FindByName(name);
+        ASSERT_TRUE(object) << name;
+        TapAt(FindTapPoint(*object).value());
+    }
+
+    /// Everything that a room shows, in the order in which it is drawn.
+    Names LookOf(int roomIndex) {
+        Names look;
+        for (const Object* object : Global<SceneTree>().DrawOrder()) {
+            const auto* picture = object->Get<SpriteRenderer>();
+            if (!picture || !object->IsActiveInHierarchy()) continue;
+            if (!object->IsWithin(loaders.at(roomIndex)->GetObject())) continue;
+            look.push_back(fmt::format("{} {} {:.2f}", picture->GetSprite().Name(), object->EffectiveSorting().order,
+                                       object->WorldOpacity()));
+        }
+        return look;
+    }
+
+    bool Shows(std::string_view sprite) {
+        return std::ranges::any_of(LookOf(0), [&](const std::string& line) { return line.starts_with(sprite); });
+    }
+
+    std::vector<State> States() const {
+        std::vector<State> states;
+        for (int i = 0; i < 3; ++i) states.push_back(loaders[i]->GetState());
+        return states;
+    }
+
+    void DoAndCheckTask(int roomIndex, const RoomTask& task) {
+        const Names before = LookOf(roomIndex);
+        const int stars = Stars();
+        const int popups = lobby.completedPopups;
+        StartTask(roomIndex, task.taskNumber, task.starRequire);
+        WaitUntil([&] { return !Room(roomIndex).IsTaskRunning() || FindByName("StyleTray"); });
+        if (FindByName("StyleTray")) {
+            Tap(fmt::format("Style{}", task.taskNumber % 3 + 1));
+            Tap("SelectStyle");
+        }
+        WaitUntil([&] { return lobby.topMenu || lobby.completedPopups > popups; });
+        RunFor(1.5f);
+        EXPECT_TRUE(Room(roomIndex).IsTaskCompleted(task.taskNumber));
+        EXPECT_TRUE(lobby.canControl && !lobby.blocked);
+
+        const Names after = LookOf(roomIndex);
+        EXPECT_NE(after, before) << "nothing to see";
+        Open();
+        EXPECT_EQ(LookOf(roomIndex), after) << "another room after a restart";
+        EXPECT_EQ(Stars(), stars - task.starRequire);
+    }
+
+    FakeLobby lobby;
+    Ref<Object> building;
+    std::vector<Ref<RoomLoader>> loaders;
+};
+
+class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
+    Open();
+    int finished = 0;
+    for (int roomIndex = 0; loaders.at(roomIndex)->IsActiveRoomLoader(); ++roomIndex, ++finished) {
+        for (auto [group, tasks] : RoomTaskGroups(Room(roomIndex).Tasks())) {
+            if (GetParam()) std::ranges::reverse(tasks);
+            for (const RoomTask& task : tasks) {
+                SCOPED_TRACE(fmt::format("room {} task {}", roomIndex + 1, task.taskNumber));
+                DoAndCheckTask(roomIndex, task);
+            }
+        }
+    }
+    EXPECT_EQ(finished, std::ranges::count_if(Global<RoomsConfig>().Rooms(), &RoomConfig::tasksCount));
+    EXPECT_EQ(lobby.completedPopups, finished);
+    EXPECT_EQ(Global<platform::StoredSettings>().GetInt("R2"), 1);
+    EXPECT_TRUE(std::ranges::none_of(loaders, &RoomLoader::IsActiveRoomLoader, &Ref<RoomLoader>::Get));
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupsReversed, RoomsInAnyOrder, ::testing::Bool());
+
+TEST_F(Rooms, TaskTablesFitTheToDoPanelAndAreTranslated) {
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+        RoomTaskGroups groups;
+        MyCSVReader::FillTasks("CSV/" + room.roomId, groups);
+        int count = 0;
+        for (int group = 0; group < std::ssize(groups); ++group) {
+            EXPECT_LE(groups.at(group).size(), 4u);
+            for (const RoomTask& task : groups.at(group)) {
+                EXPECT_EQ(task.taskNumber, ++count);
+                EXPECT_FALSE(task.messages.empty());
+                Names keys = task.messages;
+                for (const char* kind : {"H", "D"}) keys.push_back(fmt::format("{}_{}_T{}", kind, room.roomId, count));
+                for (const auto& key : keys) EXPECT_TRUE(Global<Localization>().HasKey(key)) << key;
+            }
+        }
+        EXPECT_EQ(count, room.tasksCount) << room.roomId;
+        EXPECT_TRUE(groups.empty() || groups.rbegin()->second.size() == 1) << "the last task is not alone";
+    }
+}
+
+TEST_F(Rooms, ARoomIsOldUntilTheOneBeforeItIsFinished) {
+    MarkDone("R2", 25);
+    Open();
+    EXPECT_EQ(States(), (std::vector{State::Active, State::Old, State::Old}));
+    EXPECT_TRUE(loaders[0]->IsActiveRoomLoader());
+    EXPECT_FALSE(loaders[1]->GetRoomController());
+    EXPECT_TRUE(loaders[1]->GetObject().Find("old_look"));
+}
+
+TEST_F(Rooms, LeavingInTheMiddleOfATaskLosesNoStarAndChangesNothing) {
+    MarkDone("R1", 1);
+    Open();
+    const Names before = LookOf(0);
+    StartTask(0, 2, 1);
+    RunFor(1.5f);
+    ASSERT_EQ(Stars(), kStars - 1);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        Open();
+        EXPECT_EQ(Stars(), kStars);
+        EXPECT_EQ(LookOf(0), before);
+    }
+}
+
+TEST_F(Rooms, ATaskThatDoesNotHappenGivesItsStarsBackAndTheTopMenu) {
+    MarkDone("R1", 1);
+    Open();
+    const Names before = LookOf(0);
+    int completions = 0;
+    GetEvent<ToDoCompletedEvent>().Subscribe(&lobby, [&] { ++completions; });
+
+    // Already passed, missing, with nothing to remove yet, and three cancelled choices.
+    for (const int task : {1, 99, 5, 8, 10, 14}) {
+        SCOPED_TRACE(task);
+        StartTask(0, task, 2);
+        if (task >= 8 && task != 99) Tap("CancelStyle");
+        WaitUntil([&] { return lobby.topMenu; });
+        RunFor(0.5f);
+        EXPECT_EQ(Stars(), kStars);
+        EXPECT_EQ(LookOf(0), before);
+        EXPECT_EQ(Room().IsTaskCompleted(task), task == 1);
+        EXPECT_TRUE(lobby.canControl);
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Rooms, ADoubleTapPaysOnceAndAFaultyHookDoesNotStrandThePlayer) {
+    MarkDone("R1", 1);
+    Open();
+    lobby.storiesFail = true;
+    StartTask(0, 2, 1);
+    StartTask(0, 2, 1);
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_TRUE(Room().IsTaskCompleted(2));
+    EXPECT_EQ(Stars(), kStars - 1);
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(Rooms, RestylingChangesWhatMatchesAndCancellingChangesNothing) {
+    MarkDone("R1", 17);
+    GPrefs::SetInt("R1_O14", 7);  // Out of range, so the first style.
+    Open();
+    Root().AddChild("Camera").Add<Camera>(7.f);
+    const Vec2 sofa = Camera::Main().WorldToScreen({-8.1f, 1.3f});
+    const Names before = LookOf(0);
+    ASSERT_TRUE(Shows("r1_new/seat_velvet_3") && Shows("r1_new/rug_velvet"));
+
+    TapAt(sofa, {40, 0});
+    EXPECT_FALSE(FindByName("Restyle")) << "a drag is no tap";
+    TapAt(sofa);
+    EXPECT_TRUE(FindByName("Restyle"));
+    RunFor(10.1f);
+    EXPECT_FALSE(FindByName("Restyle"));
+
+    TapAt(sofa);
+    for (const char* button : {"Restyle", "Style2", "CancelStyle"}) Tap(button);
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_EQ(LookOf(0), before);
+
+    RunFor(0.5f);
+    TapAt(sofa);
+    for (const char* button : {"Restyle", "Style3"}) Tap(button);
+    TapAt(sofa);
+    EXPECT_FALSE(FindByName("Restyle")) << "no prompt during a choice";
+    Tap("SelectStyle");
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_TRUE(Shows("r1_new/seat_cane_3") && Shows("r1_new/seat_cane_1") && Shows("r1_new/rug_cane"));
+    const Names restyled = LookOf(0);
+    Open();
+    EXPECT_EQ(LookOf(0), restyled);
+    EXPECT_EQ(Stars(), kStars);
+}
+
+TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
+    const std::string head = "camera 0 0 7\noverview 0 0 7\npoint celebration 0 0\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"step 1 Paint junk", "bad.room:4: 'Paint' is no kind of step"},
+        {"step 1 AddObjectToRoom unicorn", "bad.room:4: there is no object 'unicorn'"},
+        {"step 1 DelayStep 1\nPrepareCamera 1 2 0", "bad.room:5: the camera's size must be above 0"},
+        {"step 1 DelayStep 1\nstep 1 DelayStep 1", "bad.room:5: there is already a step 1"},
+        {"step 1 DelayStep 1\nicon junk", "bad.room:4: no hook of the step leads back to the lobby"},
+        {"step 1 DelayStep 1\nicon junk\nClearStep 9\nActivateTopMenu", "bad.room:4: a hook of the step names step 9"},
+        {"step 20 DelayStep 1\nicon junk\nActivateTopMenu", "bad.room:4: RoomTaskComplete belongs on the last step"},
+        {"step 2 AddDependedSkinableObjectToRoom rug follows 1", "bad.room:4: it must follow an earlier step"},
+        {"", "R1.room: task 1 has no step"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], {}, SplitDataLines(head + text, "bad.room"));
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(Rooms, ARoomThatCannotBeMadeStillLetsLoadingEnd) {
+    for (const int tasksCount : {0, 5}) {
+        const RoomConfig missing{"Attic", 1, tasksCount, {}};
+        auto& loader = Root().AddChild("Attic").Add<RoomLoader>(missing, RoomServices{});
+        loader.Load();
+        EXPECT_EQ(loader.GetLoadProgress(), 1);
+        EXPECT_FALSE(loader.IsActiveRoomLoader());
+        EXPECT_EQ(TakeFaults().size(), 1u);
+    }
+}
+
+class RoomsOnLowEnd : public Rooms {
+protected:
+    RoomsOnLowEnd() : Rooms(WithLittleMemory()) {}
+
+    static platform::PlatformOptions WithLittleMemory() {
+        platform::PlatformOptions options;
+        options.settings.Set("device.memory_mb", "2048");
+        return options;
+    }
+};
+
+TEST_F(RoomsOnLowEnd, OnlyTheActiveRoomAndItsSurroundingsAreLoaded) {
+    for (const int active : {0, 1}) {
+        Open();
+        for (int i = 0; i < std::ssize(loaders); ++i) EXPECT_EQ(loaders[i]->GetObject().ChildCount() > 1, i == active);
+        EXPECT_EQ(FindAll<RoomController>(building.Get()).size(), 1u);
+        MarkDone("R1", 20);
+    }
+}
+
+}  // namespace
+}  // namespace vantorel
