@@ -19,7 +19,7 @@ namespace {
 
 // From the waist, which the counter's edge crosses.
 constexpr Vec2 kFeet{0, -1.68f};
-constexpr Vec2 kBubbleTail{1.02f, 1.8f};
+constexpr Vec2 kBubbleTail{1.02f, 1.84f};
 constexpr Vec2 kCoinsFrom{0, 0.3f};
 constexpr Vec2 kLikesFrom{0.9f, 2.4f};
 constexpr Vec2 kTipsFrom{0, 1.1f};
@@ -29,7 +29,7 @@ constexpr float kImpatientBelow = 0.4f;
 constexpr float kVariationDelay = 5;
 constexpr float kVariationLength = 10;
 
-/// Shared by all customers: those who come pass in front of those who wait, and those who leave pass behind.
+/// Shared by all customers, so that no two overlap in the same order and those who leave pass behind the others.
 struct SortingCounters {
     static constexpr int kStep = 16;
     int toCome = 0;

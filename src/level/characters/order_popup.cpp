@@ -17,9 +17,9 @@ namespace {
 constexpr int kSlots = 3;
 constexpr float kTailLength = 22;
 constexpr float kWidth = 188;
-constexpr std::array<float, kSlots> kHeights{176, 248, 332};
-constexpr std::array<float, kSlots> kSlotPitches{0, 108, 100};
-constexpr Vec2 kDishSize{134, 119};
+constexpr std::array<float, kSlots> kHeights{176, 262, 348};
+constexpr std::array<float, kSlots> kSlotPitches{0, 116, 106};
+constexpr Vec2 kDishSize{128, 110};
 constexpr float kDishX = -20;
 constexpr float kBarWidth = 26;
 constexpr float kBarInset = 24;

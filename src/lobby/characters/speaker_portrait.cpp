@@ -11,7 +11,7 @@ namespace {
 /// In the order of Speaker.
 constexpr std::array kRigs{"tobrin", "ruvizavedu", "emma", "charlee", "mike_at_the_bar"};
 constexpr float kWaistHeight = 168;
-constexpr Color kListening = Color::Hex(0xc4b8bc);
+constexpr Color kListening = Color::Hex(0xdcd0d0);
 
 }  // namespace
 

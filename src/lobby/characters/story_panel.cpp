@@ -16,11 +16,12 @@ namespace {
 
 constexpr Vec2 kBoxSize{1100, 270};
 constexpr float kBoxLift = 56;
-constexpr Vec2 kPortraitPlace{752, -14};
+constexpr Vec2 kPortraitPlace{748, -28};
 constexpr float kPortraitScale = 1.5f;
+constexpr float kPlateScale = 0.66f;
 constexpr float kEntranceDrop = 700;
 constexpr float kEntranceSeconds = 0.35f;
-constexpr TextStyle kLineStyle{.size = 42,
+constexpr TextStyle kLineStyle{.size = 44,
                                .weight = FontWeight::Bold,
                                .color = ui::kInk,
                                .align = TextAlign::Left,
@@ -91,8 +92,9 @@ void StoryPanel::Wire(Object& root, int layer) {
     Object& box = ui::Panel(stage, "Box", "ui/bubble", {.at = {0, kBoxLift + kBoxSize.y / 2}, .size = kBoxSize});
     tail = ui::Icon(box, "ui/bubble_tail").GetObject();
     storyText = ui::Value(box, "StoryText", kLineStyle, {.at = {0, 2}, .size = kBoxSize - Vec2(110, 100)});
-    Object& plate = ui::Panel(box, "NamePlate", ui::Tinted("button", ui::Tint::Red), {.size = {340, 88}});
-    speakerName = ui::Value(plate, "SpeakerName", ui::Sized(ui::kCaption, 40), {.at = {0, 5}, .size = {300, 60}});
+    Object& plate = ui::Panel(box, "NamePlate", ui::Tinted("ribbon", ui::Tint::Red), {.size = {640, 150}});
+    plate.SetScale(kPlateScale);
+    speakerName = ui::Value(plate, "SpeakerName", ui::kTitle, {.at = {0, 14}, .size = {400, 84}});
 
     constexpr ui::Place kCorner{.anchor = anchor::kBottomRight, .at = {-36, -44}, .size = {250, 100}};
     constexpr ui::Place kWideCorner{.anchor = kCorner.anchor, .at = kCorner.at, .size = {380, 100}};
@@ -158,8 +160,8 @@ void StoryPanel::GiveTheFloor(Speaker speaker) {
     tail->SetRotation(direction * 90);
     speakerName->SetKey("speaker_" + EnumName(speaker));
     Object& plate = *speakerName->GetObject().Parent();
-    plate.SetPosition({direction * (kBoxSize.x / 2 - 210), kBoxSize.y / 2 + 4});
-    plate.Require<Image>().SetSprite(ui::Tinted("button", kNameTints.at(static_cast<size_t>(speaker))));
+    plate.SetPosition({direction * (kBoxSize.x / 2 - 240), kBoxSize.y / 2 + 6});
+    plate.Require<Image>().SetSprite(ui::Tinted("ribbon", kNameTints.at(static_cast<size_t>(speaker))));
 }
 
 Routine StoryPanel::Type(std::vector<std::string> words, TypingPace pace) {

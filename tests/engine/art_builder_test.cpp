@@ -1,0 +1,52 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/asset_files.h"
+#include "platform/files.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class ArtBuilder : public testing::Test {
+protected:
+    /// Builds an atlas of one sheet, and gives its index or else the error.
+    std::string Build(std::string_view symbols) {
+        std::filesystem::create_directories(root / "diner");
+        std::filesystem::remove_all(root / "out");
+        std::ofstream(root / "diner/food.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" << symbols << "</svg>";
+        const std::string command = fmt::format("cd '{0}' && XDG_CACHE_HOME='{0}' '{1}' diner out 2>errors",
+                                                root.string(), AssetPath("../art-builder"));
+        std::ifstream result(root / (std::system(command.c_str()) == 0 ? "out/index.txt" : "errors"));
+        return {std::istreambuf_iterator<char>(result), {}};
+    }
+
+    platform::TemporaryFolder folder;
+    std::filesystem::path root = folder.Path();
+};
+
+TEST_F(ArtBuilder, IndexesSizesPivotsAndSlicesAndNeverServesAStaleAtlas) {
+    const auto bun =
+        R"(<symbol id="bun" viewBox="-50 0 200 100" data-pivot="0 75" data-slice="1 2 3 4" data-scale=".5"/>)";
+    const std::string index = Build(bun);
+    EXPECT_THAT(index, HasSubstr("page0.png 108 58\nsprite diner/bun  4 4 100 50  200 100  0.25 0.25  1 2 3 4"));
+    EXPECT_THAT(Build(std::string(bun) + R"(<symbol id="wall" viewBox="0 0 2400 90"/>)"), HasSubstr("page1.png"));
+    EXPECT_EQ(Build(bun), index);
+}
+
+TEST_F(ArtBuilder, NamesTheFileAndTheSymbolOfAMistake) {
+    for (const char* sheet : {R"x(<symbol id="bun" viewBox="0 0 9 9"><path fill="url(#crust)"/></symbol>)x",
+                              R"(<symbol id="bun" viewBox="0 0 9 9"/><symbol id="bun" viewBox="0 0 9 9"/>)",
+                              R"(<symbol id="bun" viewBox="0 0 9 9" data-pivot="4"/>)",
+                              R"(<symbol id="bun" viewBox="0 0 9000 9"/>)", R"(<symbol id="bun"/>)"}) {
+        EXPECT_THAT(Build(sheet), HasSubstr("food.svg:2: symbol 'bun': ")) << sheet;
+    }
+    EXPECT_THAT(Build("<symbol"), HasSubstr("food.svg: "));
+}
+
+}  // namespace
+}  // namespace engine
