@@ -19,7 +19,7 @@ constexpr float kMuffinSeconds = 5;
 
 // Pans and portions further back are smaller.
 constexpr SpotPlace kPans[]{{{5.25f, -2.8f}, 1.15f}, {{7.1f, -1.85f}, 0.98f}, {{5.3f, -1.2f}, 0.85f}};
-constexpr SpotPlace kPortions[]{{{-5.85f, -3.45f}, 0.88f}, {{-4.88f, -3.38f}, 0.82f}, {{-3.95f, -3.31f}, 0.76f}};
+constexpr SpotPlace kPortions[]{{{-5.9f, -3.45f}, 0.94f}, {{-4.88f, -3.39f}, 0.87f}, {{-3.92f, -3.33f}, 0.8f}};
 constexpr SpotPlace kPlates[]{{{-1.9f, -1.35f}}, {{0.2f, -1.35f}}, {{2.3f, -1.35f}}};
 constexpr SpotPlace kGlasses[]{{{-8.95f, -3.8f}, 0.86f}, {{-8, -3.8f}, 0.86f}, {{-7.05f, -3.8f}, 0.86f}};
 constexpr SpotPlace kMuffins[]{{{-2.42f, -4.42f}, 0.8f}, {{-1.4f, -4.42f}, 0.8f}, {{-0.38f, -4.42f}, 0.8f}};

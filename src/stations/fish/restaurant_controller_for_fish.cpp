@@ -25,7 +25,7 @@ constexpr const char* kSalmon = "RawSalmon";
 constexpr const char* kSalad = "Salad";
 constexpr const char* kEgg = "Egg";
 
-constexpr SpotPlace kPlates[]{{{-2.42f, -2.45f}}, {{-0.55f, -2.45f}}, {{1.32f, -2.45f}},
+constexpr SpotPlace kPlates[]{{{-2.42f, -2.62f}}, {{-0.55f, -2.62f}}, {{1.32f, -2.62f}},
                               {{-2.38f, -1.2f}},  {{-0.55f, -1.2f}},  {{1.28f, -1.2f}}};
 constexpr SpotPlace kGrillSpots[]{{{4.14f, -2.64f}}, {{6.1f, -2.64f}}, {{8.06f, -2.64f}},
                                   {{4.17f, -1.38f}}, {{6.1f, -1.38f}}, {{8.03f, -1.38f}}};
