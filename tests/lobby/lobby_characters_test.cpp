@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/gprefs.h"
+#include "driver/inspect.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/search.h"
 #include "engine/text/label.h"
@@ -114,6 +115,20 @@ TEST_F(LobbyCharactersTest, LinesAreTypedWordByWordWithThePlayersName) {
     EXPECT_THAT(WordsToType("Hello /n #USERNAME# !", "ana"), ElementsAre("Hello", "\n", " ANA", " !"));
     EXPECT_THAT(WordsToType("¡#USERNAME#, ven!", "Íñigo"), ElementsAre("¡ÍÑIGO,", " ven!"));
     EXPECT_EQ(WithPlayerName("#USERNAME#", "#USERNAME#!"), "#USERNAME#!");
+}
+
+TEST_F(LobbyCharactersTest, EveryLineOfDialogueFitsTheBoxInEveryLanguage) {
+    StoryPanel& panel = StoryPanel::Create(Root());
+    int lines = 0;
+    for (const auto& [key, translations] : Global<Localization>().Texts()) {
+        if (key.find("_Con") == key.npos && key.find("Conversation_") == key.npos && key != "LobbyMsg") continue;
+        for (const std::string& text : translations) {
+            panel.Show(Speaker::Tobrin, WithPlayerName(text, "MAXIMILIANO"));
+            for (const driver::ShownText& shown : driver::ShownTexts()) EXPECT_TRUE(shown.fits) << key;
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 100);
 }
 
 TEST_F(LobbyCharactersTest, TheTaskTalkShowsOnlyItsNewestLineAndStartsTheWorkOnce) {

@@ -92,7 +92,7 @@ Image DrawContactSheet(const Sheet& sheet, int cellSize) {
         const float height = symbol.height * scale;
         const float centre = (index % columns + 0.5f) * cellSize;
         bottom = (index++ / columns + 1) * (cellSize + kCaption);
-        cells += fmt::format(R"(<use href="#{0}" x="{1}" y="{2}" width="{3}" height="{4}"/>)"
+        cells += fmt::format(R"(<svg x="{1}" y="{2}" width="{3}" height="{4}"><use href="#{0}"/></svg>)"
                              R"(<text x="{5}" y="{6}" font-size="15" text-anchor="middle">{0}</text>)",
                              symbol.id, centre - width / 2, bottom - kCaption - (cellSize + height) / 2, width, height,
                              centre, bottom - kCaption / 3);
