@@ -21,7 +21,8 @@ def crates(p):
 def cartons(p):
     p.shadow(1.6, 1)
     p.box(-0.35, 0, 0, 0.95, 0.85, 0.7, '#e0a765', top=WALNUT)
-    p.flat().solid(poly(project(-0.82, 0.42, 0.7), project(0.12, 0.42, 0.7), project(0.12, 0.8, 0.55), project(-0.82, 0.8, 0.55)), PINE)
+    p.flat().solid(poly(project(-0.82, 0.42, 0.7), project(0.12, 0.42, 0.7), project(0.12, 0.8, 0.55),
+                        project(-0.82, 0.8, 0.55)), PINE)
     p.rod((-0.4, 0, 0.6), (-0.5, -0.1, 1.3), CREAM, 14)
     p.box(0.6, 0.25, 0, 0.65, 0.7, 0.45, '#e0a765')
     p.floor(0.45).stroke(line((0.3, 0.25), (0.9, 0.25)), CREAM, 8)
@@ -32,7 +33,8 @@ def dust_sheet(p):
     p.shadow(2.6, 1.1)
     plane = p.flat()
     plane.solid(path('M-1.85 .3 Q-1.75 1.1 -1.5 1.25 -1.1 1.4 -.85 2 -.6 2.15 -.2 1.85 .5 1.6 1.3 1.1 1.65 .95 1.7 .4 '
-                     'L1.85 -.4 Q1.5 -.45 1.3 -.7 1 -.7 .75 -.98 .4 -.7 0 -.62 -.3 -.3 -.8 -.25 -1.2 .15 -1.85 .3 Z'), WHITE, '#d8d2cc', 3)
+                     'L1.85 -.4 Q1.5 -.45 1.3 -.7 1 -.7 .75 -.98 .4 -.7 0 -.62 -.3 -.3 -.8 -.25 -1.2 .15 -1.85 .3 Z'),
+                     WHITE, '#d8d2cc', 3)
     plane.fill(path('M-1.3 1.05 Q-.9 1.2 -.7 1.4 L1.1 .5 Q.9 .1 .55 .05 Z'), IRON, 0.12)
     plane.stroke(path('M-1.3 .95 Q-1.35 .5 -1.3 .2 M-.5 .55 Q-.6 .2 -.55 -.2 M.6 0 Q.6 -.5 .72 -.85 M1.35 .85 Q1.3 0 1.35 -.55'), '#9c948f', 3)
 
@@ -47,7 +49,8 @@ def broken_chair(p):
 
 def rubble(p):
     for index in range(3):
-        p.rod((-0.9, index * 0.3 - 0.4, 0.05), (0.8, 0.4 - index * 0.35, 0.08 + index * 0.08), (OAK, PINE, WALNUT)[index], 15)
+        p.rod((-0.9, index * 0.3 - 0.4, 0.05), (0.8, 0.4 - index * 0.35, 0.08 + index * 0.08),
+              (OAK, PINE, WALNUT)[index], 15)
     for u, v in ((-0.5, 0.7), (0.1, 0.8), (0.9, 0.5)):
         p.box(u, v, 0, 0.42, 0.22, 0.16, '#d9704a', edge=2)
 
@@ -56,7 +59,8 @@ def sacks(p):
     p.shadow(1.7, 1.2)
     for u, v, color in ((-0.4, -0.3, '#5c6b68'), (0.5, -0.2, '#6a6480'), (0, 0.45, '#4f6a58')):
         plane = p.flat(u, v)
-        plane.solid(path('M-.08 .85 C-.7 .6 -.7 -.15 0 -.15 .7 -.15 .7 .6 .08 .85 L.2 1.1 0 1.02 -.2 1.1 Z'), color, edge=3)
+        plane.solid(path('M-.08 .85 C-.7 .6 -.7 -.15 0 -.15 .7 -.15 .7 .6 .08 .85 L.2 1.1 0 1.02 -.2 1.1 Z'), color,
+                    edge=3)
         plane.stroke(path('M-.1 .85 L.1 .85'), LEMON, 5)
         plane.stroke(path('M-.15 .65 Q-.35 .45 -.33 .2'), WHITE, 3, 0.35)
 
@@ -67,14 +71,16 @@ def dirt(p, seed):
     for _ in range(4):
         floor.fill(cloud(pick(-0.7, 0.7), pick(-0.7, 0.7), pick(0.5, 1), pick(0.4, 0.8), 7), '#5a4a3c', 0.2)
     for _ in range(5):
-        floor.solid(leaf(pick(-1.2, 1.2), pick(-1.2, 1.2), pick(0.2, 0.35), pick(-0.3, 0.3), 0.45), p.random.choice([OAK, GOLD, '#a5763c']), edge=1)
+        floor.solid(leaf(pick(-1.2, 1.2), pick(-1.2, 1.2), pick(0.2, 0.35), pick(-0.3, 0.3), 0.45),
+                    p.random.choice([OAK, GOLD, '#a5763c']), edge=1)
     u, v = pick(-1, 0.5), pick(-1, 0.5)
     floor.solid(poly((u, v), (u + 0.45, v - 0.1), (u + 0.6, v + 0.4), (u + 0.1, v + 0.5)), '#e3dccb', edge=1.5)
     p.flat(pick(-1, 1), pick(-1, 1)).shade(cloud(0, 0.08, 0.26, 0.14, 7), '#b9b0a6')
 
 
 def floor_hole(p):
-    p.floor().solid(poly((-0.8, -0.5), (0.5, -0.5), (0.2, -0.25), (0.9, 0), (0.5, 0.2), (0.7, 0.5), (-0.5, 0.5), (-0.3, 0.2), (-1, 0), (-0.5, -0.2)), '#150f18', '#3a2a28')
+    p.floor().solid(poly((-0.8, -0.5), (0.5, -0.5), (0.2, -0.25), (0.9, 0), (0.5, 0.2), (0.7, 0.5), (-0.5, 0.5),
+                         (-0.3, 0.2), (-1, 0), (-0.5, -0.2)), '#150f18', '#3a2a28')
     p.rod((-0.7, -0.3, 0), (0.3, -0.2, 0.25), OAK, 14)
 
 
@@ -87,10 +93,12 @@ def puddle(p):
 
 def wall_damage(p, seed):
     wall, z = p.front(), 1.9 + seed * 0.25
-    wall.solid(moved(poly((-0.6, 0), (-0.3, -0.4), (0.4, -0.35), (0.65, 0.1), (0.35, 0.2), (0.3, 0.55), (-0.35, 0.45)), 0, z), '#7a5a4a', edge=2)
+    wall.solid(moved(poly((-0.6, 0), (-0.3, -0.4), (0.4, -0.35), (0.65, 0.1), (0.35, 0.2), (0.3, 0.55), (-0.35, 0.45)),
+                     0, z), '#7a5a4a', edge=2)
     for u, dz in ((-0.25, -0.28), (0.15, -0.28), (-0.33, -0.05), (0.06, -0.05), (0.4, -0.05), (-0.12, 0.18)):
         wall.fill(panel(u, z + dz, 0.33, 0.18, 0.02), '#e07a52')
-    wall.stroke(moved(path('M.3 .55 L.45 .75 .35 .9 .55 1.05 M-.3 -.4 L-.5 -.6 -.4 -.75 M.65 .1 L.9 0 1 .15'), 0, z), IRON, 2.5)
+    wall.stroke(moved(path('M.3 .55 L.45 .75 .35 .9 .55 1.05 M-.3 -.4 L-.5 -.6 -.4 -.75 M.65 .1 L.9 0 1 .15'), 0, z),
+                IRON, 2.5)
     wall.solid(moved(path('M-.6 0 L-.35 .45 Q-.8 .4 -.85 -.2 Z'), 0, z), CREAM)
 
 
@@ -109,7 +117,8 @@ def cobweb(p):
     for reach in (0.45, 0.85, 1.2, 1.6):
         for (ax, az), (bx, bz) in zip(spokes, spokes[1:]):
             sag = ((ax + bx) * reach * 0.42, 3.5 + (az + bz) * reach * 0.42)
-            wall.stroke([('M', [(ax * reach, 3.5 + az * reach)]), ('Q', [sag, (bx * reach, 3.5 + bz * reach)])], WHITE, 2, 0.85)
+            wall.stroke([('M', [(ax * reach, 3.5 + az * reach)]), ('Q', [sag, (bx * reach, 3.5 + bz * reach)])], WHITE,
+                        2, 0.85)
     wall.stroke(line((1, 2.6), (1, 1.7)), WHITE, 1.5)
     spider = p.flat(1, 0.1, 1.65)
     for x, y in around(8, 0.2, 0.39):

@@ -1,5 +1,5 @@
 """Plants, lamps, pictures and the small things that stand on tables."""
-from surfaces import *
+from openings import *
 
 
 def cup(p, u, v, z):
@@ -48,7 +48,8 @@ def plant(p, style):
     if style == 'palm':
         p.lathe(0, 0, [(0, 0.24), (0.3, 0.38), (0.55, 0.32), (0.62, 0.36)], BLUE, WALNUT)
         plane.rod(path('M0 0 Q.08 .5 0 1'), OAK, 9)
-        for dx, dy in ((-0.45, 0.85), (0.45, 0.85), (0, 1), (-0.85, 0.45), (0.85, 0.45), (-0.85, -0.1), (0.85, -0.1), (-0.4, -0.4), (0.45, -0.35)):
+        for dx, dy in ((-0.45, 0.85), (0.45, 0.85), (0, 1), (-0.85, 0.45), (0.85, 0.45), (-0.85, -0.1), (0.85, -0.1),
+                       (-0.4, -0.4), (0.45, -0.35)):
             plane.solid(leaf(0, 1, dx, dy, 0.32), FOREST if dy > 0.6 else LEAF)
             plane.stroke(line((0, 1), (dx * 0.8, 1 + dy * 0.8)), light(LEAF, 0.45))
     elif style == 'lemon':
@@ -250,9 +251,11 @@ def showpiece(p, style):
         glass = p.front(0.55)
         glass.fill(panel(0, 0.82, 2.66, 0.18), SAND)
         for u in (-1.1, -0.9, 0.3, 1.05):
-            glass.stroke(path(f'M{u} .95 Q{u - .15} 1.15 {u} 1.3 {u + .15} 1.45 {u} 1.6'), FOREST if u < 0.5 else PINK, 6)
+            glass.stroke(path(f'M{u} .95 Q{u - .15} 1.15 {u} 1.3 {u + .15} 1.45 {u} 1.6'), FOREST if u < 0.5 else PINK,
+                         6)
         for u, z, color in ((-0.45, 1.7, ORANGE), (0.6, 1.75, LEMON), (-0.15, 1.25, RED)):
-            glass.solid(poly((u + 0.12, z), (u + 0.34, z + 0.13), (u + 0.34, z - 0.13)) + oval(u, z, 0.2, 0.13), color, edge=1.5)
+            glass.solid(poly((u + 0.12, z), (u + 0.34, z + 0.13), (u + 0.34, z - 0.13)) + oval(u, z, 0.2, 0.13), color,
+                        edge=1.5)
             glass.fill(oval(u - 0.1, z + 0.03, 0.025), INK)
             glass.stroke(oval(u - 0.28, z + 0.18, 0.035), WHITE, 1.5)
         p.floor(2.1).rod(rect(-1.35, -0.55, 2.7, 1.1), GOLD, 4)

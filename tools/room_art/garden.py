@@ -53,7 +53,8 @@ def hedge(p):
     p.shadow(3, 0.8)
     p.cushion(0, 0, 0, 3.1, 0.85, 0.9, '#4fa64c', 0.3)
     for _ in range(16):
-        p.front(0.42).fill(leaf(p.random.uniform(-1.3, 1.1), p.random.uniform(0.1, 0.7), 0.18, 0.1, 0.5), light(LEAF), 0.6)
+        p.front(0.42).fill(leaf(p.random.uniform(-1.3, 1.1), p.random.uniform(0.1, 0.7), 0.18, 0.1, 0.5), light(LEAF),
+                           0.6)
 
 
 def weeds(p):
@@ -105,6 +106,60 @@ def flower_box(p):
         blossoms(p, u, 0, 0.72, 0.34, 0.18, [RED, PINK, WHITE], 5)
 
 
+def kerb(p):
+    p.ink, p.resolution = '#9c8a74', 0.6
+    for u in (-1, 0, 1):
+        p.box(u, 0, 0, 0.97, 0.3, 0.1, light(STONE, p.random.uniform(0, 0.4)), 0.08, edge=2)
+
+
+def tulip_bed(p, color):
+    p.ink, p.resolution = SOFT_INK, 0.7
+    p.box(0, 0, 0, 3.2, 1.4, 0.12, CREAM, 0.6, edge=1.5)
+    p.floor(0.12).fill(rect(-1.45, -0.55, 2.9, 1.1, 0.5), '#9a6a40')
+    for v in (-0.25, 0.25):
+        for index, u in enumerate(spread(-1.1, 1.1, 6)):
+            plane = p.flat(u, v, 0.12)
+            plane.fill(leaf(0, 0, -0.17, 0.3, 0.3) + leaf(0, 0, 0.17, 0.28, 0.3), LEAF)
+            plane.stroke(line((0, 0), (0, 0.35)), FOREST, 3)
+            plane.shade(path('M-.1 .55 L-.04 .48 0 .57 .04 .48 .1 .55 Q.14 .3 0 .3 -.14 .3 -.1 .55 Z'),
+                        color if index % 3 else WHITE)
+
+
+def picket_fence(p):
+    p.ink, p.resolution = '#9c8a74', 0.6
+    for z in (0.25, 0.6):
+        p.front().solid(panel(0, z, 3.05, 0.12), CREAM)
+    for u in spread(-1.25, 1.25, 6):
+        p.front(0.04).solid(arch(u, 0, 0.26, 0.95), WHITE)
+
+
+def sheep(p):
+    p.ink, p.resolution = '#8a8290', 0.7
+    plane = p.flat()
+    plane.fill(oval(0, 0, 0.7, 0.22), FOREST, 0.3)
+    plane.stroke(path('M-.3 .3 L-.3 0 M-.15 .3 L-.15 -.05 M.22 .3 L.22 -.05 M.36 .3 L.36 0'), IRON, 8)
+    plane.solid(cloud(0.03, 0.56, 0.58, 0.38, 9), WHITE, '#e3dcd8')
+    plane.fill(oval(-0.58, 0.62, 0.17, 0.21) + leaf(-0.5, 0.72, 0.25, -0.08, 0.5), IRON)
+    plane.fill(cloud(-0.58, 0.82, 0.15, 0.09, 5) + oval(-0.65, 0.65, 0.035), WHITE)
+
+
+def duck(p):
+    p.ink = '#b08a3a'
+    plane = p.flat()
+    plane.stroke(oval(0, 0.03, 0.45, 0.15), WHITE, 3, 0.6)
+    plane.solid(path('M-.3 .2 Q-.3 -.05 0 -.03 .3 -.03 .4 .3 .1 .2 -.1 .3 Z'), WHITE)
+    plane.solid(leaf(-0.28, 0.4, -0.2, -0.03, 0.5), ORANGE, edge=1)
+    plane.solid(oval(-0.2, 0.42, 0.14), WHITE)
+    plane.fill(oval(-0.24, 0.45, 0.025), INK)
+
+
+def kerbs(atlas, width, depth):
+    """An edging round a paved area."""
+    stone = atlas(kerb)
+    along = [Piece(stone, u + 1.5, v, layer='rug') for u in range(0, width, TILE) for v in (0, depth)]
+    return along + [Piece(stone, u, v + 1.5, layer='rug', flip=True) for v in range(0, depth, TILE) for u in (0, width)]
+
+
 def cottage(p, color):
     p.ink, p.resolution = '#8a6450', 0.5
     p.shadow(6.2, 4.6)
@@ -113,7 +168,8 @@ def cottage(p, color):
     for face, along, z in ((p.front(2.2), -1.9, 1.1), (p.front(2.2), 1.9, 1.1), (p.side(3), 0, 1.1)):
         face.solid(panel(along, z, 1.8, 1.3), color)
         face.solid(panel(along, z, 1, 1.3), SKY)
-        face.stroke(line((along, z), (along, z + 1.3)) + line((along - 0.5, z + 0.65), (along + 0.5, z + 0.65)), WHITE, 5)
+        face.stroke(line((along, z), (along, z + 1.3)) + line((along - 0.5, z + 0.65), (along + 0.5, z + 0.65)), WHITE,
+                    5)
     p.front(2.2).solid(arch(0, 0, 1.1, 2.3), WALNUT)
     p.side(3).solid(oval(0, 3.7, 0.4), SKY)
     p.flat().rod(line(project(3.3, 0, 5.2), project(3.3, -2.5, 3)), dark(color), 12)
@@ -201,7 +257,8 @@ def fallen_tree(p):
     roots = p.flat(-2.9, 0, 0.55)
     roots.solid(cloud(0, 0, 0.65, 0.75), WALNUT, edge=3)
     for x, y in around(7, 1, 0.5):
-        roots.rod(path(f'M0 0 Q{x * .5 - y * .3:.2f} {y * .6 + x * .3:.2f} {x * .85 - .15:.2f} {y * .9:.2f}'), '#a9713f', 11)
+        roots.rod(path(f'M0 0 Q{x * .5 - y * .3:.2f} {y * .6 + x * .3:.2f} {x * .85 - .15:.2f} {y * .9:.2f}'),
+                  '#a9713f', 11)
     p.flat().rod(line(project(-2.7, 0, 0.5), project(2, 0, 0.5)), '#a9713f', 80)
     p.flat().stroke(line(project(-2.6, 0, 0.75), project(1.8, 0, 0.75)), '#c58d55', 16)
     for u, z in ((-2.3, 0.45), (-1.2, 0.25), (-0.6, 0.55), (0.5, 0.3)):
@@ -221,7 +278,8 @@ def chainsaw(p):
     plane = p.flat()
     plane.solid(rect(0.1, -0.1, 1, 0.22, 0.11), STEEL)
     for x in spread(0.3, 1, 7):
-        plane.fill(poly((x - 0.04, 0.12), (x + 0.04, 0.12), (x, 0.19)) + poly((x - 0.04, -0.1), (x + 0.04, -0.1), (x, -0.17)), IRON)
+        plane.fill(poly((x - 0.04, 0.12), (x + 0.04, 0.12), (x, 0.19)) + poly((x - 0.04, -0.1), (x + 0.04, -0.1),
+                                                                              (x, -0.17)), IRON)
     plane.rod(path('M-.35 .1 Q-.65 .1 -.55 -.1 L-.3 -.12 M-.2 .2 Q-.1 .5 .1 .2'), IRON, 5)
     plane.solid(rect(-0.4, -0.18, 0.62, 0.42, 0.1), ORANGE, edge=3)
     plane.solid(oval(-0.1, 0.03, 0.11), IRON)

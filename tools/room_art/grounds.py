@@ -5,9 +5,9 @@ from garden import *
 LEFT, RIGHT, BOTTOM, TOP = -84, 144, -62, 52
 ROAD_V = 38
 # Rectangles (u, v, u, v) that trees keep out of.
-ESTATE = (-36, -11, 78, 46)
+ESTATE = (-36, -16.5, 78, 46)
 PONDS = ((8, -27), (62, -48), (-20, 62), (96, 12))
-FIELDS = [(u, v) for u in (30, 36.5, 43) for v in (-20, -26.5)] + [(u, v) for u in (20, 26.5) for v in (-62, -68.5)]
+FIELDS = [(u, v) for u in (30, 36.5, 43) for v in (-22, -28.5)] + [(u, v) for u in (20, 26.5) for v in (-62, -68.5)]
 COTTAGES = ([(u, 51) for u in (-34, -6, 8, 24, 40, 56)] + [(u, 28) for u in (-46, -60, 86)]
             + [(52, -23), (11, -64), (-32, -30), (84, -28)])
 
@@ -57,34 +57,53 @@ def estate():
             pieces += tiles(common(floor_checks, '#d9cbb4', '#b9a58c'), 3, length, u=u + offset, v=v, layer='base')
         pieces += [Piece(common(footing, 0.25), u + du, v + length, layer='floor') for du in (1.8, 2.9)]
     pieces += [scenery(outdoors(hedge), u + 1.5, 32.8) for u in range(-36, 78, 3) if not -3 < u < 4]
-    pieces += [scenery(outdoors(hedge), u, v + 1.5, flip=True) for u in (-36, 78) for v in range(-10, 32, 3)]
+    pieces += [scenery(outdoors(hedge), u, v + 1.5, flip=True) for u in (-36, 78) for v in range(-16, 32, 3)]
     pieces += [Piece(common(pier, 1.5), u, 32.8) for u in (0.2, 5.6)]
-    trees = [('cherry', -11, 11.5), ('apple', 15, 17), ('oak', 17, 29), ('cherry', 30, 14), ('maple', -10, 29), ('oak', -28, 2),
-             ('fir', -32, 6), ('cherry', -27, -6), ('apple', 58, 18), ('oak', 66, 16), ('cherry', 62, 26), ('maple', 72, 24),
+    trees = [('cherry', -11, 11.5), ('apple', 15, 17), ('oak', 17, 29), ('cherry', 30, 14), ('maple', -10, 29),
+             ('oak', -28, 2),
+             ('fir', -32, 6), ('cherry', -27, -6), ('apple', 58, 18), ('oak', 66, 16), ('cherry', 62, 26),
+             ('maple', 72, 24),
              ('apple', 44, 30), ('fir', -33, 29), ('oak', -4, -9), ('cherry', 3, -8.5), ('fir', 7.5, -9)]
     pieces += [scenery(outdoors(tree, kind), u, v) for kind, u, v in trees]
-    borders = [(u, 6.2) for u in range(-21, -9, 3)] + [(u, 8.8) for u in range(12, 74, 4)]
-    borders += [(-7.5, 7), (8.5, 9), (-1.6, 11.8), (6.4, 12.2), (9.5, 12), (-5, 11.5), (13, 20), (19, 20), (20, 13)]
+    borders = [(u, 6.2) for u in range(-21, -9, 3)] + [(u, 8.8) for u in range(12, 74, 4) if not 33 < u < 50]
+    borders += [(-7.5, 7), (8.5, 9), (9.8, 12), (-5.4, 11.5), (-9.5, -14.6), (-19.5, -14.6), (3, -12.6), (13, 20),
+                (19, 20), (20, 13)]
     pieces += [scenery(outdoors(bush, ('rose', 'plain', 'daisy')[i % 3]), u, v) for i, (u, v) in enumerate(borders)]
     return pieces
+
+
+def gardens():
+    beds = [(-2.4, 11.6), (6.8, 11.8), (-15.5, 8.4), (-19.5, 8.4), (-16.5, -14.6), (-12.5, -14.6), (-28.5, -1.5),
+            (0, -12.6),
+            (17, 13.5), (25, 13.5), (16.5, 27), (56, 14), (62, 14)]
+    pieces = [scenery(outdoors(tulip_bed, (RED, PLUM, GOLD)[i % 3]), u, v) for i, (u, v) in enumerate(beds)]
+    pieces += [scenery(outdoors(picket_fence), u + 1.5, ESTATE[1]) for u in range(-36, 78, 3)]
+    flock = ((-14, -21), (-11, -23.5), (-9.5, -19.5), (-17, -24), (20, -21), (22, -23.5), (66, -22), (69, -20.5))
+    pieces += [scenery(outdoors(sheep), u, v, flip=i % 3 == 0) for i, (u, v) in enumerate(flock)]
+    return pieces + [scenery(outdoors(duck), u + du, v + dv, motion='sway') for u, v in PONDS
+                     for du, dv in ((0, 0), (1.5, -0.4))]
 
 
 def village():
     along = [u for u in range(-102, 140, 6) if in_view(u, ROAD_V, 10)]
     pieces = [Piece(outdoors(road), u, ROAD_V, layer='paving') for u in along]
     pieces += [scenery(common(street_lamp), u, ROAD_V - 3.6) for u in along[::3]]
-    pieces += [scenery(outdoors(car, color), u, ROAD_V + dv) for color, u, dv in ((RED, -6, -1.2), (BLUE, 26, 1.4), (RED, 62, 1.4), (BLUE, -40, -1.2))]
-    pieces += [scenery(outdoors(cottage, ('#e0705a', '#5b9fd0')[i % 2]), u, v, flip=i % 3 == 2) for i, (u, v) in enumerate(COTTAGES)]
+    pieces += [scenery(outdoors(car, color), u, ROAD_V + dv)
+               for color, u, dv in ((RED, -6, -1.2), (BLUE, 26, 1.4), (RED, 62, 1.4), (BLUE, -40, -1.2))]
+    pieces += [scenery(outdoors(cottage, ('#e0705a', '#5b9fd0')[i % 2]), u, v, flip=i % 3 == 2)
+               for i, (u, v) in enumerate(COTTAGES)]
     pieces += [Piece(outdoors(pond), u, v, layer='paving', flip=i % 2 == 1) for i, (u, v) in enumerate(PONDS)]
-    return pieces + [Piece(outdoors(crop_field, (ORANGE, RED)[i % 2]), u, v, layer='paving') for i, (u, v) in enumerate(FIELDS)]
+    return pieces + [Piece(outdoors(crop_field, (ORANGE, RED)[i % 2]), u, v, layer='paving')
+                     for i, (u, v) in enumerate(FIELDS)]
 
 
 def lawns():
-    spots = [(x + LAWN_SIZE / 2, y + LAWN_SIZE / 2) for x in range(LEFT, RIGHT, LAWN_SIZE) for y in range(BOTTOM, TOP, LAWN_SIZE)]
+    spots = [(x + LAWN_SIZE / 2, y + LAWN_SIZE / 2) for x in range(LEFT, RIGHT, LAWN_SIZE)
+             for y in range(BOTTOM, TOP, LAWN_SIZE)]
     return [Piece(outdoors(lawn), x / 2 - y, -x / 2 - y, layer='ground', flip=chance.random() < 0.5) for x, y in spots]
 
 
-land.add('grounds', lawns(), estate(), village(), woods())
+land.add('grounds', lawns(), estate(), gardens(), village(), woods())
 
 props = Atlas('prologue')
 entrance = Area('prologue', -5.5, -5)

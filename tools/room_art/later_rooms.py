@@ -33,7 +33,8 @@ def things(*placed):
 
 
 def laid_table(u, v):
-    return [Piece(old(dining_table), u, v), Piece(old(chair, RED), u, v - 1.4), Piece(old(chair, RED), u - 1.4, v, flip=True)]
+    return [Piece(old(dining_table), u, v), Piece(old(chair, RED), u, v - 1.4),
+            Piece(old(chair, RED), u - 1.4, v, flip=True)]
 
 
 dining = Area('R3', 11, -8)
@@ -44,25 +45,30 @@ dining.add('old_look', hall(dining, 24, 15, old(floor_parquet, OAK), '#d9a0a0'),
 
 kitchen = Area('R4', 39, -8)
 kitchen.add('old_look', hall(kitchen, 15, 15, old(floor_checks, WHITE, NAVY), MINT),
-            things((range_cooker, 1.8, 0.7), (sink, 4.5, 0.7), (range_cooker, 7.5, 0.7), (sink, 10.5, 0.7), (barrel, 13.5, 1),
-                   (counter_broken, 7, 6), (counter_broken, 7, 10), (crates, 12.5, 11), (sacks, 2, 12.5), (puddle, 12, 6),
+            things((range_cooker, 1.8, 0.7), (sink, 4.5, 0.7), (range_cooker, 7.5, 0.7), (sink, 10.5, 0.7),
+                   (barrel, 13.5, 1),
+                   (counter_broken, 7, 6), (counter_broken, 7, 10), (crates, 12.5, 11), (sacks, 2, 12.5),
+                   (puddle, 12, 6),
                    (cartons, 2, 4), (barrel, 13.6, 2.2)))
 
 terrace = Area('R5_A1', 22, 19)
-terrace.add('old_look', tiles(old(floor_planks, PINE), 12, 12), litter(terrace, 12, 12, 5, outdoors=True),
+terrace.add('old_look', tiles(old(floor_planks, PINE), 12, 12), kerbs(common, 12, 12),
+            litter(terrace, 12, 12, 5, outdoors=True),
             [Piece(old(banister, WALNUT), u, 0.1) for u in spread(1.2, 10.8, 5)],
             [Piece(old(banister, WALNUT), 0.1, v, flip=True) for v in (1.2, 3.5, 10.8)],
             things((parasol, 3.5, 3.5), (parasol, 9, 4.5), (parasol, 5, 9), (broken_chair, 9, 9), ((chair, TEAL), 9, 3),
                    ((chair, TEAL), 5, 7.5), (barrel, 11, 1.2), (floor_hole, 6.5, 6)))
 
 poolside = Area('R5_A2', -31, 11)
-poolside.add('old_look', tiles(old(floor_flags, SAND), 18, 15), Piece(old(empty_pool), 9, 7.5, layer='rug', nearer=20),
+poolside.add('old_look', tiles(old(floor_flags, SAND), 18, 15), kerbs(common, 18, 15),
+             Piece(old(empty_pool), 9, 7.5, layer='rug', nearer=20),
              litter(poolside, 18, 15, 9, outdoors=True),
              things((bench, 5, 1.5), (bench, 12, 1.5), (parasol, 2, 4), (parasol, 16, 12.5), (street_lamp, 17, 1),
                     (rubble, 6, 13), ((plant, 'dead'), 1, 1), (cartons, 2, 12)))
 
 forecourt = Area('R5_A3', -7, 13.5)
-forecourt.add('old_look', tiles(common(floor_flags, '#dccdb2'), 18, 15), Piece(old(fountain), 5.5, 8.5, scale=1.6),
+forecourt.add('old_look', tiles(common(floor_flags, '#dccdb2'), 18, 15), kerbs(common, 18, 15),
+              Piece(old(fountain), 5.5, 8.5, scale=1.6),
               litter(forecourt, 18, 15, 7, outdoors=True),
               things((bench, 3, 0.9), (bench, 15.5, 0.9), (street_lamp, 0.6, 0.6), (street_lamp, 17.4, 14.4),
                      (street_lamp, 0.6, 14.4), ((plant, 'dead'), 17.3, 3), (rubble, 14.5, 10)))
@@ -76,5 +82,6 @@ conservatory.add('old_look', tiles(old(floor_mosaic, CREAM, FOREST), 12, 12), wa
 ballroom = Area('R7', 58, -8)
 ballroom.add('old_look', hall(ballroom, 15, 15, old(floor_carpet, WINE), '#c4a8dc'),
              Piece(old(stage), 2.3, 2, layer='hanging', nearer=-5), on_left(old(stage_curtain), 2.05),
-             things((piano, 8, 1.5), (dust_sheet, 12, 3), (dust_sheet, 4, 11.5), (rubble, 8, 8), (broken_chair, 11.5, 11),
+             things((piano, 8, 1.5), (dust_sheet, 12, 3), (dust_sheet, 4, 11.5), (rubble, 8, 8),
+                    (broken_chair, 11.5, 11),
                     (crates, 13, 7), *[((chair, RED), u, 6) for u in (3, 4.3, 5.6)]))

@@ -16,7 +16,7 @@ room = Area('R2', -21.6, -7.6)
 
 room.add('shell', shell(common, SIZE, SIZE))
 
-PERCHES = ((6.8, 2.6, 0), (7.6, 3.7, 0), (8.2, 9, 1.05), (5, 7.5, 0), (3.6, 3, STAGE))
+PERCHES = ((6.8, 2.6, 0), (7.6, 3.7, 0), (8.2, 9, 1.05), (5, 7.5, 0), (2, 3.2, STAGE))
 room.add('pigeons', [Piece(old(pigeon, worn=False), u, v, z, flip=i % 2 == 1, nearer=0.5, motion='sway')
                      for i, (u, v, z) in enumerate(PERCHES)])
 web = common(cobweb)
@@ -29,7 +29,7 @@ room.add('dust', [Piece(common(dirt, i % 3), u, v, layer='rug', flip=i % 2 == 0)
          [Piece(common(puff), u, v, layer='overhead', motion='billow', name='sweep') for u, v in DIRT])
 room.add('broom', Piece(common(broom), 0, 0))
 
-CRACKS = ((on_right, 8.4), (on_right, 10.7), (on_left, 10.7))
+CRACKS = ((on_right, 8.4), (on_right, 10.7))
 room.add('cracks', [hang(old(wall_damage, i % 2), along, 'wall', nearer=UNDERNEATH / 2)
                     for i, (hang, along) in enumerate(CRACKS)])
 room.add('plaster', Piece(common(ladder), 9.4, 1.2),
@@ -38,9 +38,11 @@ room.add('plasterers', [hang(common(puff), along + offset, 'overhead', z=z, moti
                         for hang, along in CRACKS for offset, z in ((-0.3, 1.4), (0.3, 1.9))])
 WINDOWS = ((on_right, 6.2), (on_left, 5.4))
 room.add('windows_old', [hang(old(window_boarded), along) for hang, along in WINDOWS])
-room.add('windows', [hang(common(window), along) for hang, along in WINDOWS], on_right(common(sunbeam), 6.2, 'rug', nearer=20))
+room.add('windows', [hang(common(window), along) for hang, along in WINDOWS],
+         on_right(common(sunbeam), 6.2, 'rug', nearer=20))
 room.add('walls_old', walls(old(wall_shabby, '#a9b8d0'), SIZE, SIZE, nearer=UNDERNEATH))
-room.styles('walls', [(wall_fans, '#2c7f8c', 'swag', GOLD), (wall_panels, '#b9763f', 'plain', WINE), (wall_waves, '#58b4e0', 'blind', ORANGE)],
+room.styles('walls', [(wall_fans, '#2c7f8c', 'swag', GOLD), (wall_panels, '#b9763f', 'plain', WINE),
+                      (wall_waves, '#58b4e0', 'blind', ORANGE)],
             lambda s: [walls(new(s[0], s[1]), SIZE, SIZE),
                        [hang(new(curtains, s[2], s[3]), along, nearer=1) for hang, along in WINDOWS]])
 room.add('floor_old', tiles(old(floor_planks, '#b0764a'), SIZE, SIZE, nearer=UNDERNEATH),
@@ -50,8 +52,8 @@ room.styles('floor', [(floor_planks, '#e3a560'), (floor_carpet, '#4a68ad'), (flo
 
 
 def banisters(atlas):
-    return ([Piece(atlas(banister, WALNUT), u, 12.15, 0.25) for u in spread(1.6, 10.5, 5)]
-            + [Piece(atlas(banister, WALNUT), 12.15, v, flip=True) for v in (1.3, 3.45, 8.4, 10.55)])
+    return ([Piece(atlas(banister, WALNUT), u, 12.15, 0.25) for u in spread(1.9, 10.3, 5)]
+            + [Piece(atlas(banister, WALNUT), 12.15, v, flip=True) for v in (1.4, 3.5, 8.3, 10.4)])
 
 
 def stage_set(atlas):
@@ -64,7 +66,8 @@ room.add('banisters', banisters(new))
 room.add('fireplace_old', on_left(old(fireplace, 'stone'), HEARTH, nearer=2))
 room.styles('fireplace', ('marble', 'stone', 'stove'),
             lambda s: [on_left(new(fireplace, s), HEARTH, nearer=2),
-                       Piece(new(fire), 1 if s == 'stove' else 0.7, HEARTH, 0.48 if s == 'stove' else 0.2, motion='flicker',
+                       Piece(new(fire), 1 if s == 'stove' else 0.7, HEARTH, 0.48 if s == 'stove' else 0.2,
+                             motion='flicker',
                              scale=0.75 if s == 'stove' else 1)])
 SCONCES = [(on_right, 4.7), (on_right, 7.7), (on_right, 11.5)]
 room.add('lights_old', [hang(old(sconce), along) for hang, along in SCONCES])
@@ -87,11 +90,13 @@ room.styles('table', SEATS, lambda s: [Piece(new(low_table, s), 3.4, 8.1)], tapp
 room.styles('bar', zip(BARS, (WALNUT, RED, PINE)),
             lambda s: [Piece(new(counter, s[0]), *BAR), Piece(new(bar_things), *BAR, 1.2, nearer=0.05),
                        on_right(new(shelves, 'bottles', s[1]), 9.6)])
-room.styles('stools', BARS, lambda s: [Piece(new(stool, s), u, 3.4, nearer=0.3) for u in (8.3, 9.6, 10.9)], tappable=False)
+room.styles('stools', BARS, lambda s: [Piece(new(stool, s), u, 3.4, nearer=0.3) for u in (8.3, 9.6, 10.9)],
+            tappable=False)
 room.add('piano', Piece(new(piano), 2.9, 0.8, STAGE))
 room.styles('plants', ('fern', 'cactus', 'palm'),
             lambda s: [Piece(new(plant, s), u, v, motion='sway') for u, v in ((6.6, 0.7), (11.3, 11.3), (1, 6.1))])
-room.add('records', on_right(new(painting, 'record'), 1, z=0.1, nearer=3), on_left(new(painting, 'tune'), 1.3, z=0.1, nearer=3),
+room.add('records', on_right(new(painting, 'record'), 1, z=0.1, nearer=3),
+         on_left(new(painting, 'tune'), 1.3, z=0.1, nearer=3),
          on_left(new(painting, 'record'), 2.8, z=0.1, nearer=3))
 room.add('band', Piece(new(drums), 1.3, 3, STAGE), Piece(new(double_bass), 0.9, 1.3, STAGE),
          Piece(new(microphone), 3.8, 3.3, STAGE), Piece(common(balloons), 6, 11.3, motion='sway'),

@@ -56,7 +56,8 @@ room.add('floor_damage', Piece(old(floor_hole), 4.6, 8.3, layer='rug', name='dam
 room.add('carpenters', Piece(common(toolbox), 6.2, 9.6),
          [Piece(common(puff), p.u + du, p.v + dv, layer='overhead', scale=1.2, motion='billow')
           for p in room.objects['floor_damage'] for du, dv in ((0, 0.6), (0.6, 0))])
-room.styles('floor', [(floor_checks, '#fbf0dc', '#e9b993'), (floor_parquet, '#e6ac68'), (floor_mosaic, '#f7ecd8', BLUE)],
+room.styles('floor', [(floor_checks, '#fbf0dc', '#e9b993'), (floor_parquet, '#e6ac68'),
+                      (floor_mosaic, '#f7ecd8', BLUE)],
             lambda s: [tiles(new(*s), SIZE, SIZE)])
 
 room.add('desk_old', Piece(old(counter_broken), *DESK))
@@ -78,7 +79,8 @@ room.styles('rug', SEATS, lambda s: [Piece(new(rug, s), 3, 8.5, layer='rug', fli
 room.styles('table', SEATS, lambda s: [Piece(new(low_table, s), 3, 8.5, flip=True)], tappable=False)
 room.styles('showpiece', ('aquarium', 'cakes', 'fountain'), lambda s: [Piece(new(showpiece, s), 10.2, 4.2)])
 room.styles('plants', ('palm', 'lemon', 'roses'),
-            lambda s: [Piece(new(plant, s), u, v, motion='sway') for u, v in ((6.2, 0.7), (11.3, 0.8), (0.8, 11.2), (11.2, 9.4))])
+            lambda s: [Piece(new(plant, s), u, v, motion='sway')
+                       for u, v in ((6.2, 0.7), (11.3, 0.8), (0.8, 11.2), (11.2, 9.4))])
 room.add('pictures', on_left(new(painting, 'coast'), 8.5), on_left(new(painting, 'burger'), 6.9),
          on_left(new(painting, 'donut'), 10.1), Piece(new(coat_stand), 11.3, 6.6), Piece(new(menu_stand), 10.3, 10.8))
 room.add('opening', [Piece(common(balloons), u, v, motion='sway') for u, v in ((5.9, 11.7), (9.1, 11.7))],
