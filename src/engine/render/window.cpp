@@ -17,6 +17,13 @@ void AdoptSize(const Display& display) {
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+/// With no screen to show them on, the graphics driver would pile frames up, and keep their textures, without end.
+void WaitUntilDrawn(const Display& display) {
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(display.Target(), &onePixel, kScreenshotFormat, &pixel, kBytesPerPixel);
+}
+
 }  // namespace
 
 Window::Window() = default;
@@ -37,6 +44,7 @@ void Window::PumpEvents() {
 FrameStats Window::Draw() {
     const FrameStats stats = GetDisplay().GetRenderer().Draw();
     SDL_RenderPresent(display->Target());
+    if (display->Kind() == DisplayKind::OffScreen) WaitUntilDrawn(*display);
     return stats;
 }
 
