@@ -12,7 +12,7 @@ namespace vantorel {
 namespace {
 
 /// The bot's score as a multiple of the goal: at most this on a hard level, and at least that on any other.
-constexpr float kCloseMargin = 1.3f;
+constexpr float kCloseMargin = 1.35f;
 constexpr float kComfortableMargin = 1.3f;
 /// One chain more or less makes a large difference.
 constexpr float kCloseComboMargin = 1.5f;

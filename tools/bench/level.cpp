@@ -38,6 +38,13 @@ double PeakResidentMb() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
 }
 
+/// Waits for the picture as a display would. Frames left queued in the graphics driver hold on to their textures.
+int DrawAndFinish() {
+    const int drawCalls = Global<Window>().Draw().drawCalls;
+    Global<Window>().Capture();
+    return drawCalls;
+}
+
 /// Includes the bot's thinking.
 void MeasureSpeed(driver::Driver& player) {
     driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
@@ -50,7 +57,7 @@ void MeasureDrawing(driver::Driver& player) {
     driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
     int drawCalls = 0;
     while (!MainRestaurantReferenceHolder::Get().Result()) {
-        drawCalls = std::max(drawCalls, Global<Window>().Draw().drawCalls);
+        drawCalls = std::max(drawCalls, DrawAndFinish());
         driver::CookOneStep(player);
     }
     Report("draw_calls", drawCalls);
@@ -61,7 +68,7 @@ void MeasureGrowth(driver::Driver& player) {
     const auto visit = [&] {
         driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
         player.Run("cook 15");
-        Global<Window>().Draw();
+        DrawAndFinish();
     };
     visit();
     const double before = ResidentMb();

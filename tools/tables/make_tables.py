@@ -29,7 +29,7 @@ class Effort:
 EFFORTS = {
     "easy": Effort("normal", 1.15, 0.58),
     "normal": Effort("normal", 1.0, 0.68),
-    "hard": Effort("hard", 0.86, 0.84),
+    "hard": Effort("hard", 0.86, 0.86),
     "extreme": Effort("very hard", 0.8, 0.9),
 }
 ORDERS_PER_LEVEL = 14
