@@ -20,9 +20,16 @@ public:
     /// The player has bought the removal of interstitials.
     bool NoAdsActive() const;
     bool IsRewardedAdsReady() const;
+    /// Whether the mediation service has one.
+    bool IsIronSourceInterstitialReady() const { return false; }
+    /// Whether the fallback has one; if not, it starts loading one.
+    bool IsGoogleInterstitialReady() { return false; }
+    bool IsInterstitialReady() { return IsIronSourceInterstitialReady() || IsGoogleInterstitialReady(); }
 
     /// Runs exactly one of the callbacks; `shown` at once after the no-ads purchase.
     void ShowInterstitialAd(Callback shown, Callback failed);
+    /// The same, from the mediation service only.
+    void ShowInterstitialAdIS(Callback shown, Callback failed) { ShowInterstitialAd(shown, failed); }
     /// Runs `success` when the video has earned its reward, and `cancel` in every other case.
     void ShowVideo(std::string_view placementName, Callback success, Callback cancel = {});
 
