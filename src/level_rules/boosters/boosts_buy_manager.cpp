@@ -1,0 +1,23 @@
+#include "level_rules/boosters/boosts_buy_manager.h"
+
+#include "core/wallet/hearts.h"
+#include "level_rules/boosters/boosts_ingame_data.h"
+
+namespace vantorel::BoostsBuyManager {
+
+bool BuyBoosts(BoostType boostType, int boostsAmount, int gemsCost) {
+    Hearts& wallet = Hearts::Instance();
+    if (wallet.TotalGems() < gemsCost) return false;
+    wallet.SetTotalGems(wallet.TotalGems() - gemsCost);
+    BoostsIngameData::Instance().ChangeBoostsAmount(boostType, boostsAmount);
+    return true;
+}
+
+void AddNoAdsBoosts() {
+    using enum BoostType;
+    for (BoostType type : {AdditionalTime, AdditionalCustomers, SecondChance, PriceDoubler, ServeAll, BurnProofer}) {
+        BoostsIngameData::Instance().ChangeBoostsAmount(type, 1);
+    }
+}
+
+}  // namespace vantorel::BoostsBuyManager

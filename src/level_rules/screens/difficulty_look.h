@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/ui/theme.h"
+#include "engine/scene/object.h"
+#include "level/config/level_data.h"
+
+// How the screens before and after a level show that it is normal, hard or very hard.
+namespace vantorel {
+
+/// For the title ribbon.
+ui::Tint DifficultyTint(LevelData::LevelDifficult difficulty);
+/// On a hard or very hard level, colours the rim of a dialog's panel and pins a badge to its top left corner.
+void AddDifficultyBadge(Object& panel, LevelData::LevelDifficult difficulty);
+
+}  // namespace vantorel
