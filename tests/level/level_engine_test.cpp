@@ -11,11 +11,13 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level/engine/level_records.h"
+#include "level/pause/resturant_pause.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/level_progress.h"
+#include "level_rules/hud/resturant_ui.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/ads_settings.h"
 #include "platform/platform.h"
@@ -218,6 +220,30 @@ TEST_F(LevelEngine, AFaultInTheLossPathLeavesTheLevelLost) {
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel - 1);
     EXPECT_EQ(Hearts::Instance().Lives(), 4);
+}
+
+TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
+    rules.DurationRestrictionType = LevelDurationRestrictionType::Waiters;
+    rules.DurationRestrictionValue = 1;
+    Open();
+    EarnWithACombo();
+    Level().CommonUI().DestroyComponent();
+    EXPECT_THROW(Play("wait 10"), driver::DriverError);
+    Play("wait 2");
+    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(WalletGain(), 17 + kTip);
+    EXPECT_EQ(Hearts::Instance().TotalStar(), 1);
+    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
+}
+
+TEST_F(LevelEngine, AQueueStartsEvenIfPlayBeganBehindThePauseMenu) {
+    GetDriver();
+    GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, [] { ResturantPause::Open(); });
+    Play("level BurgerResturant 14; until Resume");
+    ASSERT_EQ(Level().Data().TimeBetweenWaiters, 0);
+    Play("tap Resume; wait 6");
+    EXPECT_FALSE(Level().WaitingCustomers().empty());
 }
 
 TEST_F(LevelEngine, ALevelThatCannotStartGivesTheLifeBack) {

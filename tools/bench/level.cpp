@@ -9,6 +9,7 @@
 
 #include "bench.h"
 #include "driver/bot/bot.h"
+#include "engine/base/log.h"
 #include "engine/render/window.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
@@ -38,13 +39,6 @@ double PeakResidentMb() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
 }
 
-/// Waits for the picture as a display would. Frames left queued in the graphics driver hold on to their textures.
-int DrawAndFinish() {
-    const int drawCalls = Global<Window>().Draw().drawCalls;
-    Global<Window>().Capture();
-    return drawCalls;
-}
-
 /// Includes the bot's thinking.
 void MeasureSpeed(driver::Driver& player) {
     driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
@@ -57,7 +51,7 @@ void MeasureDrawing(driver::Driver& player) {
     driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
     int drawCalls = 0;
     while (!MainRestaurantReferenceHolder::Get().Result()) {
-        drawCalls = std::max(drawCalls, DrawAndFinish());
+        drawCalls = std::max(drawCalls, Global<Window>().Draw().drawCalls);
         driver::CookOneStep(player);
     }
     Report("draw_calls", drawCalls);
@@ -68,7 +62,7 @@ void MeasureGrowth(driver::Driver& player) {
     const auto visit = [&] {
         driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
         player.Run("cook 15");
-        DrawAndFinish();
+        Global<Window>().Draw();
     };
     visit();
     const double before = ResidentMb();
@@ -77,6 +71,7 @@ void MeasureGrowth(driver::Driver& player) {
 }
 
 void MeasureLevel() {
+    const LogRedirect quiet([](LogLevel, std::string_view) {});
     driver::Driver player({}, std::cerr);
     MeasureSpeed(player);
     MeasureDrawing(player);

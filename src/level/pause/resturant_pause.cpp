@@ -57,7 +57,11 @@ void ResturantPause::OnEnable() {
 }
 
 void ResturantPause::BeforeClose() {
-    if (auto* level = MainRestaurantReferenceHolder::Find()) level->SetPauseState(RestaurantPausable::None);
+    IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    if (!level) return;
+    level->SetPauseState(RestaurantPausable::None);
+    // If play began behind this menu, a queue's first call was refused and nothing else would start it.
+    if (level->State() == GameplayState::BaseGameplay) level->TrySpawnWaiter();
 }
 
 void ResturantPause::GoToLobby() {
