@@ -7,6 +7,7 @@
 #include "core/screens/gate_screens.h"
 #include "core/screens/loading_screen.h"
 #include "core/services/analytics.h"
+#include "core/services/database_manager.h"
 #include "core/services/remote_configuration.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
@@ -128,6 +129,7 @@ Task<> Landing::InitServices() {
     times.EndStep("loading_characters_service_inited");
 
     co_await WhenAll(initTasks);
+    Global<DatabaseManager>().Init();
 }
 
 Task<> Landing::WaitForInterstitial() {

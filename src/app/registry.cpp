@@ -7,11 +7,13 @@
 #include "core/scenes/scene_management.h"
 #include "core/screens/loading_screen.h"
 #include "core/screens/main_menu.h"
+#include "core/services/account/sign_in_sheet.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "events/seasons/seasons_service.h"
 #include "level/characters/characters_manager.h"
+#include "platform/social_login.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/donut/resturant_controller_donut.h"
 #include "stations/fish/restaurant_controller_for_fish.h"
@@ -29,6 +31,7 @@ void RegisterFeatures() {
         Global<CharactersManager>().LoadAdditionalSkins();
         return Task<>();
     };
+    dynamic_cast<platform::LocalSocialLogin&>(Global<platform::SocialLogin>()).showSheet = ShowSignInSheet;
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }

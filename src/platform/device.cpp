@@ -18,6 +18,10 @@ int Device::SystemMemoryMb() const {
     return chosen > 0 ? chosen : static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kMegabyte);
 }
 
+int Device::ApiLevel() const {
+    return static_cast<int>(settings.Number("device.api_level"));
+}
+
 std::string Device::LanguageCode() const {
     const std::string& chosen = settings.Text("device.language");
     if (!chosen.empty()) return chosen;

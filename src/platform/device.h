@@ -14,6 +14,8 @@ public:
     /// The local services count as a network, so this is true unless "network.reachable" is off.
     bool IsNetworkReachable() const;
     int SystemMemoryMb() const;
+    /// The version of the phone's system.
+    int ApiLevel() const;
     /// The user's language as a two-letter code such as "es"; possibly one that the game does not speak.
     std::string LanguageCode() const;
     bool IsDebugBuild() const;

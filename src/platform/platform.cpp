@@ -3,11 +3,13 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "platform/analytics.h"
+#include "platform/cloud_server.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/remote_config.h"
+#include "platform/social_login.h"
 #include "platform/stored_settings.h"
 #include "platform/url_opener.h"
 
@@ -41,6 +43,18 @@ void ProvideSimulation(const std::string& folder, UtcTime start) {
     if (settings.Number("device.memory_mb") == 0) settings.Set("device.memory_mb", "8192");
 }
 
+/// Beside the default data folder, so that every data folder of this user shares it.
+std::string CloudFolder(const std::string& dataFolder, bool simulated) {
+    const std::string& chosen = Global<Settings>().Text("cloud_save.folder");
+    if (!chosen.empty()) return chosen;
+    try {
+        if (!simulated) return DefaultDataFolder() + "-cloud";
+    } catch (const std::runtime_error&) {
+        // A user without a home has no place to share.
+    }
+    return dataFolder + "/cloud";
+}
+
 }  // namespace
 
 void ProvidePlatform(const PlatformOptions& options) {
@@ -56,6 +70,12 @@ void ProvidePlatform(const PlatformOptions& options) {
     Use<Analytics, LocalAnalytics>();
     Use<Attribution, LocalAttribution>();
     Use<RemoteConfig, LocalRemoteConfig>();
+    Use<SocialLogin, LocalSocialLogin>();
+    if (options.settings.Text("cloud_save.url").empty()) {
+        Use<CloudServer, FolderCloudServer>(CloudFolder(folder, options.simulated));
+    } else {
+        Use<CloudServer, HttpCloudServer>();
+    }
 }
 
 }  // namespace platform

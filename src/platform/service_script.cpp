@@ -1,6 +1,7 @@
 #include "platform/service_script.h"
 
 #include "engine/runtime/global.h"
+#include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
 #include "platform/settings.h"
 
@@ -19,6 +20,14 @@ engine::Task<bool> ServiceScript::Answer() const {
     if (delaySeconds > 0) co_await engine::RealSeconds(delaySeconds);
     while (stalls) co_await engine::NextFrame();
     co_return !fails;
+}
+
+engine::Task<bool> ServiceScript::AnswerWithin(float seconds) const {
+    const engine::Task<bool> answer = Answer();
+    const double deadline = engine::Time::RealNow() + seconds;
+    co_await engine::Until([&] { return !answer.IsRunning() || engine::Time::RealNow() >= deadline; });
+    answer.Stop();
+    co_return answer.HasSucceeded() && answer.Result();
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ struct ServiceScript {
 
     /// Waits as scripted, then says whether the call works. `co_await script.Answer()` begins each call of a backend.
     engine::Task<bool> Answer() const;
+    /// The same for a caller that gives up: an answer that takes longer is a failure.
+    engine::Task<bool> AnswerWithin(float seconds) const;
 
     bool fails = false;
     /// No answer comes while this is set.

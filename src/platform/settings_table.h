@@ -27,13 +27,19 @@ inline constexpr SettingInfo kSettingsTable[] = {
     // 0 and "" ask the system.
     {"device.memory_mb", SettingKind::Number, "0"},
     {"device.language", SettingKind::Text, ""},
+    // The version of the phone's system. Up to 23 there is no cloud save.
+    {"device.api_level", SettingKind::Number, "34"},
 
     // Base addresses, ending in "/". Without them the built-in tables and a local cloud folder are used.
     {"tables.url", SettingKind::Url, ""},
     {"tables.test_url", SettingKind::Url, ""},
     {"cloud_save.url", SettingKind::Url, ""},
+    {"cloud_save.folder", SettingKind::Text, ""},
+    {"cloud_save.timeout", SettingKind::Number, "10"},
 
     {"analytics.behaviour", SettingKind::Behaviour, "ok"},
+    {"sign_in.behaviour", SettingKind::Behaviour, "ok"},
+    {"cloud_save.behaviour", SettingKind::Behaviour, "ok"},
     {"remote_config.behaviour", SettingKind::Behaviour, "ok"},
     {"remote_config.file", SettingKind::Text, ""},
 
@@ -50,6 +56,9 @@ inline constexpr SettingInfo kSettingsTable[] = {
 
     {"links.privacy_policy", SettingKind::Url, "https://vantorel.example/privacy"},
     {"links.terms", SettingKind::Url, "https://vantorel.example/terms"},
+    {"links.analytics_privacy", SettingKind::Url, "https://analytics.example/privacy"},
+    {"links.adverts_privacy", SettingKind::Url, "https://adverts.example/privacy"},
+    {"links.social_privacy", SettingKind::Url, "https://social.example/privacy"},
     {"links.store", SettingKind::Url, "https://vantorel.example/store"},
     {"links.social_page", SettingKind::Url, "https://vantorel.example/community"},
     {"links.photo_page", SettingKind::Url, "https://vantorel.example/photos"},

@@ -2,15 +2,27 @@
 
 #include <algorithm>
 
+#include "core/scenes/scene_management.h"
+#include "core/services/agreement_state.h"
 #include "driver/inspect.h"
 #include "engine/base/fault.h"
 #include "engine/runtime/global.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/search.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "platform/clock.h"
 
 namespace vantorel {
+namespace {
+
+void DeclineConsent() {
+    if (AgreementStateHolder::State() == AgreementState::Undefined) {
+        AgreementStateHolder::SetState(AgreementState::Declined);
+    }
+}
+
+}  // namespace
 
 Journey::Journey() {
     options.game.dataDir = folder.Path();
@@ -25,6 +37,8 @@ driver::Driver& Journey::GetDriver() {
     if (!running) {
         running = std::make_unique<driver::Driver>(options, printed);
         options.savedValues.clear();
+        if (!asksForConsent)
+            SceneManagement::instance().onPreSceneLoaded.Subscribe(&Runtime::Current(), DeclineConsent);
     }
     return *running;
 }

@@ -38,6 +38,8 @@ protected:
 
     platform::TemporaryFolder folder;
     driver::DriverOptions options;
+    /// Unless this is set, the question about usage data is declined before the main menu can ask it.
+    bool asksForConsent = false;
     /// Everything logged so far, a line each.
     std::vector<std::string> log;
 

@@ -8,6 +8,8 @@ namespace vantorel {
 struct GlobalTimerUpdatedEvent : GameEvent<> {};
 /// With the number of lives, whenever they are recomputed, gained or refreshed.
 struct HeartsUpdatedEvent : GameEvent<int> {};
+/// A cloud save has replaced the save store. Whatever outlives the scenes and holds saved values reads them again.
+struct SaveRestoredEvent : GameEvent<> {};
 /// Another asset pack has become the active one.
 struct AssetPackChanged : GameEvent<> {};
 /// Just before the settings lead back to the lobby.

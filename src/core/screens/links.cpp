@@ -1,6 +1,6 @@
 #include "core/screens/links.h"
 
-#include "core/prelude.h"
+#include "core/ui/kit.h"
 #include "engine/runtime/global.h"
 #include "platform/settings.h"
 #include "platform/url_opener.h"
@@ -24,6 +24,17 @@ void OpenFacebookPage() {
 
 void OpenInstagramPage() {
     OpenLink("links.photo_page");
+}
+
+void AddLinkButton(Object& parent, std::string name, std::string_view key, std::string_view setting, Vec2 size) {
+    auto& button = ui::TextButton(parent, std::move(name), key, ui::Tint::Cream, {.size = size});
+    button.Caption().SetStyle(ui::Colored(ui::kNote, ui::kBlue));
+    button.OnTap(&button, [setting] { OpenLink(setting); });
+}
+
+void AddPolicyButtons(Object& row, Vec2 size) {
+    AddLinkButton(row, "PrivacyPolicy", "privacy_policy", "links.privacy_policy", size);
+    AddLinkButton(row, "Terms", "terms_of_use", "links.terms", size);
 }
 
 }  // namespace vantorel

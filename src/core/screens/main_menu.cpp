@@ -11,9 +11,12 @@
 #include "core/screens/gate_screens.h"
 #include "core/screens/links.h"
 #include "core/screens/menu_street.h"
+#include "core/services/account/external_auth_controller.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
+#include "core/services/database_manager.h"
+#include "core/services/privacy/agreement.h"
 #include "core/settings/settings_panel.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
@@ -77,6 +80,11 @@ void MainMenu::RestartApplication() {
     Scenes().Load(scene_names::kMainMenu, LoadSceneMode::Single);
 }
 
+Task<> MainMenu::Reopen() {
+    Global<MenuVisits>().isExist = false;
+    return SceneManagement::instance().LoadMainMenu();
+}
+
 void MainMenu::Awake() {
     PublishInstance();
     Global<AppFacade>().SetCurrentPopupManager(GetObject().Require<PopupManager>());
@@ -94,6 +102,7 @@ void MainMenu::Awake() {
 void MainMenu::Start() {
     AdManager& ads = Global<AdManager>();
     ads.Init();
+    Agreement::AskOnce();
     if (!Global<platform::Device>().IsNetworkReachable()) {
         AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
     }
@@ -101,8 +110,9 @@ void MainMenu::Start() {
     ads.PrepareInterstitial();
 }
 
-// The offer is made only while it can be kept.
 void MainMenu::Update() {
+    UpdateSigninButtons();
+    // The offer is made only while it can be kept.
     playWithLivesButton->GetObject().SetActive(Global<AdManager>().IsRewardedAdsReady());
 }
 
@@ -125,6 +135,35 @@ void MainMenu::AddButtons() {
     ui::SquareButton(right, "Settings", "ui/gear", ui::Tint::Blue, size).OnTap(this, SettingsPanel::Open);
     Object& left = ui::Row(canvas, ui::kGap, {.anchor = anchor::kTopLeft, .at = {kEdge, -kEdge}});
     ui::SquareButton(left, "Rate", "ui/star", ui::Tint::Purple, size).OnTap(this, NativeReviewUIInvoker::ShowReviewUI);
+    AddSigninButtons(left);
+}
+
+void MainMenu::AddSigninButtons(Object& corner) {
+    const auto add = [this](std::string name, Sprite icon, std::string_view key, float textSize) -> Object& {
+        auto& button = ui::IconTextButton(canvas, std::move(name), icon, key, ui::Tint::Blue,
+                                          {.anchor = anchor::kBottom, .at = {-520, 28}, .size = {460, 136}});
+        button.Caption().SetStyle(ui::Sized(ui::kCaption, textSize));
+        return button.OnTap(this, [] { Global<ExternalAuthController>().SignIn(AuthProvider::Facebook); }).GetObject();
+    };
+    signInButton = add("SignIn", "ui/cloud", "sign_in", 44);
+    accountButton = add("Account", "ui/check_round", "signed_in", 36);
+    if (!GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) {
+        const ui::Place place{.anchor = anchor::kTopLeft, .at = {-40, 52}, .size = {116, 116}};
+        Object& star = ui::Icon(signInButton->Require<ui::PushButton>().Face(), "ui/star", place).GetObject();
+        ui::Value(star, "Reward", ui::Sized(ui::kCaption, 38), {.at = {0, -4}, .size = {100, 0}})
+            .SetText(fmt::format("+{}", DatabaseManager::kSignInStars));
+    }
+    likeButton = ui::SquareButton(corner, "Like", "ui/like", ui::Tint::Blue, {.size = kCornerButtonSize})
+                     .OnTap(this, OpenFacebookPage)
+                     .GetObject();
+    UpdateSigninButtons();
+}
+
+void MainMenu::UpdateSigninButtons() {
+    const bool isSaving = Global<DatabaseManager>().HasToken();
+    signInButton->SetActive(!isSaving);
+    accountButton->SetActive(isSaving);
+    likeButton->SetActive(Global<ExternalAuthController>().ActiveSignInProvider() == AuthProvider::Facebook);
 }
 
 void MainMenu::PlayButtonClicked() {

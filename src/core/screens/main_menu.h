@@ -3,6 +3,7 @@
 #include "core/hub/mono_singleton.h"
 #include "core/prelude.h"
 #include "engine/scene/object.h"
+#include "engine/tasks/task.h"
 
 namespace vantorel {
 
@@ -17,6 +18,8 @@ public:
     static void Wire(Object& root);
     /// Loads the menu afresh as the only scene, as if for the first time in this run.
     static void RestartApplication();
+    /// The same, behind the loading screen.
+    static Task<> Reopen();
 
 private:
     void Awake() override;
@@ -24,11 +27,17 @@ private:
     void Update() override;
 
     void AddButtons();
+    void AddSigninButtons(Object& corner);
+    void UpdateSigninButtons();
     void PlayButtonClicked();
     void PlayButtonClickedWithInfiniteLives();
 
     Ref<Object> canvas;
     Ref<ui::PushButton> playWithLivesButton;
+    Ref<Object> signInButton;
+    /// Stands in its place while the cloud save is on.
+    Ref<Object> accountButton;
+    Ref<Object> likeButton;
 };
 
 }  // namespace vantorel

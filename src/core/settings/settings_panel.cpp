@@ -7,6 +7,7 @@
 #include "core/screens/links.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
+#include "core/services/privacy/data_privacy.h"
 #include "core/settings/languages_selection.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
@@ -18,9 +19,10 @@
 namespace vantorel {
 namespace {
 
-constexpr Vec2 kRowSize{860, 132};
-constexpr float kRowSpacing = 16;
+constexpr Vec2 kRowSize{860, 120};
+constexpr float kRowSpacing = 12;
 constexpr ui::Place kRowEnd{.anchor = anchor::kRight, .at = {-24, -2}};
+constexpr ui::Place kRowButton{.anchor = anchor::kRight, .at = {-24, -4}, .size = {360, 102}};
 
 /// A sunken strip with a sign and a name; its control goes at kRowEnd.
 Object& AddRow(Object& column, std::string name, Sprite icon, std::string_view key) {
@@ -58,6 +60,7 @@ void SettingsPanel::Awake() {
     Object& column = ui::Column(MakeFrame({.title = "settings_title", .size = {980, 0}}), kRowSpacing);
     AddSwitches(column);
     AddLanguageRow(column);
+    AddPrivacyRow(column);
     AddLinks(column);
     const Scene* lobby = SceneManagement::FindLobby();
     if (lobby != &Scenes().Active()) {
@@ -81,8 +84,7 @@ void SettingsPanel::AddSwitches(Object& column) {
 
 void SettingsPanel::AddLanguageRow(Object& column) {
     Object& row = AddRow(column, "LanguageRow", "ui/globe", "settings_language");
-    const ui::Place place{.anchor = kRowEnd.anchor, .at = kRowEnd.at - Vec2{0, 3}, .size = {360, 108}};
-    auto& button = ui::IconTextButton(row, "Language", "ui/globe", "", ui::Tint::Blue, place);
+    auto& button = ui::IconTextButton(row, "Language", "ui/globe", "", ui::Tint::Blue, kRowButton);
     button.OnTap(this, &SettingsPanel::LanguageButtonClicked);
     const auto showLanguage = [&button] {
         const Language& language = Global<Localization>().CurrentLanguage();
@@ -93,10 +95,17 @@ void SettingsPanel::AddLanguageRow(Object& column) {
     Global<Localization>().languageChanged.Subscribe(&button, showLanguage);
 }
 
+void SettingsPanel::AddPrivacyRow(Object& column) {
+    Object& row = AddRow(column, "PrivacyRow", "ui/shield", "privacy_title");
+    ui::TextButton(row, "Privacy", "privacy_open", ui::Tint::Blue, kRowButton).OnTap(this, [] {
+        OpenPopup(CreatorOf<DataPrivacy>(LobbyButtonsGroup::TopPanel), PopupOpenMode::ChildReplace);
+    });
+}
+
 void SettingsPanel::AddLinks(Object& column) {
     Object& row = AddRow(column, "LinksRow", "ui/people", "settings_follow");
     Object& links = ui::Row(row, 16, {.anchor = kRowEnd.anchor, .at = kRowEnd.at - Vec2{0, 3}});
-    const ui::Place place{.size = {101, 108}};
+    const ui::Place place{.size = {95, 102}};
     ui::SquareButton(links, "SocialPage", "ui/like", ui::Tint::Blue, place).OnTap(this, OpenFacebookPage);
     ui::SquareButton(links, "PhotoPage", "dialogs/camera", ui::Tint::Purple, place).OnTap(this, OpenInstagramPage);
 }

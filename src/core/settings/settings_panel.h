@@ -4,7 +4,7 @@
 
 namespace vantorel {
 
-/// Sound, music, language and the game's pages. The main menu, the lobby and the shop open it.
+/// Sound, music, language, privacy and the game's pages. The main menu, the lobby and the shop open it.
 class SettingsPanel : public ui::Dialog {
 public:
     static void Open();
@@ -15,6 +15,7 @@ private:
 
     void AddSwitches(Object& column);
     void AddLanguageRow(Object& column);
+    void AddPrivacyRow(Object& column);
     void AddLinks(Object& column);
     void LanguageButtonClicked();
     void GoToLobby();

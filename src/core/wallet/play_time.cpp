@@ -1,5 +1,6 @@
 #include "core/wallet/play_time.h"
 
+#include "core/events/core_events.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/services/agreement_state.h"
@@ -77,6 +78,8 @@ void PlayTime::Awake() {
 void PlayTime::Start() {
     StoreGameTime(TimeSpan::zero());
     Every(this, kUpdateSeconds, kUpdateSeconds, UpdateTotalGameTime);
+    // A restored store holds the stamp of another device's run.
+    GetEvent<SaveRestoredEvent>().Subscribe(this, [] { StoreGameTime(TimeSpan::zero()); });
 }
 
 }  // namespace vantorel

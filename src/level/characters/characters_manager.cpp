@@ -1,5 +1,6 @@
 #include "level/characters/characters_manager.h"
 
+#include "core/events/core_events.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/animation/rig.h"
@@ -22,7 +23,13 @@ bool IsAmong(const std::set<std::string>& skins, const std::string& skinKey, std
 
 }  // namespace
 
-CharactersManager::CharactersManager() : skins(ReadSkinsTable()) {}
+CharactersManager::CharactersManager() : skins(ReadSkinsTable()) {
+    // The restored progress may offer fewer skins.
+    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] {
+        availableSkins.clear();
+        LoadAdditionalSkins();
+    });
+}
 
 void CharactersManager::Initialize() {
     if (GPrefs::GetString(CharactersStateDataKey).empty()) CharactersStateData::Load().Save();

@@ -23,7 +23,7 @@ struct SkinsUpdatesEvent : GameEvent<> {};
 
 /// The customers' skins and figures, reached through `Global<CharactersManager>()`. What each character owns and
 /// wears is read from the save store at every question, so it follows a restored save.
-class CharactersManager {
+class CharactersManager : public Owner {
 public:
     CharactersManager();
 

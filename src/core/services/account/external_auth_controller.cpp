@@ -1,0 +1,53 @@
+#include "core/services/account/external_auth_controller.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/services/database_manager.h"
+#include "core/ui/info_canvas.h"
+#include "core/ui/waiting_screen.h"
+#include "engine/base/log.h"
+#include "engine/runtime/global.h"
+#include "engine/text/localization.h"
+
+namespace vantorel {
+namespace {
+
+using platform::SocialLogin;
+
+Task<SignInOperationResult> SignInWithSocialNetwork(bool isLoginFromSettings) {
+    if (!isLoginFromSettings) FirebaseManager::SendIfAgreed(NewFirebaseEvents::cover_fb_login_click);
+    const WaitingScreen waiting;
+    const platform::LoginAnswer answer = co_await Global<SocialLogin>().LogIn();
+    if (!answer.account) {
+        InfoCanvas::ShowInfo(Translate(answer.cancelled ? "facebook_login_cancel" : "sign_in_failed"));
+        co_return SignInOperationResult{OperationState::Failed};
+    }
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::fb_login,
+                                  {{"from", isLoginFromSettings ? "settings_screen" : "star_screen"}});
+    GPrefs::SetString(Constant::PlayerName, answer.account->name);
+    Global<DatabaseManager>().Login(answer.account->id);
+    co_return SignInOperationResult{OperationState::Success, *answer.account};
+}
+
+}  // namespace
+
+AuthProvider ExternalAuthController::ActiveSignInProvider() const {
+    return Global<SocialLogin>().IsLoggedIn() ? AuthProvider::Facebook : AuthProvider::None;
+}
+
+Task<> ExternalAuthController::SignIn(AuthProvider provider, SignInListener callback, bool isLoginFromSettings) {
+    SignInOperationResult result{OperationState::Failed};
+    if (IsSupported(provider)) result = co_await SignInWithSocialNetwork(isLoginFromSettings);
+    if (callback) callback(result);
+}
+
+void ExternalAuthController::Logout(bool suppressPopup) {
+    if (!IsSignedIn()) return;
+    Log("Signout Facebook");
+    Global<SocialLogin>().LogOut();
+    if (!suppressPopup) InfoCanvas::ShowInfo(Translate("youlogoutfromfacebook"));
+    OnSignOut.Publish();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,65 @@
+#include "core/services/account/sign_in_sheet.h"
+
+#include "core/save/data_utils.h"
+#include "core/text/parse.h"
+#include "core/ui/dialog.h"
+#include "core/ui/kit.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_manager.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kLongestName = 20;
+
+InputField& AddNameField(Object& column, const std::string& name) {
+    Object& row = ui::Row(column, 16);
+    ui::Icon(row, "account/chef_avatar", {.size = {104, 104}});
+    InputField& field = ui::TextField(row, "AccountName", "sign_in_placeholder", {.size = {620, 100}});
+    field.maxCharacters = kLongestName;
+    field.SetText(name);
+    const auto clear = [&field] {
+        field.SetText("");
+        field.SetFocused(true);
+    };
+    ui::SquareButton(row, "Edit", "account/pencil", ui::Tint::Blue, {.size = {101, 108}}).OnTap(&field, clear);
+    return field;
+}
+
+ui::DialogFrame& BuildSheet(const std::string& name, const Completion<std::string>& answer) {
+    Object& root = Scenes().Persistent().AddChild("SignInSheet");
+    root.SetSorting(layer::kSystem);
+    auto& frame = ui::DialogFrame::Make(root, {.title = "sign_in", .size = {1060, 0}, .closeButton = false});
+    Object& column = ui::Column(frame.body, 20);
+    ui::Icon(column, "account/two_devices", {.size = {520, 210}});
+    ui::Text(column, "sign_in_text", ui::kBody, {.size = {920, 120}});
+    InputField& field = AddNameField(column, name);
+    ui::Text(column, "sign_in_note", ui::kNote, {.size = {920, 50}});
+
+    Object& buttons = ui::Row(column);
+    ui::TextButton(buttons, "Cancel", "sign_in_cancel", ui::Tint::Red).OnTap(&root, [answer] { answer.Complete(""); });
+    auto& confirm = ui::TextButton(buttons, "Confirm", "sign_in_confirm", ui::Tint::Green);
+    confirm.OnTap(&field, [answer, &field] { answer.Complete(Trim(field.Text().Value())); });
+    field.Text().Subscribe(&confirm,
+                           [&confirm](const std::string& text) { confirm.SetInteractable(!Trim(text).empty()); });
+    frame.FitHeightTo(column);
+    return frame;
+}
+
+}  // namespace
+
+Task<std::string> ShowSignInSheet(std::string accountName) {
+    const Completion<std::string> answer;
+    const Ref<ui::DialogFrame> frame =
+        BuildSheet(accountName.empty() ? DataUtils::GetPlayerName() : accountName, answer);
+    const float timeScale = Time::Scale();
+    Time::SetScale(0);
+    frame->Appear();
+    const std::string name = co_await answer.GetTask();
+    co_await frame->Disappear();
+    frame->GetObject().Destroy();
+    Time::SetScale(timeScale);
+    co_return name;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,44 @@
+#include "core/services/cloud/cloud_reply.h"
+
+#include "core/text/parse.h"
+#include "engine/base/log.h"
+#include "platform/cloud_server.h"
+
+namespace vantorel {
+namespace {
+
+using Kind = JsonNode::Kind;
+
+std::optional<JsonNode> TryParse(std::string_view text) {
+    try {
+        return ParseJsonText(text);
+    } catch (const FormatError& error) {
+        LogError("The cloud-save server sent something unreadable: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+bool IsNothing(const JsonNode& node) {
+    return node.GetKind() == Kind::Leaf ? node.Text() == "null" : node.Children().empty();
+}
+
+}  // namespace
+
+CloudReply CloudReply::Read(std::string_view body) {
+    const JsonNode root = TryParse(body).value_or(JsonNode());
+    CloudReply reply{.status = std::string(root.TextOf("status"))};
+    const JsonNode* result = root.Find("result");
+    if (!result) return reply;
+    reply.accessToken = result->TextOf(platform::cloud_protocol::kAccessToken);
+
+    const JsonNode* userData = result->Find(platform::cloud_protocol::kUserData);
+    if (!userData) return reply;
+    // A server may hand the save back as the text that it was given.
+    std::optional<JsonNode> copy = userData->GetKind() == Kind::Leaf ? TryParse(userData->Text()) : *userData;
+    if (copy && IsNothing(*copy)) return reply;
+    reply.isCopyDamaged = !copy || copy->GetKind() != Kind::Object;
+    if (!reply.isCopyDamaged) reply.copy = std::move(copy);
+    return reply;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/json_node.h"
+
+namespace vantorel {
+
+/// What the cloud-save server answered.
+struct CloudReply {
+    /// Never throws: a body that is not a JSON object gives an empty reply.
+    static CloudReply Read(std::string_view body);
+
+    std::string status;
+
+    // Only in the reply to a login.
+    std::string accessToken;
+    /// The account's save: an object with something in it.
+    std::optional<JsonNode> copy;
+    /// The account has a save, but it cannot be read.
+    bool isCopyDamaged = false;
+};
+
+}  // namespace vantorel

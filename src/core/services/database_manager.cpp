@@ -1,0 +1,143 @@
+#include "core/services/database_manager.h"
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/screens/main_menu.h"
+#include "core/services/account/external_auth_controller.h"
+#include "core/services/cloud/cloud_reply.h"
+#include "core/services/cloud/data_sync_canvas.h"
+#include "core/services/cloud/restore.h"
+#include "core/ui/info_canvas.h"
+#include "core/ui/waiting_screen.h"
+#include "core/wallet/hearts.h"
+#include "engine/base/log.h"
+#include "engine/tasks/waits.h"
+#include "engine/text/localization.h"
+#include "platform/cloud_server.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+
+namespace vantorel {
+namespace {
+
+using namespace platform::cloud_protocol;
+using platform::Credentials;
+using platform::Form;
+
+constexpr char AccessTokenPrefsKey[] = "AccessToken";
+constexpr int kNewestApiLevelWithoutCloud = 23;
+
+bool IsServerSideSavesAllowed() {
+    return Global<platform::Device>().ApiLevel() > kNewestApiLevelWithoutCloud;
+}
+
+Task<CloudReply> Post(std::string scriptName, Form form) {
+    const Task<std::string> request = Global<platform::CloudServer>().Post(std::move(scriptName), std::move(form));
+    const std::string body = co_await request;
+    co_return CloudReply::Read(body);
+}
+
+Task<CloudReply> PostAndWait(std::string scriptName, Form form) {
+    const WaitingScreen waiting;
+    const Task<CloudReply> request = Post(std::move(scriptName), std::move(form));
+    co_return co_await request;
+}
+
+void GrantSignInReward() {
+    if (GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) return;
+    GPrefs::SetBool(Constant::HasFacebookLoginRewardCollected, true);
+    Hearts::Instance().SetTotalStar(Hearts::Instance().TotalStar() + DatabaseManager::kSignInStars);
+}
+
+}  // namespace
+
+void DatabaseManager::Init() {
+    auto& auth = Global<ExternalAuthController>();
+    auth.OnSignOut.Subscribe(this, &DatabaseManager::RemoveToken);
+    if (!auth.IsSignedIn()) return RemoveToken();
+    accessToken = Global<Credentials>().Get(AccessTokenPrefsKey).value_or("");
+}
+
+Task<> DatabaseManager::Login(std::string userId) {
+    // The old token may be another account's.
+    RemoveToken();
+    if (!IsServerSideSavesAllowed()) {
+        MainMenu::Reopen();
+        co_return;
+    }
+    const Task<CloudReply> request = PostAndWait(kLoginScript, {{kAccountId, userId}});
+    CloudReply reply = co_await request;
+    if (reply.status != kSuccess || reply.accessToken.empty()) {
+        co_return InfoCanvas::ShowInfo(Translate("cloud_login_failed"));
+    }
+    if (reply.isCopyDamaged) co_return InfoCanvas::ShowInfo(Translate("cloud_copy_damaged"));
+
+    GrantSignInReward();
+    if (reply.copy) {
+        Synchronize(std::move(*reply.copy), reply.accessToken);
+        co_return;
+    }
+    SaveAccessToken(reply.accessToken);
+    UpdateData();
+    MainMenu::Reopen();
+}
+
+Task<> DatabaseManager::Synchronize(JsonNode serverCopy, std::string token) {
+    // A lobby that is still loaded would write its old state into a restored store.
+    if (!MainMenu::instance()) co_await MainMenu::Reopen();
+    const Ref<DataSyncCanvas> screen = DataSyncCanvas::ShowDataSyncCanvas(serverCopy);
+    const SaveSide side = co_await screen->Choice();
+
+    Task<> tables;
+    if (side == SaveSide::Server) tables = SaveServerData(std::move(serverCopy));
+    // While the file still holds the save that the player turned down, the next run must not upload it.
+    if (side == SaveSide::Server && GPrefs::IsDirty()) {
+        accessToken = std::move(token);
+    } else {
+        SaveAccessToken(std::move(token));
+    }
+    if (side == SaveSide::Device) UpdateData();
+    screen->Close(tables);
+}
+
+void DatabaseManager::UpdateData() {
+    upload.Stop();
+    if (HasToken() && IsServerSideSavesAllowed()) upload = SaveProgress();
+}
+
+Task<> DatabaseManager::SaveProgress() {
+    do {
+        co_await NextFrame();
+    } while (GPrefs::IsDirty());
+    const Task<CloudReply> request =
+        Post(kUpdateScript, {{kAccessToken, accessToken}, {kUserData, ToJsonText(GPrefs::AllGameData())}});
+    const CloudReply reply = co_await request;
+    if (reply.status != kTokenReplaced) co_return;
+    RemoveToken();
+    InfoCanvas::ShowInfo(Translate("another_device_logged_by_this_facebook_id"));
+}
+
+Task<DatabaseManager::ServerResponce> DatabaseManager::DeleteUser() {
+    if (!HasToken()) co_return ServerResponce::Undefined;
+    upload.Stop();
+    const Task<CloudReply> request = PostAndWait(kDeleteScript, {{kAccessToken, accessToken}});
+    const CloudReply reply = co_await request;
+    if (reply.status.empty()) co_return ServerResponce::ServerError;
+    if (reply.status != kSuccess && reply.status != kTokenReplaced) co_return ServerResponce::Undefined;
+
+    Global<ExternalAuthController>().Logout(true);
+    co_return reply.status == kSuccess ? ServerResponce::Ok : ServerResponce::IdIsOnUseOnAnotherDevice;
+}
+
+void DatabaseManager::SaveAccessToken(std::string token) {
+    accessToken = std::move(token);
+    if (!Global<Credentials>().Set(AccessTokenPrefsKey, accessToken)) LogError("The cloud save lasts only this run");
+}
+
+void DatabaseManager::RemoveToken() {
+    upload.Stop();
+    accessToken.clear();
+    Global<Credentials>().Remove(AccessTokenPrefsKey);
+}
+
+}  // namespace vantorel

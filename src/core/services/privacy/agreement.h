@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/services/agreement_state.h"
+#include "core/ui/dialog.h"
+
+namespace vantorel {
+
+/// The question about usage data. Only an answer closes it.
+class Agreement : public ui::Dialog {
+public:
+    /// Does nothing once the player has answered.
+    static void AskOnce();
+
+private:
+    void Awake() override;
+    Task<> AppearAnimation() override;
+
+    void AddTobrin(Object& body);
+    Task<> ShowTobrinWithTimeout();
+    void Answer(AgreementState answer, std::string_view eventName);
+
+    Ref<Object> tobrin;
+};
+
+}  // namespace vantorel
