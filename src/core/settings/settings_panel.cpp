@@ -9,6 +9,7 @@
 #include "core/services/analytics_events.h"
 #include "core/services/privacy/data_privacy.h"
 #include "core/settings/languages_selection.h"
+#include "core/settings/sound_switches.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "engine/input/input.h"
@@ -31,18 +32,6 @@ Object& AddRow(Object& column, std::string name, Sprite icon, std::string_view k
     ui::Text(row, key, ui::Aligned(ui::Sized(ui::kHeading, 46), TextAlign::Left),
              {.anchor = anchor::kLeft, .at = {136, -2}, .size = {300, 80}});
     return row;
-}
-
-void SetMusic(bool on) {
-    SoundManager::SetMusicEnabled(on);
-    FirebaseManager::SendIfAgreed(on ? NewFirebaseEvents::settings_music_on_click
-                                     : NewFirebaseEvents::settings_music_off_click);
-}
-
-void SetSound(bool on) {
-    SoundManager::SetSfxEnabled(on);
-    FirebaseManager::SendIfAgreed(on ? NewFirebaseEvents::settings_sounds_on_click
-                                     : NewFirebaseEvents::settings_sounds_off_click);
 }
 
 void ReturnToLobby() {
@@ -77,9 +66,15 @@ void SettingsPanel::BeforeClose() {
 
 void SettingsPanel::AddSwitches(Object& column) {
     Object& music = AddRow(column, "MusicRow", "ui/music", "settings_music");
-    ui::Switch(music, "Music", SoundManager::MusicEnabled(), kRowEnd).State().Changed().Subscribe(this, SetMusic);
+    ui::Switch(music, "Music", SoundManager::MusicEnabled(), kRowEnd)
+        .State()
+        .Changed()
+        .Subscribe(this, sound_switches::SetMusic);
     Object& sound = AddRow(column, "SoundRow", "ui/sound", "settings_sound");
-    ui::Switch(sound, "Sound", SoundManager::SfxEnabled(), kRowEnd).State().Changed().Subscribe(this, SetSound);
+    ui::Switch(sound, "Sound", SoundManager::SfxEnabled(), kRowEnd)
+        .State()
+        .Changed()
+        .Subscribe(this, sound_switches::SetSound);
 }
 
 void SettingsPanel::AddLanguageRow(Object& column) {

@@ -2,20 +2,21 @@
 
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
+#include "core/settings/sound_switches.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
+#include "core/wallet/hearts.h"
 #include "engine/text/localization.h"
 #include "level/engine/i_main_restaurant.h"
 
 namespace vantorel {
 namespace {
 
-Toggle& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
+/// Returns its changes.
+Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
     Object& pair = ui::Row(row, 16);
     ui::Icon(pair, icon, {.size = {84, 84}});
-    return ui::Switch(pair, std::move(name), on);
+    return ui::Switch(pair, std::move(name), on).State().Changed();
 }
 
 }  // namespace
@@ -35,21 +36,14 @@ void ResturantPause::Awake() {
         .OnTap(this, &ResturantPause::GoToLobby);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
         .OnTap(this, &ResturantPause::CloseButtonClick);
+    if (Hearts::Instance().UnlimitedLivesLeft() > TimeSpan::zero()) return;
     ui::Text(body, "LeavingCostsLife", ui::kNote, {.at = {0, -230}, .size = {820, 50}});
 }
 
 void ResturantPause::AddSwitches(Object& body) {
     Object& row = ui::Row(body, 90, {.at = {0, 70}});
-    AddSwitch(row, "Music", "ui/music", SoundManager::MusicEnabled()).State().Changed().Subscribe(this, [](bool on) {
-        SoundManager::SetMusicEnabled(on);
-        FirebaseManager::SendIfAgreed(on ? NewFirebaseEvents::settings_music_on_click
-                                         : NewFirebaseEvents::settings_music_off_click);
-    });
-    AddSwitch(row, "Sound", "ui/sound", SoundManager::SfxEnabled()).State().Changed().Subscribe(this, [](bool on) {
-        SoundManager::SetSfxEnabled(on);
-        FirebaseManager::SendIfAgreed(on ? NewFirebaseEvents::settings_sounds_on_click
-                                         : NewFirebaseEvents::settings_sounds_off_click);
-    });
+    AddSwitch(row, "Music", "ui/music", SoundManager::MusicEnabled()).Subscribe(this, sound_switches::SetMusic);
+    AddSwitch(row, "Sound", "ui/sound", SoundManager::SfxEnabled()).Subscribe(this, sound_switches::SetSound);
 }
 
 void ResturantPause::OnEnable() {
