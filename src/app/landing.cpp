@@ -1,6 +1,7 @@
 #include "app/landing.h"
 
 #include "core/asset_packs/assets_provider.h"
+#include "core/popups/popup_opener.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/scenes/loading_screen_view.h"
 #include "core/scenes/scene_management.h"
@@ -120,6 +121,7 @@ Task<> Landing::InitServices() {
     Global<AdManager>().Init();
     Global<AdManager>().PrepareInterstitial();
     times.SkipStep();
+    Global<PopupsStorage>().Init();
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
     times.EndStep("loading_purchase_builds_inited");

@@ -24,6 +24,8 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"debug", SettingKind::Flag, "false"},
 
     {"network.reachable", SettingKind::Flag, "true"},
+    // The maintenance notice over the main menu: 0 for none, 1 for one that can be closed, 2 for one that cannot.
+    {"maintenance", SettingKind::Number, "0"},
     // 0 and "" ask the system.
     {"device.memory_mb", SettingKind::Number, "0"},
     {"device.language", SettingKind::Text, ""},

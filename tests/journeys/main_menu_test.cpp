@@ -34,13 +34,13 @@ protected:
     MainMenuJourney() { Set("Agreement", "1"); }
 
     /// Starts the game with a bare lobby and shop, so that only the way to them is under test.
-    void OpenMenu() {
+    void OpenMenu(const std::string& button = "Settings") {
         GetDriver();
         for (const char* scene : {scene_names::kLobby, scene_names::kShop}) {
             Scenes().Register(
                 scene, [](Object& root) { Global<AppFacade>().SetCurrentPopupManager(root.Add<PopupManager>()); });
         }
-        Play("until Settings");
+        Play("until " + button);
     }
 
     /// Whether the popup came up at that total of levels won.
@@ -148,9 +148,8 @@ TEST_F(MainMenuJourney, FeedbackCannotBeSentBlank) {
 }
 
 TEST_F(MainMenuJourney, NoticesBlockTheGameUntilTheyMayGo) {
-    OpenMenu();
-    AddMainteinanceCanvas(Root(), 1);
-    Play("until Close");
+    options.game.settings.Set("maintenance", "1");
+    OpenMenu("Close");
     ExpectTextsFit();
     Play("tap Close; gone MainteinanceCanvas");
 

@@ -48,13 +48,11 @@ class EggToss : public Component {
     Ref<Object> egg;
 };
 
-}  // namespace
-
-void WireLoadingScreen(Object& root) {
+void WireWithBuiltInBackdrop(Object& root) {
     root.SetSorting(layer::kLoading);
     root.Add<Canvas>();
     root.Add<Collider>();
-    ui::Backdrop(root, "loading/backdrop").GetObject().Add<CustomSpriteAssigner>(CustomAssetType::LoadingScreen);
+    ui::Backdrop(root, "loading/backdrop");
     ui::Rays(root, {.at = {0, 280}, .size = {1300, 1300}}).SetOpacity(0.45f);
     ui::Icon(root, "loading/logo", {.at = {0, 320}, .size = {1000, 360}});
     Object& toss = ui::Box(root, "EggToss", {.at = {76, -130}});
@@ -70,8 +68,16 @@ void WireLoadingScreen(Object& root) {
     });
 }
 
+}  // namespace
+
+void WireLoadingScreen(Object& root) {
+    WireWithBuiltInBackdrop(root);
+    root.Find("Backdrop")->Add<CustomSpriteAssigner>(CustomAssetType::LoadingScreen);
+}
+
 Object& AddStartupLoadingScreen(Object& parent) {
-    Object& screen = Build(parent, "StartupLoadingScreen", WireLoadingScreen);
+    // No asset pack is active yet.
+    Object& screen = Build(parent, "StartupLoadingScreen", WireWithBuiltInBackdrop);
     screen.SetSorting(layer::kUI);
     return screen;
 }

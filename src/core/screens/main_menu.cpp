@@ -27,6 +27,7 @@
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/ads_settings.h"
 #include "platform/device.h"
+#include "platform/settings.h"
 
 namespace vantorel {
 namespace {
@@ -106,6 +107,8 @@ void MainMenu::Start() {
     if (!Global<platform::Device>().IsNetworkReachable()) {
         AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
     }
+    const auto maintenance = static_cast<int>(Global<platform::Settings>().Number("maintenance"));
+    if (maintenance > 0) AddMainteinanceCanvas(GetObject().GetScene().Root(), maintenance);
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::cover_view);
     ads.PrepareInterstitial();
 }
