@@ -22,7 +22,8 @@ class Notice : public Component {
 public:
     static Notice& Show(Object& parent, const NoticeLook& look) {
         Object& root = parent.AddChild(look.name);
-        root.SetSorting(layer::kMessage);
+        // Under the loading screen, which may still be fading away.
+        root.SetSorting(layer::kLoading, -1);
         Notice& notice = root.Add<Notice>();
         notice.frame = ui::DialogFrame::Make(root, look.frame);
         if (notice.frame->close) notice.frame->close->OnTap(&notice, [&notice] { notice.Close({}); });

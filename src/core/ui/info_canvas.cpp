@@ -20,7 +20,7 @@ void InfoCanvas::ShowInfo(std::string info) {
 }
 
 void InfoCanvas::Awake() {
-    auto& button = ui::SpriteButton(GetObject(), "Info", "ui/card",
+    auto& button = ui::SpriteButton(GetObject(), "Info", "ui/tile",
                                     {.anchor = anchor::kTop, .at = {0, -150}, .size = {1100, 160}});
     button.OnTap(this, [this] { GetObject().SetActive(false); });
     card = button.GetObject();
