@@ -13,6 +13,7 @@
 #include "engine/scene/templates.h"
 #include "events/seasons/seasons_service.h"
 #include "level/characters/characters_manager.h"
+#include "lobby/lobby_scene.h"
 #include "platform/social_login.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/donut/resturant_controller_donut.h"
@@ -24,6 +25,8 @@ namespace vantorel {
 void RegisterFeatures() {
     Global<Templates>().Register(SceneManagement::kLoadingScreen, WireLoadingScreen);
     Scenes().Register(scene_names::kMainMenu, MainMenu::Wire);
+    Scenes().Register(scene_names::kLobby, BuildLobby);
+    Scenes().Register(scene_names::kLobbyLowend, BuildLobby);
     Scenes().Register(Constant::burgerResturant, BuildBurgerRestaurant);
     Scenes().Register(Constant::donutResturant, BuildDonutRestaurant);
     Scenes().Register(Constant::fishResturant, BuildFishRestaurant);

@@ -52,8 +52,8 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void LodeShopPage(ShopTeamMenu menu);
-    void FollowShopTips();
     void OnLobbyPrepared();
     void ShowToDoIfNeeded();
 

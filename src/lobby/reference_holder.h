@@ -27,6 +27,7 @@ public:
     bool IsLoaded() const override { return loaded; }
     float LoadProgress() const override;
     void SaveView() override;
+    /// The shop is opened in the same way.
     void OnOpenRestaurant() override;
     void OnReturnToLobby() override;
 
@@ -60,8 +61,10 @@ private:
     void Start() override;
     Task<> LoadRooms();
     void SetActiveRoom(RoomController& room);
+    Task<> HideOnceCovered();
 
     Ref<RoomController> activeRoomController;
+    Task<> hiding;
     bool loaded = false;
 };
 

@@ -70,7 +70,12 @@ void PrizeAnimation::PlayCoinAnimation(Vec2 startPosition, Vec2 middlePosition, 
 
 Tween PrizeAnimation::Fly(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, float duration) {
     GetObject().SetWorldPosition(startPosition);
+    // Counters stay where they are on the screen, so the path does too if the camera moves.
+    const auto followCamera = [this, toScreen = Camera::Main().WorldToScreen()] {
+        GetObject().SetWorldPosition(Camera::Main().ScreenToWorld(toScreen.Apply(GetObject().WorldPosition())));
+    };
     return TweenPath(GetObject(), {middlePosition, endPosition}, PathType::CatmullRom, duration, Ease::InSine)
+        .OnUpdate(followCamera)
         .EndWith(this);
 }
 

@@ -43,6 +43,10 @@ SceneManagement& SceneManagement::instance() {
     return Global<SceneManagement>();
 }
 
+bool SceneManagement::IsScreenCovered() const {
+    return IsSwitching() || (loadingScreen && loadingScreen->GetObject().IsActiveSelf());
+}
+
 Scene* SceneManagement::FindLobby() {
     return Scenes().Find(LobbyName());
 }

@@ -40,6 +40,8 @@ public:
     Task<> UnloadScene(Ref<Scene> scene, std::function<void()> callback);
 
     bool IsSwitching() const { return switching.IsRunning(); }
+    /// Lasts a little longer: until the loading screen has faded away.
+    bool IsScreenCovered() const;
     /// The loaded lobby, or null.
     static Scene* FindLobby();
 

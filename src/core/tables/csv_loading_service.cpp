@@ -34,10 +34,27 @@ Task<> CsvLoadingService::LoadGeneralCsv() {
 
 Task<> CsvLoadingService::UpdateRestaurantCsv() {
     const std::string filename = CurrentRestaurantFile();
-    return LoadCsv(filename, [filename](std::string_view text) {
-        // A slow download must not replace the tables of a restaurant that the player has reached meanwhile.
-        if (filename == CurrentRestaurantFile()) ProcessRestaurantCsv(text);
+    return LoadCsv(filename, [this, filename, load = ++restaurantLoads](std::string_view text) {
+        // A slow download must not replace the tables that the player has started to play with meanwhile.
+        if (load == restaurantLoads && filename == CurrentRestaurantFile()) SetRestaurantCsv(filename, text);
     });
+}
+
+bool CsvLoadingService::HasRestaurantCsv() const {
+    return loadedRestaurantFile == CurrentRestaurantFile();
+}
+
+void CsvLoadingService::EnsureRestaurantCsv() {
+    if (HasRestaurantCsv()) return;
+    ++restaurantLoads;
+    const std::string filename = CurrentRestaurantFile();
+    Reading(filename + ".csv", [&] { SetRestaurantCsv(filename, LoadCSVFromResources(filename)); });
+}
+
+void CsvLoadingService::SetRestaurantCsv(const std::string& filename, std::string_view text) {
+    ProcessRestaurantCsv(text);
+    loadedRestaurantFile = filename;
+    restaurantCsvLoaded.Publish();
 }
 
 Task<> CsvLoadingService::LoadCsv(std::string filename, std::function<void(std::string_view)> process) {

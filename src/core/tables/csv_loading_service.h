@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/owner.h"
+#include "engine/base/signal.h"
 #include "engine/tasks/task.h"
 #include "level/config/app_config.h"
 
@@ -22,6 +23,12 @@ public:
     Task<> LoadGeneralCsv();
     /// Once every restaurant is completed it loads the last one's file, which the shop still needs.
     Task<> UpdateRestaurantCsv();
+    /// False from a restaurant's last win until the next one's file has loaded.
+    bool HasRestaurantCsv() const;
+    /// For one who cannot wait: if the model lacks the file, takes the built-in copy and ignores its download.
+    void EnsureRestaurantCsv();
+
+    Signal<> restaurantCsvLoaded;
 
     /// In seconds.
     float requestsTimeout = 10;
@@ -29,7 +36,12 @@ public:
 private:
     Task<> LoadCsv(std::string filename, std::function<void(std::string_view)> process);
 
+    void SetRestaurantCsv(const std::string& filename, std::string_view text);
+
     CsvLoadMode mode = CsvLoadMode::Internal;
+    std::string loadedRestaurantFile;
+    /// Numbers the loads of restaurant files; only the latest counts.
+    int restaurantLoads = 0;
 };
 
 /// The copy of a file that is built into the game: "general", "Restaurants/BurgerResturant".

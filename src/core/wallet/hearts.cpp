@@ -155,6 +155,13 @@ void Hearts::RefillDefaultHearts() {
     GPrefs::DeleteKey(kRefillStartKey);
 }
 
+void Hearts::AddFreeUnlimitedLives(int minutes) {
+    const DateTime end = Now() + UnlimitedLivesLeft() + std::chrono::minutes(minutes);
+    GPrefs::SetString(Constant::freeUnlimitedLifeStartTime, GeneralText(end));
+    RefillDefaultHearts();
+    FireUpdateHeatEvent();
+}
+
 void Hearts::RefreshHeart() {
     hearts = std::max(DataUtils::GetHeartsCount(), 0);
     heartTimer = timeForNewLife;

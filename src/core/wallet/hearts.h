@@ -43,6 +43,8 @@ public:
     void HeartsGain();
     /// Fills the lives up. Publishes nothing.
     void RefillDefaultHearts();
+    /// Fills the lives up and adds to the unlimited-lives period.
+    void AddFreeUnlimitedLives(int minutes);
     /// Recomputes the lives from the save store and the time that has passed.
     void RefreshHeart();
     void FireUpdateHeatEvent() const;

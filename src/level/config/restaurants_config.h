@@ -36,8 +36,10 @@ struct Entry {
     const char* localizationKey;
     /// Save key of its next level.
     const char* prefsKey;
-    /// Sprite name. Only a restaurant that has a kitchen has one.
-    const char* icon = "";
+    /// Sprite of its best-known dish; the same name with "_front" is its shop front.
+    const char* icon;
+    /// Text key of the player's job there.
+    const char* jobTitleKey;
     /// False while the game has no scene and tables for it. Play ends before the first such restaurant.
     bool hasKitchen = false;
 };

@@ -8,6 +8,7 @@
 #include "core/scenes/scene_management.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
+#include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "engine/scene/search.h"
 #include "level/config/app_model.h"
@@ -29,12 +30,12 @@ ILobbyScene* Lobby() {
     return FindInScenes<ILobbyScene>(Inactive::Include);
 }
 
-void Report(std::string_view eventName) {
+}  // namespace
+
+void ReportCoverEvent(std::string_view eventName) {
     FirebaseManager::SendIfAgreed(eventName, {{"level", DataUtils::GetTotalsLevelsPlayed()},
                                               {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}});
 }
-
-}  // namespace
 
 RestaurantPreparing::RestaurantPreparing(std::optional<std::string> restaurantName) {
     const RestaurantData* current = Global<AppModel>().GetCurrentRestaurant();
@@ -49,6 +50,7 @@ int RestaurantPreparing::NextLevelOf(const std::string& restaurantName) {
 bool RestaurantPreparing::PrepareRestaurant() const {
     if (!targetRestaurant || DataUtils::GetHeartsCount() <= 0) return false;
     if (ILobbyScene* lobby = Lobby()) lobby->SaveView();
+    Global<CsvLoadingService>().EnsureRestaurantCsv();
     AppModel& model = Global<AppModel>();
     model.SetLevelData(model.RestaurantCSV.Table<LevelsTable>().Level(NextLevelOf(*targetRestaurant)));
     return true;
@@ -61,17 +63,18 @@ bool RestaurantPreparing::LoadResturantOpener() const {
 }
 
 void RestaurantPreparing::PlayRestaurant() const {
-    if (PrepareRestaurant()) StartPreparedLevel(*targetRestaurant);
+    if (!PrepareRestaurant()) return;
+    ReportCoverEvent(NewFirebaseEvents::level_cover_play_click);
+    StartPreparedLevel(*targetRestaurant);
 }
 
 void RestaurantPreparing::StartPreparedLevel(const std::string& restaurantName) {
     // The name may belong to the cover, which is about to close.
     const std::string scene = restaurantName;
-    Report(NewFirebaseEvents::level_cover_play_click);
     if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(true);
     SceneManagement::instance().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
     if (ILobbyScene* lobby = Lobby()) lobby->OnOpenRestaurant();
-    Report(NewFirebaseEvents::level_start);
+    ReportCoverEvent(NewFirebaseEvents::level_start);
     GetEvent<RestaurantStartOpenEvent>().InvokeForGlobal();
 }
 

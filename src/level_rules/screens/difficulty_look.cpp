@@ -25,7 +25,13 @@ void AddDifficultyBadge(Object& panel, LevelData::LevelDifficult difficulty) {
     const Look& look = kLooks[static_cast<int>(difficulty)];
     if (look.word.empty()) return;
     panel.Require<Image>().SetSprite(fmt::format("results/panel_{}", look.word));
-    Object& badge = ui::Box(panel, "Difficulty", {.anchor = anchor::kTopLeft, .at = {-70, 44}, .size = {200, 190}});
+    AddDifficultyMedal(panel, difficulty, {.anchor = anchor::kTopLeft, .at = {-70, 44}});
+}
+
+void AddDifficultyMedal(Object& parent, LevelData::LevelDifficult difficulty, ui::Place place) {
+    const Look& look = kLooks[static_cast<int>(difficulty)];
+    if (look.word.empty()) return;
+    Object& badge = ui::Box(parent, "Difficulty", place, {200, 190});
     badge.SetRotation(10);
     Object& medal = ui::Icon(badge, "ui/medal", {.anchor = anchor::kTop, .size = {150, 150}}).GetObject();
     Image& sign = ui::Icon(medal, fmt::format("results/{}", look.word), {.at = {0, 6}, .size = {108, 108}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/theme.h"
+#include "core/ui/elements.h"
 #include "engine/scene/object.h"
 #include "level/config/level_data.h"
 
@@ -11,5 +11,7 @@ namespace vantorel {
 ui::Tint DifficultyTint(LevelData::LevelDifficult difficulty);
 /// On a hard or very hard level, colours the rim of a dialog's panel and pins a badge to its top left corner.
 void AddDifficultyBadge(Object& panel, LevelData::LevelDifficult difficulty);
+/// The badge alone.
+void AddDifficultyMedal(Object& parent, LevelData::LevelDifficult difficulty, ui::Place place);
 
 }  // namespace vantorel

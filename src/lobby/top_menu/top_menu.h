@@ -9,11 +9,12 @@ namespace vantorel {
 
 class TabletMenu;
 
-/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars" and "Settings"; its bottom bar has
-/// "Tablet", "Shop", "TeamUpgrade" and "Play".
+/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "LevelsWon" and "Settings"; its bottom
+/// bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".
 class TopMenu : public Component, public ILobbyRestoredListener, public SceneSingleton<TopMenu> {
 public:
-    explicit TopMenu(TabletMenu& tabletMenu);
+    /// Builds the page on its object, which may be hidden.
+    static TopMenu& AddTo(Object& page, TabletMenu& tabletMenu);
 
     /// Replaces every open popup.
     void OpenTabletMenu(TabletMenuTab tab);
@@ -25,12 +26,15 @@ public:
     const TopUIPointer& Pointers() const { return pointers; }
 
 private:
-    void Awake() override;
+    void OnEnable() override;
     void AddTopPanel(Object& panel);
     void AddBottomBar(Object& bar);
+    void ShowNextLevel();
+    void ShowAffordableTasks();
 
     Ref<TabletMenu> tabletMenu;
     TopUIPointer pointers;
+    Ref<Object> tasksBadge;
 };
 
 }  // namespace vantorel

@@ -6,5 +6,6 @@ namespace vantorel {
 
 /// What the prologue was waiting for has happened.
 struct PrologNextStepGameEvent : GameEvent<> {};
+struct PrologCompleteGameEvent : GameEvent<> {};
 
 }  // namespace vantorel

@@ -94,7 +94,6 @@ void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons les
         return !Scenes().Find(scene_names::kLanding) && IsSettled() &&
                !Global<AppModel>().GeneralCsv.Restaurants.empty();
     });
-    if (!Scenes().IsRegistered(scene_names::kLobby)) Scenes().Register(scene_names::kLobby, [](Object&) {});
     SetProgress(scene, number);
     if (lessons == Lessons::Skip) {
         for (TutorialType type : EnumValues<TutorialType>()) DataUtils::SetTutorialShown(type, true);

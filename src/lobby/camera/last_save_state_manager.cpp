@@ -1,0 +1,58 @@
+#include "lobby/camera/last_save_state_manager.h"
+
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "lobby/camera/camera_handler.h"
+#include "lobby/characters/tobrin.h"
+#include "lobby/reference_holder.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+
+namespace vantorel {
+namespace {
+
+/// A view from further out than this is not restored.
+constexpr float kRestoredSizeLimit = 9;
+
+Vec2 GetPoint(const char* xKey, const char* yKey) {
+    return {GPrefs::GetFloat(xKey), GPrefs::GetFloat(yKey)};
+}
+
+void SetPoint(const char* xKey, const char* yKey, Vec2 point) {
+    GPrefs::SetFloat(xKey, point.x);
+    GPrefs::SetFloat(yKey, point.y);
+}
+
+}  // namespace
+
+void LastSaveStateManager::Start() {
+    lobby = GetObject().Require<ReferenceHolder>();
+    lobby->LobbyCameraHandler->CameraLerpComplete.Subscribe(this, &LastSaveStateManager::SaveData);
+    if (!DataUtils::IsDataSaved()) return;
+    GetData();
+    if (PrologDataUtils::IsPrologComplete()) SaveData();
+}
+
+void LastSaveStateManager::GetData() {
+    const float size = GPrefs::GetFloat(Constant::CameraOrthographicSize);
+    if (size > 0 && size < kRestoredSizeLimit) {
+        lobby->LobbyCameraHandler->SetView({GetPoint(Constant::CameraPosX, Constant::CameraPosY), size});
+    }
+    lobby->cast->PlaceTobrin(GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
+}
+
+void LastSaveStateManager::SaveData() {
+    if (!lobby || !lobby->LobbyCameraHandler || !lobby->tobrin) return;
+    const RoomCameraPosition view = lobby->LobbyCameraHandler->View();
+    SetPoint(Constant::CameraPosX, Constant::CameraPosY, view.position);
+    GPrefs::SetFloat(Constant::CameraOrthographicSize, view.orthographicSize);
+    SetPoint(Constant::TobrinPosX, Constant::TobrinPosY, lobby->tobrin->GetObject().Position());
+    GPrefs::SetString(Constant::DataSaved, "true");
+}
+
+// While the top menu is hidden, the camera is where a story has put it.
+void LastSaveStateManager::SaveUnlessScripted() {
+    if (lobby && lobby->IsTopMenuActive()) SaveData();
+}
+
+}  // namespace vantorel

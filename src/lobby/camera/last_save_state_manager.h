@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+
+namespace vantorel {
+
+class ReferenceHolder;
+
+/// Keeps the camera's view and the head chef's place from one visit of the lobby to the next. It sits beside the
+/// ReferenceHolder.
+class LastSaveStateManager : public Component {
+public:
+    void SaveData();
+
+private:
+    void Start() override;
+    void OnDisable() override { SaveUnlessScripted(); }
+    void OnQuit() override { SaveUnlessScripted(); }
+    void GetData();
+    void SaveUnlessScripted();
+
+    Ref<ReferenceHolder> lobby;
+};
+
+}  // namespace vantorel

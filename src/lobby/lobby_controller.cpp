@@ -1,0 +1,136 @@
+#include "lobby/lobby_controller.h"
+
+#include "core/hub/app_facade.h"
+#include "core/popups/popup_manager.h"
+#include "core/save/data_utils.h"
+#include "core/scenes/scene_management.h"
+#include "core/services/remote_configuration.h"
+#include "core/sound/sound_manager.h"
+#include "core/tables/csv_loading_service.h"
+#include "core/wallet/hearts.h"
+#include "engine/input/input.h"
+#include "engine/tasks/waits.h"
+#include "events/seasons/seasons_service.h"
+#include "level/config/app_model.h"
+#include "level/engine/level_events.h"
+#include "lobby/lobby_records.h"
+#include "lobby/reference_holder.h"
+#include "lobby/top_menu/top_menu.h"
+#include "monetization/lives/buy_hearts_popup_opener.h"
+#include "monetization/no_ads/no_ads_offer.h"
+#include "monetization/purchases/discount.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+
+namespace vantorel {
+namespace {
+
+/// While the total of levels won is between these, the tablet opens by itself after each win.
+constexpr int kFirstToDoHint = 2;
+constexpr int kLastToDoHint = 5;
+constexpr float kToDoHintDelay = 0.2f;
+
+/// Moves the mark up to the total of levels won, and says whether it was behind.
+bool MoveToDoLevelMark() {
+    const int total = DataUtils::GetTotalsLevelsPlayed();
+    if (PrologDataUtils::GetTabletToDoLevelShowed() >= total) return false;
+    PrologDataUtils::SetTabletToDoLevelShowed(total);
+    return true;
+}
+
+/// The reward for the main menu's video.
+void GrantRewardedLives() {
+    Hearts& wallet = Hearts::Instance();
+    if (!std::exchange(wallet.InfiniteLivesRewarded, false)) return;
+    wallet.AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
+}
+
+}  // namespace
+
+void LobbyController::Awake() {
+    PublishInstance();
+    GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [this] { waitRestoreFromRestaurant = true; });
+    GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, &LobbyController::OnLobbyPrepared);
+}
+
+void LobbyController::Start() {
+    Global<AppFacade>().SetCurrentPopupManager(popupManager);
+    InitDiscountedIAPTimer();
+    GrantRewardedLives();
+    lobby_records::ProcessUserAfterOverhaulIfNeeded();
+}
+
+void LobbyController::LobbyRestored() {
+    Global<AppFacade>().SetCurrentPopupManager(popupManager);
+    Global<Input>().SetMultiTouchEnabled(true);
+    Global<ISeasonsService>().Refresh();
+    SoundManager::StopSound();
+    ReferenceHolder::instance()->CanControlCamera(true);
+    lobby_records::ReportMilestones();
+
+    CsvLoadingService& tables = Global<CsvLoadingService>();
+    if (!tables.HasRestaurantCsv()) tables.UpdateRestaurantCsv();
+    NoAdsOfferCheck();
+    if (DataUtils::GetHeartsCount() == 0 && IsTopMenuActive()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
+}
+
+void LobbyController::LodeShopPage(ShopTeamMenu menu) {
+    if (Global<AppModel>().AllRestaurantsCompleted()) return;
+    neededTeamShopMenu = menu;
+    Global<CsvLoadingService>().EnsureRestaurantCsv();
+    ReferenceHolder::instance()->OnOpenRestaurant();
+    SceneManagement::instance().LoadShopAsync();
+}
+
+void LobbyController::OnLobbyPrepared() {
+    const bool isFirstTime = !std::exchange(preparedBefore, true);
+    const bool isAfterLevel = std::exchange(waitRestoreFromRestaurant, false);
+    if (tutorialLobbyButtonHighlighter && tutorialLobbyButtonHighlighter->ShouldShowPopup()) {
+        tutorialLobbyButtonHighlighter->QueuePopup();
+        if (!isFirstTime) MoveToDoLevelMark();
+    } else {
+        if (needShowToDo) ShowToDoIfNeeded();
+        needShowToDo = true;
+    }
+
+    if (isFirstTime) {
+        startupPopupsQueue.OpenPopups();
+    } else if (isAfterLevel) {
+        restorePopupsQueue.OpenPopups();
+    }
+}
+
+void LobbyController::ShowToDoIfNeeded() {
+    const int total = DataUtils::GetTotalsLevelsPlayed();
+    if (!MoveToDoLevelMark() || total < kFirstToDoHint || total > kLastToDoHint) return;
+    After(this, kToDoHintDelay, [this] {
+        // The player may have been quicker.
+        if (IsTopMenuActive() && !popupManager->HasPopup()) ShowTabletMenu();
+    });
+}
+
+void LobbyController::ShowTabletMenu() {
+    topmenu->OpenTabletMenu(TabletMenuTab::ToDos);
+}
+
+void LobbyController::ShowJobsMenu() {
+    topmenu->OpenTabletMenu(TabletMenuTab::Jobs);
+}
+
+void LobbyController::HideTopMenu(bool hide) {
+    topmenu->GetObject().SetActive(!hide);
+}
+
+bool LobbyController::IsTopMenuActive() const {
+    return topmenu && topmenu->GetObject().IsActiveSelf();
+}
+
+void LobbyController::EnableSpecificPage(std::string_view pageName) {
+    if (!GetObject().Find(pageName)) return;
+    for (Object* page : GetObject().Children()) page->SetActive(page->Name() == pageName);
+}
+
+void LobbyController::DisableAllSpecificPages() {
+    for (Object* page : GetObject().Children()) page->SetActive(false);
+}
+
+}  // namespace vantorel

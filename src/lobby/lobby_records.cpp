@@ -1,0 +1,59 @@
+#include "lobby/lobby_records.h"
+
+#include <algorithm>
+
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/services/milestone_events.h"
+#include "engine/runtime/global.h"
+#include "level/characters/character_type.h"
+#include "level/config/app_model.h"
+#include "level/config/current_open_resturant_helper.h"
+#include "shop/team/team_upgrades_data.h"
+
+namespace vantorel::lobby_records {
+namespace {
+
+constexpr int kLevelMilestones[] = {10, 20, 30, 50, 100};
+constexpr int kTimedLevels[] = {20, 50, 100};
+constexpr auto kFirstPlayTimeMilestone = std::chrono::hours(3);
+
+void ReportPlayTime() {
+    const auto played = TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime));
+    if (played && *played >= kFirstPlayTimeMilestone) AllEventsManager::Call_TimeSpentInHours_Events(*played);
+}
+
+void ReportTimeToLevel(int total) {
+    const auto firstOpen = TryParseDateTime(GPrefs::GetString(Constant::FirstOpen_Time));
+    if (firstOpen) AllEventsManager::Call_TimeSpentToLevel_Event(total, Now() - *firstOpen);
+}
+
+}  // namespace
+
+void ReportMilestones() {
+    const int total = DataUtils::GetTotalsLevelsPlayed();
+    if (std::ranges::count(kLevelMilestones, total) > 0) SendUserLevelAchieved(total);
+    FirebaseManager::SendIfAgreed("UserLevel", {{"Userlevel", total}});
+    ReportPlayTime();
+    if (std::ranges::count(kTimedLevels, total) > 0) ReportTimeToLevel(total);
+}
+
+void ProcessUserAfterOverhaulIfNeeded() {
+    if (DataUtils::GetUserProcessedAfterGameOverhaul()) return;
+    DataUtils::SetUserProcessedAfterGameOverhaul(true);
+    if (!DataUtils::HasUserPurchaseAnything()) return;
+
+    int maxLevel = 0;
+    for (const TeamUpgradeData& row : Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>().teamData) {
+        maxLevel = std::max(maxLevel, row.level);
+    }
+    const std::string restaurant = CurrentOpenResturantHelper::CurrentOpenRestaurant();
+    using enum CharacterType;
+    for (CharacterType character : {FLYNN, JENNY, MIA, MIKE}) {
+        DataUtils::SetCharacterUpgradeLevel(EnumName(character), restaurant, maxLevel);
+    }
+}
+
+}  // namespace vantorel::lobby_records

@@ -1,0 +1,83 @@
+#include "lobby/lobby_scene.h"
+
+#include "core/popups/popup_manager.h"
+#include "core/settings/rate_us.h"
+#include "core/ui/kit.h"
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
+#include "lobby/camera/camera_handler.h"
+#include "lobby/camera/last_save_state_manager.h"
+#include "lobby/characters/lobby_cast.h"
+#include "lobby/characters/tobrin_say_hi_popup.h"
+#include "lobby/fill_your_name.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/popups/restaurant_completed_popup.h"
+#include "lobby/reference_holder.h"
+#include "lobby/rooms/building.h"
+#include "lobby/rooms/room_loader.h"
+#include "lobby/tablet/tablet_menu.h"
+#include "lobby/top_menu/top_menu.h"
+
+namespace vantorel {
+namespace {
+
+/// The entrance and the first room.
+constexpr RoomCameraPosition kFirstView{{-0.25f, 0.23f}, 7};
+constexpr int kPopupsAtOnce = 2;
+constexpr int kOverTopMenu = 10;
+
+/// Tells the top menu which of its button groups each popup leaves in view.
+class LobbyPopupManager : public PopupManager {
+    void OnPopupStartShow(LobbyButtonsGroup visibleButtons) override {
+        GetEvent<ButtonsHideEvent>().InvokeForGlobal(visibleButtons);
+    }
+    void OnAllPopupsClosed() override { OnPopupStartShow(LobbyButtonsGroup::AllButtons); }
+};
+
+Object& Hidden(Object& object) {
+    object.SetActive(false);
+    return object;
+}
+
+void AddWorld(Object& root, ReferenceHolder& lobby) {
+    Object& camera = root.AddChild("Camera", kFirstView.position);
+    camera.Add<Camera>(kFirstView.orthographicSize);
+    lobby.LobbyCameraHandler = camera.Add<CameraHandler>();
+    lobby.world = root.AddChild("World");
+    lobby.canvas = ui::MakeCanvas(root, "Stories", layer::kTopPanel, kOverTopMenu);
+    lobby.hideOnRestaurantsOpen = {camera, lobby.world};
+    AddCast(lobby);
+    lobby.roomLoaders = AddBuilding(lobby.world->AddChild("Building"), lobby, lobby.cast);
+}
+
+void AddPopupQueues(LobbyController& screen) {
+    const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
+    const PopupQueueItem rateUs{Global<RateUsPopupOpener>()};
+    screen.startupPopupsQueue = {{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, rateUs},
+                                 kPopupsAtOnce};
+    screen.restorePopupsQueue = {{restaurantCompleted, rateUs}, kPopupsAtOnce};
+}
+
+void AddScreen(Object& root) {
+    Object& pages = ui::MakeCanvas(root, "Pages", layer::kTopPanel);
+    LobbyController& screen = pages.Add<LobbyController>();
+    screen.popupManager = pages.Add<LobbyPopupManager>();
+    TabletMenu& tablet = Hidden(root.AddChild("TabletMenu")).Add<TabletMenu>();
+    screen.topmenu = TopMenu::AddTo(Hidden(ui::Fill(pages, lobby_pages::kTopMenu)), tablet);
+    Hidden(pages.AddChild(lobby_pages::kFillYourName)).Add<FillYourName>();
+    screen.imgBlocker = Hidden(ui::MakeCanvas(root, "InputBlocker", layer::kEffects));
+    screen.imgBlocker->Add<Collider>();
+    AddPopupQueues(screen);
+}
+
+}  // namespace
+
+void BuildLobby(Object& root) {
+    Object& holder = root.AddChild("ReferenceHolder");
+    ReferenceHolder& lobby = holder.Add<ReferenceHolder>();
+    holder.Add<LastSaveStateManager>();
+    AddScreen(root);
+    AddWorld(root, lobby);
+}
+
+}  // namespace vantorel

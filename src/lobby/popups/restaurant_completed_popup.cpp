@@ -1,0 +1,55 @@
+#include "lobby/popups/restaurant_completed_popup.h"
+
+#include <algorithm>
+
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/ui/kit.h"
+#include "engine/runtime/global.h"
+#include "engine/text/localization.h"
+#include "level/config/app_model.h"
+#include "lobby/tablet/restaurant_picture.h"
+
+namespace vantorel {
+namespace {
+
+bool IsDue(const RestaurantsConfig::Entry& restaurant) {
+    const int levels = Global<AppModel>().GetTotalLevelForRestaurant(static_cast<int>(restaurant.id));
+    return GPrefs::GetInt(restaurant.prefsKey) == levels + 1;
+}
+
+}  // namespace
+
+void RestaurantCompletedPopup::Awake() {
+    const AppModel& model = Global<AppModel>();
+    const RestaurantData* last = model.GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed() - 1);
+    const RestaurantData& completed = last ? *last : model.GetLastRestaurant();
+    const Parts parts = MakeCelebration("restaurant_completed");
+    Object& picture = AddRestaurantPicture(parts.picture, *RestaurantsConfig::GetRestaurantById(completed.id), {});
+    ui::Icon(picture, "lobby/trophy", {.anchor = anchor::kBottomRight, .at = {70, -20}, .size = {170, 170}});
+
+    const std::string name = Translate(completed.titleLocalizationKey);
+    if (const RestaurantData* next = model.GetCurrentRestaurant()) {
+        parts.message.SetKey("restaurant_completed_next", name, Translate(next->titleLocalizationKey));
+    } else {
+        parts.message.SetKey("restaurant_completed_last", name);
+    }
+}
+
+bool RestaurantCompletedPopupOpener::ShouldShowPopup() {
+    return std::ranges::any_of(RestaurantsConfig::Restaurants(), IsDue);
+}
+
+std::shared_ptr<IPopupCreator> RestaurantCompletedPopupOpener::GetPopupCreator() {
+    return CreatorOf<RestaurantCompletedPopup>(LobbyButtonsGroup::TopPanel);
+}
+
+void RestaurantCompletedPopupOpener::QueuePopup() {
+    for (const RestaurantsConfig::Entry& restaurant : RestaurantsConfig::Restaurants()) {
+        if (IsDue(restaurant)) GPrefs::SetInt(restaurant.prefsKey, GPrefs::GetInt(restaurant.prefsKey) + 1);
+    }
+    AutoPopupOpener::QueuePopup();
+}
+
+}  // namespace vantorel

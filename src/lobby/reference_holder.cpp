@@ -1,0 +1,125 @@
+#include "lobby/reference_holder.h"
+
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "core/services/analytics.h"
+#include "core/services/database_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
+#include "lobby/camera/camera_handler.h"
+#include "lobby/camera/last_save_state_manager.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/popups/room_completed_popup.h"
+#include "lobby/rooms/room_controller.h"
+#include "lobby/rooms/room_loader.h"
+#include "lobby/rooms/room_progress.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kZoomInOutSeconds = 0.8f;
+
+}  // namespace
+
+void ReferenceHolder::Start() {
+    LoadRooms();
+}
+
+Task<> ReferenceHolder::LoadRooms() {
+    // The saved view is restored first, so that the active room has the last word.
+    co_await NextFrame();
+    for (const Ref<RoomLoader>& loader : roomLoaders) {
+        loader->Load();
+        if (!activeRoomController && loader->IsActiveRoomLoader()) SetActiveRoom(loader->GetRoomController());
+        co_await NextFrame();
+    }
+    co_await Until([this] { return LoadProgress() >= 1; });
+    loaded = true;
+    if (PrologDataUtils::IsPrologComplete()) OnReturnToLobby();
+}
+
+void ReferenceHolder::SetActiveRoom(RoomController& room) {
+    activeRoomController = room;
+    if (const auto point = room.TryGetTobrinPositionOnRoomLoad()) cast->PlaceTobrin(*point);
+    if (const auto point = room.TryGetRuvizaveduPositionOnRoomLoad()) cast->PlaceRuvizavedu(*point);
+    if (room.RoomNumber() != 1) room.ZoomToDefaultPosition();
+}
+
+float ReferenceHolder::LoadProgress() const {
+    float sum = 0;
+    for (const Ref<RoomLoader>& loader : roomLoaders) sum += loader->GetLoadProgress();
+    return sum / static_cast<float>(roomLoaders.size());
+}
+
+void ReferenceHolder::CompleteRoomTask() {
+    if (!activeRoomController || activeRoomController->IsTaskRunning()) return;
+    TaskPayment::Pay(currentTask.starRequire);
+    const int tasksBefore = DataUtils::GetTaskCount();
+    DataUtils::SetTaskCount(tasksBefore + 1);
+    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", tasksBefore}});
+    activeRoomController->RoomTask(currentTask.taskNumber);
+    Global<DatabaseManager>().UpdateData();
+}
+
+void ReferenceHolder::SaveView() {
+    GetObject().Require<LastSaveStateManager>().SaveData();
+}
+
+void ReferenceHolder::OnOpenRestaurant() {
+    HideTopMenu(true);
+    CanControlCamera(false);
+    hiding.Stop();
+    hiding = HideOnceCovered();
+}
+
+// The building stays in view while the loading screen fades in over it.
+Task<> ReferenceHolder::HideOnceCovered() {
+    co_await Until([this] { return &Scenes().Active() != &GetObject().GetScene(); });
+    for (const Ref<Object>& object : hideOnRestaurantsOpen) object->SetActive(false);
+}
+
+void ReferenceHolder::OnReturnToLobby() {
+    hiding.Stop();
+    for (const Ref<Object>& object : hideOnRestaurantsOpen) object->SetActive(true);
+    // The prologue shows the menu itself.
+    HideTopMenu(!PrologDataUtils::IsPrologComplete());
+    const Object& root = GetObject().GetScene().Root();
+    for (auto* listener : FindAll<ILobbyRestoredListener>(&root, Inactive::Include)) listener->LobbyRestored();
+}
+
+void ReferenceHolder::MoveCamera(RoomCameraPosition view, std::function<void()> onFinish) {
+    LobbyCameraHandler->MoveCamera(view, std::move(onFinish));
+}
+
+void ReferenceHolder::CameraZoomInOut(RoomCameraPosition view) {
+    LobbyCameraHandler->Glide(view, kZoomInOutSeconds, kZoomInOutSeconds);
+}
+
+void ReferenceHolder::CanControlCamera(bool canControl) {
+    LobbyCameraHandler->CanControlCamera(canControl);
+}
+
+void ReferenceHolder::HideTopMenu(bool hide) {
+    LobbyController::instance()->HideTopMenu(hide);
+}
+
+bool ReferenceHolder::IsTopMenuActive() const {
+    const Ref<LobbyController> screen = LobbyController::instance();
+    return screen && screen->IsTopMenuActive();
+}
+
+void ReferenceHolder::HideToDoInfoPannel() {
+    toDoInfoPannel->SetActive(false);
+}
+
+void ReferenceHolder::BlockInput(bool block) {
+    LobbyController::instance()->imgBlocker->SetActive(block);
+}
+
+void ReferenceHolder::ShowRoomCompletedPopup() {
+    OpenPopup(CreatorOf<RoomCompletedPopup>(LobbyButtonsGroup::TopPanel), PopupOpenMode::Replace);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,81 @@
+#include "lobby/tablet/free_star_offer.h"
+
+#include "core/events/core_events.h"
+#include "core/motion/prize_animation.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/ui/kit.h"
+#include "core/wallet/hearts.h"
+#include "level/config/app_model.h"
+#include "lobby/top_menu/top_menu.h"
+#include "monetization/ads/ad_manager.h"
+
+namespace vantorel {
+namespace {
+
+/// When the last video was watched.
+constexpr char kWatchedKey[] = "ToDoWatchAd";
+constexpr float kFlightSeconds = 3;
+
+TimeSpan TimeLeft() {
+    const auto watched = TryParseDateTime(GPrefs::GetString(kWatchedKey));
+    if (!watched) return {};
+    const float hours = FloatCell(Global<AppModel>().GeneralCsv.GeneralData.Data, "StarAdIntervalTime");
+    return *watched + FromSeconds(hours * 3600) - Now();
+}
+
+std::string CountdownText(TimeSpan span) {
+    const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(span));
+    return fmt::format("{}h {}m {}s", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
+}  // namespace
+
+void FreeStarOffer::Awake() {
+    card = ui::Panel(GetObject(), "Offer", "ui/inset", {.size = kSize});
+    thumbnail =
+        ui::Icon(card, "lobby/video_star", {.anchor = anchor::kLeft, .at = {12, 0}, .size = {108, 108}}).GetObject();
+    txtWatchAdMessage = ui::Value(card, "Message", ui::Sized(ui::kBody, 30),
+                                  {.anchor = anchor::kLeft, .at = {124, 0}, .size = {230, 110}});
+    watchAdButton = ui::TextButton(card, "Watch", "", ui::Tint::Purple,
+                                   {.anchor = anchor::kRight, .at = {-12, -3}, .size = {250, 100}});
+    watchAdButton->OnTap(this, &FreeStarOffer::WatchAd);
+}
+
+void FreeStarOffer::OnEnable() {
+    GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { Refresh(); });
+    Refresh();
+}
+
+void FreeStarOffer::Refresh() {
+    const TimeSpan left = TimeLeft();
+    const bool isAvailable = left <= TimeSpan::zero();
+    card->SetActive(!isAvailable || Global<AdManager>().IsRewardedAdsReady());
+    txtWatchAdMessage->SetKey(isAvailable ? "Watch_Video_1Star" : "FreeStar");
+    watchAdButton->SetInteractable(isAvailable);
+    if (!isAvailable) return watchAdButton->Caption().SetText(CountdownText(left));
+    watchAdButton->Caption().SetKey("Watch_video");
+    if (GPrefs::HasKey(kWatchedKey)) GPrefs::DeleteKey(kWatchedKey);
+}
+
+// The star is earned even if the tablet has gone by the end of the video.
+void FreeStarOffer::WatchAd() {
+    Global<AdManager>().ShowVideo("get1star", [offer = Ref(this)] {
+        GPrefs::SetString(kWatchedKey, GeneralText(Now()));
+        FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoWatchAd);
+        Hearts::Instance().SetTotalStar(Hearts::Instance().TotalStar() + 1);
+        if (offer) offer->ShowReward();
+    });
+}
+
+void FreeStarOffer::ShowReward() {
+    Refresh();
+    Label& counter = TopMenu::instance()->Pointers().stars->Find("Value")->Require<Label>();
+    const int stars = Hearts::Instance().TotalStar();
+    const Vec2 start = thumbnail->WorldPosition();
+    const Vec2 middle = thumbnail->ToWorld({-240, -120});
+    PrizeAnimation::Create("Stars", start)
+        .Play(start, middle, counter.GetObject().WorldPosition(), &counter, stars - 1, stars, kFlightSeconds);
+}
+
+}  // namespace vantorel

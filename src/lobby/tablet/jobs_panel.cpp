@@ -1,0 +1,108 @@
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/kit.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/runtime/global.h"
+#include "engine/tween/tweens.h"
+#include "level/config/app_model.h"
+#include "level/preparation/restaurant_preparing.h"
+#include "lobby/tablet/restaurant_picture.h"
+#include "lobby/tablet/tablet_panels.h"
+#include "monetization/lives/buy_hearts_popup_opener.h"
+
+namespace vantorel {
+namespace {
+
+using Restaurant = RestaurantsConfig::Entry;
+
+constexpr Vec2 kCardSize{400, 690};
+constexpr Vec2 kFootSize{340, 120};
+constexpr ui::Place kFoot{.anchor = anchor::kBottom, .at = {0, 32}, .size = kFootSize};
+constexpr float kUnlockDelay = 0.4f;
+
+int LevelsOf(const Restaurant& restaurant) {
+    return Global<AppModel>().GetTotalLevelForRestaurant(static_cast<int>(restaurant.id));
+}
+
+void LoadResturant(const Restaurant& restaurant) {
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_jobs_cook_now_click,
+                                  {{"level", DataUtils::GetTotalsLevelsPlayed()}});
+    if (!RestaurantPreparing(restaurant.sceneName).LoadResturantOpener()) {
+        BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
+    }
+}
+
+Object& AddLock(Object& card) {
+    return ui::Icon(card, "ui/lock", {.anchor = anchor::kTopRight, .at = {-4, -4}, .size = {104, 104}}).GetObject();
+}
+
+/// The first time that a new restaurant can be played, its lock springs off and its button pops up.
+void PlayUnlockOnce(const Restaurant& restaurant, Object& card, Object& cookNow) {
+    const std::string key = fmt::format("{}_UnlockShown", restaurant.sceneName);
+    if (restaurant.id == RestaurantId::BurgerResturant || GPrefs::GetInt(key) == 1) return;
+    GPrefs::SetInt(key, 1);
+
+    Object& lock = AddLock(card);
+    cookNow.SetScale(0);
+    Sequence(card)
+        .AppendInterval(kUnlockDelay)
+        .Append(TweenScale(lock, 1.8f, 0.3f, Ease::OutBack))
+        .Append(PunchRotation(lock, 25, 0.5f))
+        .AppendCallback([&card] {
+            SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
+            Object& sparkles = card.AddChild("Sparkles", {0, 150});
+            sparkles.SetScale(200);
+            sparkles.Add<ParticleEmitter>("Sparkle").Play();
+        })
+        .Append(TweenScale(lock, 0, 0.2f, Ease::InBack))
+        .Join(TweenScale(cookNow, 1, 0.4f, Ease::OutBack));
+}
+
+void AddCookNow(Object& card, const Restaurant& restaurant) {
+    auto& button = ui::TextButton(card, "CookNow", "jobs_cook_now", ui::Tint::Green, kFoot);
+    button.OnTap(&card, [&restaurant] { LoadResturant(restaurant); });
+    PlayUnlockOnce(restaurant, card, button.GetObject());
+}
+
+void AddLockedLook(Object& card, const Restaurant& restaurant) {
+    AddLock(card);
+    Object& foot = ui::Panel(card, "Locked", "ui/inset", kFoot);
+    ui::Text(foot, restaurant.hasKitchen ? "jobs_locked" : "coming_soon", ui::Sized(ui::kNote, 30),
+             {.size = kFootSize - 24.f});
+}
+
+void AddJobCard(Object& list, const Restaurant& restaurant, bool isCurrent) {
+    Object& card =
+        ui::Panel(list, restaurant.sceneName, isCurrent ? "ui/card_selected" : "ui/card", {.size = kCardSize});
+    AddRestaurantPicture(card, restaurant, {.anchor = anchor::kTop, .at = {0, -18}});
+    ui::Text(card, restaurant.localizationKey, ui::Sized(ui::kHeading, 38), {.at = {0, -36}, .size = {364, 60}});
+    ui::Text(card, restaurant.jobTitleKey, ui::Sized(ui::kNote, 30), {.at = {0, -86}, .size = {360, 44}});
+
+    const int next = RestaurantPreparing::NextLevelOf(restaurant.sceneName);
+    ui::Bar& bar = ui::ProgressBar(card, "Progress", ui::Tint::Gold, {.at = {0, -148}, .size = {330, 52}});
+    bar.SetShare(static_cast<float>(next - 1) / static_cast<float>(LevelsOf(restaurant)));
+    ui::Value(bar.GetObject(), "Count", ui::kSmallCaption, {.size = {240, 48}})
+        .SetText(fmt::format("{}/{}", next, LevelsOf(restaurant)));
+    if (isCurrent) return AddCookNow(card, restaurant);
+    bar.GetObject().SetOpacity(0.45f);
+    AddLockedLook(card, restaurant);
+}
+
+}  // namespace
+
+void AddJobs(Object& panel) {
+    ui::Text(panel, "jobs_title", ui::Aligned(ui::kHeading, TextAlign::Left),
+             {.anchor = anchor::kTopLeft, .at = {12, 4}, .size = {1100, 72}});
+    const Vec2 size{panel.LocalRect().Size().x + 40, kCardSize.y + 32};
+    Object& list =
+        ui::Scroll(panel, Axis::Horizontal, {.anchor = anchor::kBottom, .at = {0, -6}, .size = size}, 16).Content();
+    const int currentId = Global<AppModel>().GetCurrentRestaurant()->id;
+    for (const Restaurant& restaurant : RestaurantsConfig::Restaurants()) {
+        if (RestaurantPreparing::NextLevelOf(restaurant.sceneName) > LevelsOf(restaurant)) continue;
+        AddJobCard(list, restaurant, static_cast<int>(restaurant.id) == currentId);
+    }
+}
+
+}  // namespace vantorel

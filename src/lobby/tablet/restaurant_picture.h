@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/ui/elements.h"
+#include "level/config/restaurants_config.h"
+
+namespace vantorel {
+
+/// The restaurant's front, with its best-known dish on the counter.
+Object& AddRestaurantPicture(Object& parent, const RestaurantsConfig::Entry& restaurant, ui::Place place);
+
+}  // namespace vantorel

@@ -1,0 +1,134 @@
+#include "lobby/tablet/tablet_menu.h"
+
+#include "core/save/data_utils.h"
+#include "core/services/analytics.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/kit.h"
+#include "core/wallet/hearts.h"
+#include "engine/input/collider.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "level/config/app_model.h"
+#include "lobby/lobby_events.h"
+#include "lobby/tablet/tablet_panels.h"
+#include "lobby/todo/open_tasks.h"
+#include "lobby/todo/to_do_pannel_controller.h"
+
+namespace vantorel {
+namespace {
+
+/// It leaves the top panel in view.
+constexpr Vec2 kDeviceAt{0, -62};
+constexpr Vec2 kTabSize{220, 232};
+constexpr float kAppearSeconds = 0.35f;
+constexpr float kCloseSeconds = 0.18f;
+constexpr float kSmallScale = 0.6f;
+constexpr float kPanelFadeSeconds = 0.15f;
+constexpr int kStarsForSun = 2;
+
+void ReportTab(TabletMenuTab tab) {
+    const EventParameters level{{"level", DataUtils::GetTotalsLevelsPlayed()}};
+    if (tab == TabletMenuTab::ToDos) {
+        FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_modal_view, level);
+        FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_todos_click, level);
+    } else if (tab == TabletMenuTab::Jobs) {
+        FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_jobs_click, level);
+    }
+}
+
+}  // namespace
+
+void TabletMenu::Awake() {
+    GetObject().Add<Canvas>().FollowCamera();
+    shade = ui::Shade(GetObject(), Color::Hex(0x24120e, 0.5f));
+    // Under the top panel, to and from which the stars fly.
+    shade->SetSorting(layer::kTopPanel, -1);
+
+    device = ui::Panel(GetObject(), "Device", "lobby/device", {.at = kDeviceAt, .size = {1720, 930}});
+    device->Add<Collider>();
+    device->Add<InputGroup>();
+    ui::Icon(device, "lobby/lens", {.anchor = anchor::kLeft, .at = {20, 10}});
+    ui::Icon(device, "lobby/speaker", {.anchor = anchor::kRight, .at = {-25, 10}});
+    screen = device->AddChild("Screen");
+    screen->Stretch(366, 62, 96, 76);
+
+    Object& rail = ui::Column(device, 20, {.anchor = anchor::kLeft, .at = {94, 6}});
+    AddTab(rail, TabletMenuTab::ToDos, "ToDosTab", "lobby/checklist", "tablet_todos");
+    AddTab(rail, TabletMenuTab::Jobs, "JobsTab", "lobby/chef_hat", "tablet_jobs");
+    AddTab(rail, TabletMenuTab::News, "NewsTab", "lobby/newspaper", "tablet_news");
+    sun = ui::Rays(*allButton.front()->GetObject().Find("Face"), {.at = {0, 30}, .size = {270, 270}});
+    sun->SetAsFirstSibling();
+    ui::CloseButton(device).OnTap(this, [this] { CloseButtonClick(); });
+}
+
+void TabletMenu::AddTab(Object& rail, TabletMenuTab tab, std::string name, const char* icon, const char* captionKey) {
+    Toggle& button = ui::Choice(rail, std::move(name), "lobby/tab_off", "ui/button_gold", {.size = kTabSize});
+    Object& face = *button.GetObject().Find("Face");
+    ui::Icon(face, icon, {.at = {0, 34}, .size = {140, 140}});
+    ui::Text(face, captionKey, ui::Sized(ui::kCaption, 38), {.at = {0, -62}, .size = {196, 56}});
+    button.clicked.Subscribe(this, [this, tab] { ButtonClicked(tab); });
+    allButton.emplace_back(button);
+}
+
+void TabletMenu::SetTab(TabletMenuTab tab) {
+    if (State() != PopupState::OnScreen) calledTab = tab;
+}
+
+void TabletMenu::ButtonClicked(TabletMenuTab tab) {
+    // A popup that takes the tablet's place for a while gives it back on the same tab.
+    calledTab = tab;
+    for (int index = 0; const Ref<Toggle>& button : allButton) button->SetOn(index++ == static_cast<int>(tab));
+    sun->SetActive(Hearts::Instance().TotalStar() >= kStarsForSun);
+    ReportTab(tab);
+
+    for (Object* old : screen->Children()) {
+        old->SetActive(false);
+        old->Destroy();
+    }
+    Object& panel = ui::Fill(screen, "Panel");
+    FillPanel(panel, tab);
+    panel.SetOpacity(0);
+    TweenOpacity(panel, 1, kPanelFadeSeconds);
+}
+
+void TabletMenu::FillPanel(Object& panel, TabletMenuTab tab) {
+    switch (tab) {
+        case TabletMenuTab::ToDos:
+            if (OpenTasks().empty()) return AddComingSoon(panel, "lobby/soon_rooms", "soon_rooms");
+            panel.Add<ToDoPannelController>(*this);
+            return;
+        case TabletMenuTab::Jobs:
+            if (Global<AppModel>().AllRestaurantsCompleted())
+                return AddComingSoon(panel, "lobby/soon_jobs", "soon_jobs");
+            return AddJobs(panel);
+        case TabletMenuTab::News:
+            return AddNews(panel);
+    }
+}
+
+Task<> TabletMenu::AppearAnimation() {
+    SoundManager::PlaySFXSound("PopupOpen");
+    GetObject().SetOpacity(0);
+    device->SetScale(kSmallScale);
+    const bool finished = co_await Slide(true);
+    if (!finished) co_return;
+    device->Require<InputGroup>().interactable = true;
+    GetEvent<TabletMenuPreparedEvent>().InvokeForGlobal();
+}
+
+Task<> TabletMenu::ClosingAnimation() {
+    co_await Slide(false);
+}
+
+Tween TabletMenu::Slide(bool in) {
+    sliding.Kill();
+    device->Require<InputGroup>().interactable = false;
+    const Sequence sequence(*this);
+    sequence.Append(in ? TweenScale(device, 1, kAppearSeconds, Ease::OutBack)
+                       : TweenScale(device, kSmallScale, kCloseSeconds, Ease::InBack));
+    sequence.Join(TweenOpacity(GetObject(), in ? 1 : 0, kCloseSeconds, Ease::Linear));
+    sliding = sequence;
+    return sliding;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/assets/sprite.h"
+#include "engine/scene/object.h"
+
+// What the tablet's screen shows besides the tasks. Each fills `panel`.
+namespace vantorel {
+
+/// A card for each restaurant that is not completed, named after its scene. The first has the button "CookNow".
+void AddJobs(Object& panel);
+void AddNews(Object& panel);
+/// The cover "ComingSoon" of a tab that has nothing left to do.
+void AddComingSoon(Object& panel, Sprite picture, std::string_view textKey);
+
+}  // namespace vantorel

@@ -1,0 +1,39 @@
+#include "lobby/top_menu/active_specific_button.h"
+
+#include "core/save/data_utils.h"
+#include "core/scenes/scene_contracts.h"
+#include "engine/scene/scene_manager.h"
+#include "level/config/app_model.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/top_menu/picture_button.h"
+
+namespace vantorel {
+namespace {
+
+/// The first restaurant's next level, from which each is shown.
+constexpr int kShopLevel = 3;
+constexpr int kTeamLevel = 10;
+constexpr Vec2 kSize{164, 172};
+
+}  // namespace
+
+ui::PushButton& ActiveSpecificButton::AddTo(Object& parent, NameOfButton nameOfButton) {
+    const bool isShop = nameOfButton == NameOfButton::Shop;
+    ui::PushButton& button =
+        isShop ? AddPictureButton(parent, "Shop", "lobby/shop", "lobby_shop", ui::Tint::Gold, kSize)
+               : AddPictureButton(parent, "TeamUpgrade", "lobby/team", "lobby_team", ui::Tint::Purple, kSize);
+    button.OnTap(&button, [isShop] {
+        LobbyController& lobby = LobbyController::instance();
+        isShop ? lobby.ClickOnLoadShopPage() : lobby.ClickOnTeamUpgrade();
+    });
+    button.GetObject().Add<ActiveSpecificButton>(nameOfButton).SetupButton();
+    return button;
+}
+
+void ActiveSpecificButton::SetupButton() {
+    const bool hasShop = Scenes().IsRegistered(scene_names::kShop) && !Global<AppModel>().AllRestaurantsCompleted();
+    const int firstLevel = nameOfButton == NameOfButton::Shop ? kShopLevel : kTeamLevel;
+    GetObject().SetActive(hasShop && DataUtils::GetCurrentLevelOfGame() >= firstLevel);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,70 @@
+#include "lobby/top_menu/lives_indicator.h"
+
+#include "core/events/core_events.h"
+#include "core/save/constant.h"
+#include "core/ui/kit.h"
+#include "core/wallet/hearts.h"
+#include "monetization/lives/buy_hearts_popup_opener.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kWidth = 360;
+
+std::string ClockText(TimeSpan span) {
+    const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(span));
+    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
+void OpenHeartsPannel() {
+    BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
+}
+
+class LivesIndicator : public Component {
+public:
+    LivesIndicator(Image& heart, Label& count, Label& timer) : heart(heart), count(count), timer(timer) {}
+
+private:
+    void OnEnable() override {
+        GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { UpdateHeart(); });
+        GetEvent<HeartsUpdatedEvent>().Subscribe(WhileEnabled(), [this] { UpdateHeart(); });
+        UpdateHeart();
+    }
+
+    void UpdateHeart() {
+        const Hearts& wallet = Hearts::Instance();
+        const TimeSpan unlimited = wallet.UnlimitedLivesLeft();
+        const bool isUnlimited = unlimited > TimeSpan::zero();
+        heart->SetSprite(isUnlimited ? "ui/heart_infinite" : "ui/heart");
+        count->SetText(isUnlimited ? "" : std::to_string(wallet.Lives()));
+        if (isUnlimited) {
+            timer->SetText(ClockText(unlimited));
+        } else if (wallet.Lives() >= Constant::MaxHearts) {
+            timer->SetKey("Full");
+        } else {
+            timer->SetText(wallet.HeartTimerText());
+        }
+    }
+
+    Ref<Image> heart;
+    Ref<Label> count;
+    Ref<Label> timer;
+};
+
+}  // namespace
+
+Object& AddLivesIndicator(Object& parent, ui::Place place) {
+    if (place.size.x == 0) place.size.x = kWidth;
+    const ui::CounterParts counter = ui::Counter(parent, "Lives", "ui/heart", place);
+    ui::AddPlus(counter).OnTap(&counter.root, OpenHeartsPannel);
+    Label& count = ui::Value(counter.icon.GetObject(), "Count", ui::kCaption, {.at = {0, 4}, .size = {70, 70}});
+    counter.root.Add<LivesIndicator>(counter.icon, count, counter.value);
+
+    Button& whole = counter.root.Add<Button>();
+    ui::AddPressFeel(whole, counter.icon.GetObject());
+    whole.clicked.Subscribe(&whole, ui::PlayClick);
+    whole.clicked.Subscribe(&whole, OpenHeartsPannel);
+    return counter.root;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,175 @@
+#include "lobby/top_menu/top_menu.h"
+
+#include "core/motion/scale_effects.h"
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "core/scenes/scene_management.h"
+#include "core/services/remote_configuration.h"
+#include "core/settings/settings_panel.h"
+#include "core/tables/csv_loading_service.h"
+#include "core/ui/kit.h"
+#include "core/ui/wallet_counters.h"
+#include "engine/scene/search.h"
+#include "engine/ui/layout.h"
+#include "level/config/app_model.h"
+#include "level/config/current_open_resturant_helper.h"
+#include "level/config/levels_table.h"
+#include "level/config/restaurants_config.h"
+#include "level_rules/screens/difficulty_look.h"
+#include "lobby/tablet/tablet_menu.h"
+#include "lobby/todo/open_tasks.h"
+#include "lobby/top_menu/active_specific_button.h"
+#include "lobby/top_menu/lives_indicator.h"
+#include "lobby/top_menu/lobby_top_menu_controller.h"
+#include "lobby/top_menu/picture_button.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/no_ads/no_ads_offer.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kEdge = 28;
+constexpr Vec2 kTabletButtonSize{210, 210};
+constexpr Vec2 kJobsButtonSize{500, 190};
+constexpr Vec2 kSmallCounter{220, 0};
+
+/// Shows the lobby's one tablet, which outlives each opening.
+class TabletMenuOpener : public IPopupCreator {
+public:
+    TabletMenuOpener(TabletMenu& tabletMenu, TabletMenuTab tab) : tabletMenu(tabletMenu), tab(tab) {}
+
+    Task<Ref<IPopup>> CreatePopup() override {
+        tabletMenu->SetTab(tab);
+        co_return Ref<IPopup>(tabletMenu);
+    }
+    LobbyButtonsGroup VisibleButtons() const override { return LobbyButtonsGroup::TopPanel; }
+    void ReleasePopup() override {}
+
+private:
+    Ref<TabletMenu> tabletMenu;
+    TabletMenuTab tab;
+};
+
+LevelData::LevelDifficult NextDifficulty() {
+    const AppModel& model = Global<AppModel>();
+    if (model.AllRestaurantsCompleted() || !Global<CsvLoadingService>().HasRestaurantCsv()) {
+        return LevelData::LevelDifficult::Normal;
+    }
+    return model.RestaurantCSV.Table<LevelsTable>()
+        .Level(CurrentOpenResturantHelper::RestaurantNextLevel())
+        .DifficultyLevel;
+}
+
+}  // namespace
+
+TopMenu& TopMenu::AddTo(Object& page, TabletMenu& tabletMenu) {
+    TopMenu& menu = page.Add<TopMenu>();
+    menu.PublishInstance();
+    menu.tabletMenu = tabletMenu;
+    Object& topPanel = ui::Fill(page, "TopPanel");
+    Object& bottomBar = ui::Fill(page, "BottomBar");
+    menu.AddTopPanel(topPanel);
+    menu.AddBottomBar(bottomBar);
+    page.Add<LobbyTopMenuController>(topPanel, bottomBar);
+    return menu;
+}
+
+void TopMenu::AddTopPanel(Object& panel) {
+    Object& wallet = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopLeft, .at = {kEdge, -20}});
+    pointers.hearts = AddLivesIndicator(wallet);
+    pointers.coins = ui::CoinsIndicator(wallet).root;
+    pointers.gems = ui::GemsIndicator(wallet).root;
+    pointers.stars = ui::StarsIndicator(wallet, {.size = kSmallCounter}).root;
+
+    Object& corner = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopRight, .at = {-kEdge, -12}});
+    pointers.level = ui::Counter(corner, "LevelsWon", "lobby/trophy", {.size = kSmallCounter}).root;
+    ui::SquareButton(corner, "Settings", "ui/gear", ui::Tint::Blue, {.size = {104, 111}})
+        .OnTap(this, SettingsPanel::Open);
+}
+
+void TopMenu::AddBottomBar(Object& bar) {
+    Object& row = ui::Row(bar, ui::kGap, {.anchor = anchor::kBottomLeft, .at = {kEdge, kEdge}});
+    LayoutRule standing = row.Require<Layout>().Rule();
+    standing.align = anchor::kBottomLeft;
+    row.Require<Layout>().SetRule(standing);
+
+    auto& tablet = AddPictureButton(row, "Tablet", "lobby/tablet", "tablet_todos", ui::Tint::Blue, kTabletButtonSize);
+    tablet.OnTap(this, &TopMenu::OpenTodosMenu);
+    tasksBadge = ui::Badge(tablet.Face()).GetObject().Parent();
+    tasksBadge->Add<PingPongScaler>();
+    ActiveSpecificButton::AddTo(row, ActiveSpecificButton::NameOfButton::Shop);
+    ActiveSpecificButton::AddTo(row, ActiveSpecificButton::NameOfButton::TeamUpgrade);
+
+    auto& jobs = ui::SpriteButton(bar, "Jobs", "ui/button_green",
+                                  {.anchor = anchor::kBottomRight, .at = {-kEdge, kEdge}, .size = kJobsButtonSize});
+    jobs.OnTap(this, [this] {
+        GetEvent<LobbyPlayButtonClickGameEvent>().InvokeForGlobal();
+        OpenJobsMenu();
+    });
+    pointers.playButton = jobs.GetObject();
+    AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
+}
+
+void TopMenu::OnEnable() {
+    Global<AppModel>().Stats.Stars.Subscribe(WhileEnabled(), [this] { ShowAffordableTasks(); });
+    Global<CsvLoadingService>().restaurantCsvLoaded.Subscribe(WhileEnabled(), [this] { ShowNextLevel(); });
+    ShowNextLevel();
+}
+
+void TopMenu::LobbyRestored() {
+    ShowAffordableTasks();
+    ShowNextLevel();
+}
+
+void TopMenu::ShowAffordableTasks() {
+    const int count = CountAffordableTasks();
+    tasksBadge->SetActive(count > 0);
+    FindInChildren<Label>(tasksBadge, Inactive::Include)->SetText(std::to_string(count));
+}
+
+void TopMenu::ShowNextLevel() {
+    pointers.level->Find("Value")->Require<Label>().SetText(std::to_string(DataUtils::GetTotalsLevelsPlayed()));
+
+    auto& button = pointers.playButton->Require<ui::PushButton>();
+    const LevelData::LevelDifficult difficulty = NextDifficulty();
+    const bool isNormal = difficulty == LevelData::LevelDifficult::Normal;
+    button.SetFrame(ui::Tinted("button", isNormal ? ui::Tint::Green : DifficultyTint(difficulty)));
+    Object& face = button.Face();
+    for (Object* old : face.Children()) {
+        old->SetActive(false);
+        old->Destroy();
+    }
+
+    const RestaurantData* restaurant = Global<AppModel>().GetCurrentRestaurant();
+    const char* icon = restaurant ? RestaurantsConfig::GetRestaurantById(restaurant->id)->icon : "lobby/trophy";
+    ui::Icon(face, icon, {.anchor = anchor::kLeft, .at = {8, 22}, .size = {200, 180}});
+    ui::Text(face, restaurant ? "lobby_play" : "tablet_jobs", ui::Sized(ui::kTitle, 72),
+             {.at = {92, 38}, .size = {270, 96}});
+    Label& level = ui::Text(face, "coming_soon", ui::Sized(ui::kCaption, 38), {.at = {92, -30}, .size = {270, 56}});
+    level.GetObject().SetName("NextLevel");
+    if (restaurant) level.SetKey("level_number", CurrentOpenResturantHelper::RestaurantNextLevel());
+    AddDifficultyMedal(face, difficulty, {.anchor = anchor::kTop, .at = {92, 172}});
+}
+
+void TopMenu::OpenTabletMenu(TabletMenuTab tab) {
+    OpenPopup(std::make_shared<TabletMenuOpener>(tabletMenu, tab), PopupOpenMode::Replace);
+}
+
+void TopMenu::OpenJobsMenu() {
+    const auto open = [menu = Ref(this)] {
+        if (menu) menu->OpenTabletMenu(TabletMenuTab::Jobs);
+    };
+    int& openings = SceneManagement::instance().ShowJobs;
+    if (openings == 0 || !Global<RemoteConfiguration>().GetFirebaseInterstitial()) {
+        ++openings;
+        return open();
+    }
+    const auto shown = [open] {
+        open();
+        SceneManagement::instance().ShowJobs = 0;
+        Global<AdManager>().PrepareInterstitial();
+    };
+    Global<AdManager>().ShowInterstitialAdIS(shown, open);
+}
+
+}  // namespace vantorel
