@@ -56,3 +56,15 @@ effect EasyComboBar
   spin -90 90
   colors #ffffff #f0d4ff #c8f1ff
   fade 0.25 0.4
+
+# White, to take the colour of the step.
+effect ComboText
+  sprites fx/sparkle fx/dot
+  burst 14
+  area 160 30
+  lifetime 0.4 0.7
+  speed 200 520
+  drag 4
+  size 22 48
+  grow 0.3
+  spin -160 160

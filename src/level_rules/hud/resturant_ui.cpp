@@ -3,72 +3,123 @@
 #include "core/hub/app_facade.h"
 #include "core/popups/popup_manager.h"
 #include "core/ui/kit.h"
-#include "core/ui/layers.h"
-#include "engine/runtime/global.h"
+#include "engine/tasks/waits.h"
+#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
-#include "level/pause/resturant_pause.h"
-#include "level_rules/goals/main_goal.h"
+#include "level/engine/level_events.h"
+#include "level_rules/combos/combo_text_animation.h"
+#include "level_rules/hud/earning_animations.h"
+#include "level_rules/hud/restaurant_goal.h"
+#include "level_rules/hud/restaurant_interior_ui.h"
+#include "level_rules/screens/first_fail_boost_ui.h"
+#include "level_rules/screens/goal_achive_ui.h"
+#include "level_rules/screens/goal_failed_ui.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/ads_settings.h"
 
 namespace vantorel {
+namespace {
+
+constexpr float kGoalPanelDelay = 0.6f;
+
+EarningKind EarningOf(MainLevelGoalType goal) {
+    if (goal == MainLevelGoalType::Dishes) return EarningKind::Dish;
+    return goal == MainLevelGoalType::Likes ? EarningKind::Like : EarningKind::Coins;
+}
+
+}  // namespace
 
 ResturantUI& ResturantUI::Create(IMainRestaurant& level) {
     Object& root = ui::MakeCanvas(level.MyCanvas(), "ResturantUI", layer::kTopPanel);
     Global<AppFacade>().SetCurrentPopupManager(root.Add<PopupManager>());
-    auto& hud = root.Add<ResturantUI>(level);
-    ui::Value(root, "Duration", ui::kTitle, {.anchor = anchor::kTopLeft, .at = {24, -24}, .size = {240, 0}});
-    ui::Value(root, "Goal", ui::kTitle, {.anchor = anchor::kTop, .at = {0, -24}});
-    ui::SquareButton(root, "Pause", "ui/pause", ui::Tint::Blue, {.anchor = anchor::kTopRight, .at = {-24, -24}})
-        .OnTap(&hud, [] { ResturantPause::Open(); });
-    return hud;
+    return root.Add<ResturantUI>(level);
+}
+
+void ResturantUI::Awake() {
+    interiorUI = ui::Fill(GetObject(), "Interior").Add<RestaurantInteriorUI>(level);
+    flights = ui::Fill(GetObject(), "Flights");
+    flights->SetSorting(layer::kCoinLayer);
 }
 
 void ResturantUI::SetGoalProgressProvider(const IGoalProgressProvider& provider) {
-    provider.CurrentMainGoal().Subscribe(this, [this, target = provider.GoalTargetValue()](int value) {
-        GetObject().Find("Goal")->Require<Label>().SetText(std::to_string(value) + "/" + std::to_string(target));
-    });
+    interiorUI->SetGoalProgressProvider(provider);
 }
 
 Task<> ResturantUI::AppearAnimation() {
-    return {};
+    return interiorUI->AppearAnimation();
 }
 
 Task<> ResturantUI::ShowGoalPanel() {
-    return {};
+    co_await Seconds(kGoalPanelDelay);
+    const Task<> shown = RestaurantGoal::Show(GetObject(), level.Data());
+    co_await shown;
 }
 
 void ResturantUI::SetDuration(const std::string& duration) {
-    GetObject().Find("Duration")->Require<Label>().SetText(duration);
+    interiorUI->SetDuration(duration);
 }
 
-void ResturantUI::SetAlertTimerActive(bool) {}
-
-void ResturantUI::ShowClosedTab(bool) {}
-
-void ResturantUI::CelebrateGoal() {}
-
-void ResturantUI::AnimateEarning(Vec2, std::function<void()> landed) {
-    landed();
+void ResturantUI::SetAlertTimerActive(bool isActive) {
+    interiorUI->SetAlertTimerActive(isActive);
 }
 
-void ResturantUI::AnimateTipEarning(int, Vec2, std::function<void()> landed) {
-    landed();
+void ResturantUI::ShowClosedTab(bool isShow) {
+    interiorUI->closedTab->SetActive(isShow);
 }
 
-void ResturantUI::AnimateCombo(OrderPopup&, int, int) {}
+void ResturantUI::CelebrateGoal() {
+    interiorUI->CelebrateGoal();
+}
 
-void ResturantUI::ShowLevelCompleted(const LevelRewards&, int, int) {
-    ui::SquareButton(GetObject(), "Continue", "ui/check", ui::Tint::Green).OnTap(this, [this] {
-        level.AnnounceLeave(LevelCompletionStatus::Win);
-        level.GoToLobby();
+void ResturantUI::AnimateEarning(Vec2 startPosition, std::function<void()> landed) {
+    FlyEarning(level.Pools(), flights,
+               {.kind = EarningOf(level.Data().MainGoalType),
+                .from = startPosition,
+                .to = interiorUI->mainGoal->WorldPosition(),
+                .hit = [this] { interiorUI->PlayGoalVFX(); },
+                .counted = std::move(landed)});
+}
+
+void ResturantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed) {
+    AnimateTip(level.Pools(), flights, tipAmount, startPosition, std::move(landed));
+}
+
+void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
+    AnimateComboText(level.Pools(), flights, popup, comboLevel, payout);
+}
+
+void ResturantUI::ShowLevelCompleted(int coinEarned, int comboCoins) {
+    LevelScreen::Open<GoalAchiveUI>(GetObject(), level, coinEarned, comboCoins);
+}
+
+void ResturantUI::ShowLevelFailed(const FailPopupSettings& settings) {
+    const bool adsAvailable =
+        Global<AdsSettings>().ContinueLevelWithAds && !adWatched && Global<AdManager>().IsRewardedAdsReady();
+    auto& firstFailUI = LevelScreen::Open<FirstFailBoostUi>(GetObject(), level, settings, adsAvailable);
+    firstFailUI.OnAdWatched.Subscribe(this, [this] { adWatched = true; });
+    firstFailUI.OnClosed.Subscribe(this, [this] {
+        GetEvent<RestaurantPreLoseEvent>().InvokeForGlobal();
+        OnCloseFirstFailedPopup();
     });
 }
 
-void ResturantUI::ShowLevelFailed(const FailPopupSettings&, int) {
-    ui::SquareButton(GetObject(), "Close", "ui/cross", ui::Tint::Red).OnTap(this, [this] {
-        level.CalculateAndUpdateTotalCoins();
-        level.AnnounceLeave(LevelCompletionStatus::Loss);
-        level.GoToLobby();
-    });
+void ResturantUI::OnCloseFirstFailedPopup() {
+    if (pausePopUp || failedUI) return;
+    const GoalFailedUI::Savings before = GoalFailedUI::Savings::Now();
+    level.CalculateAndUpdateTotalCoins();
+    failedUI = LevelScreen::Open<GoalFailedUI>(GetObject(), level, before);
+}
+
+Object& ResturantUI::GameTimer() const {
+    return interiorUI->gameTimer;
+}
+
+Object& ResturantUI::GoalFillBar() const {
+    return interiorUI->goalFillBar->GetObject();
+}
+
+Object& ResturantUI::ComboBar() const {
+    return interiorUI->comboBar;
 }
 
 }  // namespace vantorel

@@ -10,10 +10,12 @@
 
 namespace vantorel {
 
+class FirstFailBoostUi;
+class GoalFailedUI;
 class IGoalProgressProvider;
 class IMainRestaurant;
 class OrderPopup;
-struct LevelRewards;
+class RestaurantInteriorUI;
 
 /// Everything shown on top of the kitchen: goals, flying earnings, pause and the end screens. The level drives it
 /// through the operations below; it answers through `IMainRestaurant`.
@@ -43,15 +45,32 @@ public:
     /// Shows the chain's step and payout over a customer's bubble. Called only for a step that pays.
     void AnimateCombo(OrderPopup& popup, int comboLevel, int payout);
 
-    // The end. `coinEarned` includes the combo coins.
-    /// The win is saved and paid, but for `comboCoins`: call `PayComboCoins` when they are counted up.
-    void ShowLevelCompleted(const LevelRewards& rewards, int coinEarned, int comboCoins);
-    /// Opens the first fail panel. It leads to `Boosts::ApplyBoost(settings.booster)`, or to
-    /// `CalculateAndUpdateTotalCoins` and the failed screen.
-    void ShowLevelFailed(const FailPopupSettings& settings, int coinEarned);
+    // The end.
+    /// The win is saved and paid, but for `comboCoins`, which `coinEarned` includes.
+    void ShowLevelCompleted(int coinEarned, int comboCoins);
+    /// Opens the first fail panel, which leads back into the level or on to the failed screen.
+    void ShowLevelFailed(const FailPopupSettings& settings);
+
+    // For lessons.
+    Object& GameTimer() const;
+    Object& GoalFillBar() const;
+    Object& ComboBar() const;
+    /// While it is set, closing the first fail panel does not lead on. Clear it and call the next to go on.
+    void SetPausePopUp(bool pause) { pausePopUp = pause; }
+    /// Pays the lost level and shows the failed screen, once.
+    void OnCloseFirstFailedPopup();
 
 private:
+    void Awake() override;
+
     IMainRestaurant& level;
+    Ref<RestaurantInteriorUI> interiorUI;
+    /// The parent of whatever flies over the kitchen.
+    Ref<Object> flights;
+    Ref<GoalFailedUI> failedUI;
+    bool pausePopUp = false;
+    /// A level can be continued for a video only once.
+    bool adWatched = false;
 };
 
 }  // namespace vantorel

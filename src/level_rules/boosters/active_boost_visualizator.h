@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/object.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+class IMainRestaurant;
+
+/// A row, from its object to the right, with one icon for each booster that lasts the whole level. The icons fly in
+/// when cooking starts, or when their booster is used later, and then shine in turn.
+class ActiveBoostVisualizator : public Component {
+public:
+    explicit ActiveBoostVisualizator(IMainRestaurant& level) : level(level) {}
+
+private:
+    void Awake() override;
+    void DeliverNewBoosts();
+    void ActivateBoost(BoostType type, float delay);
+
+    IMainRestaurant& level;
+    std::vector<BoostType> activeBoosts;
+};
+
+/// Shows a booster in the middle of the screen, and lets it fly into a part of the HUD and vanish there.
+void SpendBoostOn(Object& target, BoostType type);
+
+}  // namespace vantorel

@@ -1,0 +1,48 @@
+#include "level_rules/boosters/ingame_boost_button.h"
+
+#include "core/ui/kit.h"
+#include "core/vfx/vfx_system.h"
+#include "engine/tween/tweens.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level_rules/boosters/boost_widgets.h"
+#include "level_rules/boosters/booster_events.h"
+#include "level_rules/boosters/boosts.h"
+#include "level_rules/boosters/boosts_ingame_data.h"
+#include "level_rules/boosters/boosts_resources.h"
+#include "monetization/purchases/in_app_events.h"
+
+namespace vantorel {
+namespace {
+
+void OnShopCloseCallback() {
+    if (auto* level = MainRestaurantReferenceHolder::Find()) level->SetPauseState(RestaurantPausable::None);
+}
+
+}  // namespace
+
+IngameBoostButton& IngameBoostButton::Make(Object& parent, BoostType boostType) {
+    ui::PushButton& button = ui::SpriteButton(parent, EnumName(boostType), "ui/square_purple", {.size = {100, 108}});
+    auto& self = button.GetObject().Add<IngameBoostButton>(boostType);
+    self.icon =
+        ui::Icon(button.Face(), BoostsResources::GetSprite(boostType), {.at = {0, 9}, .size = {86, 86}}).GetObject();
+    BoostStockMark::Make(button.Face(), boostType, 48);
+    button.OnTap(&self, &IngameBoostButton::OnClick);
+    GetEvent<BoostActivationGameEvent>().Subscribe(&self, &IngameBoostButton::OnBoostActivated);
+    return self;
+}
+
+void IngameBoostButton::OnClick() {
+    if (BoostsIngameData::Instance().CanUse(boostType)) return Boosts::ApplyBoost(boostType);
+    MainRestaurantReferenceHolder::Get().SetPauseState(RestaurantPausable::All);
+    GetEvent<OpenInAppPanelEvent>().InvokeForGlobal(
+        {.tabToShow = InAppPanelTab::Boosts, .closeCallback = OnShopCloseCallback});
+}
+
+void IngameBoostButton::OnBoostActivated(BoostType type) {
+    if (type != boostType) return;
+    CompleteTweens(icon);
+    PunchScale(icon, {0.6f, 0.6f}, 0.5f, 4);
+    VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
+}
+
+}  // namespace vantorel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/scene/object.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+/// Uses a booster during play. Without one in stock it holds the level and opens the shop.
+class IngameBoostButton : public Component {
+public:
+    /// Its object is named after the booster.
+    static IngameBoostButton& Make(Object& parent, BoostType boostType);
+    explicit IngameBoostButton(BoostType boostType) : boostType(boostType) {}
+
+    BoostType Type() const { return boostType; }
+
+private:
+    void OnClick();
+    void OnBoostActivated(BoostType type);
+
+    BoostType boostType;
+    Ref<Object> icon;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,93 @@
+#include "level_rules/combos/combo_text_animation.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/ui/kit.h"
+#include "core/vfx/components_pool.h"
+#include "core/vfx/vfx_system.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/tween/tweens.h"
+#include "level/characters/order_popup.h"
+#include "level/engine/gameplay_pools.h"
+#include "level_rules/combos/combo_settings.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kFirstColouredStep = 3;
+constexpr std::array kComboLevelColors{Color::Hex(0x8fe843), Color::Hex(0xffb92e), Color::Hex(0xff6fb5)};
+
+class ComboTextAnimation : public BasePoolable {
+public:
+    void OnCreate() override {
+        animOrigin = GetObject().AddChild("Origin");
+        particles = VFXSystem::Instance().GetEffect("ComboText", animOrigin.Get());
+        topLine = animOrigin->AddChild("TopLine");
+        topLine->SetRotation(6);
+        ui::Text(topLine, "combo", ui::Sized(ui::kTitle, 40), {.at = {-48, 0}, .size = {170, 0}});
+        stepNumberText = ui::Value(topLine, "Step", ui::Sized(ui::kTitle, 66), {.at = {84, 4}, .size = {120, 0}});
+        amount = animOrigin->AddChild("Amount", {0, -52});
+        ui::Icon(amount, "ui/coin", {.at = {-44, 0}, .size = {46, 46}});
+        const TextStyle style = ui::Aligned(ui::Colored(ui::Sized(ui::kTitle, 40), kPayoutColor), TextAlign::Left);
+        coinAmountText = ui::Value(amount, "Coins", style, {.at = {52, 0}, .size = {140, 0}});
+    }
+
+    void AnimateComboText(int comboLevel, int payout, std::function<void()> onComplete) {
+        stepNumberText->SetText(fmt::format("×{}", comboLevel));
+        stepNumberText->SetColor(ComboLevelColor(comboLevel));
+        coinAmountText->SetText(fmt::format("+{}", payout));
+        animOrigin->SetPosition({0, 0});
+        animOrigin->SetOpacity(1);
+        topLine->SetScale(1.8f);
+        amount->SetOpacity(0);
+        particles->Particles().SetColor(ComboLevelColor(comboLevel));
+        particles->Play(false, {}, 0);
+        Sequence(*this)
+            .Append(TweenScale(topLine, 1, kTextBounceTime))
+            .AppendInterval(kDelayTime)
+            .Append(TweenOpacity(amount, 1, kAmountAppearTime))
+            .Append(TweenPositionY(animOrigin, kYShift, kUpMoveTime))
+            .Join(TweenOpacity(animOrigin, 0, kUpMoveTime, Ease::InQuad))
+            .OnComplete(std::move(onComplete));
+    }
+
+private:
+    static constexpr Color kPayoutColor = Color::Hex(0xffe65c);
+    static constexpr float kTextBounceTime = 0.1f;
+    static constexpr float kDelayTime = 0.4f;
+    static constexpr float kAmountAppearTime = 0.2f;
+    static constexpr float kUpMoveTime = 1.75f;
+    static constexpr float kYShift = 110;
+
+    Ref<Object> animOrigin;
+    Ref<Object> topLine;
+    Ref<Object> amount;
+    Ref<Label> stepNumberText;
+    Ref<Label> coinAmountText;
+    Ref<VFXComponent> particles;
+};
+
+struct CombosPool : ComponentsPool<ComboTextAnimation> {
+    CombosPool() {
+        SetReference([](Object& root) { root.Add<ComboTextAnimation>(); });
+    }
+};
+
+}  // namespace
+
+Color ComboLevelColor(int comboLevel) {
+    return kComboLevelColors.at(std::clamp(comboLevel, kFirstColouredStep, kMaxComboLevel) - kFirstColouredStep);
+}
+
+void AnimateComboText(GameplayPools& pools, Object& parent, OrderPopup& popup, int comboLevel, int payout) {
+    CombosPool& pool = pools.Of<CombosPool>();
+    Object& anchor = popup.GetFreeComboTransform();
+    ComboTextAnimation& text = pool.Get(parent, anchor.WorldPosition());
+    text.AnimateComboText(comboLevel, payout, [&pool, &text, &anchor, bubble = Ref(popup)] {
+        pool.Store(text);
+        if (bubble) bubble->ReleaseComboPosition(anchor);
+    });
+}
+
+}  // namespace vantorel

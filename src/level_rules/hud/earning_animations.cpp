@@ -1,0 +1,164 @@
+#include "level_rules/hud/earning_animations.h"
+
+#include <array>
+
+#include "core/sound/sound_manager.h"
+#include "core/ui/kit.h"
+#include "core/vfx/components_pool.h"
+#include "engine/tween/tweens.h"
+#include "level/engine/gameplay_pools.h"
+
+namespace vantorel {
+namespace {
+
+struct FlightStyle {
+    const char* sprite;
+    const char* sound;
+    int pieces;
+    float side;
+    /// Each piece swells to this scale, and then settles.
+    float swell;
+    float swellSeconds;
+    float settleSeconds;
+    /// Before it sets off.
+    float holdSeconds;
+    float flySeconds;
+    Ease ease;
+};
+
+/// In the order of EarningKind.
+constexpr std::array<FlightStyle, 4> kStyles{{
+    {"ui/coin", "CoinCollect", 5, 64, 1.2f, 0.2f, 0.6f, 0, 0.8f, Ease::InFlash},
+    {"ui/goal_dishes", "GoalDish", 1, 76, 2, 0.2f, 0.6f, 0, 0.8f, Ease::InFlash},
+    {"ui/like", "GoalLike", 1, 84, 2, 0.5f, 0.5f, 1, 0.8f, Ease::InFlash},
+    {"ui/coin", "CoinCollect", 7, 72, 1.2f, 0.2f, 0.6f, 0, 1, Ease::InOutSine},
+}};
+
+constexpr float kBetweenPieces = 0.05f;
+/// Where the pieces of a flight start, around its position.
+constexpr std::array<Vec2, 7> kScatter{{{0, 0}, {-58, 22}, {56, 30}, {-26, 70}, {34, 78}, {-70, -34}, {68, -28}}};
+/// How far a flight bows out from the straight line, as a share of its length.
+constexpr float kBow = 0.16f;
+
+/// The middle of a way that bows downwards, so that it stays on the screen.
+Vec2 MiddlePoint(Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const Vec2 side = way.x > 0 ? Vec2{way.y, -way.x} : Vec2{-way.y, way.x};
+    return from + way / 2.f + side * kBow;
+}
+
+class CoinGainAnimation : public BasePoolable {
+public:
+    CoinGainAnimation(const FlightStyle& style, ComponentsPool<CoinGainAnimation>& pool) : style(style), pool(pool) {}
+
+    void OnCreate() override {
+        for (int i = 0; i < style.pieces; ++i) ui::Icon(GetObject(), style.sprite, {.size = Vec2{style.side}});
+    }
+
+    void AnimateCoinGain(const EarningFlight& flight) {
+        const Sequence sequence(*this);
+        float landing = 0;
+        for (int i = 0; i < style.pieces; ++i) landing = AddPiece(sequence, i, flight);
+        const float lastSetsOff = kBetweenPieces * static_cast<float>(style.pieces);
+        if (flight.counted) sequence.InsertCallback(style.pieces > 1 ? lastSetsOff : landing, flight.counted);
+        sequence.OnComplete([this] { pool.Store(*this); });
+    }
+
+private:
+    /// Returns when it lands.
+    float AddPiece(const Sequence& sequence, int index, const EarningFlight& flight) {
+        Object& piece = GetObject().Child(index);
+        piece.SetPosition(kScatter.at(index));
+        piece.SetScale(0);
+        piece.SetActive(true);
+        const float start = kBetweenPieces * static_cast<float>(index);
+        const float landing = start + style.holdSeconds + style.flySeconds;
+        const std::vector<Vec2> way{MiddlePoint(piece.WorldPosition(), flight.to), flight.to};
+        sequence.Insert(start, TweenScale(piece, style.swell, style.swellSeconds, Ease::OutBounce));
+        sequence.Insert(start + style.swellSeconds, TweenScale(piece, 1, style.settleSeconds));
+        sequence.Insert(start + style.holdSeconds,
+                        TweenPath(piece, way, PathType::CatmullRom, style.flySeconds, style.ease));
+        sequence.InsertCallback(landing, [&piece, sound = style.sound, hit = flight.hit] {
+            piece.SetActive(false);
+            SoundManager::PlaySFXSound(sound);
+            hit();
+        });
+        return landing;
+    }
+
+    const FlightStyle& style;
+    ComponentsPool<CoinGainAnimation>& pool;
+};
+
+struct FlightPools {
+    FlightPools() {
+        for (size_t i = 0; i < kStyles.size(); ++i) {
+            byKind[i].SetReference([this, i](Object& root) { root.Add<CoinGainAnimation>(kStyles[i], byKind[i]); });
+        }
+    }
+
+    std::array<ComponentsPool<CoinGainAnimation>, kStyles.size()> byKind;
+};
+
+class TipAnimation : public BasePoolable {
+public:
+    void OnCreate() override {
+        graphics = GetObject().AddChild("Graphics");
+        ui::Icon(graphics, "ui/coin", {.at = {-42, 0}, .size = {64, 64}});
+        const TextStyle style = ui::Aligned(ui::Sized(ui::kTitle, 50), TextAlign::Left);
+        text = ui::Value(graphics, "Amount", style, {.at = {74, 0}, .size = {160, 0}});
+    }
+
+    void AnimateTip(int amount, std::function<void()> done) {
+        text->SetText(fmt::format("+{}", amount));
+        graphics->SetPosition({0, kStartHeight});
+        graphics->SetScale(0);
+        graphics->SetOpacity(1);
+        Sequence(*this)
+            .Insert(0, TweenScale(graphics, 1, 0.5f, Ease::OutCirc))
+            .Insert(0, TweenPositionY(graphics, kEndHeight, TipFlightTime, Ease::Linear))
+            .Insert(TipFadeStart, TweenOpacity(graphics, 0, 1))
+            .OnComplete(std::move(done));
+    }
+
+private:
+    static constexpr float TipFlightTime = 1.5f;
+    static constexpr float TipFadeStart = 1;
+    /// From the counter to above the customer's head.
+    static constexpr float kStartHeight = -120;
+    static constexpr float kEndHeight = 270;
+
+    Ref<Object> graphics;
+    Ref<Label> text;
+};
+
+struct TipsPool : ComponentsPool<TipAnimation> {
+    TipsPool() {
+        SetReference([](Object& root) { root.Add<TipAnimation>(); });
+    }
+};
+
+}  // namespace
+
+void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight) {
+    auto& pool = pools.Of<FlightPools>().byKind.at(static_cast<size_t>(flight.kind));
+    pool.Get(parent, flight.from).AnimateCoinGain(flight);
+}
+
+void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action) {
+    if (tipAmount == 0) return;
+    TipsPool& pool = pools.Of<TipsPool>();
+    TipAnimation& tip = pool.Get(parent, position);
+    tip.AnimateTip(tipAmount, [&pool, &tip, action = std::move(action)] {
+        pool.Store(tip);
+        action();
+    });
+}
+
+void PulseHit(Object& icon) {
+    KillTweens(icon);
+    icon.SetScale(std::min(icon.Scale().x * 1.15f, 1.35f));
+    TweenScale(icon, 1, 0.5f);
+}
+
+}  // namespace vantorel

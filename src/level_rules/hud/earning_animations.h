@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "core/prelude.h"
+#include "engine/scene/object.h"
+
+// What a level's earnings look like. All of it is pooled; `parent` is on a canvas, and positions are in the world.
+namespace vantorel {
+
+class GameplayPools;
+
+/// Prize is the coins of the result screen.
+enum class EarningKind { Coins, Dish, Like, Prize };
+
+struct EarningFlight {
+    EarningKind kind;
+    Vec2 from;
+    Vec2 to;
+    /// For each piece that lands.
+    std::function<void()> hit;
+    /// Once, when the counter should move: as the last coin sets off, or as a dish or a like lands. May be empty.
+    std::function<void()> counted;
+};
+
+void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
+/// A coin and "+N" rise and fade, and then `action` runs. A tip of 0 does nothing at all.
+void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action);
+/// Makes an icon of scale 1 flinch as something lands on it.
+void PulseHit(Object& icon);
+
+}  // namespace vantorel

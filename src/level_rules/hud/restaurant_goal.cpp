@@ -1,0 +1,125 @@
+#include "level_rules/hud/restaurant_goal.h"
+
+#include "core/save/data_utils.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/kit.h"
+#include "engine/animation/rig.h"
+#include "engine/runtime/time.h"
+#include "engine/tasks/waits.h"
+#include "engine/text/localization.h"
+#include "engine/tween/tweens.h"
+#include "level/config/level_resources.h"
+#include "level_rules/screens/difficulty_look.h"
+#include "level_rules/screens/goal_cards.h"
+
+namespace vantorel {
+namespace {
+
+/// In the order of MainLevelGoalType.
+constexpr const char* kMainGoalKeys[] = {"CoinsToEarn", "DishesToServe", "LikesToCollect", "CompleteCombos"};
+
+constexpr Vec2 kBlockSize{380, 380};
+constexpr float kPanelMargin = 170;
+constexpr float kPanelHeight = 590;
+/// The panel stands right of the middle, to leave room for the chef.
+constexpr float kPanelShift = 190;
+constexpr float kChefScale = 125;
+constexpr float kOffScreen = 1700;
+
+constexpr float kWinkDelay = 0.5f;
+constexpr float kTapDelay = 0.5f;
+constexpr float kReadingSeconds = 2.5f;
+
+void AddAmount(Object& block, int amount) {
+    ui::Value(block, "Amount", ui::Sized(ui::kNumber, 88), {.anchor = anchor::kBottom, .size = {340, 120}})
+        .SetText(std::to_string(amount));
+}
+
+}  // namespace
+
+Task<> RestaurantGoal::Show(Object& hud, const LevelData& level) {
+    Object& root = ui::Fill(hud, "RestaurantGoal");
+    root.SetSorting(layer::kCoinLayer, 1);
+    return root.Add<RestaurantGoal>(level).ShowAndClose();
+}
+
+void RestaurantGoal::Awake() {
+    shade = ui::Shade(GetObject(), ui::kShade.WithAlpha(0.5f));
+    const float blockCount = level.SecondaryGoalType == SecondaryLevelGoalType::None ? 2 : 3;
+    const float width = blockCount * (kBlockSize.x + ui::kGap) + kPanelMargin;
+    bg = ui::Panel(GetObject(), "Panel", "ui/panel", {.at = {kPanelShift, -30}, .size = {width, kPanelHeight}});
+    ui::Title(bg, "", DifficultyTint(level.DifficultyLevel), {.anchor = anchor::kTop, .at = {0, 58}, .size = {620, 0}})
+        .SetKey("boost_level", DataUtils::GetPlayerNextLevel());
+    AddBlocks();
+    AddDifficultyBadge(bg, level.DifficultyLevel);
+
+    Rig& chef = AddRig(GetObject(), "tobrin");
+    tobrin = chef.GetObject();
+    tobrin->SetScale(kChefScale);
+    tobrin->SetPosition({-kOffScreen, -440});
+    tobrinAnimation = chef.GetAnimator();
+    tobrinAnimation->Play("Glad");
+    tobrinAnimation->onFinished.Subscribe(this, [this] { tobrinAnimation->Play("Glad"); });
+
+    shade->SetOpacity(0);
+    TweenOpacity(shade, 1, 0.25f);
+    bg->SetScale(0);
+    TweenScale(bg, 1, 0.35f, Ease::OutBack);
+    TweenPositionX(tobrin, kPanelShift - width / 2 - 190, 0.45f, Ease::OutCubic);
+    SoundManager::PlaySFXSound(AllAudioType::LevelStarting);
+}
+
+void RestaurantGoal::AddBlocks() {
+    const LevelResources sprites = LevelResources::Of(level);
+    Object& row = ui::Row(bg, ui::kGap, {.at = {0, -16}});
+    const std::string mainGoalText = Translate(kMainGoalKeys[static_cast<int>(level.MainGoalType)]) + ":";
+    AddAmount(AddBlock(row, "MainGoal", sprites.MainGoalSprite, mainGoalText, 60), level.MainGoalValue);
+
+    const bool isTimed = level.DurationRestrictionType == LevelDurationRestrictionType::Timer;
+    const std::string durationText = Translate(isTimed ? "goal_seconds" : "goal_customers");
+    AddAmount(AddBlock(row, "DurationGoal", sprites.DurationSprite, durationText, 60), level.DurationRestrictionValue);
+
+    if (level.SecondaryGoalType == SecondaryLevelGoalType::None) return;
+    const std::string rule = Translate("goal_rule", Translate(GoalInfo::GetKey(level.SecondaryGoalType)));
+    AddBlock(row, "SecondaryGoal", sprites.SecondaryGoalSprite, rule, 160);
+}
+
+Object& RestaurantGoal::AddBlock(Object& row, std::string name, Sprite icon, std::string caption, float captionHeight) {
+    Object& block = ui::Panel(row, std::move(name), "ui/inset", {.size = kBlockSize});
+    ui::Icon(block, icon, {.anchor = anchor::kTop, .at = {0, -24}, .size = {176, 176}});
+    ui::Value(block, "Caption", ui::Sized(ui::kBody, 36),
+              {.anchor = anchor::kTop, .at = {0, -206}, .size = {kBlockSize.x - 20, captionHeight}})
+        .SetText(std::move(caption));
+    block.SetScale(0);
+    TweenScale(block, 1, 0.35f, Ease::OutBack).SetDelay(0.2f + 0.12f * static_cast<float>(blocks.size()));
+    blocks.emplace_back(block);
+    return block;
+}
+
+Task<> RestaurantGoal::ShowAndClose() {
+    co_await Seconds(kWinkDelay);
+    tobrinAnimation->Play("Wink");
+    co_await Seconds(kTapDelay);
+    Button& closeButton = shade->Add<Button>();
+    closeButton.clicked.Subscribe(this, [this] {
+        ui::PlayClick();
+        tapped = true;
+    });
+    const double end = Time::Now() + kReadingSeconds;
+    co_await Until([&] { return tapped || Time::Now() >= end; });
+    closeButton.SetInteractable(false);
+    co_await Close();
+}
+
+Task<> RestaurantGoal::Close() {
+    for (const Ref<Object>& block : blocks) TweenScale(block, 0, 0.5f, Ease::InBack);
+    co_await Seconds(0.5f);
+    TweenPositionX(tobrin, -kOffScreen, 0.5f, Ease::InBack);
+    TweenOpacity(shade, 0, 0.2f);
+    co_await Seconds(0.2f);
+    shade->SetActive(false);
+    TweenPositionY(bg, 1000, 0.35f, Ease::InQuad);
+    TweenScale(bg, 0, 0.35f, Ease::InQuad).OnComplete([this] { GetObject().Destroy(); });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ui/widgets.h"
+#include "engine/tasks/task.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+class IGoalProgressProvider;
+class IMainRestaurant;
+class VFXComponent;
+
+/// What is on show during play: the top bar with the level's rules and the combo chain, and the buttons down the
+/// right edge. It takes no taps until cooking starts.
+class RestaurantInteriorUI : public Component {
+public:
+    explicit RestaurantInteriorUI(IMainRestaurant& level) : level(level) {}
+
+    Task<> AppearAnimation();
+    void SetGoalProgressProvider(const IGoalProgressProvider& provider);
+    void SetDuration(const std::string& duration);
+    void SetAlertTimerActive(bool isActive);
+    /// An earning has landed on the goal's icon.
+    void PlayGoalVFX();
+    void CelebrateGoal();
+
+    Ref<Object> gameTimer;
+    Ref<Object> closedTab;
+    Ref<Object> mainGoal;
+    Ref<ui::Bar> goalFillBar;
+    Ref<Object> comboBar;
+
+private:
+    void Awake() override;
+    void AddRedAlert();
+    Object& AddRules();
+    Object& AddGoalBar();
+    Object& AddButtons();
+    void UpdateMainGoal(int currentValue, int maxValue);
+    void OnBoostActivated(BoostType type);
+
+    IMainRestaurant& level;
+    Ref<Object> redAlert;
+    Ref<Label> timeLeft;
+    Ref<Object> secondaryGoalHolder;
+    Ref<Label> totalGoalText;
+    Ref<VFXComponent> hitEffect;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#include "level_rules/screens/goal_result.h"
+
+#include "core/ui/kit.h"
+#include "engine/tween/tweens.h"
+#include "level/config/level_resources.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level_rules/goals/main_goal.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kSide = 130;
+constexpr float kFillDelay = 0.3f;
+constexpr float kFillSeconds = 0.7f;
+
+/// Stamped on once the bar has filled.
+void AddStatus(Object& goal, bool met, Vec2 offset) {
+    const ui::Place place{.anchor = anchor::kBottomRight, .at = offset, .size = {72, 72}};
+    Object& mark = ui::Icon(goal, met ? "ui/check" : "ui/cross", place).GetObject();
+    mark.SetScale(0);
+    TweenScale(mark, 1, 0.3f, Ease::OutBack).SetDelay(kFillDelay + kFillSeconds);
+}
+
+void AddMainGoal(Object& row, Sprite icon, int achived, int need) {
+    Object& goal = ui::Box(row, "MainGoal", {.size = {640, kSide}});
+    const bool met = achived >= need;
+    ui::Bar& bar = ui::ProgressBar(goal, "Bar", met ? ui::Tint::Green : ui::Tint::Gold,
+                                   {.anchor = anchor::kRight, .size = {560, 80}});
+    bar.TweenShare(GoalShare(achived, need), kFillSeconds).SetDelay(kFillDelay);
+    ui::Value(bar.GetObject(), "Count", ui::Sized(ui::kTitle, 52), {.size = {420, 76}})
+        .SetText(fmt::format("{}/{}", achived, need));
+    ui::Icon(goal, icon, {.anchor = anchor::kLeft, .size = {kSide, kSide}});
+    AddStatus(goal, met, {20, 0});
+}
+
+}  // namespace
+
+Object& AddGoalResult(Object& parent, const IMainRestaurant& level, ui::Place place) {
+    const LevelResources sprites = LevelResources::Of(level.Data());
+    Object& row = ui::Row(parent, 60, place);
+    AddMainGoal(row, sprites.MainGoalSprite, level.CurrentMainGoalValue(), level.Data().MainGoalValue);
+    if (!sprites.SecondaryGoalSprite.empty()) {
+        Object& goal = ui::Box(row, "SecondaryGoal", {.size = {kSide + 40, kSide}});
+        ui::Icon(goal, sprites.SecondaryGoalSprite, {.anchor = anchor::kLeft, .size = {kSide, kSide}});
+        AddStatus(goal, !level.IsSecondaryGoalFailed(), {24, 0});
+    }
+    return row;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,32 @@
+#include "level_rules/screens/try_again_boosts.h"
+
+#include "core/save/data_utils.h"
+#include "core/ui/kit.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level_rules/boosters/booster_events.h"
+#include "level_rules/boosters/pregame_boost_buttons_ui.h"
+#include "level_rules/screens/goal_cards.h"
+
+namespace vantorel {
+
+void TryAgainBoosts::Wire() {
+    Object& body = MakeFrame({1120, 900});
+    frame->title->SetKey("boost_level", DataUtils::GetPlayerNextLevel());
+    frame->close->OnTap(this, &TryAgainBoosts::Close);
+    AddChef("Point");
+    Object& column = ui::Column(body, 32);
+    AddGoalCards(column, level.Data());
+    ui::Text(column, "boost_choose", ui::Sized(ui::kHeading, 42), {.size = {900, 60}});
+    PregameBoostButtonsUi::Make(column);
+    ui::IconTextButton(column, "Play", "ui/play", "level_play", ui::Tint::Green, {.size = {460, 0}})
+        .OnTap(this, [this] { level.TryAgain(); });
+    frame->FitHeightTo(column);
+}
+
+void TryAgainBoosts::Close() {
+    GetEvent<BoostsAbortGameEvent>().InvokeForGlobal();
+    Dismiss();
+    OnClosed.Publish();
+}
+
+}  // namespace vantorel
