@@ -62,7 +62,7 @@ void LevelEnd::Win() {
     Guarded([&] {
         SoundManager::PlaySFXSound(AllAudioType::GoalAchievedPopup);
         After(this, kShineDelaySeconds, [] { SoundManager::PlaySFXSound(AllAudioType::ShineEffect); });
-        level.CommonUI().ShowLevelCompleted(rewards, coinEarned, earnings.comboCoins);
+        level.CommonUI().ShowLevelCompleted(coinEarned, earnings.comboCoins);
         shown = true;
     });
     Guarded(level_records::ReportMilestones);
@@ -90,7 +90,7 @@ void LevelEnd::Lose(FailPopupSettings settings) {
     Guarded([&] {
         settings.continueCost = ContinueCost(settings.booster);
         SoundManager::PlaySFXSound(AllAudioType::GoalFailed);
-        level.CommonUI().ShowLevelFailed(settings, TotalCoins());
+        level.CommonUI().ShowLevelFailed(settings);
         shown = true;
     });
     Finish(shown);

@@ -8,6 +8,7 @@
 #include "core/wallet/hearts.h"
 #include "engine/text/localization.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level_rules/boosters/pregame_boost_buttons_ui.h"
 
 namespace vantorel {
 namespace {
@@ -26,22 +27,29 @@ void ResturantPause::Open() {
 }
 
 void ResturantPause::Awake() {
-    Object& body = MakeFrame({.title = "Paused", .size = {980, 720}});
-    ui::Value(body, "Level", ui::kHeading, {.at = {0, 200}})
+    Object& column = ui::Column(MakeFrame({.title = "Paused", .size = {1040, 720}}));
+    ui::Value(column, "Level", ui::kHeading, {.size = {600, 64}})
         .SetText(Translate("Level") + " " + std::to_string(DataUtils::GetPlayerNextLevel()));
-    AddSwitches(body);
-
-    Object& buttons = ui::Row(body, ui::kGap, {.at = {0, -110}});
+    AddSwitches(column);
+    if (PregameBoostButtonsUi::IsAnyBoostOpened()) {
+        Object& tray = ui::Panel(column, "Tray", "ui/inset", {.size = {944, 310}});
+        ui::Text(tray, "boost_use_now", ui::Sized(ui::kHeading, 36),
+                 {.anchor = anchor::kTop, .at = {0, -10}, .size = {800, 0}});
+        PregameBoostApplierImmediately::Make(tray, {.anchor = anchor::kBottom, .at = {0, 24}});
+    }
+    Object& buttons = ui::Row(column);
     ui::IconTextButton(buttons, "Lobby", "ui/home", "LeaveLevel", ui::Tint::Red, {.size = {400, 0}})
-        .OnTap(this, &ResturantPause::GoToLobby);
+        .OnTap(this, &ResturantPause::OnLobbyClick);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
         .OnTap(this, &ResturantPause::CloseButtonClick);
-    if (Hearts::Instance().UnlimitedLivesLeft() > TimeSpan::zero()) return;
-    ui::Text(body, "LeavingCostsLife", ui::kNote, {.at = {0, -230}, .size = {820, 50}});
+    if (Hearts::Instance().UnlimitedLivesLeft() == TimeSpan::zero()) {
+        ui::Text(column, "LeavingCostsLife", ui::kNote, {.size = {820, 44}});
+    }
+    Frame().FitHeightTo(column);
 }
 
 void ResturantPause::AddSwitches(Object& body) {
-    Object& row = ui::Row(body, 90, {.at = {0, 70}});
+    Object& row = ui::Row(body, 90);
     AddSwitch(row, "Music", "ui/music", SoundManager::MusicEnabled()).Subscribe(this, sound_switches::SetMusic);
     AddSwitch(row, "Sound", "ui/sound", SoundManager::SfxEnabled()).Subscribe(this, sound_switches::SetSound);
 }
@@ -51,6 +59,8 @@ void ResturantPause::OnEnable() {
 }
 
 void ResturantPause::BeforeClose() {
+    // It also hides to make room for the gem shop, and then the level must go on standing still.
+    if (!IsClosing()) return;
     IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
     if (!level) return;
     level->SetPauseState(RestaurantPausable::None);
@@ -58,7 +68,8 @@ void ResturantPause::BeforeClose() {
     if (level->State() == GameplayState::BaseGameplay) level->TrySpawnWaiter();
 }
 
-void ResturantPause::GoToLobby() {
+void ResturantPause::OnLobbyClick() {
+    if (!seasonWarning.Confirm()) return;
     IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
     level.AnnounceLeave(LevelCompletionStatus::Interrupted);
     level.GoToLobby();

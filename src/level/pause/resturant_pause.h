@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/ui/dialog.h"
+#include "level_rules/screens/season_warning.h"
 
 namespace vantorel {
 
-/// The pause menu. The running level stands still for as long as it is open.
+/// The pause menu. The running level stands still for as long as it is open, and boosters can be switched on.
 class ResturantPause : public ui::Dialog {
 public:
     static void Open();
@@ -14,7 +15,9 @@ private:
     void OnEnable() override;
     void BeforeClose() override;
     void AddSwitches(Object& body);
-    void GoToLobby();
+    void OnLobbyClick();
+
+    SeasonWarning seasonWarning;
 };
 
 }  // namespace vantorel

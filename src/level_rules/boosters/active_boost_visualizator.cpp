@@ -50,7 +50,8 @@ Tween DeliverBoostToPosition(Object& icon, float delay) {
     icon.SetScale(0);
     return Sequence(icon)
         .InsertCallback(delay, [] { SoundManager::PlaySFXSound("BoostChosen"); })
-        .Insert(delay, TweenPath(icon, {middlePoint, destination}, PathType::CatmullRom, kDeliverDuration, Ease::InCubic))
+        .Insert(delay,
+                TweenPath(icon, {middlePoint, destination}, PathType::CatmullRom, kDeliverDuration, Ease::InCubic))
         .Insert(delay, TweenScale(icon, kStartScale, kGrowSeconds, Ease::OutBack))
         .Insert(delay + kGrowSeconds, TweenScale(icon, 1, kDeliverDuration - kGrowSeconds, Ease::InSine))
         .AppendCallback([&icon, place] {
@@ -63,7 +64,6 @@ Tween DeliverBoostToPosition(Object& icon, float delay) {
 }  // namespace
 
 void ActiveBoostVisualizator::Awake() {
-    GetObject().Add<AnimationLoopChain>();
     GetEvent<RestaurantCookingStartedEvent>().Subscribe(this, &ActiveBoostVisualizator::DeliverNewBoosts);
     GetEvent<SpecialFeatureChangedEvent>().Subscribe(this, &ActiveBoostVisualizator::DeliverNewBoosts);
 }
@@ -84,9 +84,9 @@ void ActiveBoostVisualizator::ActivateBoost(BoostType type, float delay) {
     Object& icon = AddBoostIcon(GetObject(), type, {kIconSide / 2 + slot * kSlotPitch, 0});
     icon.Add<ShimmerVFX>(kShineSeconds);
     DeliverBoostToPosition(icon, delay).OnComplete([this, &icon] {
-        auto& looper = GetObject().Require<AnimationLoopChain>();
-        looper.AddRequest(icon.Add<BoostShiningAnimation>());
-        looper.StartCycle(looper.firstLaunchDelay);
+        if (!looper) looper = GetObject().Add<AnimationLoopChain>();
+        looper->AddRequest(icon.Add<BoostShiningAnimation>());
+        looper->StartCycle(looper->firstLaunchDelay);
     });
 }
 

@@ -8,6 +8,7 @@
 
 namespace vantorel {
 
+class AnimationLoopChain;
 class IMainRestaurant;
 
 /// A row, from its object to the right, with one icon for each booster that lasts the whole level. The icons fly in
@@ -23,6 +24,8 @@ private:
 
     IMainRestaurant& level;
     std::vector<BoostType> activeBoosts;
+    /// Made when the first icon lands.
+    Ref<AnimationLoopChain> looper;
 };
 
 /// Shows a booster in the middle of the screen, and lets it fly into a part of the HUD and vanish there.

@@ -14,6 +14,8 @@ public:
     static BoostsIngameData& Instance();
 
     int GetBoostAmount(BoostType type) const;
+    /// There is one in stock, or it is unlimited.
+    bool CanUse(BoostType type) const { return GetBoostAmount(type) > 0 || IsUnlimitedNow(type); }
     /// Adds or spends, never below 0, and publishes `BoostAmountChangedEvent`. Spending an unlimited one does nothing.
     void ChangeBoostsAmount(BoostType type, int amount);
 

@@ -99,8 +99,7 @@ void PregameBoostButtonsUi::OnButtonClicked(BoostType type) {
 }
 
 void PregameBoostButtonsUi::SelectOrOffer(BoostType type) {
-    const BoostsIngameData& inventory = BoostsIngameData::Instance();
-    if (inventory.GetBoostAmount(type) > 0 || inventory.IsUnlimitedNow(type)) {
+    if (BoostsIngameData::Instance().CanUse(type)) {
         FirebaseEventsSender::SendBoosterClickedInPlayPopupEvent(type);
         SelectBoost(type);
     } else {

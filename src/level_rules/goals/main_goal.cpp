@@ -22,6 +22,10 @@ ValueHolder& CounterOf(MainLevelGoalType goal, LevelProgress& progress) {
 
 }  // namespace
 
+float GoalShare(int value, int target) {
+    return value >= target ? 1 : static_cast<float>(value) / static_cast<float>(target);
+}
+
 MainGoalCompletionManager::MainGoalCompletionManager(const LevelData& levelData, LevelProgress& progress)
     : counter(CounterOf(levelData.MainGoalType, progress)), target(levelData.MainGoalValue) {
     counter.UiValue.Changed().Subscribe(this, [this] {

@@ -8,6 +8,9 @@ namespace vantorel {
 
 struct LevelData;
 
+/// How much of a goal has been reached, from 0 to 1. A goal of 0 is reached from the start.
+float GoalShare(int value, int target);
+
 /// The main goal as the HUD shows it.
 class IGoalProgressProvider {
 public:

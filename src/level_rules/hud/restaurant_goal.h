@@ -32,6 +32,7 @@ private:
     Ref<Object> tobrin;
     Ref<Animator> tobrinAnimation;
     std::vector<Ref<Object>> blocks;
+    bool tapped = false;
 };
 
 }  // namespace vantorel

@@ -27,6 +27,7 @@ namespace {
 constexpr float kTopMargin = 14;
 constexpr float kBarHeight = 104;
 constexpr float kFillSeconds = 0.6f;
+constexpr float kFadeSeconds = 0.25f;
 constexpr float kAlertPulseSeconds = 1;
 
 TweenComponent SlideIn(Object& object, AnimationLocation from, float delay) {
@@ -68,8 +69,8 @@ void RestaurantInteriorUI::AddRedAlert() {
 
 Object& RestaurantInteriorUI::AddRules() {
     const LevelResources sprites = LevelResources::Of(level.Data());
-    Object& rules = ui::Box(GetObject(), "Rules",
-                            {.anchor = anchor::kTopLeft, .at = {20, -kTopMargin}, .size = {640, kBarHeight}});
+    Object& rules =
+        ui::Box(GetObject(), "Rules", {.anchor = anchor::kTopLeft, .at = {20, -kTopMargin}, .size = {640, kBarHeight}});
     closedTab = ui::Panel(rules, "ClosedTab", "ui/closed_sign", {});
     closedTab->AnchorTo(anchor::kBottomLeft, {165, 26});
     closedTab->SetPivot(anchor::kTop);
@@ -77,8 +78,8 @@ Object& RestaurantInteriorUI::AddRules() {
     closedTab->Add<Tick>(Ease::OutBounce);
     ui::Text(closedTab, "hud_closed", ui::Sized(ui::kTitle, 32), {.at = {0, -12}, .size = {170, 46}});
 
-    const ui::CounterParts duration = ui::Counter(rules, "Duration", sprites.DurationSprite,
-                                                  {.anchor = anchor::kLeft, .size = {276, 96}});
+    const ui::CounterParts duration =
+        ui::Counter(rules, "Duration", sprites.DurationSprite, {.anchor = anchor::kLeft, .size = {276, 96}});
     gameTimer = duration.root;
     gameTimer->Add<PingPongScaler>(1.12f, kAlertPulseSeconds / 2).SetEnabled(false);
     timeLeft = duration.value;
@@ -122,6 +123,11 @@ Task<> RestaurantInteriorUI::AppearAnimation() {
     return GetObject().Require<CustomAnimator>().AnimateWithSequenceAsync();
 }
 
+void RestaurantInteriorUI::SetShown(bool shown) {
+    KillTweens(GetObject());
+    TweenOpacity(GetObject(), shown ? 1 : 0, kFadeSeconds);
+}
+
 void RestaurantInteriorUI::SetGoalProgressProvider(const IGoalProgressProvider& provider) {
     const int target = provider.GoalTargetValue();
     provider.CurrentMainGoal().Subscribe(this, [this, target](int value) { UpdateMainGoal(value, target); });
@@ -160,8 +166,8 @@ void RestaurantInteriorUI::CelebrateGoal() {
         .Add<Tick>();
     VFXSystem::Instance().PlayOneShot("TopPanelGoalAchieved", bar);
 
-    Object& cheer = ui::Text(bar, "hud_goal_reached", ui::Sized(ui::kTitle, 54), {.at = {-35, -80}, .size = {700, 0}})
-                        .GetObject();
+    Object& cheer =
+        ui::Text(bar, "hud_goal_reached", ui::Sized(ui::kTitle, 54), {.at = {-35, -80}, .size = {700, 0}}).GetObject();
     cheer.SetScale(0);
     Sequence(cheer)
         .Append(TweenScale(cheer, 1, 0.4f, Ease::OutBack))

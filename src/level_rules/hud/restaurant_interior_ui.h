@@ -17,6 +17,8 @@ public:
     explicit RestaurantInteriorUI(IMainRestaurant& level) : level(level) {}
 
     Task<> AppearAnimation();
+    /// Fades it out under the result screens, and back in if the level goes on.
+    void SetShown(bool shown);
     void SetGoalProgressProvider(const IGoalProgressProvider& provider);
     void SetDuration(const std::string& duration);
     void SetAlertTimerActive(bool isActive);

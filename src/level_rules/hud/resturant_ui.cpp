@@ -89,14 +89,19 @@ void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
 }
 
 void ResturantUI::ShowLevelCompleted(int coinEarned, int comboCoins) {
+    interiorUI->SetShown(false);
     LevelScreen::Open<GoalAchiveUI>(GetObject(), level, coinEarned, comboCoins);
 }
 
 void ResturantUI::ShowLevelFailed(const FailPopupSettings& settings) {
     const bool adsAvailable =
         Global<AdsSettings>().ContinueLevelWithAds && !adWatched && Global<AdManager>().IsRewardedAdsReady();
+    interiorUI->SetShown(false);
     auto& firstFailUI = LevelScreen::Open<FirstFailBoostUi>(GetObject(), level, settings, adsAvailable);
-    firstFailUI.OnAdWatched.Subscribe(this, [this] { adWatched = true; });
+    firstFailUI.OnContinued.Subscribe(this, [this](bool forVideo) {
+        adWatched |= forVideo;
+        interiorUI->SetShown(true);
+    });
     firstFailUI.OnClosed.Subscribe(this, [this] {
         GetEvent<RestaurantPreLoseEvent>().InvokeForGlobal();
         OnCloseFirstFailedPopup();

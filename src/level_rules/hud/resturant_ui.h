@@ -10,7 +10,6 @@
 
 namespace vantorel {
 
-class FirstFailBoostUi;
 class GoalFailedUI;
 class IGoalProgressProvider;
 class IMainRestaurant;

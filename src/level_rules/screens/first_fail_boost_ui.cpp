@@ -57,10 +57,11 @@ void FirstFailBoostUi::AddButtons(Object& body) {
     showAds = ui::IconTextButton(row, "WatchAd", "ui/video", "fail_free", ui::Tint::Purple, {.size = {330, 130}});
     showAds->OnTap(this, &FirstFailBoostUi::OnContinueWithAdsClick).GetObject().SetActive(adsAvailable);
 
-    ui::PushButton& button = ui::TextButton(row, "Continue", data.continueButtonText, ui::Tint::Green, {.size = {650, 130}});
+    ui::PushButton& button =
+        ui::TextButton(row, "Continue", data.continueButtonText, ui::Tint::Green, {.size = {650, 130}});
     continueText = button.OnTap(this, &FirstFailBoostUi::OnContinueClick).Caption();
-    const ui::CounterParts cost = ui::Counter(button.Face(), "Price", "ui/gem",
-                                              {.anchor = anchor::kRight, .at = {-20, 10}, .size = {170, 80}});
+    const ui::CounterParts cost =
+        ui::Counter(button.Face(), "Price", "ui/gem", {.anchor = anchor::kRight, .at = {-20, 10}, .size = {170, 80}});
     cost.value.SetText(std::to_string(data.continueCost));
     price = cost.root;
 }
@@ -94,9 +95,7 @@ void FirstFailBoostUi::OnContinueClick() {
 void FirstFailBoostUi::OnContinueWithAdsClick() {
     showAds->SetInteractable(false);
     const auto watched = [popup = Ref(this)] {
-        if (!popup || popup->decided) return;
-        popup->OnAdWatched.Publish();
-        popup->ApplyBoostAndClosePopup(true);
+        if (popup && !popup->decided) popup->ApplyBoostAndClosePopup(true);
     };
     const auto cancelled = [button = showAds] {
         if (button) button->GetObject().SetActive(false);
@@ -107,6 +106,7 @@ void FirstFailBoostUi::OnContinueWithAdsClick() {
 void FirstFailBoostUi::ApplyBoostAndClosePopup(bool freeApply) {
     decided = true;
     Dismiss();
+    OnContinued.Publish(freeApply);
     Boosts::ApplyBoost(data.booster, freeApply);
 }
 

@@ -15,7 +15,8 @@ public:
 
     /// The player gives up.
     Signal<> OnClosed;
-    Signal<> OnAdWatched;
+    /// Just before the level goes on, with whether a video has paid for that.
+    Signal<bool> OnContinued;
 
 private:
     void Wire() override;
@@ -29,6 +30,7 @@ private:
 
     FailPopupSettings data;
     bool adsAvailable;
+    Ref<Label> continueText;
     Ref<Object> price;
     Ref<Label> boostAmountText;
     Ref<ui::PushButton> showAds;

@@ -93,7 +93,7 @@ void GoalAchiveUI::AddCards(Object& body, bool withAdPanel) {
     table.SetScale(withAdPanel ? 1.45f : 1.6f);
     Object& hand = table.AddChild("Composition");
     Apply(hand, withAdPanel ? kCompositionWithAds : kCompositionAlone);
-    ui::Rays(hand, {.at = {10, 108}, .size = {520, 520}});
+    ui::Rays(hand, {.at = {10, 108}, .size = {430, 430}});
 
     Object& starCard = AddCard(hand, "StarCard", "results/card_star", kLeftCard, 0.25f);
     starImg = AddCardIcon(starCard, "ui/star");
@@ -121,7 +121,7 @@ Routine GoalAchiveUI::AwardStar() {
 
 Routine GoalAchiveUI::CountReward() {
     co_await Seconds(kCoinsDelay);
-    FlyPrize(frame->panel->Find("Chef")->ToWorld({120, 420}), coinImg);
+    FlyPrize(frame->panel->Find("Chef")->ToWorld({120, 420}));
     co_await Seconds(kCountDelay - kCoinsDelay);
     rewardCoins->CountTo(coinEarned - comboCoins, kCountSeconds);
     co_await Seconds(kCountSeconds);
@@ -134,14 +134,11 @@ Routine GoalAchiveUI::CountReward() {
 }
 
 void GoalAchiveUI::ShowComboCoins() {
-    Object& sticker = coinImg->Parent()->AddChild("ComboCoins", {140, 56});
+    Object& sticker = coinImg->Parent()->AddChild("ComboCoins", {156, 50});
     sticker.SetRotation(-8);
     ui::Icon(sticker, "ui/goal_combos", {.at = {0, 30}, .size = {84, 84}});
-    ui::Value(sticker, "Amount", ui::Sized(ui::kTitle, 28), {.at = {0, -42}, .size = {150, 84}}).SetStyle([] {
-        TextStyle style = ui::Sized(ui::kCaption, 28);
-        return style;
-    }());
-    sticker.Find("Amount")->Require<Label>().SetKey("level_combo_coins", comboCoins);
+    ui::Value(sticker, "Amount", ui::Sized(ui::kCaption, 28), {.at = {0, -42}, .size = {150, 84}})
+        .SetKey("level_combo_coins", comboCoins);
     sticker.SetScale(0);
     TweenScale(sticker, 1, kComboPopSeconds, Ease::OutBack);
     SoundManager::PlaySFXSound(AllAudioType::Combo4x);
@@ -152,17 +149,19 @@ Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
     rewardCoins->CountTo(coinsWithBonus, kCountSeconds, kWalletDelay);
     txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kWalletDelay);
     for (int i = 0; i < kBonusBursts; ++i) {
-        FlyPrize(from, coinImg);
+        FlyPrize(from);
         co_await Seconds(kWalletDelay / kBonusBursts);
     }
 }
 
-void GoalAchiveUI::FlyPrize(Vec2 from, Object& to) {
+void GoalAchiveUI::FlyPrize(Vec2 from) {
+    Object& to = coinImg;
     const auto hit = [&to] {
         VFXSystem::Instance().PlayOneShot("GoalHit", to);
         PulseHit(to);
     };
-    FlyEarning(level.Pools(), GetObject(), {.kind = EarningKind::Prize, .from = from, .to = to.WorldPosition(), .hit = hit});
+    FlyEarning(level.Pools(), GetObject(),
+               {.kind = EarningKind::Prize, .from = from, .to = to.WorldPosition(), .hit = hit});
 }
 
 void GoalAchiveUI::Continue() {

@@ -18,7 +18,7 @@ private:
     Routine CountReward();
     Routine AddBonus(int coinsWithBonus, Vec2 from);
     void ShowComboCoins();
-    void FlyPrize(Vec2 from, Object& to);
+    void FlyPrize(Vec2 from);
     void Continue();
     Task<> LeaveByInterstitial();
 

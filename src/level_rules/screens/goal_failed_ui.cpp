@@ -66,9 +66,10 @@ void GoalFailedUI::AddButtons(Object& body) {
     Object& row = ui::Row(body, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 16}});
     ui::IconTextButton(row, "Shop", "ui/cart", "level_shop", ui::Tint::Blue, {.size = kButtonSize})
         .OnTap(this, &GoalFailedUI::OpenShop);
-    Object& replay = ui::IconTextButton(row, "Replay", "ui/retry", "level_replay", ui::Tint::Green, {.size = kButtonSize})
-                         .OnTap(this, &GoalFailedUI::Replay)
-                         .GetObject();
+    Object& replay =
+        ui::IconTextButton(row, "Replay", "ui/retry", "level_replay", ui::Tint::Green, {.size = kButtonSize})
+            .OnTap(this, &GoalFailedUI::Replay)
+            .GetObject();
     const ui::Place corner{.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}, .size = {220, 0}};
     const ui::CounterParts lives = ui::Counter(GetObject(), "Lives", "ui/heart", corner);
     const auto showLives = [lives, &replay] {
