@@ -12,6 +12,7 @@ constexpr float kSecondsBetweenCalls = 40;
 
 void ReceptionistWorkingState::Create(Object& spot) {
     Animator& emma = AddLobbyFigure(spot, "emma");
+    emma.GetObject().SetScale(emma.GetObject().Scale() * Vec2(-1, 1));  // The desk faces left.
     emma.SetBool("AtDesk", true);
     emma.GetObject().Add<ReceptionistWorkingState>();
 }

@@ -49,10 +49,10 @@ Tobrin& Tobrin::Create(Object& parent, IRoomHost& lobby) {
 void Tobrin::Wire(Object& root) {
     root.Add<Collider>(kTouchArea);
     root.Add<SortByFeet>();
+    dust = root.AddChild("DustCloud", kDusterTip).Add<ParticleEmitter>("ChefDusting");
     poses = root.AddChild("Poses");
     frontAnim = AddLobbyFigure(poses, "tobrin");
     backAnim = AddLobbyFigure(poses, "tobrin_back");
-    dust = root.AddChild("DustCloud", kDusterTip).Add<ParticleEmitter>("ChefDusting");
     ChangeTobrinView(View::Front);
 }
 
