@@ -15,6 +15,7 @@
 #include "level/characters/characters_manager.h"
 #include "lobby/lobby_scene.h"
 #include "platform/social_login.h"
+#include "shop/shop_scene.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/donut/resturant_controller_donut.h"
 #include "stations/fish/restaurant_controller_for_fish.h"
@@ -35,6 +36,7 @@ void RegisterFeatures() {
         return Task<>();
     };
     dynamic_cast<platform::LocalSocialLogin&>(Global<platform::SocialLogin>()).showSheet = ShowSignInSheet;
+    RegisterShop();
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }

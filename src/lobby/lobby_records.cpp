@@ -45,10 +45,7 @@ void ProcessUserAfterOverhaulIfNeeded() {
     DataUtils::SetUserProcessedAfterGameOverhaul(true);
     if (!DataUtils::HasUserPurchaseAnything()) return;
 
-    int maxLevel = 0;
-    for (const TeamUpgradeData& row : Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>().teamData) {
-        maxLevel = std::max(maxLevel, row.level);
-    }
+    const int maxLevel = Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>().GetMaxTeamUpgradeLevel();
     const std::string restaurant = CurrentOpenResturantHelper::CurrentOpenRestaurant();
     using enum CharacterType;
     for (CharacterType character : {FLYNN, JENNY, MIA, MIKE}) {

@@ -74,6 +74,10 @@ bool RemoteConfiguration::GetFirebaseInterstitial() const {
     return FlagOf(values, "KTV508_interstitial_play");
 }
 
+double RemoteConfiguration::GetXPromoV2Time() const {
+    return TryParseFloat(values.at("KTV508_XPromo_time")).value_or(0);
+}
+
 bool RemoteConfiguration::TryUpdateConfig(const FlatJson& remoteValues) {
     FlatJson merged = remoteValues;
     merged.insert(defaults.begin(), defaults.end());

@@ -37,6 +37,8 @@ public:
     int InfinieLivesTimeInMinutes() const;
     /// Whether opening the jobs menu shows an interstitial.
     bool GetFirebaseInterstitial() const;
+    /// The least minutes between two cross-promotions in the shop.
+    double GetXPromoV2Time() const;
 
     /// After a fetched document has been applied.
     Signal<> FetchCompleated;

@@ -11,6 +11,8 @@ class QuestsService {
 public:
     void CoinsEarned(int /*coins*/) {}
     void BoosterUsed(BoostType /*type*/) {}
+    void ToolUpgraded() {}
+    void TeamUpgraded() {}
 };
 
 }  // namespace vantorel

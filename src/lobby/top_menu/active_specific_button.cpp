@@ -1,11 +1,11 @@
 #include "lobby/top_menu/active_specific_button.h"
 
 #include "core/save/data_utils.h"
-#include "core/scenes/scene_contracts.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/runtime/global.h"
 #include "level/config/app_model.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/top_menu/picture_button.h"
+#include "shop/shop_badges.h"
 
 namespace vantorel {
 namespace {
@@ -26,12 +26,13 @@ ui::PushButton& ActiveSpecificButton::AddTo(Object& parent, NameOfButton nameOfB
         LobbyController& lobby = LobbyController::instance();
         isShop ? lobby.ClickOnLoadShopPage() : lobby.ClickOnTeamUpgrade();
     });
+    isShop ? AddShopBadge(button.GetObject()) : AddTeamBadge(button.GetObject());
     button.GetObject().Add<ActiveSpecificButton>(nameOfButton).SetupButton();
     return button;
 }
 
 void ActiveSpecificButton::SetupButton() {
-    const bool hasShop = Scenes().IsRegistered(scene_names::kShop) && !Global<AppModel>().AllRestaurantsCompleted();
+    const bool hasShop = !Global<AppModel>().AllRestaurantsCompleted();
     const int firstLevel = nameOfButton == NameOfButton::Shop ? kShopLevel : kTeamLevel;
     GetObject().SetActive(hasShop && DataUtils::GetCurrentLevelOfGame() >= firstLevel);
 }

@@ -11,4 +11,10 @@ public:
     void ShowPopup() {}
 };
 
+/// The full-screen cross-promotion that may follow a purchase in the shop. There are no campaigns yet.
+class XpromoV2Manager {
+public:
+    void ShowPopup() {}
+};
+
 }  // namespace vantorel

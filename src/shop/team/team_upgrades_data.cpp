@@ -14,6 +14,10 @@ const TeamUpgradeData& TeamUpgradesData::Row(int level) const {
     return *row;
 }
 
+int TeamUpgradesData::GetMaxTeamUpgradeLevel() const {
+    return teamData.empty() ? 0 : std::ranges::max(teamData, {}, &TeamUpgradeData::level).level;
+}
+
 WaiterStats CurrentTeamStats(std::string_view restaurant) {
     const auto& table = Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>();
     return table.Row(DataUtils::GetTeamUpgradeLevel(restaurant)).stats;

@@ -32,6 +32,7 @@ struct TeamUpgradesData {
 
     /// The first row of that level; throws std::out_of_range when there is none.
     const TeamUpgradeData& Row(int level) const;
+    int GetMaxTeamUpgradeLevel() const;
 
     std::vector<TeamUpgradeData> teamData;
 };

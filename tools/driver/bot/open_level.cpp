@@ -5,7 +5,6 @@
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/tables/csv_loading_service.h"
-#include "core/text/parse.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/global.h"
@@ -13,7 +12,8 @@
 #include "level/config/restaurants_config.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/preparation/restaurant_preparing.h"
-#include "shop/team/team_upgrades_data.h"
+#include "shop/equipment/offer.h"
+#include "shop/team/team_level.h"
 #include "tutorial/tutorial_type.h"
 
 namespace vantorel::driver {
@@ -42,37 +42,11 @@ void SetProgress(const std::string& scene, int number) {
     model.RecalculateLevelProgress();
 }
 
-void RaiseTo(const std::string& key, int value) {
-    GPrefs::SetInt(key, std::max(GPrefs::GetInt(key), value));
-}
-
-/// The spots that come with upgrades.
-void GrantSpots() {
-    const auto level = [](std::string item) { return GPrefs::GetInt("Burger_Upgrade_GreenTimer" + item); };
-    RaiseTo("Burger_Glass_2", level("Juicer") >= 1);
-    RaiseTo("Burger_Glass_3", level("Juicer") >= 2);
-    RaiseTo("Donut_DONUT_JUICERGlass2", level("DONUT_JUICER") >= 1);
-    RaiseTo("Donut_DONUT_JUICERGlass3", level("DONUT_JUICER") >= 2);
-    RaiseTo("Donut_FryerSpot",
-            1 + (level("DONUT_FRYER1") >= 1) + GPrefs::GetInt("Donut_DONUT_FRYER2") + (level("DONUT_FRYER2") >= 1));
-    RaiseTo("FishRestaurant_OVENOvenSpot", 2 + 2 * level("OVEN"));
-    RaiseTo("FishRestaurant_JUICE_GLASSJuiceSpot", level("JUICE_GLASS"));
-    RaiseTo("FishRestaurant_SOUP_BOWLSoupSpot", level("SOUP_BOWL"));
-}
-
-void GrantRecommendedEquipment(const std::string& scene, int number) {
-    const RestaurantCSV& tables = Global<AppModel>().RestaurantCSV;
-    for (const auto& [name, row] : tables.CookingItemsData.Data) {
-        if (IntCell(row, "recommended from level") >= number) continue;
-        const std::vector<std::string> applied = Split(Cell(row, "appliedPrefsKey"), ";");
-        RaiseTo(applied.at(0), ParseInt(applied.at(1)));
-    }
-    GrantSpots();
-    for (const TeamUpgradeData& team : tables.Table<TeamUpgradesData>().teamData) {
-        if (team.recommendedLevel > number || team.level <= DataUtils::GetTeamUpgradeLevel(scene)) continue;
-        DataUtils::SetTeamUpgradeLevel(scene, team.level);
-    }
-    DataUtils::SetTeamGroupLevelUsed(scene, true);
+void GrantRecommendedEquipment() {
+    const ShopCatalogue* catalogue = CurrentCatalogue();
+    if (!catalogue) throw DriverError("the restaurant has no shop page");
+    while (const std::optional<Offer> offer = RecommendedOffer(*catalogue)) StorePurchase(*offer);
+    while (team::IsUpgradeRecommended()) team::StoreUpgrade();
 }
 
 void GoToLobby(Driver& driver) {
@@ -103,7 +77,7 @@ void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons les
 
     const Task<> tables = Global<CsvLoadingService>().UpdateRestaurantCsv();
     Await(driver, "the restaurant's table", [&] { return !tables.IsRunning(); });
-    GrantRecommendedEquipment(scene, number);
+    GrantRecommendedEquipment();
     if (Hearts::Instance().Lives() == 0) Hearts::Instance().HeartsGain();
     RestaurantPreparing(scene).PlayRestaurant();
     Await(driver, "the start of play", [] {

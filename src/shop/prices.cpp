@@ -1,0 +1,47 @@
+#include "shop/prices.h"
+
+#include "core/save/constant.h"
+#include "core/wallet/hearts.h"
+#include "monetization/purchases/in_app_events.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kCoinsPerGem = Constant::GemsToCoinsConversionRateInt;
+
+ComplexCost RestInGems(int cost, int coins) {
+    return {coins, (cost - coins + kCoinsPerGem - 1) / kCoinsPerGem};
+}
+
+bool CanPayOrOfferGems(ComplexCost cost) {
+    const Hearts& wallet = Hearts::Instance();
+    if (wallet.TotalCoin() >= cost.Coins && wallet.TotalGems() >= cost.Gems) return true;
+    GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({.tabToShow = InAppPanelTab::Gems});
+    return false;
+}
+
+}  // namespace
+
+ComplexCost ComplexCost::Get(int cost, int currentCoins) {
+    return currentCoins >= cost ? ComplexCost{cost, 0} : RestInGems(cost, currentCoins / kCoinsPerGem * kCoinsPerGem);
+}
+
+ComplexCost ComplexCost::WithTopUp(int cost, int currentCoins) {
+    return currentCoins >= cost ? ComplexCost{cost, 0} : RestInGems(cost, currentCoins);
+}
+
+bool TryPay(ComplexCost cost) {
+    if (!CanPayOrOfferGems(cost)) return false;
+    Hearts& wallet = Hearts::Instance();
+    wallet.SetTotalCoin(wallet.TotalCoin() - cost.Coins);
+    wallet.SetTotalGems(wallet.TotalGems() - cost.Gems);
+    return true;
+}
+
+bool TryPayWithTopUp(int price, int gems) {
+    if (!CanPayOrOfferGems({price - gems * kCoinsPerGem, gems})) return false;
+    if (gems > 0) Hearts::Instance().AddCoins(gems * kCoinsPerGem);
+    return TryPay({price, gems});
+}
+
+}  // namespace vantorel

@@ -1,0 +1,53 @@
+#include "shop/team/team_level.h"
+
+#include <algorithm>
+
+#include "core/save/data_utils.h"
+#include "engine/runtime/global.h"
+#include "events/quests/quests_service.h"
+#include "level/characters/character_type.h"
+#include "level/config/app_model.h"
+#include "level/config/current_open_resturant_helper.h"
+
+namespace vantorel::team {
+namespace {
+
+using CurrentOpenResturantHelper::CurrentOpenRestaurant;
+
+void RecalculateOldUpgradesToNew(const std::string& restaurant) {
+    int sum = 0;
+    for (const CharacterType character : EnumValues<CharacterType>()) {
+        sum += DataUtils::GetCharacterUpgradesLevel(EnumName(character), restaurant);
+    }
+    DataUtils::SetTeamUpgradeLevel(restaurant, std::min(kTopLevel, sum));
+    DataUtils::SetTeamGroupLevelUsed(restaurant, true);
+}
+
+}  // namespace
+
+const TeamUpgradesData& Table() {
+    return Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>();
+}
+
+int Level() {
+    const std::string restaurant = CurrentOpenRestaurant();
+    if (!DataUtils::IsTeamGroupLevelUsed(restaurant)) RecalculateOldUpgradesToNew(restaurant);
+    return std::clamp(DataUtils::GetTeamUpgradeLevel(restaurant), 0, kTopLevel);
+}
+
+const TeamUpgradeData* NextUpgrade() {
+    const int next = Level() + 1;
+    return next <= std::min(kTopLevel, Table().GetMaxTeamUpgradeLevel()) ? &Table().Row(next) : nullptr;
+}
+
+bool IsUpgradeRecommended() {
+    const TeamUpgradeData* next = NextUpgrade();
+    return next && CurrentOpenResturantHelper::RestaurantNextLevel() >= next->recommendedLevel;
+}
+
+void StoreUpgrade() {
+    DataUtils::SetTeamUpgradeLevel(CurrentOpenRestaurant(), Level() + 1);
+    Global<QuestsService>().TeamUpgraded();
+}
+
+}  // namespace vantorel::team

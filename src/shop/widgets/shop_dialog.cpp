@@ -1,0 +1,21 @@
+#include "shop/widgets/shop_dialog.h"
+
+#include "core/ui/layers.h"
+
+namespace vantorel {
+
+Object& ShopDialog::Open(const ui::DialogLook& look) {
+    constexpr int kOverTopPanel = 10;
+    GetObject().SetSorting(layer::kShop, kOverTopPanel);
+    frame = ui::DialogFrame::Make(GetObject(), look);
+    frame->close->OnTap(this, &ShopDialog::Dismiss);
+    frame->Appear();
+    return frame->body;
+}
+
+Task<> ShopDialog::Close() {
+    co_await frame->Disappear();
+    GetObject().Destroy();
+}
+
+}  // namespace vantorel
