@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ostream>
+#include <tuple>
+
+#include "core/save/data_utils.h"
+#include "driver/command.h"
+#include "driver/inspect.h"
+#include "driver/journey/moves.h"
+#include "engine/runtime/time.h"
+
+namespace vantorel::driver {
+namespace {
+
+constexpr float kGlanceSeconds = 0.25f;
+constexpr float kAfterTapSeconds = 0.4f;
+/// How long the lobby must have asked for nothing before the journey ends.
+constexpr double kQuietSeconds = 1.5;
+/// Time enough to lose a level several times.
+constexpr double kPatienceSeconds = 900;
+
+/// In the order in which they are tried. Filled before main, and only read afterwards.
+std::vector<const Move*>& Moves() {
+    static std::vector<const Move*> moves;
+    return moves;
+}
+
+const Move* MakeMove(Driver& driver, bool wantsLevels) {
+    for (const Move* move : Moves()) {
+        if ((wantsLevels || move->turn != Turn::Level) && move->attempt(driver)) return move;
+    }
+    return nullptr;
+}
+
+int Achievements() {
+    return DataUtils::GetTotalsLevelsPlayed() + DataUtils::GetTaskCount();
+}
+
+[[noreturn]] void ThrowStuck(std::string_view lastMove) {
+    std::string tappable;
+    for (const Tappable& thing : Tappables()) tappable += "\n  " + thing.object->Path();
+    throw DriverError(fmt::format("stuck with {} levels won; the last move was \"{}\", and a tap can reach:{}",
+                                  DataUtils::GetTotalsLevelsPlayed(), lastMove, tappable));
+}
+
+void RunJourney(Driver& driver, Arguments& arguments) {
+    PlayJourney(driver, static_cast<int>(arguments.Number()));
+    driver.Out() << fmt::format("{} levels won, {} tasks done\n", DataUtils::GetTotalsLevelsPlayed(),
+                                DataUtils::GetTaskCount());
+}
+
+const Command kJourney{"journey", "N", "plays on by taps, doing tasks on the way, until N levels are won", RunJourney};
+
+}  // namespace
+
+Move::Move(Turn turn, std::string_view name, Attempt attempt) : turn(turn), name(name), attempt(attempt) {
+    Moves().push_back(this);
+    std::ranges::sort(Moves(), {}, [](const Move* move) { return std::tie(move->turn, move->name); });
+}
+
+bool TryTap(Driver& driver, std::string_view name) {
+    const std::optional<Vec2> point = TapPointOf(name);
+    if (!point) return false;
+    driver.Tap(*point);
+    driver.Wait(kAfterTapSeconds);
+    return true;
+}
+
+void PlayJourney(Driver& driver, int levelsToWin) {
+    driver.Frames();
+    std::string_view lastMove = "none";
+    int achievements = Achievements();
+    double progressTime = Time::RealNow();
+    double busyTime = Time::RealNow();
+    while (Time::RealNow() - busyTime < kQuietSeconds) {
+        const bool wantsLevels = DataUtils::GetTotalsLevelsPlayed() < levelsToWin;
+        const Move* move = MakeMove(driver, wantsLevels);
+        if (move) {
+            lastMove = move->name;
+        } else {
+            driver.Wait(kGlanceSeconds);
+        }
+        if (move || wantsLevels || !TapPointOf("TopMenu/Jobs")) busyTime = Time::RealNow();
+        if (std::exchange(achievements, Achievements()) != Achievements()) progressTime = Time::RealNow();
+        if (Time::RealNow() - progressTime > kPatienceSeconds) ThrowStuck(lastMove);
+    }
+}
+
+}  // namespace vantorel::driver
