@@ -12,6 +12,7 @@
 #include "engine/text/localization.h"
 #include "level/characters/characters_manager.h"
 #include "level/config/app_model.h"
+#include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "platform/analytics.h"
 #include "platform/cloud_server.h"
@@ -154,10 +155,12 @@ TEST_F(CloudSave, ARestoreThatCannotBeWrittenDoesNotLetTheOldSaveBeUploadedLater
     LeaveASaveInTheCloud();
     SignIn();
     Play("until Server/Keep");
-    // Room for a token, but not for a save.
-    platform::Simulated<platform::FaultyFiles, platform::Files>().FailWritesAfter(100);
+    // A folder in the way of the save's draft: a token could still be written, but no save.
+    platform::DiskFiles files(second.Path());
+    files.Write("userData.tmp/obstacle", "");
     Play("tap Server/Keep; wait 1");
     Restart();
+    files.RenameAside("userData.tmp");
     Play("until Settings");
     Database().UpdateData();
     Play("wait 1");
@@ -183,14 +186,16 @@ TEST_F(CloudSave, KeepingTheDevicesSaveUploadsItAndTheOtherDeviceIsToldToStop) {
 
 TEST_F(CloudSave, TheLobbyIsUnloadedBeforeASaveCanBeRestored) {
     LeaveASaveInTheCloud();
-    GetDriver();
-    Scenes().Register(scene_names::kLobby, [](Object&) {});
-    Play("until Settings");
-    SceneManagement::instance().OpenLobby();
-    Play("until Lobby; gone LoadingScreen");
-    Global<ExternalAuthController>().SignIn(AuthProvider::Facebook);
-    Play("until Confirm; tap Edit; type Ann; tap Confirm; until Server/Keep");
+    Play("until Play");
+    Hearts::Instance().openTheGameAfterSomeTime = false;
+    Play("level BurgerResturant 3");
+    MainRestaurantReferenceHolder::Get().GoToLobby();
+    Play("until TopMenu/Tablet; tap TopMenu/Tablet; until NewsTab; tap NewsTab");
+    SignIn();
+    Play("until Server/Keep");
     EXPECT_FALSE(SceneManagement::FindLobby());
+    Play("tap Server/Keep; until Account");
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 777);
 }
 
 TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {

@@ -12,10 +12,10 @@
 #include "core/screens/links.h"
 #include "core/screens/menu_street.h"
 #include "core/services/account/external_auth_controller.h"
+#include "core/services/account/sign_in_button.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
-#include "core/services/database_manager.h"
 #include "core/services/privacy/agreement.h"
 #include "core/settings/settings_panel.h"
 #include "core/ui/kit.h"
@@ -138,34 +138,13 @@ void MainMenu::AddButtons() {
     ui::SquareButton(right, "Settings", "ui/gear", ui::Tint::Blue, size).OnTap(this, SettingsPanel::Open);
     Object& left = ui::Row(canvas, ui::kGap, {.anchor = anchor::kTopLeft, .at = {kEdge, -kEdge}});
     ui::SquareButton(left, "Rate", "ui/star", ui::Tint::Purple, size).OnTap(this, NativeReviewUIInvoker::ShowReviewUI);
-    AddSigninButtons(left);
-}
-
-void MainMenu::AddSigninButtons(Object& corner) {
-    const auto add = [this](std::string name, Sprite icon, std::string_view key, float textSize) -> Object& {
-        auto& button = ui::IconTextButton(canvas, std::move(name), icon, key, ui::Tint::Blue,
-                                          {.anchor = anchor::kBottom, .at = {-520, 28}, .size = {460, 136}});
-        button.Caption().SetStyle(ui::Sized(ui::kCaption, textSize));
-        return button.OnTap(this, [] { Global<ExternalAuthController>().SignIn(AuthProvider::Facebook); }).GetObject();
-    };
-    signInButton = add("SignIn", "ui/cloud", "sign_in", 44);
-    accountButton = add("Account", "ui/check_round", "signed_in", 36);
-    if (!GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) {
-        const ui::Place place{.anchor = anchor::kTopLeft, .at = {-40, 52}, .size = {116, 116}};
-        Object& star = ui::Icon(signInButton->Require<ui::PushButton>().Face(), "ui/star", place).GetObject();
-        ui::Value(star, "Reward", ui::Sized(ui::kCaption, 38), {.at = {0, -4}, .size = {100, 0}})
-            .SetText(fmt::format("+{}", DatabaseManager::kSignInStars));
-    }
-    likeButton = ui::SquareButton(corner, "Like", "ui/like", ui::Tint::Blue, {.size = kCornerButtonSize})
-                     .OnTap(this, OpenFacebookPage)
-                     .GetObject();
+    likeButton =
+        ui::SquareButton(left, "Like", "ui/like", ui::Tint::Blue, size).OnTap(this, OpenFacebookPage).GetObject();
+    AddSignInButton(canvas, {.anchor = anchor::kBottom, .at = {-520, 28}, .size = {460, 136}});
     UpdateSigninButtons();
 }
 
 void MainMenu::UpdateSigninButtons() {
-    const bool isSaving = Global<DatabaseManager>().HasToken();
-    signInButton->SetActive(!isSaving);
-    accountButton->SetActive(isSaving);
     likeButton->SetActive(Global<ExternalAuthController>().ActiveSignInProvider() == AuthProvider::Facebook);
 }
 

@@ -27,16 +27,12 @@ private:
     void Update() override;
 
     void AddButtons();
-    void AddSigninButtons(Object& corner);
     void UpdateSigninButtons();
     void PlayButtonClicked();
     void PlayButtonClickedWithInfiniteLives();
 
     Ref<Object> canvas;
     Ref<ui::PushButton> playWithLivesButton;
-    Ref<Object> signInButton;
-    /// Stands in its place while the cloud save is on.
-    Ref<Object> accountButton;
     Ref<Object> likeButton;
 };
 

@@ -1,4 +1,5 @@
 #include "core/screens/links.h"
+#include "core/services/account/sign_in_button.h"
 #include "core/ui/kit.h"
 #include "lobby/tablet/tablet_panels.h"
 
@@ -35,7 +36,8 @@ void AddNewsCard(Object& row, const NewsItem& item) {
 
 void AddNews(Object& panel) {
     ui::Text(panel, "news_title", ui::Aligned(ui::kHeading, TextAlign::Left),
-             {.anchor = anchor::kTopLeft, .at = {12, 4}, .size = {1100, 72}});
+             {.anchor = anchor::kTopLeft, .at = {12, 4}, .size = {720, 72}});
+    AddSignInButton(panel, {.anchor = anchor::kTopRight, .at = {-8, 8}, .size = {420, 100}});
     Object& row = ui::Row(panel, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
     for (const NewsItem& item : kNews) AddNewsCard(row, item);
 }
