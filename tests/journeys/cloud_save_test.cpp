@@ -12,7 +12,6 @@
 #include "engine/text/localization.h"
 #include "level/characters/characters_manager.h"
 #include "level/config/app_model.h"
-#include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "platform/analytics.h"
 #include "platform/cloud_server.h"
@@ -186,10 +185,7 @@ TEST_F(CloudSave, KeepingTheDevicesSaveUploadsItAndTheOtherDeviceIsToldToStop) {
 
 TEST_F(CloudSave, TheLobbyIsUnloadedBeforeASaveCanBeRestored) {
     LeaveASaveInTheCloud();
-    Play("until Play");
-    Hearts::Instance().openTheGameAfterSomeTime = false;
-    Play("level BurgerResturant 3");
-    MainRestaurantReferenceHolder::Get().GoToLobby();
+    Play("level BurgerResturant 3; journey 3");
     Play("until TopMenu/Tablet; tap TopMenu/Tablet; until NewsTab; tap NewsTab");
     SignIn();
     Play("until Server/Keep");
