@@ -20,7 +20,7 @@ BURGER = Restaurant(
     timers={"Burger_Pan": (3.5, 3, 2.5), "Burger_Juicer": (5, 4, 3), "Burger_Fryer": (5, 4, 3)},
     purchases=[
         *upgrades("Pan_1", (150, 5), (300, 14)),
-        *buy("Burger_", "Pan_2", 200, 2, equipment="fries"),
+        # The main menu hands out the second pan.
         *upgrades("Pan_2", (150, 8), (300, 17), "Burger_Pan_2;1"),
         *buy("Burger_", "Pan_3", 350, 12, "Burger_Pan_2;1", "fries"),
         *upgrades("Pan_3", (200, 16), (300, 19), "Burger_Pan_3;1"),

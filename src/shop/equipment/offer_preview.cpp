@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
 #include "shop/equipment/item_picture.h"
@@ -40,12 +42,16 @@ void AddTimeChange(Object& column, std::string from, std::string to) {
     AddChange(column, "CookTime", {"shop_cook_time", "ui/clock"}, std::move(from), std::move(to));
 }
 
-/// `count` pictures, in the places that they have among `slots`.
-void AddCopies(Object& parent, const ItemPicture& picture, int count, int slots) {
+/// The first `count` of a group as they look now, at the size at which `slots` of them fit.
+void AddGroup(Object& parent, const ShopGroup& group, int count, int slots) {
     const int columns = slots <= 2 ? 1 : (slots + 1) / 2;
     const Vec2 cell = kPictureSize / Vec2{columns, (slots + columns - 1) / columns};
     Object& grid = ui::Grid(parent, columns, {4, 4});
-    for (int i = 0; i < count; ++i) AddItemPicture(grid, picture, 0, {.size = cell});
+    for (int number = 1; number <= count; ++number) {
+        // Those that the kitchen starts with look like the first one on sale.
+        const ShopItem& item = group.items[std::max(0, number - group.firstCount)];
+        AddItemPicture(grid, item.picture, SavedLevel(item), {.size = cell});
+    }
 }
 
 StarsPanel& AddStars(Object& well, int level) {
@@ -72,8 +78,8 @@ void ShowPurchase(Object& column, Object& before, Object& after, const Offer& of
     const int count = offer.group->firstCount + static_cast<int>(offer.index);
     AddCountChange(column, offer.group->counts, count - 1, count);
     if (offer.group->layout != GroupLayout::Replacing) {
-        AddCopies(before, item.picture, count - 1, count);
-        AddCopies(after, item.picture, count, count);
+        AddGroup(before, *offer.group, count - 1, count);
+        AddGroup(after, *offer.group, count, count);
         return;
     }
     const ShopItem& old = offer.Previous();

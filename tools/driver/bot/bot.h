@@ -22,8 +22,9 @@ LevelScore Autoplay(Driver& driver, float tapsPerSecond = kMostTapsPerSecond);
 
 enum class Lessons { Skip, Keep };
 
-/// Puts the save where a player stands who has won every level before this one and bought what the tables recommend,
-/// and opens the level as the game does. Returns when play has begun.
+/// Puts the save where a player stands who has won every level before this one, and goes to the lobby.
+void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lessons lessons = Lessons::Skip);
+/// The same; then grants what the shop recommends and opens the level as the game does. Returns when play has begun.
 void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons = Lessons::Skip);
 
 }  // namespace vantorel::driver

@@ -62,7 +62,7 @@ void GoToLobby(Driver& driver) {
 
 }  // namespace
 
-void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons) {
+void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lessons lessons) {
     driver.Frames();
     Await(driver, "the end of start-up", [] {
         return !Scenes().Find(scene_names::kLanding) && IsSettled() &&
@@ -77,6 +77,10 @@ void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons les
 
     const Task<> tables = Global<CsvLoadingService>().UpdateRestaurantCsv();
     Await(driver, "the restaurant's table", [&] { return !tables.IsRunning(); });
+}
+
+void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons) {
+    OpenLobbyBefore(driver, scene, number, lessons);
     GrantRecommendedEquipment();
     if (Hearts::Instance().Lives() == 0) Hearts::Instance().HeartsGain();
     RestaurantPreparing(scene).PlayRestaurant();

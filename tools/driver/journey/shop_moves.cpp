@@ -1,0 +1,43 @@
+// Buying what the shop recommends, as soon as coins alone pay for it.
+
+#include "core/tables/csv_loading_service.h"
+#include "core/wallet/hearts.h"
+#include "driver/inspect.h"
+#include "driver/journey/moves.h"
+#include "shop/equipment/offer.h"
+#include "shop/shop_scene.h"
+#include "shop/team/team_level.h"
+#include "shop/team/team_ui.h"
+
+namespace vantorel::driver {
+namespace {
+
+/// The tile to tap, or nothing.
+std::string WantedEquipment() {
+    const std::optional<Offer> offer = RecommendedOffer(*CurrentCatalogue());
+    return offer && offer->price <= Hearts::Instance().TotalCoin() ? offer->Item().station.name : "";
+}
+
+bool WantsTeamUpgrade() {
+    return team::IsUpgradeRecommended() && team::NextUpgrade()->cost <= Hearts::Instance().TotalCoin();
+}
+
+bool EnterShop(Driver& driver) {
+    if (!TapPointOf("TopMenu/Shop") || !CurrentCatalogue() || !Global<CsvLoadingService>().HasRestaurantCsv()) {
+        return false;
+    }
+    if (!WantedEquipment().empty()) return TryTap(driver, "TopMenu/Shop");
+    return WantsTeamUpgrade() && TryTap(driver, "TopMenu/TeamUpgrade");
+}
+
+bool GoShopping(Driver& driver) {
+    if (!ShopSceneRoot::instance()) return EnterShop(driver);
+    if (TeamUI::instance()) return TryTap(driver, WantsTeamUpgrade() ? "UpgradeTeam" : "ShopTopPanel/Back");
+    const std::string tile = WantedEquipment();
+    return TryTap(driver, "ToolUpgradePanel/Confirm") || TryTap(driver, tile.empty() ? "ShopTopPanel/Back" : tile);
+}
+
+const Move kGoShopping{Turn::Errand, "go shopping", GoShopping};
+
+}  // namespace
+}  // namespace vantorel::driver
