@@ -54,7 +54,7 @@ private:
         inactiveGraphics = ui::Fill(GetObject(), "Locked");
         AddLockedBoostIcon(inactiveGraphics, boostType, kIconPlace);
         ui::Value(inactiveGraphics, "Level", ui::Sized(ui::kNote, 38), {.at = {0, -84}, .size = {240, 0}})
-            .SetKey("boost_level", Global<BoostersModel>().GetUnlockLevel(boostType));
+            .SetKey("level_number", Global<BoostersModel>().GetUnlockLevel(boostType));
     }
 
     void OnEnable() override {

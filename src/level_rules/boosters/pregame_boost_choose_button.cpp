@@ -140,7 +140,7 @@ void AddPregameBoostClosed(Object& parent, BoostType boostType) {
     ui::Bar& bar = ui::ProgressBar(tile.Face(), "Progress", ui::Tint::Gold,
                                    {.anchor = anchor::kBottom, .at = {0, 8}, .size = {180, 48}});
     ui::Value(bar.GetObject(), "Level", ui::Sized(ui::kTitle, 28), {.size = {168, 44}})
-        .SetKey("boost_level", levelToOpen);
+        .SetKey("level_number", levelToOpen);
     const float share = static_cast<float>(DataUtils::GetPlayerNextLevel()) / static_cast<float>(levelToOpen);
     root.Add<AnimationLoopChain>().AddRequest(root.Add<BoosterAnimationRequest>(bar, share));
 }

@@ -23,13 +23,13 @@ public:
     void OnCreate() override {
         animOrigin = GetObject().AddChild("Origin");
         particles = VFXSystem::Instance().GetEffect("ComboText", animOrigin.Get());
-        topLine = animOrigin->AddChild("TopLine");
+        topLine = animOrigin->AddChild("TopLine", {0, 18});
         topLine->SetRotation(6);
-        ui::Text(topLine, "combo", ui::Sized(ui::kTitle, 40), {.at = {-48, 0}, .size = {170, 0}});
-        stepNumberText = ui::Value(topLine, "Step", ui::Sized(ui::kTitle, 66), {.at = {84, 4}, .size = {120, 0}});
-        amount = animOrigin->AddChild("Amount", {0, -52});
-        ui::Icon(amount, "ui/coin", {.at = {-44, 0}, .size = {46, 46}});
-        const TextStyle style = ui::Aligned(ui::Colored(ui::Sized(ui::kTitle, 40), kPayoutColor), TextAlign::Left);
+        ui::Text(topLine, "combo", ui::Sized(ui::kTitle, 36), {.at = {-42, 0}, .size = {170, 0}});
+        stepNumberText = ui::Value(topLine, "Step", ui::Sized(ui::kTitle, 56), {.at = {74, 2}, .size = {120, 0}});
+        amount = animOrigin->AddChild("Amount", {0, -26});
+        ui::Icon(amount, "ui/coin", {.at = {-44, 0}, .size = {40, 40}});
+        const TextStyle style = ui::Aligned(ui::Colored(ui::Sized(ui::kTitle, 34), kPayoutColor), TextAlign::Left);
         coinAmountText = ui::Value(amount, "Coins", style, {.at = {52, 0}, .size = {140, 0}});
     }
 
@@ -38,7 +38,7 @@ public:
         stepNumberText->SetColor(ComboLevelColor(comboLevel));
         coinAmountText->SetText(fmt::format("+{}", payout));
         animOrigin->SetPosition({0, 0});
-        animOrigin->SetOpacity(1);
+        animOrigin->SetScale(1);
         topLine->SetScale(1.8f);
         amount->SetOpacity(0);
         particles->Particles().SetColor(ComboLevelColor(comboLevel));
@@ -48,7 +48,7 @@ public:
             .AppendInterval(kDelayTime)
             .Append(TweenOpacity(amount, 1, kAmountAppearTime))
             .Append(TweenPositionY(animOrigin, kYShift, kUpMoveTime))
-            .Join(TweenOpacity(animOrigin, 0, kUpMoveTime, Ease::InQuad))
+            .Join(TweenScale(animOrigin, 0, kVanishTime, Ease::InBack).SetDelay(kUpMoveTime - kVanishTime))
             .OnComplete(std::move(onComplete));
     }
 
@@ -58,7 +58,8 @@ private:
     static constexpr float kDelayTime = 0.4f;
     static constexpr float kAmountAppearTime = 0.2f;
     static constexpr float kUpMoveTime = 1.75f;
-    static constexpr float kYShift = 110;
+    static constexpr float kVanishTime = 0.3f;
+    static constexpr float kYShift = 100;
 
     Ref<Object> animOrigin;
     Ref<Object> topLine;

@@ -49,7 +49,7 @@ void RestaurantGoal::Awake() {
     const float width = blockCount * (kBlockSize.x + ui::kGap) + kPanelMargin;
     bg = ui::Panel(GetObject(), "Panel", "ui/panel", {.at = {kPanelShift, -30}, .size = {width, kPanelHeight}});
     ui::Title(bg, "", DifficultyTint(level.DifficultyLevel), {.anchor = anchor::kTop, .at = {0, 58}, .size = {620, 0}})
-        .SetKey("boost_level", DataUtils::GetPlayerNextLevel());
+        .SetKey("level_number", DataUtils::GetPlayerNextLevel());
     AddBlocks();
     AddDifficultyBadge(bg, level.DifficultyLevel);
 

@@ -12,6 +12,7 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_records.h"
 #include "level_rules/hud/earning_animations.h"
+#include "level_rules/screens/goal_result.h"
 #include "level_rules/screens/watch_ad_panel.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/ads_settings.h"
@@ -78,6 +79,8 @@ void GoalAchiveUI::Wire() {
     AddCards(body, withAdPanel);
     if (withAdPanel) {
         WatchAdPanel::Make(body, coinEarned, {.at = {0, -150}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);
+    } else {
+        AddGoalResult(body, level, {.at = {0, -170}});
     }
     ui::TextButton(body, "Continue", "level_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .size = {460, 0}})
         .OnTap(this, &GoalAchiveUI::Continue);
@@ -89,11 +92,11 @@ void GoalAchiveUI::Wire() {
 }
 
 void GoalAchiveUI::AddCards(Object& body, bool withAdPanel) {
-    Object& table = body.AddChild("Cards", {-14, withAdPanel ? 0 : 36});
-    table.SetScale(withAdPanel ? 1.45f : 1.6f);
+    Object& table = body.AddChild("Cards", {-14, withAdPanel ? 0 : 118});
+    table.SetScale(1.45f);
     Object& hand = table.AddChild("Composition");
     Apply(hand, withAdPanel ? kCompositionWithAds : kCompositionAlone);
-    ui::Rays(hand, {.at = {10, 108}, .size = {430, 430}});
+    ui::Rays(hand, {.at = {10, 108}, .size = {370, 370}});
 
     Object& starCard = AddCard(hand, "StarCard", "results/card_star", kLeftCard, 0.25f);
     starImg = AddCardIcon(starCard, "ui/star");

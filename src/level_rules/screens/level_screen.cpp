@@ -4,7 +4,6 @@
 #include "engine/animation/rig.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"
-#include "level_rules/hud/earning_animations.h"
 #include "level_rules/screens/difficulty_look.h"
 
 namespace vantorel {
@@ -14,6 +13,7 @@ namespace {
 constexpr int kOrderUnderPopups = -100;
 constexpr float kChefScale = 112;
 constexpr float kChefDistance = 180;
+constexpr float kCountingScale = 1.12f;
 
 }  // namespace
 
@@ -67,7 +67,9 @@ void CountUpText::Show(int value) {
     if (value <= shown) return;
     shown = value;
     GetObject().Require<Label>().SetText(std::to_string(value));
-    PulseHit(GetObject());
+    KillTweens(GetObject());
+    GetObject().SetScale(kCountingScale);
+    TweenScale(GetObject(), 1, 0.3f);
 }
 
 CountUpText& AddWalletTally(Object& screen, int start) {

@@ -11,14 +11,14 @@ namespace vantorel {
 
 void TryAgainBoosts::Wire() {
     Object& body = MakeFrame({1120, 900});
-    frame->title->SetKey("boost_level", DataUtils::GetPlayerNextLevel());
+    frame->title->SetKey("level_number", DataUtils::GetPlayerNextLevel());
     frame->close->OnTap(this, &TryAgainBoosts::Close);
     AddChef("Point");
     Object& column = ui::Column(body, 32);
     AddGoalCards(column, level.Data());
     ui::Text(column, "boost_choose", ui::Sized(ui::kHeading, 42), {.size = {900, 60}});
     PregameBoostButtonsUi::Make(column);
-    ui::IconTextButton(column, "Play", "ui/play", "level_play", ui::Tint::Green, {.size = {460, 0}})
+    ui::IconTextButton(column, "Play", "ui/play", "lobby_play", ui::Tint::Green, {.size = {460, 0}})
         .OnTap(this, [this] { level.TryAgain(); });
     frame->FitHeightTo(column);
 }

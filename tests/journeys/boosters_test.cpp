@@ -1,0 +1,144 @@
+// Boosters from the level cover and from the HUD. Those that continue a level are in level_screens_test.cpp.
+
+#include "engine/scene/search.h"
+#include "journeys/level_journey.h"
+#include "level/customers/waiter.h"
+#include "level/preparation/restaurant_preparing.h"
+#include "level_rules/boosters/boosts.h"
+#include "level_rules/boosters/pregame_boost_buttons_ui.h"
+#include "level_rules/combos/combo_manager.h"
+#include "level_rules/goals/level_progress.h"
+#include "stations/common/cooking_item.h"
+
+namespace vantorel {
+namespace {
+
+using enum BoostType;
+
+class Boosters : public LevelJourney {
+protected:
+    void OpenCover(int number) {
+        Open(number);
+        Level().GoToLobby();
+        AwaitLobby();
+        ShowCover();
+    }
+
+    void ShowCover() {
+        RestaurantPreparing().LoadResturantOpener();
+        Play("until TaskDetailsUI/Play");
+    }
+
+    static bool IsChosen(BoostType type) { return Global<DelayedBoostApplier>().IsStored(type); }
+    static CookedState MeatState() { return FindInScenes<CookingItem>()->cookedType; }
+};
+
+TEST_F(Boosters, ThoseChosenOnTheCoverAreSpentAtTheStartAndChangeTheLevel) {
+    OpenCover(kAllBoosters);
+    for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
+        Give(type, 2);
+        Play("tap TaskDetailsUI/" + EnumName(type));
+        EXPECT_EQ(Stock(type), 2);
+    }
+    Play("tap TaskDetailsUI/Play");
+    AwaitPlay();
+    // A repeat must not double the icons.
+    GetEvent<RestaurantCookingStartedEvent>().InvokeForGlobal();
+    for (BoostType type : BoostTypeHelper::taskDetailsBoosts) EXPECT_EQ(Stock(type), 1);
+    EXPECT_EQ(FindByName("ActiveBoosts")->ChildCount(), 4);
+    EXPECT_EQ(Level().Combo().ComboExpireTime(), Global<ComboSettings>().comboExpireTime + 2);
+
+    Play("tap RawMeat; wait 1.5");
+    EXPECT_EQ(MeatState(), CookedState::cooked);
+    GetDriver().Wait(2 * Level().Data().RedTimerValue);
+    EXPECT_EQ(MeatState(), CookedState::cooked);
+
+    while (Level().Progress().WaitersServed == 0) driver::CookOneStep(GetDriver());
+    EXPECT_GE(Level().TotalCoins(), 2 * Level().Data().EarningPerWaiter);
+}
+
+TEST_F(Boosters, TheHudButtonsRefillPatienceAndServeEverybody) {
+    Open(kAllBoosters);
+    Give(RefillTime, 1);
+    Give(ServeAll, 1);
+    Play("wait 20");
+    const Waiter& mostImpatient = *Level().WaitingCustomers().at(0);
+    ASSERT_LT(mostImpatient.Model().TimeLeftShare(), 0.7f);
+    Play("tap RefillTime; wait 2.5");
+    EXPECT_GT(mostImpatient.Model().TimeLeftShare(), 0.9f);
+
+    const int waiting = std::ssize(Level().WaitingCustomers());
+    Play("tap ServeAll; wait 4");
+    EXPECT_EQ(Level().Progress().WaitersServed, waiting);
+    EXPECT_EQ(Stock(RefillTime) + Stock(ServeAll), 0);
+}
+
+TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
+    Open(kAllBoosters);
+    Wallet().SetTotalGems(10);
+    Play("tap Pause; until Resume; tap ResturantPause/EasyCombo; until BuyBoostUI/Buy");
+    ExpectTextsFit();
+    Play("tap BuyBoostUI/Buy; gone BuyBoostUI; tap ResturantPause/EasyCombo; tap Resume; wait 1");
+    EXPECT_TRUE(IsShown("EasyComboBar"));
+    EXPECT_EQ(Wallet().TotalGems(), 0);
+    EXPECT_EQ(Stock(EasyCombo), 2);
+    EXPECT_FALSE(IsChosen(EasyCombo));
+}
+
+TEST_F(Boosters, TheChooserTakesAChoiceBackAndShowsOnlyTheNextLockedBooster) {
+    OpenCover(kDontThrowAway);
+    EXPECT_TRUE(IsShown("PriceDoublerLocked"));
+    EXPECT_FALSE(IsShown("EasyComboLocked"));
+    Play("tap PriceDoublerLocked; wait 0.5");
+    EXPECT_EQ(TextOf("InfoPopupPanel"), "Unlocks at level 15");
+    ExpectTextsFit();
+
+    Give(BurnProofer, 1);
+    Play("tap TaskDetailsUI/BurnProofer; wait 0.5");
+    EXPECT_FALSE(IsShown("InfoPopupPanel"));
+    EXPECT_TRUE(IsChosen(BurnProofer));
+    Play("tap TaskDetailsUI/BurnProofer; wait 0.5");
+    EXPECT_FALSE(IsChosen(BurnProofer));
+    Play("tap TaskDetailsUI/BurnProofer; tap TaskDetailsUI/Close");
+    EXPECT_FALSE(IsChosen(BurnProofer));
+    EXPECT_FALSE(IsShown("BurnProofer/Chosen"));
+}
+
+TEST_F(Boosters, AnUnlimitedOneCountsDownAndIgnoresTaps) {
+    OpenCover(kAllBoosters);
+    Play("tap TaskDetailsUI/Close; wait 1");
+    BoostsIngameData::Instance().AddUnlimitedBoost(InstantCook, 0.1);
+    BoostsIngameData::Instance().AddUnlimitedBoost(EasyCombo, 125.5);
+    ShowCover();
+    EXPECT_TRUE(TextOf("EasyCombo/Time").starts_with("02:05:"));
+    Play("tap TaskDetailsUI/InstantCook; wait 1");
+    EXPECT_FALSE(IsShown("BuyBoostUI"));
+    Play("wait 7");
+    EXPECT_FALSE(IsShown("InstantCook/Unlimited"));
+    EXPECT_TRUE(IsShown("InstantCook/Stock"));
+}
+
+TEST_F(Boosters, TheCoversVideoGivesCoinsInPlaceOfABoosterThatIsOfNoUse) {
+    OpenCover(kDontLoseOrder);
+    auto& chooser = *FindInScenes<PregameBoostButtonsUi>();
+    const auto coinsFor = [&](BoostType drawn) {
+        const int before = Wallet().TotalCoin();
+        chooser.GiveVideoReward(drawn);
+        return Wallet().TotalCoin() - before;
+    };
+    EXPECT_EQ(coinsFor(PriceDoubler), 0);
+    EXPECT_TRUE(IsChosen(PriceDoubler));
+    EXPECT_EQ(coinsFor(PriceDoubler), 100) << "chosen already";
+    EXPECT_EQ(coinsFor(RefillTime), 100) << "locked";
+    EXPECT_EQ(coinsFor(ServeAll), 0);
+    EXPECT_EQ(coinsFor(ServeAll), 100) << "in stock";
+
+    Play("tap TaskDetailsUI/Play");
+    AwaitPlay();
+    EXPECT_EQ(Stock(ServeAll), 1);
+    Play("tap Pause; until Resume; tap ResturantPause/Lobby");
+    EXPECT_EQ(Stock(ServeAll), 0) << "it was only lent";
+}
+
+}  // namespace
+}  // namespace vantorel

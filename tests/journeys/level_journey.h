@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/wallet/hearts.h"
+#include "driver/bot/bot.h"
+#include "level/config/level_data.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_events.h"
+#include "level_rules/boosters/boosts_ingame_data.h"
+#include "support/journey.h"
+
+namespace vantorel {
+
+/// The burger restaurant's levels, as they are shipped.
+class LevelJourney : public Journey, public Owner {
+protected:
+    // Levels with the rules that they are named for.
+    static constexpr int kTimedCoins = 4;
+    static constexpr int kCountedDishes = 5;
+    static constexpr int kLikes = 6;
+    static constexpr int kDontBurn = 7;
+    static constexpr int kCombos = 9;
+    static constexpr int kDontLoseOrder = 10;
+    static constexpr int kDontThrowAway = 13;
+    /// Every booster is unlocked, and there is no secondary goal.
+    static constexpr int kAllBoosters = 19;
+
+    void Open(int number) {
+        driver::OpenLevel(GetDriver(), "BurgerResturant", number);
+        Play("gone LoadingScreen");
+        RenewLife();
+        leaves.clear();
+        GetEvent<LeaveRestaurantEvent>().Subscribe(
+            this, [this](const LeaveRestaurantEventArgs& args) { leaves.push_back(args.Status); });
+    }
+
+    void Await(const std::function<bool()>& condition) {
+        if (!GetDriver().WaitUntil(condition, 300)) throw driver::DriverError("waited in vain");
+    }
+    /// Does nothing until the level is lost and the first fail panel takes taps.
+    void AwaitLoss() { Play("until FirstFailBoostUi 300; wait 1"); }
+    void AwaitPlay() {
+        Await([] { return MainRestaurantReferenceHolder::Find() && Level().State() == GameplayState::BaseGameplay; });
+    }
+    void AwaitLobby() {
+        Await([] { return !MainRestaurantReferenceHolder::Find(); });
+        Play("wait 2");
+    }
+
+    static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
+    static Hearts& Wallet() { return Hearts::Instance(); }
+    static int Stock(BoostType type) { return BoostsIngameData::Instance().GetBoostAmount(type); }
+    static void Give(BoostType type, int amount) { BoostsIngameData::Instance().ChangeBoostsAmount(type, amount); }
+
+    std::vector<LevelCompletionStatus> leaves;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,192 @@
+// From the goal banner to the last screen of a level.
+
+#include "core/save/data_utils.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/object.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "journeys/level_journey.h"
+#include "level_rules/goals/level_progress.h"
+#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/screens/watch_ad_panel.h"
+#include "monetization/purchases/in_app_events.h"
+
+namespace vantorel {
+namespace {
+
+using LevelScreens = LevelJourney;
+using enum LevelCompletionStatus;
+
+TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
+    for (int number : {kTimedCoins, kCountedDishes, kLikes, kCombos}) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        Open(number);
+        const int coins = Wallet().TotalCoin();
+        const int stars = Wallet().TotalStar();
+        const driver::LevelScore result = driver::Autoplay(GetDriver());
+        ASSERT_TRUE(result.won);
+        const int earned = Level().Progress().Coins.InternalValue.Value();
+
+        Play("wait 8");
+        EXPECT_EQ(Level().CommonUI().GoalFillBar().Find("Count")->Require<Label>().Text(),
+                  fmt::format("{}/{}", result.score, result.goal));
+        EXPECT_EQ(TextOf("CoinCard/Amount"), std::to_string(earned));
+        EXPECT_EQ(TextOf("GoalAchiveUI/Coins"), std::to_string(coins + earned));
+        ExpectTextsFit();
+        Play("tap GoalAchiveUI/Continue");
+        AwaitLobby();
+        EXPECT_EQ(leaves, std::vector{Win});
+
+        Restart();
+        Play("until Play");
+        EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
+        EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+        EXPECT_EQ(Wallet().Lives(), 5);
+        EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), number);
+    }
+}
+
+TEST_F(LevelScreens, LeavingBeforeTheCountUpStillPaysTheComboCoins) {
+    Open(kCombos);
+    const int coins = Wallet().TotalCoin();
+    const int earned = driver::Autoplay(GetDriver()).score;
+    Play("until GoalAchiveUI/Close; tap GoalAchiveUI/Close");
+    AwaitLobby();
+    Play("wait 8");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
+}
+
+TEST_F(LevelScreens, EachLossOffersTheBoosterThatUndoesIt) {
+    const struct {
+        int number;
+        const char* blunder;
+        const char* title;
+        BoostType booster;
+    } losses[] = {
+        {kTimedCoins, "", "YouRanOutOfTime", BoostType::AdditionalTime},
+        {kCountedDishes, "", "NoWaiters", BoostType::AdditionalCustomers},
+        {kDontBurn, "tap RawMeat", "Don'tBurn", BoostType::SecondChance},
+        {kDontLoseOrder, "", "DontLoseOrder", BoostType::SecondChance},
+        {kDontThrowAway, "tap Bread; wait 1; tap Burger; tap Burger", "DontThrowGarbage", BoostType::SecondChance},
+    };
+    for (const auto& loss : losses) {
+        SCOPED_TRACE(loss.title);
+        Open(loss.number);
+        Give(loss.booster, 2 - Stock(loss.booster));
+        const int gems = Wallet().TotalGems();
+        Play(loss.blunder);
+        AwaitLoss();
+        EXPECT_EQ(TextOf("FirstFailBoostUi/Title"), Translate(loss.title));
+        EXPECT_FALSE(IsShown("Price"));
+        ExpectTextsFit();
+
+        Play("tap FirstFailBoostUi/Continue; wait 2.5");
+        EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
+        EXPECT_TRUE(CanTap("Pause"));
+        EXPECT_EQ(Stock(loss.booster), 1);
+        EXPECT_EQ(Wallet().TotalGems(), gems);
+    }
+}
+
+TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyAreShort) {
+    Open(kTimedCoins);
+    Play("wait 48");
+    EXPECT_TRUE(IsShown("RedAlert"));
+    AwaitLoss();
+    EXPECT_FALSE(IsShown("RedAlert"));
+    const int price = std::stoi(TextOf("Price"));
+    Wallet().SetTotalGems(2 * price - 1);
+    Play("tap FirstFailBoostUi/Continue; wait 0.7");
+    EXPECT_EQ(Wallet().TotalGems(), price - 1);
+    EXPECT_EQ(Stock(BoostType::AdditionalTime), 0);
+    EXPECT_EQ(TextOf("Duration/Value"), "29");
+
+    AwaitLoss();
+    int shopRequests = 0;
+    GetEvent<OpenInAppPanelEvent>().Subscribe(this, [&] { ++shopRequests; });
+    Play("tap FirstFailBoostUi/Continue; wait 1");
+    EXPECT_EQ(shopRequests, 1);
+    EXPECT_EQ(Wallet().TotalGems(), price - 1);
+    EXPECT_EQ(Level().Result(), Loss);
+}
+
+TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
+    Open(kTimedCoins);
+    const int coins = Wallet().TotalCoin();
+    Play("cook 20");
+    AwaitLoss();
+    const int earned = Level().TotalCoins();
+    ASSERT_GT(earned, 0);
+    Play("tap FirstFailBoostUi/Close; wait 3");
+    EXPECT_EQ(TextOf("Reward/Amount"), std::to_string(earned));
+    EXPECT_EQ(TextOf("PiggyBank/Amount"), "200");
+    ExpectTextsFit();
+
+    // No booster is unlocked yet, so no panel comes between.
+    for (int lives = 3; lives >= 0; --lives) {
+        Play("tap Replay");
+        AwaitPlay();
+        EXPECT_EQ(Wallet().Lives(), lives);
+        AwaitLoss();
+        Play("tap FirstFailBoostUi/Close; wait 1");
+    }
+    EXPECT_FALSE(IsShown("Replay"));
+    Play("tap GoalFailedUI/Close");
+    AwaitLobby();
+    EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
+    EXPECT_EQ(leaves, std::vector(5, Loss));
+}
+
+TEST_F(LevelScreens, TheTryAgainPanelTakesABoosterAlongButNotOneThatWasDropped) {
+    Open(kAllBoosters);
+    Give(BoostType::EasyCombo, 1);
+    Give(BoostType::InstantCook, 1);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until Replay; tap Replay; until TryAgainBoosts/Play");
+    ExpectTextsFit();
+    Play("tap TryAgainBoosts/InstantCook; tap TryAgainBoosts/Close; wait 1");
+    Play("tap Replay; until TryAgainBoosts/Play; tap TryAgainBoosts/EasyCombo; tap TryAgainBoosts/Play");
+    AwaitPlay();
+    EXPECT_EQ(Level().SpecialFeature(), SpecialGameplayFeature::EasierCombo);
+    EXPECT_EQ(Stock(BoostType::EasyCombo), 0);
+    EXPECT_EQ(Stock(BoostType::InstantCook), 1);
+    EXPECT_EQ(leaves, std::vector{Loss});
+}
+
+TEST_F(LevelScreens, ALessonCanHoldTheFailedScreenBack) {
+    Open(kTimedCoins);
+    GetEvent<RestaurantPreLoseEvent>().Subscribe(this, [] { Level().CommonUI().SetPausePopUp(true); });
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; wait 1");
+    EXPECT_FALSE(IsShown("GoalFailedUI"));
+    Level().CommonUI().SetPausePopUp(false);
+    Level().CommonUI().OnCloseFirstFailedPopup();
+    Play("until Replay");
+}
+
+TEST_F(LevelScreens, TheGoalBannerIgnoresTapsForASecondAndOtherwiseLeavesByItself) {
+    const auto secondsToPlay = [&](const std::string& taps) {
+        Play("gone RestaurantGoal");
+        Level().TryAgain();
+        Play("until RestaurantGoal");
+        const double start = Time::Now();
+        Play(taps);
+        ExpectTextsFit();
+        AwaitPlay();
+        return Time::Now() - start;
+    };
+    Open(kDontLoseOrder);
+    EXPECT_NEAR(secondsToPlay("wait 0.6; tap 640 360"), 4.2, 0.15);
+    EXPECT_NEAR(secondsToPlay("wait 1.2; tap 640 360"), 2, 0.25);
+}
+
+TEST(VideoBonus, RoundsEachStepUp) {
+    const std::pair<int, int> expected[] = {{21, 122}, {30, 152}, {51, 202}};
+    for (int video = 1; video <= 3; ++video) {
+        const VideoBonus bonus = GetVideoBonus(101, video);
+        EXPECT_EQ(std::pair(bonus.paid, bonus.coinsWithBonus), expected[video - 1]);
+    }
+}
+
+}  // namespace
+}  // namespace vantorel
