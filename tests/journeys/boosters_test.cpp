@@ -85,6 +85,16 @@ TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     EXPECT_FALSE(IsChosen(EasyCombo));
 }
 
+TEST_F(Boosters, TheBurnProoferSavesFoodThatIsAboutToBurn) {
+    Open(kDontBurn);
+    Give(BurnProofer, 1);
+    Play("tap RawMeat; wait 1");
+    Await([] { return MeatState() == CookedState::cooked; });
+    Play("wait 3; tap Pause; until Resume; tap ResturantPause/BurnProofer; tap Resume; wait 15");
+    EXPECT_EQ(MeatState(), CookedState::cooked);
+    EXPECT_FALSE(Level().IsSecondaryGoalFailed());
+}
+
 TEST_F(Boosters, TheChooserTakesAChoiceBackAndShowsOnlyTheNextLockedBooster) {
     OpenCover(kDontThrowAway);
     EXPECT_TRUE(IsShown("PriceDoublerLocked"));

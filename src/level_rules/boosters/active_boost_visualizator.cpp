@@ -8,6 +8,7 @@
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/render/camera.h"
+#include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
@@ -68,7 +69,9 @@ void ActiveBoostVisualizator::Awake() {
     GetEvent<SpecialFeatureChangedEvent>().Subscribe(this, &ActiveBoostVisualizator::DeliverNewBoosts);
 }
 
-void ActiveBoostVisualizator::DeliverNewBoosts() {
+Routine ActiveBoostVisualizator::DeliverNewBoosts() {
+    // Behind the pause menu nobody would see them fly.
+    co_await Until([this] { return level.PauseState() != RestaurantPausable::All; });
     float delay = 0;
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
         if (!HasFlag(level.SpecialFeature(), GetSpecialGameplayFeature(type))) continue;

@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "engine/scene/object.h"
+#include "engine/tasks/task.h"
 #include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
@@ -19,7 +20,7 @@ public:
 
 private:
     void Awake() override;
-    void DeliverNewBoosts();
+    Routine DeliverNewBoosts();
     void ActivateBoost(BoostType type, float delay);
 
     IMainRestaurant& level;

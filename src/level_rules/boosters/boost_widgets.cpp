@@ -1,5 +1,7 @@
 #include "level_rules/boosters/boost_widgets.h"
 
+#include <algorithm>
+
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "engine/text/localization.h"
@@ -22,7 +24,8 @@ BoostStockMark& BoostStockMark::Make(Object& parent, BoostType type, float side)
         root.SetSize({side, side});
         auto& mark = root.Add<BoostStockMark>(type);
         Object& dot = ui::Panel(root, "Count", "ui/badge", {.size = {side, side}});
-        mark.amountText = ui::Value(dot, "Amount", ui::Sized(ui::kSmallCaption, side * 0.6f), {.size = {side, side}});
+        mark.amountText =
+            ui::Value(dot, "Amount", ui::Sized(ui::kSmallCaption, side * 0.6f), {.size = {2 * side, side}});
         mark.plus = ui::Icon(root, "ui/round_green", {.size = {side, side * 1.08f}}).GetObject();
         ui::Icon(mark.plus, "ui/plus", {.at = {0, side * 0.06f}, .size = Vec2{side * 0.66f}});
     };
@@ -37,7 +40,11 @@ void BoostStockMark::OnEnable() {
 void BoostStockMark::Refresh() {
     const int amount = BoostsIngameData::Instance().GetBoostAmount(type);
     amountText->SetText(std::to_string(amount));
-    amountText->GetObject().Parent()->SetActive(amount > 0);
+    Object& dot = *amountText->GetObject().Parent();
+    dot.SetActive(amount > 0);
+    const float side = dot.Size().y;
+    dot.SetSize({std::max(side, amountText->PreferredSize().x + side * 0.4f), side});
+    dot.SetPosition({(side - dot.Size().x) / 2, 0});
     plus->SetActive(amount == 0);
 }
 

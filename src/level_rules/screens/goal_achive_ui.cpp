@@ -140,7 +140,7 @@ void GoalAchiveUI::ShowComboCoins() {
     Object& sticker = coinImg->Parent()->AddChild("ComboCoins", {156, 50});
     sticker.SetRotation(-8);
     ui::Icon(sticker, "ui/goal_combos", {.at = {0, 30}, .size = {84, 84}});
-    ui::Value(sticker, "Amount", ui::Sized(ui::kCaption, 28), {.at = {0, -42}, .size = {150, 84}})
+    ui::Value(sticker, "Caption", ui::Sized(ui::kCaption, 28), {.at = {0, -42}, .size = {150, 84}})
         .SetKey("level_combo_coins", comboCoins);
     sticker.SetScale(0);
     TweenScale(sticker, 1, kComboPopSeconds, Ease::OutBack);

@@ -5,6 +5,7 @@
 #include "engine/tasks/waits.h"
 #include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_events.h"
 #include "stations/common/timer.h"
 
 namespace vantorel {
@@ -35,14 +36,22 @@ void ItemWithTimers::StartOverCookTimer() {
 }
 
 void ItemWithTimers::CreateBrownTimer() {
-    if (HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCantBurn)) {
+    const auto isBurnProof = [] { return HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCantBurn); };
+    if (isBurnProof()) {
         burnProofIcon = TimersPool::Of(Level()).BurnProofTimers.Get(GetObject().GetScene().Root(), TimerPosition());
         return;
     }
     TakeTimer().StartTimer(BurnSeconds(), Timer::Type::BrownTimer);
     timer->timeUp.Subscribe(this, [this] {
+        burning.RenewLife();
         Ring();
         OnBurnt();
+    });
+    // The booster can be used in the middle of a level, and then saves what is about to burn.
+    GetEvent<SpecialFeatureChangedEvent>().Subscribe(&burning, [this, isBurnProof] {
+        if (!isBurnProof()) return;
+        ReleaseTimer();
+        CreateBrownTimer();
     });
 }
 
@@ -66,6 +75,7 @@ void ItemWithTimers::Ring() {
 
 void ItemWithTimers::ReleaseTimer() {
     pendingBurnPhase.Stop();
+    burning.RenewLife();
     SoundManager::StopSFXCustomSound(this);
     TimersPool& pool = TimersPool::Of(Level());
     if (timer) pool.Timers.Store(*timer);

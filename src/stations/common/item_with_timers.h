@@ -59,6 +59,8 @@ private:
     Ref<Timer> timer;
     Ref<BasePoolable> burnProofIcon;
     Task<> pendingBurnPhase;
+    /// Lives while the brown countdown runs.
+    Owner burning;
     bool hasRung = false;
 };
 
