@@ -21,10 +21,10 @@ void OnShopCloseCallback() {
 }  // namespace
 
 IngameBoostButton& IngameBoostButton::Make(Object& parent, BoostType boostType) {
-    ui::PushButton& button = ui::SpriteButton(parent, EnumName(boostType), "ui/square_purple", {.size = {100, 108}});
+    ui::PushButton& button = ui::SpriteButton(parent, EnumName(boostType), "ui/square_purple", {.size = {92, 100}});
     auto& self = button.GetObject().Add<IngameBoostButton>(boostType);
     self.icon =
-        ui::Icon(button.Face(), BoostsResources::GetSprite(boostType), {.at = {0, 9}, .size = {86, 86}}).GetObject();
+        ui::Icon(button.Face(), BoostsResources::GetSprite(boostType), {.at = {0, 9}, .size = {80, 80}}).GetObject();
     BoostStockMark::Make(button.Face(), boostType, 48);
     button.OnTap(&self, &IngameBoostButton::OnClick);
     GetEvent<BoostActivationGameEvent>().Subscribe(&self, &IngameBoostButton::OnBoostActivated);

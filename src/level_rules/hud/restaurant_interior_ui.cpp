@@ -108,9 +108,9 @@ Object& RestaurantInteriorUI::AddGoalBar() {
 
 // The strip right of the last order bubble is the only one that no kitchen uses.
 Object& RestaurantInteriorUI::AddButtons() {
-    Object& column = ui::Column(GetObject(), 22, {.anchor = anchor::kTopRight, .at = {-14, -kTopMargin}});
+    Object& column = ui::Column(GetObject(), 22, {.anchor = anchor::kTopRight, .at = {-8, -kTopMargin}});
     column.SetName("Buttons");
-    ui::SquareButton(column, "Pause", "ui/pause", ui::Tint::Blue, {.size = {100, 108}}).OnTap(this, [] {
+    ui::SquareButton(column, "Pause", "ui/pause", ui::Tint::Blue, {.size = {92, 100}}).OnTap(this, [] {
         ResturantPause::Open();
     });
     for (BoostType type : BoostTypeHelper::inLevelBoosts) {

@@ -16,7 +16,7 @@ constexpr float kFillSeconds = 0.7f;
 /// Stamped on once the bar has filled.
 void AddStatus(Object& goal, bool met, Vec2 offset) {
     const ui::Place place{.anchor = anchor::kBottomRight, .at = offset, .size = {72, 72}};
-    Object& mark = ui::Icon(goal, met ? "ui/check" : "ui/cross", place).GetObject();
+    Object& mark = ui::Icon(goal, met ? "ui/check_round" : "ui/cross", place).GetObject();
     mark.SetScale(0);
     TweenScale(mark, 1, 0.3f, Ease::OutBack).SetDelay(kFillDelay + kFillSeconds);
 }

@@ -36,7 +36,9 @@ void ItemWithTimers::StartOverCookTimer() {
 }
 
 void ItemWithTimers::CreateBrownTimer() {
-    const auto isBurnProof = [] { return HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCantBurn); };
+    const auto isBurnProof = [this] {
+        return HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCantBurn);
+    };
     if (isBurnProof()) {
         burnProofIcon = TimersPool::Of(Level()).BurnProofTimers.Get(GetObject().GetScene().Root(), TimerPosition());
         return;

@@ -14,8 +14,9 @@ constexpr int kStyles = 3;
 
 /// The harmless answers; the first that can be tapped is given.
 constexpr std::string_view kAnswers[] = {
-    "Accept", "AdConsent/Allow",    "Advert/Close", "StartWork", "Done",
-    "Next",   "GoalFailedUI/Close", "Continue",     "Resume",    "MainMenu/Play",
+    "Accept",        "AdConsent/Allow",        "Advert/Close",       "StartWork", "Done",
+    "Next",          "FirstFailBoostUi/Close", "GoalFailedUI/Close", "Continue",  "Resume",
+    "MainMenu/Play",
 };
 
 bool Answer(Driver& driver) {
