@@ -41,7 +41,7 @@ Object& Hidden(Object& object) {
 
 void AddWorld(Object& root, ReferenceHolder& lobby) {
     Object& camera = root.AddChild("Camera", kFirstView.position);
-    camera.Add<Camera>(kFirstView.orthographicSize);
+    camera.Add<Camera>(kFirstView.orthographicSize, CameraFit::KeepWidth);
     lobby.LobbyCameraHandler = camera.Add<CameraHandler>();
     lobby.world = root.AddChild("World");
     lobby.canvas = ui::MakeCanvas(root, "Stories", layer::kTopPanel, kOverTopMenu);

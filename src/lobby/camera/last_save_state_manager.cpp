@@ -1,5 +1,7 @@
 #include "lobby/camera/last_save_state_manager.h"
 
+#include <algorithm>
+
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -36,7 +38,9 @@ void LastSaveStateManager::Start() {
 void LastSaveStateManager::GetData() {
     const float size = GPrefs::GetFloat(Constant::CameraOrthographicSize);
     if (size > 0 && size < kRestoredSizeLimit) {
-        lobby->LobbyCameraHandler->SetView({GetPoint(Constant::CameraPosX, Constant::CameraPosY), size});
+        // The player may have left during the close-up of a task.
+        const float playerSize = std::max(size, CameraHandler::kMinSize);
+        lobby->LobbyCameraHandler->SetView({GetPoint(Constant::CameraPosX, Constant::CameraPosY), playerSize});
     }
     lobby->cast->PlaceTobrin(GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
 }

@@ -6,6 +6,7 @@
 #include "core/services/analytics_events.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
+#include "engine/ui/layout.h"
 #include "level/config/app_model.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/booster_events.h"
@@ -75,23 +76,27 @@ Task<> TaskDetailsUI::AppearAnimation() {
 void TaskDetailsUI::AddRestaurant(Object& column) {
     const RestaurantsConfig::Entry& restaurant = *RestaurantsConfig::GetRestaurantByName(targetResturant);
     AddRestaurantPicture(column, restaurant, {});
-    ui::Text(column, restaurant.localizationKey, ui::Sized(ui::kHeading, 40), {.size = {380, 76}});
+    ui::Text(column, restaurant.localizationKey, ui::Sized(ui::kHeading, 40), {.size = {380, 60}});
+    AddRestaurantProgress(column, restaurant, {.size = {330, 52}});
+    ui::Box(column, "Gap", {.size = {1, 24}});
 
     Object& shops = ui::Row(column);
     Object& shopButton = AddShopButton(shops, NameOfButton::Shop, level_cover_utensils_shop_click);
     AddShopButton(shops, NameOfButton::TeamUpgrade, level_cover_waiters_shop_click);
     if (shopButton.IsActiveSelf() && DataUtils::GetTipsToToolsUpgrade() >= kLossesForReminder) {
         DataUtils::SetTipsToToolsUpgrade(0);
+        shops.Require<Layout>().Arrange();
         AddReminder(shopButton);
     }
 }
 
 /// A bubble over the button, which a tap puts away.
 void TaskDetailsUI::AddReminder(Object& shopButton) {
+    const float offCentre = shopButton.Parent()->ToLocal(shopButton.WorldPosition()).x;
     auto& bubble = ui::SpriteButton(shopButton, "Reminder", "ui/bubble",
-                                    {.anchor = anchor::kTop, .at = {0, 232}, .size = {440, 180}});
-    ui::Icon(bubble.Face(), "ui/bubble_tail", {.anchor = anchor::kBottom, .at = {0, -24}});
-    ui::Text(bubble.Face(), "cover_reminder", ui::Sized(ui::kBody, 32), {.at = {0, 4}, .size = {390, 140}});
+                                    {.anchor = anchor::kTop, .at = {-offCentre, 208}, .size = {420, 168}});
+    ui::Icon(bubble.Face(), "ui/bubble_tail", {.anchor = anchor::kBottom, .at = {offCentre, -24}});
+    ui::Text(bubble.Face(), "cover_reminder", ui::Sized(ui::kBody, 32), {.at = {0, 4}, .size = {370, 134}});
     bubble.OnTap(this, [&bubble] { bubble.GetObject().SetActive(false); });
     bubble.GetObject().Add<ScaleInOut>();
 }
@@ -100,6 +105,8 @@ void TaskDetailsUI::AddRules(Object& column, const LevelData& level) {
     ui::Text(column, "cover_goals", ui::kNote, {.size = {0, 40}});
     for (Object* card : AddGoalCards(column, level).Children()) ReportTaps(*card, level_cover_info_click);
     ui::Text(column, "cover_boosters", ui::kNote, {.size = {0, 40}});
+    // The boosters' tags stick out above them.
+    ui::Box(column, "Gap", {.size = {1, 8}});
     pregameBoostButtonsUi = PregameBoostButtonsUi::Make(column);
     ui::Box(column, "Gap", {.size = {1, 4}});
     AddPlayButtons(ui::Row(column));

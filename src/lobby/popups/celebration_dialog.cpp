@@ -2,16 +2,16 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
+#include "core/vfx/vfx_system.h"
 #include "engine/animation/rig.h"
-#include "engine/render/particle_emitter.h"
 
 namespace vantorel {
 
 CelebrationDialog::Parts CelebrationDialog::MakeCelebration(std::string_view titleKey) {
-    Object& body = MakeFrame({.title = titleKey, .size = {1180, 860}, .tint = ui::Tint::Gold});
-    ui::Rays(body, {.at = {0, 160}, .size = {640, 640}});
-    Object& picture = ui::Box(body, "Picture", {.at = {0, 165}, .size = {400, 350}});
-    Label& message = ui::Value(body, "Message", ui::kBody, {.at = {0, -110}, .size = {800, 170}});
+    Object& body = MakeFrame({.title = titleKey, .size = {1180, 800}, .tint = ui::Tint::Gold});
+    ui::Rays(body, {.at = {0, 140}, .size = {560, 560}});
+    Object& picture = ui::Box(body, "Picture", {.at = {0, 140}, .size = {400, 350}});
+    Label& message = ui::Value(body, "Message", ui::kBody, {.at = {0, -112}, .size = {820, 140}});
     ui::TextButton(body, "Continue", "lobby_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 12}})
         .OnTap(this, [this] { CloseButtonClick(); });
 
@@ -19,9 +19,7 @@ CelebrationDialog::Parts CelebrationDialog::MakeCelebration(std::string_view tit
     stand.SetScale(115);
     AddRig(stand, "tobrin").GetAnimator().Play("Cheer");
 
-    Object& confetti = GetObject().AddChild("Confetti");
-    confetti.SetScale(100);
-    confetti.Add<ParticleEmitter>("Celebration").Play();
+    VFXSystem::Instance().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
     SoundManager::PlaySFXSound(AllAudioType::GoalAchievedRestaurant);
     return {picture, message};
 }

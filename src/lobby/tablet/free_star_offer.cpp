@@ -70,7 +70,7 @@ void FreeStarOffer::WatchAd() {
 
 void FreeStarOffer::ShowReward() {
     Refresh();
-    Label& counter = TopMenu::instance()->Pointers().stars->Find("Value")->Require<Label>();
+    Label& counter = TopMenu::instance()->StarCounter();
     const int stars = Hearts::Instance().TotalStar();
     const Vec2 start = thumbnail->WorldPosition();
     const Vec2 middle = thumbnail->ToWorld({-240, -120});

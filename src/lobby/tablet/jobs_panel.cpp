@@ -49,6 +49,7 @@ void PlayUnlockOnce(const Restaurant& restaurant, Object& card, Object& cookNow)
     Sequence(card)
         .AppendInterval(kUnlockDelay)
         .Append(TweenScale(lock, 1.8f, 0.3f, Ease::OutBack))
+        .Join(TweenPosition(lock, {-kCardSize.x / 2, -190}, 0.3f))
         .Append(PunchRotation(lock, 25, 0.5f))
         .AppendCallback([&card] {
             SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
@@ -80,13 +81,9 @@ void AddJobCard(Object& list, const Restaurant& restaurant, bool isCurrent) {
     ui::Text(card, restaurant.localizationKey, ui::Sized(ui::kHeading, 38), {.at = {0, -36}, .size = {364, 60}});
     ui::Text(card, restaurant.jobTitleKey, ui::Sized(ui::kNote, 30), {.at = {0, -86}, .size = {360, 44}});
 
-    const int next = RestaurantPreparing::NextLevelOf(restaurant.sceneName);
-    ui::Bar& bar = ui::ProgressBar(card, "Progress", ui::Tint::Gold, {.at = {0, -148}, .size = {330, 52}});
-    bar.SetShare(static_cast<float>(next - 1) / static_cast<float>(LevelsOf(restaurant)));
-    ui::Value(bar.GetObject(), "Count", ui::kSmallCaption, {.size = {240, 48}})
-        .SetText(fmt::format("{}/{}", next, LevelsOf(restaurant)));
+    Object& progress = AddRestaurantProgress(card, restaurant, {.at = {0, -148}, .size = {330, 52}});
     if (isCurrent) return AddCookNow(card, restaurant);
-    bar.GetObject().SetOpacity(0.45f);
+    progress.SetOpacity(0.45f);
     AddLockedLook(card, restaurant);
 }
 

@@ -1,5 +1,10 @@
 #include "lobby/tablet/restaurant_picture.h"
 
+#include "core/ui/widgets.h"
+#include "engine/runtime/global.h"
+#include "level/config/app_model.h"
+#include "level/preparation/restaurant_preparing.h"
+
 namespace vantorel {
 
 Object& AddRestaurantPicture(Object& parent, const RestaurantsConfig::Entry& restaurant, ui::Place place) {
@@ -7,6 +12,16 @@ Object& AddRestaurantPicture(Object& parent, const RestaurantsConfig::Entry& res
     const Vec2 size = front.Size();
     ui::Icon(front, restaurant.icon, {.at = {0, size.y * -0.13f}, .size = size * 0.72f});
     return front;
+}
+
+Object& AddRestaurantProgress(Object& parent, const RestaurantsConfig::Entry& restaurant, ui::Place place) {
+    const int next = RestaurantPreparing::NextLevelOf(restaurant.sceneName);
+    const int levels = Global<AppModel>().GetTotalLevelForRestaurant(static_cast<int>(restaurant.id));
+    ui::Bar& bar = ui::ProgressBar(parent, "Progress", ui::Tint::Gold, place);
+    bar.SetShare(static_cast<float>(next - 1) / static_cast<float>(levels));
+    ui::Value(bar.GetObject(), "Count", ui::kSmallCaption, {.size = {240, 48}})
+        .SetText(fmt::format("{}/{}", next, levels));
+    return bar.GetObject();
 }
 
 }  // namespace vantorel

@@ -9,6 +9,7 @@
 #include "core/services/analytics.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
+#include "core/vfx/shimmer_controllers.h"
 #include "core/wallet/hearts.h"
 #include "engine/render/camera.h"
 #include "engine/tasks/waits.h"
@@ -28,8 +29,10 @@ namespace {
 constexpr float kHeaderHeight = 136;
 constexpr float kSlotGap = 8;
 constexpr float kTallestSlot = 240;
+constexpr float kLeastSketchHeight = 120;
 constexpr Vec2 kPayButtonSize{220, 112};
 
+constexpr float kShimmerDelay = 0.5f;
 constexpr float kStarFlightSeconds = 3;
 constexpr float kStarInterval = 0.15f;
 constexpr float kCountDownSeconds = 1;
@@ -39,7 +42,7 @@ constexpr float kShakeStrength = 0.4f;
 constexpr float kPaidSeconds = 1;
 
 Label& StarCounter() {
-    return TopMenu::instance()->Pointers().stars->Find("Value")->Require<Label>();
+    return TopMenu::instance()->StarCounter();
 }
 
 void FlyStarTo(const Object& target) {
@@ -66,13 +69,19 @@ ToDoPannelController::ToDoPannelController(TabletMenu& tabletMenu) : tabletMenu(
 void ToDoPannelController::Awake() {
     const RoomController& room = ReferenceHolder::instance()->ActiveRoom();
     const std::vector<RoomTask> tasks = OpenTasks();
-    ui::Icon(GetObject(), "lobby/tools_sketch", {.anchor = anchor::kBottom, .at = {0, 20}});
     AddHeader(room);
 
     const float listHeight = GetObject().LocalRect().Size().y - kHeaderHeight;
     const float slotHeight = std::min(kTallestSlot, listHeight / static_cast<float>(tasks.size()) - kSlotGap);
     Object& list = ui::Column(GetObject(), kSlotGap, {.anchor = anchor::kTop, .at = {0, -kHeaderHeight}});
     for (const RoomTask& task : tasks) AddSlot(list, room, task, slotHeight);
+    ShimmerWave wave{.startDelay = kShimmerDelay};
+    for (const Slot& slot : slots) wave.shimmers.emplace_back(slot.payButton->Find("Face")->Add<ShimmerVFX>());
+    list.Add<ShimmerTabletMenuController>(wave);
+
+    const float spareHeight = listHeight - static_cast<float>(tasks.size()) * (slotHeight + kSlotGap);
+    if (spareHeight < kLeastSketchHeight) return;
+    ui::Icon(GetObject(), "lobby/tools_sketch", {.anchor = anchor::kBottom, .size = {0, spareHeight * 0.85f}});
 }
 
 void ToDoPannelController::AddHeader(const RoomController& room) {
@@ -97,7 +106,8 @@ void ToDoPannelController::AddSlot(Object& list, const RoomController& room, con
     const float width = GetObject().LocalRect().Size().x;
     Object& slot = ui::Panel(list, fmt::format("Task{}", number), "ui/card", {.size = {width, height}});
     const float side = height - 40;
-    Object& tile = ui::Panel(slot, "Picture", "ui/tile", {.anchor = anchor::kLeft, .at = {16, 6}, .size = Vec2{side}});
+    Object& tile =
+        ui::Panel(slot, "Picture", "lobby/task_tile", {.anchor = anchor::kLeft, .at = {16, 6}, .size = Vec2{side}});
     ui::Icon(tile, room.GetTaskIcon(task.taskNumber), {.at = {0, 4}, .size = Vec2{side - 28}});
 
     const std::string key = fmt::format("{}_T{}", room.PrefsRoomPrefix(), task.taskNumber);

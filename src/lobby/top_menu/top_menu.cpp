@@ -110,6 +110,10 @@ void TopMenu::AddBottomBar(Object& bar) {
     AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
 }
 
+Label& TopMenu::StarCounter() const {
+    return *FindInChildren<Label>(pointers.stars, Inactive::Include);
+}
+
 void TopMenu::OnEnable() {
     Global<AppModel>().Stats.Stars.Subscribe(WhileEnabled(), [this] { ShowAffordableTasks(); });
     Global<CsvLoadingService>().restaurantCsvLoaded.Subscribe(WhileEnabled(), [this] { ShowNextLevel(); });

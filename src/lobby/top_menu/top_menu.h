@@ -5,6 +5,10 @@
 #include "lobby/lobby_events.h"
 #include "lobby/tablet/tablet_menu_tab.h"
 
+namespace engine {
+class Label;
+}
+
 namespace vantorel {
 
 class TabletMenu;
@@ -24,6 +28,8 @@ public:
 
     void LobbyRestored() override;
     const TopUIPointer& Pointers() const { return pointers; }
+    /// The number of stars, which a flight of stars may write to for a while.
+    Label& StarCounter() const;
 
 private:
     void OnEnable() override;
