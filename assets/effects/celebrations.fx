@@ -188,10 +188,10 @@ effect PrizeTrail
 # Played in the world, over a whole room.
 effect RoomFinished
   sprites fx/confetti fx/confetti fx/streamer fx/dot
-  rate 70
+  rate 110
   duration 4.5
-  area 2600 500
-  lifetime 2.2 3
+  area 2800 600
+  lifetime 2.6 3.4
   speed 60 260
   gravity 520
   drag 1.2

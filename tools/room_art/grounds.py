@@ -55,7 +55,7 @@ def estate():
     for u, v, length in ((-9.6, -5, 9), (6.5, -5, 12), (35, -5, 12), (54, -5, 12)):
         for offset in (0, 1.5):
             pieces += tiles(common(floor_checks, '#d9cbb4', '#b9a58c'), 3, length, u=u + offset, v=v, layer='base')
-        pieces += [Piece(common(footing, 0.25), u + du, v + length, layer='floor') for du in (1.8, 2.9)]
+        pieces += [Piece(common(footing, 0.25), u + du, v + length, layer='base', nearer=5) for du in (1.8, 2.9)]
     pieces += [scenery(outdoors(hedge), u + 1.5, 32.8) for u in range(-36, 78, 3) if not -3 < u < 4]
     pieces += [scenery(outdoors(hedge), u, v + 1.5, flip=True) for u in (-36, 78) for v in range(-16, 32, 3)]
     pieces += [Piece(common(pier, 1.5), u, 32.8) for u in (0.2, 5.6)]

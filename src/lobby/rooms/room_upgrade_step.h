@@ -49,6 +49,9 @@ public:
     Sprite icon;
 
 protected:
+    /// A quick change waits this long, so that the camera has arrived to see it.
+    static constexpr float kLeadInSeconds = 0.8f;
+
     virtual Task<bool> DoTransitionInternal() = 0;
 
     /// Makes the object that the step shows from now on, in place of any other.

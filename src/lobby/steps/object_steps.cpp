@@ -15,6 +15,7 @@ void AddObjectToRoom::RestoreState(bool isPassed) {
 }
 
 Task<bool> AddObjectToRoom::DoTransitionInternal() {
+    co_await Seconds(kLeadInSeconds);
     DoStepSound();
     co_await Animate(Show(newState), Transition::Appear);
     co_return true;
@@ -65,6 +66,7 @@ void ChangeObjectState::RestoreState(bool isPassed) {
 }
 
 Task<bool> ChangeObjectState::DoTransitionInternal() {
+    co_await Seconds(kLeadInSeconds);
     Ref<Object> old = std::exchange(instance, nullptr);
     if (createNewStateFirst) Show(newState).SetAsFirstSibling();
     if (old) co_await Animate(old, Transition::Disappear);
@@ -76,6 +78,7 @@ Task<bool> ChangeObjectState::DoTransitionInternal() {
 }
 
 Task<bool> PlayAnimationAndRemove::DoTransitionInternal() {
+    co_await Seconds(kLeadInSeconds);
     DoStepSound();
     co_await Animate(Show(animated), Transition::Appear);
     co_await Seconds(seconds);

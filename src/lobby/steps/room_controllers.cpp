@@ -7,6 +7,7 @@
 #include "lobby/rooms/objects/transition_animation.h"
 #include "lobby/rooms/room_depth.h"
 #include "lobby/rooms/rooms_config.h"
+#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 
@@ -25,7 +26,9 @@ constexpr float kWaitAtDoorSeconds = 5;
 }  // namespace
 
 std::optional<Vec2> Room1Controller::TryGetTobrinPositionOnRoomLoad() const {
-    return FindPoint(DataUtils::IsDataSaved() ? "chef" : "chef_first_launch");
+    // The first-launch point is out of view, and only the prologue walks him in from there.
+    const bool waitsOutside = !DataUtils::IsDataSaved() && !PrologDataUtils::IsPrologComplete();
+    return FindPoint(waitsOutside ? "chef_first_launch" : "chef");
 }
 
 void Room1Controller::SetupSteps() {

@@ -52,6 +52,7 @@ void AddDependedSkinableObjectToRoom::RestoreState(bool isPassed) {
 }
 
 Task<bool> AddDependedSkinableObjectToRoom::DoTransitionInternal() {
+    co_await Seconds(kLeadInSeconds);
     DoStepSound();
     std::vector<Task<>> arrivals;
     for (const auto& part : parts) arrivals.push_back(Animate(part->Init(), Transition::Appear));

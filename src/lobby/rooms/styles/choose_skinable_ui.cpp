@@ -31,11 +31,11 @@ void ChooseSkinableUI::Show(SkinnableObject& skinnable, int firstIndex) {
     tray->Add<Collider>();
 
     Object& row = ui::Row(tray, ui::kGap, {.at = {0, 4}});
-    ui::RoundButton(row, "CancelStyle", "ui/close", ui::Tint::Red, {.size = kAnswerSize}).OnTap(this, [this] {
+    ui::SpriteButton(row, "CancelStyle", "ui/close", {.size = kAnswerSize}).OnTap(this, [this] {
         Close(ChooseSkinableUIState::Canceled);
     });
     for (int index = 0; index < skinnable.VariantCount(); ++index) AddStyleButton(row, index);
-    ui::RoundButton(row, "SelectStyle", "ui/check", ui::Tint::Green, {.size = kAnswerSize}).OnTap(this, [this] {
+    ui::SpriteButton(row, "SelectStyle", "ui/check_round", {.size = kAnswerSize}).OnTap(this, [this] {
         Close(ChooseSkinableUIState::Selected);
     });
 
@@ -46,7 +46,7 @@ void ChooseSkinableUI::Show(SkinnableObject& skinnable, int firstIndex) {
 }
 
 void ChooseSkinableUI::AddStyleButton(Object& row, int index) {
-    auto& button = ui::SpriteButton(row, fmt::format("Style{}", index + 1), "ui/card", {.size = kCardSize});
+    auto& button = ui::SpriteButton(row, fmt::format("Style{}", index + 1), "ui/tile", {.size = kCardSize});
     ui::Icon(button.Face(), object->Icon(index), {.at = {0, 4}, .size = kCardSize - Vec2(44)});
     button.OnTap(this, [this, index] { OnItemClick(index); });
     buttons.emplace_back(button);
@@ -56,7 +56,7 @@ void ChooseSkinableUI::OnItemClick(int index) {
     selectedIndex = index;
     for (Object* piece : object->ShowVariant(index).Children()) PunchPosition(*piece, {0, 0.12f}, 0.25f, 4, 0);
     for (int i = 0; i < std::ssize(buttons); ++i) {
-        buttons[i]->SetFrame(i == index ? "ui/card_selected" : "ui/card");
+        buttons[i]->SetFrame(i == index ? "ui/card_selected" : "ui/tile");
         TweenScale(buttons[i]->GetObject(), i == index ? 1.08f : 0.96f, 0.15f);
     }
 }
