@@ -32,7 +32,9 @@ Task<> ReferenceHolder::LoadRooms() {
     co_await NextFrame();
     for (const Ref<RoomLoader>& loader : roomLoaders) {
         loader->Load();
-        if (!activeRoomController && loader->IsActiveRoomLoader()) SetActiveRoom(loader->GetRoomController());
+        const Ref<RoomController> room = loader->GetRoomController();
+        if (loader->IsActiveRoomLoader()) activeRoomController = room;
+        if (room && loader->IsHomeRoom()) OpenOnRoom(room);
         co_await NextFrame();
     }
     co_await Until([this] { return LoadProgress() >= 1; });
@@ -40,8 +42,7 @@ Task<> ReferenceHolder::LoadRooms() {
     if (PrologDataUtils::IsPrologComplete()) OnReturnToLobby();
 }
 
-void ReferenceHolder::SetActiveRoom(RoomController& room) {
-    activeRoomController = room;
+void ReferenceHolder::OpenOnRoom(RoomController& room) {
     if (const auto point = room.TryGetTobrinPositionOnRoomLoad()) cast->PlaceTobrin(*point);
     if (const auto point = room.TryGetRuvizaveduPositionOnRoomLoad()) cast->PlaceRuvizavedu(*point);
     if (room.RoomNumber() != 1) room.ZoomToDefaultPosition();

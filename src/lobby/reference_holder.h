@@ -60,7 +60,7 @@ private:
     void Awake() override { PublishInstance(); }
     void Start() override;
     Task<> LoadRooms();
-    void SetActiveRoom(RoomController& room);
+    void OpenOnRoom(RoomController& room);
     Task<> HideOnceCovered();
 
     Ref<RoomController> activeRoomController;

@@ -343,12 +343,12 @@ protected:
     }
 };
 
-TEST_F(RoomsOnLowEnd, OnlyTheActiveRoomAndItsSurroundingsAreLoaded) {
-    for (const int active : {0, 1}) {
+TEST_F(RoomsOnLowEnd, OnlyTheActiveOrLastFinishedRoomIsLoadedWithItsSurroundings) {
+    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, 1}}) {
+        MarkDone(finished, lastTask);
         Open();
         for (int i = 0; i < std::ssize(loaders); ++i) EXPECT_EQ(loaders[i]->GetObject().ChildCount() > 1, i == active);
         EXPECT_EQ(FindAll<RoomController>(building.Get()).size(), 1u);
-        MarkDone("R1", 20);
     }
 }
 

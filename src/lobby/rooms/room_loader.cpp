@@ -24,6 +24,12 @@ RoomLoader::RoomState RoomLoader::GetState() const {
     return config.IsFinished() ? RoomState::Upgraded : RoomState::Active;
 }
 
+bool RoomLoader::IsHomeRoom() const {
+    if (state != RoomState::Upgraded) return state == RoomState::Active;
+    const auto& rooms = Global<RoomsConfig>().Rooms();
+    return config.roomNumber == std::ssize(rooms) || rooms.at(config.roomNumber).tasksCount == 0;
+}
+
 void RoomLoader::Load() {
     if (DataLoaded()) return;
     state = GetState();
@@ -35,7 +41,7 @@ void RoomLoader::MakeContent() {
     if (!LowEndDevice::IsLowEndDevice()) {
         if (state != RoomState::Old) return MakeRoom();
         RoomObjects::Of(config.roomId).Get("old_look").Instantiate(GetObject());
-    } else if (state == RoomState::Active) {
+    } else if (IsHomeRoom()) {
         MakeRoom();
         for (const auto& [area, object] : config.assetsForLowend) {
             RoomObjects::Of(area).Get(object).Instantiate(GetObject());

@@ -23,6 +23,8 @@ public:
 
     /// No loader is the active one once every room that has tasks is finished.
     bool IsActiveRoomLoader() const { return state == RoomState::Active && controller; }
+    /// The room that the lobby opens on: the active one or, when there is none, the one finished last.
+    bool IsHomeRoom() const;
     /// Empty unless the room was loaded in full.
     Ref<RoomController> GetRoomController() const { return controller; }
     bool DataLoaded() const { return state != RoomState::Undefined; }
