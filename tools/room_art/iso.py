@@ -184,7 +184,7 @@ class Picture:
             return
         shape = mapped(shape, lambda x, y: (round(x * PIXELS, 1) + 0, round(-y * PIXELS, 1) + 0))
         for x, y in flattened(shape):
-            self.points += [(x - edge / 2, y - edge / 2), (x + edge / 2, y + edge / 2)]
+            self.points += [(x + a * edge / 2, y + b * edge / 2) for a in (-1, 1) for b in (-1, 1)]
         data = ''.join(command + ' '.join(f'{x:g} {y:g}' for x, y in points) for command, points in shape)
         style = f' stroke="{stroke or self.ink}" stroke-width="{edge:g}"' if edge else ''
         style += f' opacity="{alpha:g}"' if alpha < 1 else ''
@@ -196,13 +196,11 @@ class Picture:
         left, top = math.floor(min(xs)) - 2, math.floor(min(ys)) - 2
         return left, top, math.ceil(max(xs)) + 2 - left, math.ceil(max(ys)) + 2 - top
 
-    def outline(self):
-        """The tightest polygon around the picture whose sides run along the screen or the floor."""
-        normals = [(1, 0), (0.5, 1), (0, 1), (-0.5, 1), (-1, 0), (-0.5, -1), (0, -1), (0.5, -1)]
-        sides = [(a, b, max(a * x - b * y for x, y in self.points) / PIXELS) for a, b in normals]
-        corners = [(round((c * e - b * f) / (a * e - b * d), 1), round((a * f - c * d) / (a * e - b * d), 1))
-                   for (a, b, c), (d, e, f) in zip(sides, sides[1:] + sides[:1])]
-        return list(dict.fromkeys(corners))
+    def reach(self, flip):
+        """How far the picture goes towards each corner, so that the game neither draws nor touches beyond."""
+        side, blur = -1 if flip else 1, 0.08
+        return [max(a * side * x - b * y for x, y in self.points) / PIXELS + blur
+                for a, b in ((0.5, 1), (-0.5, 1), (-0.5, -1), (0.5, -1))]
 
     def _around_corner(self, color, corner):
         corner = min(max(round(corner, 1), 0.2), 0.8)

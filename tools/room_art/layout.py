@@ -131,10 +131,10 @@ class Area:
                     (piece.scale != 1, f'scale {piece.scale:.2f}'),
                     (piece.tint, f'tint {piece.tint}'),
                     (piece.motion, f'motion {piece.motion}'),
-                    (piece.name, f'name {piece.name}')]
+                    (piece.name, f'name {piece.name}'),
+                    (tappable, 'tappable')]
         words = ['  piece', piece.picture.sprite, f'{x:.2f} {y:.2f}', piece.layer]
         words += [text for applies, text in settings if applies]
-        if tappable:
-            side = -1 if piece.flip else 1
-            words += ['outline'] + [f'{a * side + 0:g} {b + 0:g}' for a, b in piece.picture.outline()]
+        if piece.layer != 'ground':
+            words += ['reach'] + [f'{distance:.2f}' for distance in piece.picture.reach(piece.flip)]
         return ' '.join(words)

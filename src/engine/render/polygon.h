@@ -27,8 +27,8 @@ public:
     std::span<Vertex> Corners() { return {corners.data(), count}; }
 
 private:
-    /// Each cut adds at most one corner: room for a fill, a shine and a clipping rectangle together.
-    static constexpr std::size_t kMostCorners = 14;
+    /// Each cut adds at most one corner: room for trims, a fill, a shine and a clipping rectangle together.
+    static constexpr std::size_t kMostCorners = 18;
 
     std::array<Vertex, kMostCorners> corners;
     std::size_t count = 4;

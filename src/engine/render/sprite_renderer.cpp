@@ -19,7 +19,20 @@ void SpriteRenderer::Draw(Painter& painter) const {
     if (!GetSprite()) return;
     const Rect bounds = SpriteRenderer::Bounds();
     Polygon quad(bounds, TextureArea(GetSprite(), IsFlippedX(), IsFlippedY()), painter.Tint(GetColor()));
+    ApplyTrims(quad);
     PaintPiece(painter, quad, bounds);
+}
+
+std::vector<Vec2> SpriteRenderer::Outline() const {
+    Polygon quad(Bounds(), {}, {});
+    ApplyTrims(quad);
+    std::vector<Vec2> outline;
+    for (const Vertex& corner : quad.Corners()) outline.push_back(corner.position);
+    return outline;
+}
+
+void SpriteRenderer::ApplyTrims(Polygon& quad) const {
+    for (const Trim& trim : trims) quad.Cut(-trim.outward, -trim.limit);
 }
 
 }  // namespace engine

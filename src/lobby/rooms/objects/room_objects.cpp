@@ -12,6 +12,8 @@ namespace vantorel {
 
 namespace {
 
+constexpr Vec2 kCornerDirections[] = {{0.5f, 1}, {-0.5f, 1}, {-0.5f, -1}, {0.5f, -1}};
+
 struct LoadedAreas {
     std::map<std::string, RoomObjects> byName;
 };
@@ -35,8 +37,10 @@ void ReadSetting(DataLine& line, Piece& piece) {
         piece.motion = ReadEnum<Motion>(line);
     } else if (line.Accept("name")) {
         piece.name = line.Word();
-    } else if (line.Accept("outline")) {
-        while (line.NextIsNumber()) piece.outline.push_back(line.Pair());
+    } else if (line.Accept("tappable")) {
+        piece.tappable = true;
+    } else if (line.Accept("reach")) {
+        piece.reach = {line.Number(), line.Number(), line.Number(), line.Number()};
     } else {
         line.ExpectEnd();
     }
@@ -62,8 +66,9 @@ void AddPiece(Object& parent, const Piece& piece) {
     auto& picture = object.Add<SpriteRenderer>(piece.sprite);
     picture.SetFlip(piece.flip);
     picture.SetColor(piece.tint);
+    for (std::size_t i = 0; i < piece.reach.size(); ++i) picture.TrimCorner(kCornerDirections[i], piece.reach[i]);
     if (piece.motion) object.Add<IdleMotion>(*piece.motion);
-    if (!piece.outline.empty()) object.Add<Collider>(piece.outline);
+    if (piece.tappable) object.Add<Collider>(picture.Outline());
 }
 
 }  // namespace

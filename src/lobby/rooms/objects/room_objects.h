@@ -27,8 +27,10 @@ struct Piece {
     Color tint;
     std::optional<Motion> motion;
     std::string name = "Piece";
-    /// Its outline for taps, around its position; empty if it takes none.
-    std::vector<Vec2> outline;
+    bool tappable = false;
+    /// How far the picture reaches to the upper right, upper left, lower left and lower right, measured square to the
+    /// floor's axes; empty if it fills its corners.
+    std::vector<float> reach;
 };
 
 /// A piece with this name starts hidden, and is shown while the head chef sweeps.

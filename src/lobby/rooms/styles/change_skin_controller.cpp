@@ -47,8 +47,7 @@ void ChangeSkinController::MakePrompt() {
     ui::Icon(row, reusable->Icon(reusable->StoredSkin()), {.size = {130, 120}});
     ui::TextButton(row, "Restyle", "room_restyle", ui::Tint::Green, {.size = {300, 104}})
         .OnTap(this, &ChangeSkinController::Apply);
-    ui::SpriteButton(row, "KeepStyle", "ui/close", {.size = {96, 96}})
-        .OnTap(this, &ChangeSkinController::Cancel);
+    ui::SpriteButton(row, "KeepStyle", "ui/close", {.size = {96, 96}}).OnTap(this, &ChangeSkinController::Cancel);
 
     prompt->SetScale(0.5f);
     TweenScale(prompt, 1, 0.25f, Ease::OutBack);
