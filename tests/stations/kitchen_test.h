@@ -29,9 +29,14 @@ protected:
     static constexpr RestaurantPausable kQuiet =
         RestaurantPausable::CharacterCreation | RestaurantPausable::CharacterTimers | RestaurantPausable::GoalTimer;
 
-    void Open(KitchenLevel level) {
+    /// For a test that opens its levels by itself.
+    void KeepLevelsQuiet() {
         GetDriver();
         GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, &KitchenTest::OnLevelSetUp);
+    }
+
+    void Open(KitchenLevel level) {
+        KeepLevelsQuiet();
         driver::OpenLevel(GetDriver(), level.scene, level.number);
         Play("gone LoadingScreen");
     }

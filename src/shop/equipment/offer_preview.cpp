@@ -17,7 +17,8 @@ constexpr Vec2 kPictureSize{420, 270};
 constexpr Vec2 kRowSize{1080, 96};
 constexpr Color kPlainWell = Color::Hex(0xe0b884);
 
-void AddChange(Object& column, std::string name, const CountedThing& what, std::string from, std::string to) {
+/// Returns the new figure.
+Label& AddChange(Object& column, std::string name, const CountedThing& what, std::string from, std::string to) {
     Object& row = ui::Panel(column, std::move(name), "ui/inset", {.size = kRowSize});
     const auto rightAt = [](float x, Vec2 size) { return ui::Place{anchor::kRight, {x, -2}, size}; };
     ui::Icon(row, what.icon, {.anchor = anchor::kLeft, .at = {24, -2}, .size = {100, 80}});
@@ -25,21 +26,22 @@ void AddChange(Object& column, std::string name, const CountedThing& what, std::
              {.anchor = anchor::kLeft, .at = {140, -2}, .size = {470, 70}});
     ui::Value(row, "From", ui::kNumber, rightAt(-290, {170, 70})).SetText(std::move(from));
     ui::Icon(row, "shop/arrow", rightAt(-220, {64, 56}));
-    ui::Value(row, "To", ui::Colored(ui::Sized(ui::kNumber, 54), ui::kGreen), rightAt(-24, {190, 80}))
-        .SetText(std::move(to));
+    Label& result = ui::Value(row, "To", ui::Colored(ui::Sized(ui::kNumber, 54), ui::kGreen), rightAt(-24, {190, 80}));
+    result.SetText(std::move(to));
+    return result;
 }
 
 void AddCountChange(Object& column, const CountedThing& what, int from, int to) {
     if (from != to) AddChange(column, "Count", what, std::to_string(from), std::to_string(to));
 }
 
-std::string CookTimeText(const ShopItem& item, int level) {
-    const float seconds = item.station.CookTime(level);
+std::string SecondsText(float seconds) {
     return (seconds > 0 ? fmt::format("{}", seconds) : "") + Translate("Seconds");
 }
 
-void AddTimeChange(Object& column, std::string from, std::string to) {
-    AddChange(column, "CookTime", {"shop_cook_time", "ui/clock"}, std::move(from), std::move(to));
+void AddTimeChange(Object& column, float from, float to) {
+    Label& result = AddChange(column, "CookTime", {"shop_cook_time", "ui/clock"}, SecondsText(from), SecondsText(to));
+    if (to > from) result.SetColor(ui::kRed);
 }
 
 /// The first `count` of a group as they look now, at the size at which `slots` of them fit.
@@ -67,7 +69,7 @@ StarsPanel& ShowUpgrade(Object& column, Object& before, Object& after, const Off
     const int next = offer.level + 1;
     AddItemPicture(before, item.picture, offer.level, {.at = {0, 8}, .size = kPictureSize});
     AddItemPicture(after, item.picture, next, {.at = {0, 8}, .size = kPictureSize});
-    if (item.showsCookTime) AddTimeChange(column, CookTimeText(item, offer.level), CookTimeText(item, next));
+    if (item.showsCookTime) AddTimeChange(column, item.station.CookTime(offer.level), item.station.CookTime(next));
     if (item.spots) AddCountChange(column, item.spotsAre, item.spots->CountAt(offer.level), item.spots->CountAt(next));
     AddStars(before, offer.level);
     return AddStars(after, next);
@@ -86,7 +88,7 @@ void ShowPurchase(Object& column, Object& before, Object& after, const Offer& of
     AddItemPicture(before, old.picture, SavedLevel(old), {.size = kPictureSize});
     AddItemPicture(after, item.picture, 0, {.size = kPictureSize});
     // The old one's upgrades go with it, which the player should see before paying.
-    if (SavedLevel(old) > 0) AddTimeChange(column, CookTimeText(old, SavedLevel(old)), CookTimeText(item, 0));
+    if (SavedLevel(old) > 0) AddTimeChange(column, old.station.CookTime(SavedLevel(old)), item.station.CookTime(0));
 }
 
 }  // namespace

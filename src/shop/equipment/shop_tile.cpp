@@ -34,11 +34,11 @@ void AddRibbon(Object& parent) {
 }
 
 void AddFinishedMark(Object& parent, ui::Place place, bool hasUpgrades) {
-    Object& mark = ui::Box(parent, "Finished", place);
-    ui::Icon(mark, "ui/check_round", {.anchor = anchor::kLeft, .at = {16, 2}, .size = {68, 68}});
-    ui::Text(mark, hasUpgrades ? "shop_maxed" : "shop_owned", ui::Colored(ui::Sized(ui::kHeading, 36), ui::kGreen))
-        .GetObject()
-        .Stretch(88, 0, 8, 4);
+    Object& row = ui::Row(ui::Box(parent, "Finished", place), 12);
+    ui::Icon(row, "ui/check_round", {.size = {64, 64}});
+    Label& text =
+        ui::Text(row, hasUpgrades ? "shop_maxed" : "shop_owned", ui::Colored(ui::Sized(ui::kNumber, 36), ui::kGreen));
+    text.GetObject().SetSize(text.PreferredSize());
 }
 
 }  // namespace

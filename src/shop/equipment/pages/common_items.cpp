@@ -11,7 +11,7 @@ ShopItem DrinkMachine(Station station, const std::string& machine, const std::st
             .picture = {{machine},
                         {cup, {150, -75}, kCupScale},
                         {.sprite = cup, .at = {-150, -75}, .scale = kCupScale, .from = 1},
-                        {.sprite = cup, .at = {0, -80}, .scale = kCupScale, .from = 2}},
+                        {.sprite = cup, .at = {220, -88}, .scale = kCupScale, .from = 2}},
             .upgradeHeading = "{JuiceUpgrade}",
             .spots = std::move(spots),
             .spotsAre = {"shop_glasses", cup}};

@@ -34,7 +34,7 @@ ShopItem SoupPot() {
             .picture = {{"fish/soup_pot_#"},
                         {kBowl, {160, -70}, kBowlScale},
                         {.sprite = kBowl, .at = {-160, -70}, .scale = kBowlScale, .from = 1},
-                        {.sprite = kBowl, .at = {0, -80}, .scale = kBowlScale, .from = 2}},
+                        {.sprite = kBowl, .at = {235, -92}, .scale = kBowlScale, .from = 2}},
             .upgradeHeading = "{Upgrade} {SoupPot}",
             .spots = SpotCounter({.key = station.Key(kSoupSpot), .countsExtras = true}),
             .spotsAre = {"shop_bowls", kBowl}};

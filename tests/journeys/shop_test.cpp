@@ -1,0 +1,297 @@
+// The shop played by taps, from the lobby and on into the next level.
+
+#include <fmt/format.h>
+
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/wallet/hearts.h"
+#include "driver/inspect.h"
+#include "driver/journey/moves.h"
+#include "engine/animation/rig.h"
+#include "engine/input/input.h"
+#include "level/characters/character_view.h"
+#include "level/characters/characters_manager.h"
+#include "level/config/app_model.h"
+#include "level/customers/waiter.h"
+#include "level/orders/items.h"
+#include "level/preparation/restaurant_preparing.h"
+#include "monetization/purchases/in_app_events.h"
+#include "shop/equipment/offer.h"
+#include "shop/team/team_level.h"
+#include "stations/burger/burger_item.h"
+#include "stations/common/spot_list.h"
+#include "stations/kitchen_test.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kRich = 50'000;
+
+class ShopJourney : public KitchenTest {
+protected:
+    /// In a quiet lobby before that level, having bought nothing.
+    void Arrive(KitchenLevel level, int coins, int gems = 0) {
+        KeepLevelsQuiet();
+        driver::OpenLobbyBefore(GetDriver(), level.scene, level.number);
+        scene = level.scene;
+        GPrefs::SetInt("Burger_Pan_2", 1);
+        SetWallet(0, 0);
+        driver::PlayJourney(GetDriver(), 0);
+        SetWallet(coins, gems);
+        GetEvent<OpenInAppPanelEvent>().Subscribe(this, [this] { ++gemOffers; });
+    }
+
+    void TapSoon(std::string_view name) { Play(fmt::format("until {0}; tap {0}", name)); }
+    void LeaveShop() { Play("until ShopTopPanel/Back; tap ShopTopPanel/Back; until TopMenu/Shop"); }
+
+    void OpenPanel(std::string_view tile) {
+        if (!IsShown("ShopRoot")) TapSoon("TopMenu/Shop");
+        TapSoon(tile);
+        Play("until Confirm");
+    }
+
+    void StartLevel() {
+        Hearts::Instance().HeartsGain();
+        RestaurantPreparing(scene).PlayRestaurant();
+        Await([] { return MainRestaurantReferenceHolder::Find() && Level().State() != GameplayState::Init; });
+    }
+
+    void LeaveLevel() {
+        Level().GoToLobby();
+        Play("until TopMenu/Shop");
+    }
+
+    static void SetWallet(int coins, int gems) {
+        Hearts::Instance().SetTotalCoin(coins);
+        Hearts::Instance().SetTotalGems(gems);
+    }
+    static std::pair<int, int> Wallet() { return {Hearts::Instance().TotalCoin(), Hearts::Instance().TotalGems()}; }
+    static int PanLevel() { return GPrefs::GetInt(StationOf(BurgerItem::Pan_1).UpgradeKey()); }
+
+    std::string scene;
+    int gemOffers = 0;
+};
+
+/// A purchase, and the spots of the kitchen that it concerns: their object, and how many there are afterwards.
+struct Purchase {
+    const char* tile;
+    const char* spots;
+    int count;
+};
+
+struct ShoppingList {
+    KitchenLevel level;
+    std::vector<Purchase> purchases;
+};
+
+void PrintTo(const ShoppingList& list, std::ostream* out) {
+    *out << list.level.scene;
+}
+
+class EveryPurchase : public ShopJourney, public testing::WithParamInterface<ShoppingList> {
+protected:
+    static Station StationCalled(std::string_view name) {
+        for (const Offer& offer : ReadOffers(*CurrentCatalogue())) {
+            if (offer.Item().station.name == name) return offer.Item().station;
+        }
+        throw std::out_of_range(std::string(name));
+    }
+};
+
+TEST_P(EveryPurchase, CostsItsPriceAndGivesInTheNextLevelWhatItsPanelPromised) {
+    Arrive(GetParam().level, kRich);
+    for (const Purchase& purchase : GetParam().purchases) {
+        SCOPED_TRACE(fmt::format("{} for {} spots", purchase.tile, purchase.count));
+        OpenPanel(purchase.tile);
+        ExpectTextsFit();
+        const int coinsLeft = Wallet().first - std::stoi(TextOf(std::string(purchase.tile) + "/Price"));
+        const std::string promisedTime = IsShown("CookTime") ? TextOf("CookTime/To") : "";
+        // The donut fryers' panels count for one fryer, and the kitchen for both.
+        if (IsShown("ToolUpgradePanel/Count") && std::string_view(purchase.spots) != "Basins") {
+            EXPECT_EQ(TextOf("Count/To"), std::to_string(purchase.count));
+        }
+        Play("tap Confirm; gone ToolUpgradePanel");
+        EXPECT_EQ(Wallet(), std::pair(coinsLeft, 0));
+        LeaveShop();
+
+        StartLevel();
+        EXPECT_EQ(The<SpotList>(purchase.spots).Count(), purchase.count);
+        if (!promisedTime.empty()) {
+            EXPECT_EQ(fmt::format("{}s", StationCalled(purchase.tile).CookTime()), promisedTime);
+        }
+        LeaveLevel();
+    }
+    EXPECT_TRUE(std::ranges::none_of(ReadOffers(*CurrentCatalogue()), &Offer::IsOnSale));
+    EXPECT_FALSE(IsShown("TopMenu/Shop/Badge"));
+}
+
+const ShoppingList kShoppingLists[]{
+    {kBurgers,
+     {{"Pan_1", "Pans", 2},
+      {"Pan_1", "Pans", 2},
+      {"Pan_2", "Pans", 2},
+      {"Pan_2", "Pans", 2},
+      {"Pan_3", "Pans", 3},
+      {"Pan_3", "Pans", 3},
+      {"Pan_3", "Pans", 3},
+      {"Plate_3", "BurgerPlates", 3},
+      {"Juicer", "Glasses", 2},
+      {"Juicer", "Glasses", 3},
+      {"Small_Fryer", "Portions", 1},
+      {"Small_Fryer", "Portions", 1},
+      {"Medium_Fryer", "Portions", 2},
+      {"Medium_Fryer", "Portions", 2},
+      {"Medium_Fryer", "Portions", 2},
+      {"Big_Fryer", "Portions", 3},
+      {"Big_Fryer", "Portions", 3},
+      {"Big_Fryer", "Portions", 3}}},
+    {kDonuts,
+     {{"DONUT_FRYER1", "Basins", 2},
+      {"DONUT_FRYER2", "Basins", 3},
+      {"DONUT_FRYER1", "Basins", 3},
+      {"DONUT_FRYER2", "Basins", 4},
+      {"DONUT_FRYER2", "Basins", 4},
+      {"DONUT_JUICER", "Glasses", 2},
+      {"DONUT_JUICER", "Glasses", 3},
+      {"DONUT_PLATE_2", "DonutPlates", 2},
+      {"DONUT_PLATE_3", "DonutPlates", 3},
+      {"DONUT_PLATE_4", "DonutPlates", 4},
+      {"DONUT_PLATE_5", "DonutPlates", 5},
+      {"DONUT_PLATE_6", "DonutPlates", 6}}},
+    {kFish,
+     {{"OVEN", "Grill", 4},
+      {"OVEN", "Grill", 6},
+      {"SOUP_BOWL", "Bowls", 2},
+      {"SOUP_BOWL", "Bowls", 3},
+      {"JUICE_GLASS", "Glasses", 2},
+      {"JUICE_GLASS", "Glasses", 3},
+      {"FISH_PLATE_THREE", "FishPlates", 3},
+      {"FISH_PLATE_FOUR", "FishPlates", 4},
+      {"FISH_PLATE_FIVE", "FishPlates", 5},
+      {"FISH_PLATE_SIX", "FishPlates", 6}}},
+};
+INSTANTIATE_TEST_SUITE_P(Shop, EveryPurchase, testing::ValuesIn(kShoppingLists));
+
+TEST_F(ShopJourney, EachTeamLevelMakesCustomersWaitLongerAndTipMore) {
+    Arrive(kBurgers, kRich);
+    int payWithoutTip = 0;
+    for (int level = 0; level <= team::kTopLevel; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 0) {
+            const int coinsLeft = Wallet().first - team::Table().Row(level).cost;
+            Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 7");
+            EXPECT_EQ(Wallet().first, coinsLeft);
+            EXPECT_EQ(CanTap("UpgradeTeam"), level < team::kTopLevel);
+            ExpectTextsFit();
+            LeaveShop();
+        }
+        const WaiterStats stats = team::Table().Row(level).stats;
+        StartLevel();
+        Order(Items::BurgerItem::Juice);
+        WaiterModel& customer = Level().WaitingCustomers().at(0)->Model();
+        customer.SetTimeFrozen(false);
+        customer.Update(1);
+        EXPECT_NEAR(1 / (1 - customer.TimeLeftShare()), Level().Data().WaiterWaitingTime + stats.WaitTime, 0.01);
+        Play("until JuiceGlass; tap JuiceGlass; wait 3");
+        if (level == 0) payWithoutTip = Level().TotalCoins() - stats.CoinsEarn;
+        EXPECT_EQ(Level().TotalCoins(), payWithoutTip + stats.CoinsEarn);
+        LeaveLevel();
+    }
+}
+
+TEST_F(ShopJourney, ASkinIsTriedOnBoughtAndWornInTheRestaurant) {
+    Arrive(kBurgers, kRich, 100);
+    const auto torsoOf = [](const Object& holder) {
+        return FindInChildren<Rig>(holder, Inactive::Include)->Picture("torso");
+    };
+    Play("tap TopMenu/TeamUpgrade; until SkinsTab; tap SkinsTab; wait 0.5");
+    const Sprite everyday = torsoOf(*FindByName("Figure"));
+    Play("tap UniformSkin/Get; until SkinPurchaseView/Close");
+    EXPECT_NE(torsoOf(*FindByName("Figure")), everyday);
+    EXPECT_FALSE(IsShown("ShopTopPanel/Back"));
+    ExpectTextsFit();
+    Play("tap SkinPurchaseView/Close; gone SkinPurchaseView");
+    EXPECT_EQ(torsoOf(*FindByName("Figure")), everyday);
+    EXPECT_EQ(Wallet(), std::pair(kRich, 100));
+
+    std::map<CharacterType, Sprite> uniforms;
+    for (const CharacterType type : EnumValues<CharacterType>()) {
+        const StoreSkinInfo skin = *Global<CharactersManager>().TryGetSkinInfoForCharacter(type, "UniformSkin");
+        auto expected = Wallet();
+        (skin.ObtainingMethod == SkinObtainingMethod::Gems ? expected.second : expected.first) -= skin.SkinPrice;
+        Play("tap " + EnumName(type) + "; wait 0.1; tap UniformSkin/Get; until Confirm; tap Confirm; wait 1.6");
+        EXPECT_EQ(Wallet(), expected);
+        uniforms[type] = torsoOf(*FindByName("Figure"));
+    }
+    LeaveShop();
+    StartLevel();
+    Order(Items::BurgerItem::Juice);
+    const Waiter& customer = *Level().WaitingCustomers().at(0);
+    EXPECT_EQ(torsoOf(customer.View().GetObject()), uniforms.at(customer.Type()));
+    EXPECT_NE(uniforms.at(CharacterType::FLYNN), everyday);
+}
+
+TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndChargedOnce) {
+    Arrive(kBurgers, 0);
+    const int price = *ReadOffers(*CurrentCatalogue()).front().price;
+    SetWallet(price - 1, 0);
+    OpenPanel("Pan_1");
+    EXPECT_EQ(TextOf("CoinsNotEnough"), fmt::format("<color=#D80E2A>{}</color>/{}", price - 1, price));
+    Play("tap Confirm; wait 1");
+    EXPECT_EQ(gemOffers, 1);
+    EXPECT_EQ(Wallet(), std::pair(price - 1, 0));
+    EXPECT_EQ(PanLevel(), 0);
+
+    if (!CanTap("ToolUpgradePanel/Confirm")) Play("tap Close; until ToolUpgradePanel/Confirm");
+    Hearts::Instance().SetTotalGems(20);
+    const Vec2 confirm = *driver::TapPointOf("ToolUpgradePanel/Confirm");
+    GetDriver().Tap(confirm);
+    GetDriver().Tap(confirm);
+    EXPECT_FALSE(CanTap("ShopTopPanel/Back"));
+    // The game is quit in the middle of the celebration.
+    Restart();
+    Play("until Play");
+    EXPECT_EQ(Wallet(), std::pair(99, 19));
+    EXPECT_EQ(PanLevel(), 1);
+}
+
+TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
+    Arrive(kBurgers, 0);
+    const int price = team::NextUpgrade()->cost;
+    SetWallet(price - 50, 0);
+    Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 1");
+    EXPECT_EQ(gemOffers, 1);
+    EXPECT_EQ(team::Level(), 0);
+
+    if (!CanTap("UpgradeTeam")) Play("tap Close; until UpgradeTeam");
+    SetWallet(price - 50, 50);
+    Play("tap UpgradeTeam; tap UpgradeTeam");
+    LeaveShop();
+    EXPECT_EQ(Wallet(), std::pair(50, 49));
+    EXPECT_EQ(team::Level(), 1);
+
+    // While the stars fly, only the settings lead out.
+    Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 1.5; tap Back; tap SkinsTab; wait 0.5");
+    EXPECT_TRUE(IsShown("TeamUI"));
+    EXPECT_FALSE(Global<Input>().IsMultiTouchEnabled());
+    Play("tap Settings; until GoToLobby; tap GoToLobby; until TopMenu/Shop; wait 3");
+    EXPECT_EQ(team::Level(), 2);
+    EXPECT_TRUE(Global<Input>().IsMultiTouchEnabled());
+}
+
+TEST_F(ShopJourney, ALockedTileOrAnUnreadablePriceSellsNothing) {
+    Arrive(kBurgers, kRich);
+    OpenPanel("Pan_1");
+    Play("tap Close; gone ToolUpgradePanel; tap Big_Fryer; wait 0.5");
+    EXPECT_FALSE(IsShown("ToolUpgradePanel"));
+
+    Global<AppModel>().RestaurantCSV.CookingItemsData = {};
+    Play("language es");
+    OpenPanel("Pan_1");
+    Play("tap Confirm; wait 0.5");
+    EXPECT_EQ(Wallet().first, kRich);
+    EXPECT_EQ(PanLevel(), 0);
+}
+
+}  // namespace
+}  // namespace vantorel
