@@ -34,7 +34,7 @@ TEST_F(ArtBuilder, IndexesSizesPivotsAndSlicesAndNeverServesAStaleAtlas) {
         R"(<symbol id="bun" viewBox="-50 0 200 100" data-pivot="0 75" data-slice="1 2 3 4" data-scale=".5"/>)";
     const std::string index = Build(bun);
     EXPECT_THAT(index, HasSubstr("page0.png 108 60\nsprite diner/bun  4 4 100 50  200 100  0.25 0.25  1 2 3 4"));
-    EXPECT_THAT(Build(std::string(bun) + R"(<symbol id="wall" viewBox="0 0 2400 90"/>)"), HasSubstr("page1.png"));
+    EXPECT_THAT(Build(fmt::format(R"({}<symbol id="wall" viewBox="0 0 2400 90"/>)", bun)), HasSubstr("page1.png"));
     EXPECT_EQ(Build(bun), index);
 }
 
