@@ -218,6 +218,9 @@ TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {
     SignIn();
     Play("wait 2");
     EXPECT_FALSE(CanTap("Play"));
+    Restart();
+    options.game.settings.Set("sign_in.behaviour", "3");
+    SignIn();
     Play("until Account");
     EXPECT_EQ(GPrefs::GetString("PlayerName"), "Ann");
 }
