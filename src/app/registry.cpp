@@ -14,6 +14,8 @@
 #include "events/seasons/seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "lobby/lobby_scene.h"
+#include "monetization/in_app_panel/in_app_popup_opener.h"
+#include "monetization/system_screens/system_screens.h"
 #include "platform/social_login.h"
 #include "shop/shop_scene.h"
 #include "stations/burger/restaurant_controller.h"
@@ -37,6 +39,8 @@ void RegisterFeatures() {
     };
     dynamic_cast<platform::LocalSocialLogin&>(Global<platform::SocialLogin>()).showSheet = ShowSignInSheet;
     RegisterShop();
+    AttachSystemScreens();
+    Global<PopupsStorage>().Add(Global<InAppPopupOpener>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }

@@ -55,6 +55,7 @@ void LobbyController::Awake() {
 void LobbyController::Start() {
     Global<AppFacade>().SetCurrentPopupManager(popupManager);
     InitDiscountedIAPTimer();
+    InitNoAdsTimer();
     GrantRewardedLives();
     lobby_records::ProcessUserAfterOverhaulIfNeeded();
 }

@@ -8,7 +8,10 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/local_advertising.h"
+#include "platform/local_store.h"
 #include "platform/remote_config.h"
+#include "platform/sharing.h"
 #include "platform/social_login.h"
 #include "platform/stored_settings.h"
 #include "platform/url_opener.h"
@@ -41,6 +44,7 @@ void ProvideSimulation(const std::string& folder, UtcTime start) {
     Settings& settings = Global<Settings>();
     if (settings.Text("device.language").empty()) settings.Set("device.language", "en");
     if (settings.Number("device.memory_mb") == 0) settings.Set("device.memory_mb", "8192");
+    if (settings.Text("ads.region").empty()) settings.Set("ads.region", "US");
 }
 
 /// Beside the default data folder, so that every data folder of this user shares it.
@@ -70,6 +74,9 @@ void ProvidePlatform(const PlatformOptions& options) {
     Use<Analytics, LocalAnalytics>();
     Use<Attribution, LocalAttribution>();
     Use<RemoteConfig, LocalRemoteConfig>();
+    Use<Store, LocalStore>();
+    Use<Advertising, LocalAdvertising>();
+    Use<Sharing, LocalSharing>();
     Use<SocialLogin, LocalSocialLogin>();
     if (options.settings.Text("cloud_save.url").empty()) {
         Use<CloudServer, FolderCloudServer>(CloudFolder(folder, options.simulated));

@@ -45,6 +45,17 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"remote_config.behaviour", SettingKind::Behaviour, "ok"},
     {"remote_config.file", SettingKind::Text, ""},
 
+    {"store.behaviour", SettingKind::Behaviour, "ok"},
+    // Why a store that fails does so: this, "NoProductsAvailable" or "AppNotKnown".
+    {"store.failure", SettingKind::Text, "PurchasingUnavailable"},
+    // For the two providers "fail" is "no fill".
+    {"ads.mediation.behaviour", SettingKind::Behaviour, "ok"},
+    {"ads.fallback.behaviour", SettingKind::Behaviour, "ok"},
+    {"ads.bidding.behaviour", SettingKind::Behaviour, "ok"},
+    {"ads.consent.behaviour", SettingKind::Behaviour, "ok"},
+    // The consent form is shown in "EEA" and when this is unknown. A simulated device is in "US" unless told otherwise.
+    {"ads.region", SettingKind::Text, ""},
+
     // Secrets of a build; the local backend needs none.
     {"attribution.app_token", SettingKind::Text, ""},
     {"attribution.purchase_token", SettingKind::Text, ""},
@@ -55,6 +66,13 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"attribution.room2_token", SettingKind::Text, ""},
     {"attribution.watch_rewarded_token", SettingKind::Text, ""},
     {"attribution.xpromo_impression_token", SettingKind::Text, ""},
+    {"ads.mediation.sdk_key", SettingKind::Text, ""},
+    {"ads.mediation.interstitial_unit", SettingKind::Text, ""},
+    {"ads.mediation.rewarded_unit", SettingKind::Text, ""},
+    {"ads.bidding.app_key", SettingKind::Text, ""},
+    {"ads.bidding.rewarded_slot", SettingKind::Text, ""},
+    {"ads.fallback.interstitial_unit", SettingKind::Text, ""},
+    {"ads.fallback.rewarded_unit", SettingKind::Text, ""},
 
     {"links.privacy_policy", SettingKind::Url, "https://vantorel.example/privacy"},
     {"links.terms", SettingKind::Url, "https://vantorel.example/terms"},

@@ -10,6 +10,7 @@ TEST_F(Journey, TheChefGreetsThePlayerAndRuvizaveduArrivesToStay) {
     for (const char* flag : {"PrologComplete", "lobbyTutorialCompleted", "VantorelDataSaved"}) Set(flag, "true");
     for (const char* key : {"firstTimeingameforhearts", "VantorelStar", "R2_T1", "R2_T2"}) Set(key, "1");
     for (int task = 1; task <= 20; ++task) Set(fmt::format("R1_T{}", task), "1");
+    Set("VantorelHearts", "5");
     Set("PlayerName", "Ana");
 
     Play("until Play; tap Play; until Done");

@@ -42,6 +42,7 @@ protected:
     }
 
     void TapSoon(std::string_view name) { Play(fmt::format("until {0}; tap {0}", name)); }
+    void DeclineGems() { Play("tap InAppPanel/Close; until NewAdCanvas/Close; tap NewAdCanvas/Close"); }
     void LeaveShop() { Play("until ShopTopPanel/Back; tap ShopTopPanel/Back; until TopMenu/Shop"); }
 
     void OpenPanel(std::string_view tile) {
@@ -242,7 +243,8 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     EXPECT_EQ(Wallet(), std::pair(price - 1, 0));
     EXPECT_EQ(PanLevel(), 0);
 
-    if (!CanTap("ToolUpgradePanel/Confirm")) Play("tap Close; until ToolUpgradePanel/Confirm");
+    DeclineGems();
+    Play("until ToolUpgradePanel/Confirm");
     Hearts::Instance().SetTotalGems(20);
     const Vec2 confirm = *driver::TapPointOf("ToolUpgradePanel/Confirm");
     GetDriver().Tap(confirm);
@@ -263,7 +265,8 @@ TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
     EXPECT_EQ(gemOffers, 1);
     EXPECT_EQ(team::Level(), 0);
 
-    if (!CanTap("UpgradeTeam")) Play("tap Close; until UpgradeTeam");
+    DeclineGems();
+    Play("until UpgradeTeam");
     SetWallet(price - 50, 50);
     Play("tap UpgradeTeam; tap UpgradeTeam");
     LeaveShop();

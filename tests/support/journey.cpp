@@ -11,7 +11,8 @@
 #include "engine/scene/search.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
-#include "platform/clock.h"
+#include "platform/local_advertising.h"
+#include "platform/platform.h"
 
 namespace vantorel {
 namespace {
@@ -39,8 +40,14 @@ driver::Driver& Journey::GetDriver() {
         options.savedValues.clear();
         if (!asksForConsent)
             SceneManagement::instance().onPreSceneLoaded.Subscribe(&Runtime::Current(), DeclineConsent);
+        if (!showsInterstitials) Adverts().interstitialScreen.scripted = platform::AdViewing::WatchedToEnd;
     }
     return *running;
+}
+
+platform::LocalAdvertising& Journey::Adverts() {
+    GetDriver();
+    return platform::Simulated<platform::LocalAdvertising, platform::Advertising>();
 }
 
 std::string Journey::Play(std::string script) {

@@ -11,6 +11,10 @@
 #include "engine/base/log.h"
 #include "platform/files.h"
 
+namespace platform {
+class LocalAdvertising;
+}
+
 namespace vantorel {
 
 /// The whole game, played by taps on a data folder of its own. A command that fails ends the test, and any fault in
@@ -28,6 +32,8 @@ protected:
     void Set(std::string_view key, std::string_view value);
     /// Starts the game if need be, without running a frame.
     driver::Driver& GetDriver();
+    /// The advertising services of this run, to be scripted. Starts the game likewise.
+    platform::LocalAdvertising& Adverts();
 
     bool IsShown(std::string_view name);
     bool CanTap(std::string_view name);
@@ -40,6 +46,8 @@ protected:
     driver::DriverOptions options;
     /// Unless this is set, the question about usage data is declined before the main menu can ask it.
     bool asksForConsent = false;
+    /// Unless this is set, an interstitial is watched and closed as soon as it comes.
+    bool showsInterstitials = false;
     /// Everything logged so far, a line each.
     std::vector<std::string> log;
 

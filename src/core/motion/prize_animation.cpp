@@ -45,10 +45,16 @@ PrizeAnimation& PrizeAnimation::Create(std::string_view prizeName, Vec2 position
     if (prize == std::end(kPrizes)) {
         throw std::invalid_argument("Animation not found PrizeAnimation/" + std::string(prizeName));
     }
-    Object& object = Scenes().Active().Root().AddChild(std::string(prizeName), position);
+    PrizeAnimation& animation = CreateWith(prize->sprite, position);
+    animation.GetObject().SetName(std::string(prizeName));
+    return animation;
+}
+
+PrizeAnimation& PrizeAnimation::CreateWith(Sprite picture, Vec2 position) {
+    Object& object = Scenes().Active().Root().AddChild("Prize", position);
     object.SetSorting(layer::kEffects);
     object.Add<ParticleEmitter>("PrizeTrail").Play();
-    object.Add<SpriteRenderer>(prize->sprite);
+    object.Add<SpriteRenderer>(picture);
     return object.Add<PrizeAnimation>();
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/prelude.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
@@ -18,6 +19,8 @@ public:
     /// Makes the prize "Coins", "Gems", "Hearts", "Stars" or "serve" in the active scene, in front of its popups.
     /// Any other name throws std::invalid_argument.
     static PrizeAnimation& Create(std::string_view prizeName, Vec2 position);
+    /// The same with any picture.
+    static PrizeAnimation& CreateWith(Sprite picture, Vec2 position);
 
     /// A `txtTarget` shows `currentValue` during the flight and `targetValue` from its arrival, which then also
     /// shakes the text's parent and sounds.

@@ -24,6 +24,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "monetization/ads/ad_consent.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/ads_settings.h"
 #include "platform/device.h"
@@ -104,6 +105,7 @@ void MainMenu::Start() {
     AdManager& ads = Global<AdManager>();
     ads.Init();
     Agreement::AskOnce();
+    Global<AdMobManager>().Start();
     if (!Global<platform::Device>().IsNetworkReachable()) {
         AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
     }

@@ -20,6 +20,10 @@ bool FlagOf(const FlatJson& values, const std::string& key) {
     return TryParseBool(values.at(key)).value_or(false);
 }
 
+double DaysOf(const FlatJson& values, const std::string& key) {
+    return TryParseDouble(values.at(key)).value_or(0);
+}
+
 AdsSettings ReadAdsSettings(const FlatJson& values) {
     FlatJson interstitial = platform::ParseFlatJson(values.at("interstitialAd"));
     return {
@@ -76,6 +80,14 @@ bool RemoteConfiguration::GetFirebaseInterstitial() const {
 
 double RemoteConfiguration::GetXPromoV2Time() const {
     return TryParseFloat(values.at("KTV508_XPromo_time")).value_or(0);
+}
+
+double RemoteConfiguration::StoreOffersDays() const {
+    return DaysOf(values, "KTV508_StoreOffers");
+}
+
+double RemoteConfiguration::NoAdsOfferDays() const {
+    return DaysOf(values, "KTV508_NoAdsOffer");
 }
 
 bool RemoteConfiguration::TryUpdateConfig(const FlatJson& remoteValues) {

@@ -37,6 +37,9 @@ public:
     int InfinieLivesTimeInMinutes() const;
     /// Whether opening the jobs menu shows an interstitial.
     bool GetFirebaseInterstitial() const;
+    /// How long the in-app panel's discount and the no-ads offer last.
+    double StoreOffersDays() const;
+    double NoAdsOfferDays() const;
     /// The least minutes between two cross-promotions in the shop.
     double GetXPromoV2Time() const;
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "core/save/date_time.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace vantorel {
+
+/// "73:05:00": all the hours, then minutes and seconds.
+std::string ClockText(TimeSpan span);
 
 /// Counts whole seconds down on the frame clock. A long frame counts as one second at most.
 class CountdownBehaviour : public Component {

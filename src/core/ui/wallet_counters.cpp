@@ -38,9 +38,13 @@ CounterParts CoinsIndicator(Object& parent, Place place) {
 
 CounterParts GemsIndicator(Object& parent, Place place) {
     if (place.size.x == 0) place.size.x = kWidthWithPlus;
-    const CounterParts counter = Indicator(parent, "Gems", "ui/gem", Global<AppModel>().Stats.Gems, place);
+    const CounterParts counter = GemsAmount(parent, place);
     AddPlus(counter).OnTap(&counter.root, [] { GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({}); });
     return counter;
+}
+
+CounterParts GemsAmount(Object& parent, Place place) {
+    return Indicator(parent, "Gems", "ui/gem", Global<AppModel>().Stats.Gems, place);
 }
 
 CounterParts StarsIndicator(Object& parent, Place place) {

@@ -9,6 +9,8 @@ namespace vantorel::ui {
 CounterParts CoinsIndicator(Object& parent, Place place = {});
 /// Named "Gems". Its plus, "Add", opens the in-app panel.
 CounterParts GemsIndicator(Object& parent, Place place = {});
+/// The same without the plus.
+CounterParts GemsAmount(Object& parent, Place place = {});
 /// Named "Stars".
 CounterParts StarsIndicator(Object& parent, Place place = {});
 

@@ -13,11 +13,4 @@ bool BuyBoosts(BoostType boostType, int boostsAmount, int gemsCost) {
     return true;
 }
 
-void AddNoAdsBoosts() {
-    using enum BoostType;
-    for (BoostType type : {AdditionalTime, AdditionalCustomers, SecondChance, PriceDoubler, ServeAll, BurnProofer}) {
-        BoostsIngameData::Instance().ChangeBoostsAmount(type, 1);
-    }
-}
-
 }  // namespace vantorel::BoostsBuyManager

@@ -10,7 +10,5 @@ inline constexpr int kPackGems = 10;
 
 /// False, and nothing changes, when the player has too few gems.
 bool BuyBoosts(BoostType boostType, int boostsAmount = kPackSize, int gemsCost = kPackGems);
-/// The gift that comes with the larger no-ads purchase.
-void AddNoAdsBoosts();
 
 }  // namespace vantorel::BoostsBuyManager

@@ -2,6 +2,7 @@
 
 #include "core/events/core_events.h"
 #include "core/save/constant.h"
+#include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
@@ -10,11 +11,6 @@ namespace vantorel {
 namespace {
 
 constexpr float kWidth = 360;
-
-std::string ClockText(TimeSpan span) {
-    const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(span));
-    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
-}
 
 void OpenHeartsPannel() {
     BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);

@@ -1,35 +1,46 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "core/prelude.h"
 #include "engine/base/owner.h"
+#include "engine/tasks/task.h"
 
 namespace vantorel {
 
-/// The one door to advertising; reached as Global<AdManager>(). No advertising service is connected yet, so nothing
-/// is ever ready. Any callback may be empty.
+class AdAdapter;
+class GoogleAdsAdapter;
+class MaxAdapter;
+struct VideoFlags;
+
+/// The one door to advertising; reached as Global<AdManager>(). It tries the mediation service first and the
+/// mobile-ads service second, shows one advert at a time and mutes the game meanwhile. Any callback may be empty.
+/// Callbacks run on the main thread, perhaps before the call returns, and outlive the screen that gave them.
 class AdManager : public Owner {
 public:
     using Callback = std::function<void()>;
 
-    /// Only the first call counts.
+    AdManager();
+    ~AdManager();
+
+    /// Only the first call counts. Nothing is ready before it.
     void Init();
     void PrepareInterstitial();
     /// The player has bought the removal of interstitials.
     bool NoAdsActive() const;
     bool IsRewardedAdsReady() const;
     /// Whether the mediation service has one.
-    bool IsIronSourceInterstitialReady() const { return false; }
+    bool IsIronSourceInterstitialReady() const;
     /// Whether the fallback has one; if not, it starts loading one.
-    bool IsGoogleInterstitialReady() { return false; }
+    bool IsGoogleInterstitialReady();
     bool IsInterstitialReady() { return IsIronSourceInterstitialReady() || IsGoogleInterstitialReady(); }
 
     /// Runs exactly one of the callbacks; `shown` at once after the no-ads purchase.
     void ShowInterstitialAd(Callback shown, Callback failed);
     /// The same, from the mediation service only.
-    void ShowInterstitialAdIS(Callback shown, Callback failed) { ShowInterstitialAd(shown, failed); }
+    void ShowInterstitialAdIS(Callback shown, Callback failed);
     /// Runs `success` when the video has earned its reward, and `cancel` in every other case.
     void ShowVideo(std::string_view placementName, Callback success, Callback cancel = {});
 
@@ -37,7 +48,20 @@ public:
     bool canShowInterstitialAd = false;
 
 private:
+    void OnLevelStarted();
+    void OnRewardedAdLoadFailedEvent();
+    void ShowInterstitialFrom(AdAdapter* adapter, Callback shown, Callback failed);
+    Task<> WaitForRewardedAdEnd(Callback success, Callback cancel);
+    void BeginAdvert();
+    void EndAdvert();
+
+    std::unique_ptr<VideoFlags> flags;
+    std::unique_ptr<GoogleAdsAdapter> googleAdsAdapter;
+    std::unique_ptr<MaxAdapter> maxAdapter;
+    /// Failed loads of a mediation video in a row.
+    int retryAttempt = 0;
     bool inited = false;
+    bool showing = false;
 };
 
 }  // namespace vantorel

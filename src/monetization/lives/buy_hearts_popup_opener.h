@@ -4,7 +4,7 @@
 
 namespace vantorel::BuyHeartsPopupOpener {
 
-/// Offers lives on the current popup manager. There is no offer yet.
-inline void OpenPopup(PopupOpenMode /*openMode*/) {}
+/// Opens the lives panel on the current popup manager.
+void OpenPopup(PopupOpenMode openMode);
 
 }  // namespace vantorel::BuyHeartsPopupOpener

@@ -1,9 +1,151 @@
 #include "monetization/no_ads/no_ads_offer.h"
 
+#include "core/events/core_events.h"
+#include "core/popups/open_popup.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/remote_configuration.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/countdown.h"
+#include "core/ui/dialog.h"
+#include "engine/tween/tweens.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/purchases/goods.h"
+#include "monetization/purchases/selling.h"
+#include "monetization/purchases/timed_offer.h"
+
 namespace vantorel {
+namespace {
 
-void AddNoAdsOfferButton(Object&, ui::Place) {}
+constexpr TimedOffer kOffer{"NoAdsEndTime"};
+constexpr auto kShownKey = "NoAdsShown";
+constexpr int kLevelsBeforeOffer = 2;
+constexpr int kBonusGems = 30;
+constexpr float kCardHeight = 520;
 
-void NoAdsOfferCheck() {}
+/// It also stands while a payment waits to be collected.
+bool OfferStands() {
+    const InAppManager& store = Global<InAppManager>();
+    if (store.IsPaidFor(Constant::NoAds) || store.IsPaidFor(Constant::NoAdsBonus)) return true;
+    return kOffer.IsRunning() && !Global<AdManager>().NoAdsActive() &&
+           DataUtils::GetTotalsLevelsPlayed() >= kLevelsBeforeOffer;
+}
+
+Goods Bonus() {
+    using enum BoostType;
+    Goods bonus{.gems = kBonusGems};
+    for (const BoostType type :
+         {AdditionalTime, AdditionalCustomers, SecondChance, PriceDoubler, ServeAll, BurnProofer}) {
+        bonus.boosters.push_back({type, 1});
+    }
+    return bonus;
+}
+
+class NoAdsOfferPopup : public ui::Dialog {
+    void Awake() override {
+        Object& column = ui::Column(MakeFrame({.title = "no_ads_title", .size = {1460, 0}, .tint = ui::Tint::Red}), 16);
+        ui::Text(column, "no_ads_text", ui::kBody, {.size = {1340, 64}});
+        Object& cards = ui::Row(column);
+        AddNormalCard(ui::Panel(cards, "Normal", "bank/tile_gems", {.size = {440, kCardHeight}}));
+        AddBonusCard(ui::Panel(cards, "Bonus", "bank/tile_pack", {.size = {880, kCardHeight}}));
+        timeLeft = AddSaleTag(column, "no_ads_ends");
+        Frame().FitHeightTo(column);
+
+        SoundManager::PlaySFXSound(AllAudioType::ShineEffect);
+        Refresh();
+        GetEvent<GlobalTimerUpdatedEvent>().Subscribe(this, &NoAdsOfferPopup::Tick);
+    }
+
+    void AddNormalCard(Object& card) {
+        ui::Text(card, "no_ads_title", ui::kCaption, {.anchor = anchor::kTop, .at = {0, -10}, .size = {400, 0}});
+        ui::Icon(card, "bank/no_ads", {.at = {0, 26}, .size = {290, 290}});
+        buyCost = AddBuyButton(card, Constant::NoAds, {});
+    }
+
+    void AddBonusCard(Object& card) {
+        ui::Text(card, "no_ads_bonus", ui::kCaption, {.anchor = anchor::kTop, .at = {0, -10}, .size = {800, 0}});
+        ui::Icon(card, "bank/no_ads", {.at = {-280, 26}, .size = {260, 260}});
+        ui::Icon(card, "ui/plus", {.at = {-110, 26}, .size = {76, 76}});
+        Bonus().AddIcons(ui::Grid(card, 4, {0, 16}, {.at = {174, 26}}), 120);
+        buyCostBonus = AddBuyButton(card, Constant::NoAdsBonus, Bonus());
+    }
+
+    Label& AddBuyButton(Object& card, const std::string& sku, const Goods& extras) {
+        auto& button = ui::TextButton(card, "Buy", "", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 22}});
+        const auto grant = [extras, popup = Ref(this), source = Ref(button.GetObject())] {
+            GPrefs::SetInt("NoAdsBought", 1);
+            extras.Grant();
+            SoundManager::PlaySFXSound(AllAudioType::BankBundle);
+            if (!popup) return;
+            extras.Celebrate(source);
+            popup->CloseButtonClick();
+        };
+        button.OnTap(this, [sku, grant] {
+            if (PurchasesAvailability::Check()) Global<InAppManager>().BuyProductID(sku, Granting(sku, grant));
+        });
+        return button.Caption();
+    }
+
+    void Refresh() {
+        timeLeft->SetText(ClockText(kOffer.TimeLeft()));
+        ShowPrice(buyCost, Constant::NoAds);
+        ShowPrice(buyCostBonus, Constant::NoAdsBonus);
+    }
+
+    void Tick() {
+        Refresh();
+        if (!OfferStands()) CloseButtonClick();
+    }
+
+    Ref<Label> timeLeft;
+    Ref<Label> buyCost;
+    Ref<Label> buyCostBonus;
+};
+
+/// Sits on a holder that stays active, so that it can hide and show its button.
+class NoAdsOfferButton : public Component {
+    void Awake() override {
+        auto& pressable = ui::SpriteButton(GetObject(), "NoAds", {}, {.size = GetObject().Size()});
+        pressable.OnTap(this, [] { OpenPopup<NoAdsOfferPopup>(PopupOpenMode::Replace); });
+        button = pressable.GetObject();
+
+        Object& sign =
+            ui::Icon(pressable.Face(), "bank/no_ads", {.anchor = anchor::kTop, .size = {164, 164}}).GetObject();
+        TweenScale(sign, 1.06f, 1.1f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+        Object& pill =
+            ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {190, 56}});
+        timeLeft = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {176, 0}});
+    }
+
+    void OnEnable() override {
+        NoAdsTimer();
+        GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { NoAdsTimer(); });
+    }
+
+    void NoAdsTimer() {
+        button->SetActive(OfferStands());
+        timeLeft->SetText(ClockText(kOffer.TimeLeft()));
+    }
+
+    Ref<Object> button;
+    Ref<Label> timeLeft;
+};
+
+}  // namespace
+
+void InitNoAdsTimer() {
+    kOffer.StartOnce(Global<RemoteConfiguration>().NoAdsOfferDays());
+}
+
+void AddNoAdsOfferButton(Object& parent, ui::Place place) {
+    ui::Box(parent, "NoAdsOffer", place, {190, 210}).Add<NoAdsOfferButton>();
+}
+
+void NoAdsOfferCheck() {
+    if (!OfferStands() || GPrefs::GetInt(kShownKey) == 1) return;
+    GPrefs::SetInt(kShownKey, 1);
+    OpenPopup<NoAdsOfferPopup>(PopupOpenMode::AddToQueue);
+}
 
 }  // namespace vantorel

@@ -4,8 +4,10 @@
 
 namespace vantorel {
 
-/// The lobby's button for the timed offer that switches interstitials off. It runs the whole offer: it starts the
-/// period, counts down, and shows itself only while the offer stands. It is 190 x 210 and named "NoAds".
+/// Starts the one period of the offer that switches interstitials off, unless it has been started before.
+void InitNoAdsTimer();
+
+/// The lobby's button "NoAds", 190 x 210, which counts down and shows itself only while the offer stands.
 void AddNoAdsOfferButton(Object& parent, ui::Place place);
 
 /// Opens the offer by itself, once ever. For each return from a level.

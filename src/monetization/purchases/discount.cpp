@@ -1,11 +1,22 @@
 #include "monetization/purchases/discount.h"
 
-namespace vantorel {
+#include "core/services/remote_configuration.h"
+#include "engine/runtime/global.h"
+#include "monetization/purchases/timed_offer.h"
 
-void InitDiscountedIAPTimer() {}
+namespace vantorel {
+namespace {
+
+constexpr TimedOffer kDiscount{"DiscountedIAPEndTime"};
+
+}  // namespace
+
+void InitDiscountedIAPTimer() {
+    kDiscount.StartOnce(Global<RemoteConfiguration>().StoreOffersDays());
+}
 
 TimeSpan DiscountTimeLeft() {
-    return {};
+    return kDiscount.TimeLeft();
 }
 
 }  // namespace vantorel

@@ -1,34 +1,57 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <map>
+#include <set>
 
 #include "core/prelude.h"
+#include "core/ui/waiting_screen.h"
 #include "engine/base/owner.h"
+#include "platform/store.h"
 
 namespace vantorel {
 
-struct StoreProduct {
-    std::string id;
-    /// As the store shows it, with its currency.
-    std::string priceText;
-};
+using platform::StoreProduct;
 
-/// The one door to the store; reached as Global<InAppManager>(). No store is connected yet, so it knows no products
-/// and every purchase fails.
-class InAppManager : public Owner {
+/// The one door to the store; reached as Global<InAppManager>(). A transaction is finished only when its goods have
+/// been granted and saved. One that nobody grants stays with the store, and comes instead of that product's next sale.
+class InAppManager final : public Owner, public platform::StoreListener {
 public:
-    /// The product is null after a failure.
-    using InAppPurchaseCallback = std::function<void(bool success, const StoreProduct* product)>;
+    /// Answers whether it granted the goods. It is told of failure, with no product, only when the purchase cannot
+    /// start; after a cancel or a failure in the store it is not called. It may outlive the screen that gave it.
+    using InAppPurchaseCallback = std::function<bool(bool success, const StoreProduct* product)>;
 
-    /// Registers the products, all of them consumable.
+    /// Registers the products. Only the first call counts.
     void InitializePurchasing(const std::vector<std::string>& productIds);
-    bool IsInitialized() const;
-    /// Null before initialisation, and for an id that the store does not know.
+    bool IsInitialized() const { return initialized; }
+    /// True until the store has failed to start, and so also while it starts.
+    bool IsInitedWithoutErrors() const { return !failed; }
+    /// Null before initialisation, and for an id that was not registered.
     const StoreProduct* GetProduct(std::string_view productId) const;
-    void BuyProductID(std::string_view productId, InAppPurchaseCallback callback);
+    /// Whether buying it would only collect a purchase that is already paid.
+    bool IsPaidFor(std::string_view productId) const { return ungranted.contains(productId); }
+
+    /// The waiting screen covers the game until the store has answered.
+    void BuyProductID(const std::string& productId, InAppPurchaseCallback callback);
+
+private:
+    struct Purchase {
+        InAppPurchaseCallback callback;
+        WaitingScreen waitingScreen;
+    };
+
+    void OnInitializeFailed(std::string_view reason) override;
+    platform::PurchaseProcessing ProcessPurchase(const StoreProduct& product) override;
+    void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) override;
+    void OnInitialized(std::vector<StoreProduct> storeProducts) override;
+
+    std::vector<StoreProduct> products;
+    /// Those under way, by product id.
+    std::map<std::string, Purchase> purchases;
+    std::set<std::string, std::less<>> ungranted;
+    bool started = false;
+    bool initialized = false;
+    bool failed = false;
 };
 
 }  // namespace vantorel

@@ -2,10 +2,8 @@
 
 #include "core/save/data_utils.h"
 #include "core/text/parse.h"
-#include "core/ui/dialog.h"
 #include "core/ui/kit.h"
-#include "engine/runtime/time.h"
-#include "engine/scene/scene_manager.h"
+#include "core/ui/system_sheet.h"
 
 namespace vantorel {
 namespace {
@@ -27,9 +25,7 @@ InputField& AddNameField(Object& column, const std::string& name) {
 }
 
 ui::DialogFrame& BuildSheet(const std::string& name, const Completion<std::string>& answer) {
-    Object& root = Scenes().Persistent().AddChild("SignInSheet");
-    root.SetSorting(layer::kSystem);
-    auto& frame = ui::DialogFrame::Make(root, {.title = "sign_in", .size = {1060, 0}, .closeButton = false});
+    auto& frame = ui::MakeSystemSheet("SignInSheet", "sign_in", 1060);
     Object& column = ui::Column(frame.body, 20);
     ui::Icon(column, "account/two_devices", {.size = {520, 210}});
     ui::Text(column, "sign_in_text", ui::kBody, {.size = {920, 120}});
@@ -37,7 +33,7 @@ ui::DialogFrame& BuildSheet(const std::string& name, const Completion<std::strin
     ui::Text(column, "sign_in_note", ui::kNote, {.size = {920, 50}});
 
     Object& buttons = ui::Row(column);
-    ui::TextButton(buttons, "Cancel", "sign_in_cancel", ui::Tint::Red).OnTap(&root, [answer] { answer.Complete(""); });
+    ui::TextButton(buttons, "Cancel", "sign_in_cancel", ui::Tint::Red).OnTap(&frame, [answer] { answer.Complete(""); });
     auto& confirm = ui::TextButton(buttons, "Confirm", "sign_in_confirm", ui::Tint::Green);
     confirm.OnTap(&field, [answer, &field] { answer.Complete(Trim(field.Text().Value())); });
     field.Text().Subscribe(&confirm,
@@ -52,14 +48,10 @@ Task<std::string> ShowSignInSheet(std::string accountName) {
     const Completion<std::string> answer;
     const Ref<ui::DialogFrame> frame =
         BuildSheet(accountName.empty() ? DataUtils::GetPlayerName() : accountName, answer);
-    const float timeScale = Time::Scale();
-    Time::SetScale(0);
-    frame->Appear();
-    const std::string name = co_await answer.GetTask();
-    co_await frame->Disappear();
-    frame->GetObject().Destroy();
-    Time::SetScale(timeScale);
-    co_return name;
+    const Task<std::string> name = answer.GetTask();
+    const Task<> sheet = ui::ShowSystemSheet(frame, name);
+    co_await sheet;
+    co_return name.Result();
 }
 
 }  // namespace vantorel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ui/dialog.h"
+
+// What a phone would draw over the game itself: signing in, paying, sharing.
+namespace vantorel::ui {
+
+/// A frame over every scene and popup, with no close button. Fill its body, then hand it to ShowSystemSheet.
+DialogFrame& MakeSystemSheet(std::string name, std::string_view titleKey, float width);
+/// Shows the sheet, with the game halted, until `answered` ends; then destroys it.
+Task<> ShowSystemSheet(Ref<DialogFrame> frame, Task<> answered);
+
+}  // namespace vantorel::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/popups/popup_opener.h"
+#include "monetization/purchases/in_app_events.h"
+
+namespace vantorel {
+
+/// Answers OpenInAppPanelEvent. A request while the panel is open only switches its tab. Every request's close
+/// callback runs once, however the panel goes, and at once where it cannot open.
+class InAppPopupOpener : public PopupOpener {
+public:
+    void Init() override;
+
+private:
+    class PopupCreator;
+    void OpenWithData(const InAppPopupData& data);
+
+    std::weak_ptr<PopupCreator> current;
+};
+
+}  // namespace vantorel

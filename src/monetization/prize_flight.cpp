@@ -1,0 +1,42 @@
+#include "monetization/prize_flight.h"
+
+#include "core/motion/prize_animation.h"
+#include "engine/base/random.h"
+#include "engine/runtime/global.h"
+#include "engine/tasks/waits.h"
+#include "engine/tween/tweens.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kSecondsApart = 0.1f;
+constexpr float kPixelsPerUnit = 100;
+
+void Launch(const PrizeFlight& flight, int number) {
+    const Vec2 start = flight.from->WorldPosition();
+    // A screen follows the camera's zoom, and so must what flies over it.
+    const float zoom = glm::distance(start, flight.from->ToWorld({kPixelsPerUnit, 0}));
+    const Vec2 turn{Global<Random>().Range(flight.swing.x, flight.swing.y), flight.rise};
+    std::vector<Vec2> path{start + turn * zoom};
+    if (flight.to) path.push_back(flight.to->WorldPosition());
+
+    Object& prize = PrizeAnimation::CreateWith(flight.sprite, start).GetObject();
+    prize.SetScale(zoom * kPixelsPerUnit / flight.sprite.Size().x);
+    TweenPath(prize, path, PathType::CatmullRom, kPrizeFlightSeconds, Ease::InOutSine)
+        .SetUnscaled()
+        .OnComplete([&prize, to = flight.to, arrived = flight.arrived, number] {
+            prize.Destroy();
+            if (to && arrived) arrived(number);
+        });
+}
+
+}  // namespace
+
+Task<> FlyPrizes(PrizeFlight flight) {
+    for (int number = 1; number <= flight.count && flight.from; ++number) {
+        Launch(flight, number);
+        co_await RealSeconds(kSecondsApart);
+    }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,51 @@
+#include "monetization/purchases/goods.h"
+
+#include "core/wallet/hearts.h"
+#include "level_rules/boosters/boosts_ingame_data.h"
+#include "level_rules/boosters/boosts_resources.h"
+#include "monetization/prize_flight.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kMostFlying = 10;
+constexpr int kFlyingHearts = 5;
+
+void AddIcon(Object& layout, Sprite icon, std::string amount, float cell) {
+    Object& item = ui::Box(layout, "Item", {.size = {cell, cell}});
+    ui::Icon(item, icon, {.anchor = anchor::kTop, .size = Vec2{cell * 0.74f}});
+    const TextStyle style = ui::Sized(ui::kSmallCaption, std::max(30.f, cell * 0.3f));
+    ui::Value(item, "Amount", style, {.anchor = anchor::kBottom, .at = {0, -6}, .size = {cell + 8, 0}})
+        .SetText(std::move(amount));
+}
+
+}  // namespace
+
+void Goods::Grant() const {
+    Hearts& wallet = Hearts::Instance();
+    if (gems > 0) wallet.SetTotalGems(wallet.TotalGems() + gems);
+    if (coins > 0) wallet.AddCoins(coins);
+    if (unlimitedLivesHours > 0) wallet.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
+    for (const auto& [type, quantity] : boosters) BoostsIngameData::Instance().ChangeBoostsAmount(type, quantity);
+}
+
+void Goods::Celebrate(Object& source) const {
+    const auto fly = [&source](Sprite sprite, int count) {
+        FlyPrizes({.sprite = sprite, .count = count, .from = source, .swing = {-10, 2}, .rise = 20});
+    };
+    if (gems > 0) fly("ui/gem", kMostFlying);
+    if (coins > 0) fly("ui/coin", kMostFlying);
+    if (unlimitedLivesHours > 0) fly("ui/heart", kFlyingHearts);
+    for (const auto& [type, quantity] : boosters) fly(BoostsResources::GetSprite(type), quantity);
+}
+
+void Goods::AddIcons(Object& layout, float cell) const {
+    if (gems > 0) AddIcon(layout, "ui/gem", std::to_string(gems), cell);
+    if (coins > 0) AddIcon(layout, "ui/coin", std::to_string(coins), cell);
+    if (unlimitedLivesHours > 0) AddIcon(layout, "ui/heart_infinite", fmt::format("{}h", unlimitedLivesHours), cell);
+    for (const auto& [type, quantity] : boosters) {
+        AddIcon(layout, BoostsResources::GetSprite(type), std::to_string(quantity), cell);
+    }
+}
+
+}  // namespace vantorel

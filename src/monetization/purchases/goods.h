@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/elements.h"
+#include "level_rules/boosters/boost_type.h"
+
+namespace vantorel {
+
+struct BoosterToAdd {
+    BoostType boosterType{};
+    int quantity = 0;
+};
+
+/// What a product holds.
+struct Goods {
+    int gems = 0;
+    int coins = 0;
+    int unlimitedLivesHours = 0;
+    std::vector<BoosterToAdd> boosters;
+
+    /// Credits everything at once.
+    void Grant() const;
+    /// Only for show: the goods rise from `source` and leave the screen.
+    void Celebrate(Object& source) const;
+    /// A picture with its amount for each kind, `cell` wide and high, as children of a row or a grid.
+    void AddIcons(Object& layout, float cell) const;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,21 @@
+#include "monetization/purchases/product_look.h"
+
+#include "core/save/constant.h"
+#include "engine/text/localization.h"
+#include "monetization/in_app_panel/best_offers.h"
+
+namespace vantorel {
+
+ProductLook LookOfProduct(const std::string& productId) {
+    for (const BestOffer& offer : ReadBestOffers()) {
+        if (productId != offer.productSku && productId != offer.productSkuDiscounted) continue;
+        return {offer.IsPack() ? Translate(offer.TitleKey()) : Translate("bank_gems_count", offer.Contents().gems),
+                offer.Picture()};
+    }
+    if (productId == Constant::NoAds) return {Translate("no_ads_title"), "bank/no_ads"};
+    if (productId == Constant::NoAdsBonus) return {Translate("no_ads_bonus"), "bank/no_ads"};
+    if (productId.starts_with("livespack")) return {Translate("lives_pack"), "bank/lives_pack"};
+    return {productId, "ui/gift"};
+}
+
+}  // namespace vantorel

@@ -1,0 +1,105 @@
+#include "platform/local_store.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/data_lines.h"
+#include "engine/runtime/global.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+using engine::Global;
+using engine::Task;
+
+/// A product id a line.
+constexpr auto kUnfinishedFile = "store/unfinished.txt";
+
+/// Product id to price in cents.
+std::map<std::string, int> ReadCatalogue() {
+    std::map<std::string, int> prices;
+    for (engine::DataLine& line : engine::ReadDataLines("config/store_catalogue.txt")) {
+        const int cents = static_cast<int>(std::lround(line.Number() * 100));
+        while (!line.AtEnd()) prices[line.Word()] = cents;
+    }
+    return prices;
+}
+
+StoreProduct Describe(const std::string& id, const std::map<std::string, int>& catalogue) {
+    const auto entry = catalogue.find(id);
+    if (entry == catalogue.end()) return {.id = id, .storeSpecificId = id};
+    const double price = entry->second / 100.0;
+    return {id, id, true, fmt::format("${:.2f}", price), "USD", price};
+}
+
+}  // namespace
+
+LocalStore::LocalStore() {
+    std::istringstream ids(Global<Files>().Read(kUnfinishedFile).value_or(""));
+    for (std::string id; ids >> id;) unfinished.insert(id);
+}
+
+void LocalStore::Initialize(std::vector<std::string> productIds, engine::Ref<StoreListener> newListener) {
+    listener = newListener;
+    Connect(std::move(productIds));
+}
+
+Task<> LocalStore::Connect(std::vector<std::string> productIds) {
+    co_await engine::NextFrame();
+    const bool started = co_await start.Answer();
+    if (!started) co_return listener->OnInitializeFailed(Global<Settings>().Text("store.failure"));
+
+    const auto catalogue = ReadCatalogue();
+    std::vector<StoreProduct> products;
+    for (const std::string& id : productIds) products.push_back(Describe(id, catalogue));
+    listener->OnInitialized(products);
+    for (const StoreProduct& product : products) {
+        if (unfinished.contains(product.id)) Deliver(product);
+    }
+}
+
+Task<> LocalStore::Sell(StoreProduct product) {
+    if (unfinished.contains(product.id)) co_return Deliver(product);
+
+    const Task<SheetAnswer> asking = sheet.Ask(product);
+    const SheetAnswer answer = co_await asking;
+    switch (answer) {
+        case SheetAnswer::Confirm:
+            Pay(product);
+            break;
+        case SheetAnswer::ConfirmLate:
+            Pay(product, kLateSeconds);
+            break;
+        case SheetAnswer::Cancel:
+            listener->OnPurchaseFailed(product, "UserCancelled");
+            break;
+        case SheetAnswer::Decline:
+            listener->OnPurchaseFailed(product, "PaymentDeclined");
+            break;
+    }
+}
+
+Task<> LocalStore::Pay(StoreProduct product, float deliveryDelay) {
+    ++chargeCount;
+    unfinished.insert(product.id);
+    SaveUnfinished();
+    if (deliveryDelay > 0) co_await engine::RealSeconds(deliveryDelay);
+    if (unfinished.contains(product.id)) Deliver(product);
+}
+
+void LocalStore::Deliver(const StoreProduct& product) {
+    if (listener->ProcessPurchase(product) == PurchaseProcessing::Pending) return;
+    unfinished.erase(unfinished.find(product.id));
+    SaveUnfinished();
+}
+
+void LocalStore::SaveUnfinished() const {
+    Global<Files>().Write(kUnfinishedFile, fmt::format("{}\n", fmt::join(unfinished, "\n")));
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <set>
+
+#include "platform/prompt.h"
+#include "platform/service_script.h"
+#include "platform/store.h"
+
+namespace platform {
+
+enum class SheetAnswer { Confirm, ConfirmLate, Cancel, Decline };
+
+/// A store that charges nothing. Its prices are assets/config/store_catalogue.txt, and it keeps its unfinished
+/// transactions in the data folder.
+class LocalStore : public Store, public engine::Owner {
+public:
+    static constexpr float kLateSeconds = 6;
+
+    LocalStore();
+    void Initialize(std::vector<std::string> productIds, engine::Ref<StoreListener> newListener) override;
+    void InitiatePurchase(const StoreProduct& product) override { Sell(product); }
+
+    /// Takes a payment and delivers it, whether the game asked for it or not.
+    engine::Task<> Pay(StoreProduct product, float deliveryDelay = 0);
+    /// The payments of this run.
+    int ChargeCount() const { return chargeCount; }
+
+    /// How the start is answered; it fails for the reason in the setting "store.failure".
+    ServiceScript start = ServiceScript::FromSettings("store.behaviour");
+    Prompt<StoreProduct, SheetAnswer> sheet;
+
+private:
+    engine::Task<> Connect(std::vector<std::string> productIds);
+    engine::Task<> Sell(StoreProduct product);
+    void Deliver(const StoreProduct& product);
+    void SaveUnfinished() const;
+
+    engine::Ref<StoreListener> listener;
+    /// The product of each transaction that is paid and not finished.
+    std::multiset<std::string> unfinished;
+    int chargeCount = 0;
+};
+
+}  // namespace platform

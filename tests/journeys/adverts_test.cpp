@@ -1,0 +1,221 @@
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "journeys/money_journey.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/ads/ads_settings.h"
+
+namespace vantorel {
+namespace {
+
+using platform::AdFormat;
+
+class Advertising : public MoneyJourney {
+protected:
+    Advertising() { showsInterstitials = true; }
+
+    AdManager::Callback Noting(std::string outcome) {
+        return [this, outcome, mainThread = std::this_thread::get_id()] {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            outcomes += outcome;
+        };
+    }
+    void Watch(std::string_view button) { Tap({button, "Advert/Close"}); }
+    static float Volume() { return Global<Audio>().MasterVolume(); }
+
+    std::string outcomes;
+};
+
+TEST_F(Advertising, EveryAnswerOfEitherProviderEndsInOneCallbackWithTheGameAudibleAndFree) {
+    enum Provider { Mediation, Fallback, Nobody };
+    const struct {
+        AdFormat format;
+        Provider provider;
+        /// Null for an advert that fails to display.
+        const char* tap;
+        const char* outcome;
+    } kCases[] = {
+        {AdFormat::Rewarded, Mediation, "Advert/Close", "yes"},
+        {AdFormat::Rewarded, Mediation, "Advert/Skip", "no"},
+        {AdFormat::Rewarded, Mediation, nullptr, "no"},
+        {AdFormat::Interstitial, Mediation, nullptr, "no"},
+        {AdFormat::Interstitial, Mediation, "Advert/Close", "yes"},
+        {AdFormat::Rewarded, Fallback, "Advert/Close", "yes"},
+        {AdFormat::Rewarded, Fallback, "Advert/Skip", "no"},
+        {AdFormat::Rewarded, Fallback, nullptr, "no"},
+        {AdFormat::Interstitial, Fallback, "Advert/Close", "yes"},
+        {AdFormat::Interstitial, Fallback, nullptr, "no"},
+        {AdFormat::Rewarded, Nobody, nullptr, "no"},
+        {AdFormat::Interstitial, Nobody, nullptr, "no"},
+    };
+    Play("until Play");
+    AdManager& ads = Global<AdManager>();
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(&test - kCases);
+        if (test.provider != Mediation) Adverts().mediation.RunDry();
+        if (test.provider == Nobody) Adverts().mobileAds.RunDry();
+        Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = !test.tap;
+        ads.PrepareInterstitial();
+        Play("wait 2.5");
+
+        outcomes.clear();
+        if (test.format == AdFormat::Rewarded) {
+            ads.ShowVideo("test", Noting("yes"), Noting("no"));
+        } else {
+            ads.ShowInterstitialAd(Noting("yes"), Noting("no"));
+        }
+        if (test.tap) {
+            Play("wait 1");
+            EXPECT_FALSE(CanTap("Settings"));
+            EXPECT_EQ(Volume(), 0);
+            ExpectTextsFit();
+            Tap(test.tap);
+        }
+        Play("wait 1");
+        EXPECT_EQ(outcomes, test.outcome);
+        EXPECT_EQ(Volume(), 1);
+        EXPECT_TRUE(CanTap("Settings"));
+    }
+    EXPECT_EQ(GPrefs::GetInt("TotalNumberOfAdsShown"), 2);
+    // Impressions need no consent; the other events do.
+    EXPECT_EQ(Sent("AD_IMPRESSION").size(), 3u);
+    EXPECT_TRUE(Sent("ad_rewarded_video_requested").empty());
+}
+
+TEST_F(Advertising, ASecondRequestIsRefusedMilestonesGoByTheCountBeforeAndAMutedGameStaysMuted) {
+    Set("Agreement", "1");
+    Set("TotalNumberOfAdsShown", "10");
+    Set(Constant::GameAudio, "1");
+    Play("until PlayWithLives");
+    Global<AdManager>().ShowVideo("first", Noting("first "));
+    Global<AdManager>().ShowVideo("second", Noting("second "), Noting("refused "));
+    Tap("Advert/Close");
+    EXPECT_EQ(outcomes, "refused first ");
+    EXPECT_EQ(std::get<std::int64_t>(Sent("rewards_seen").at(0).at(0).value), 10);
+    EXPECT_EQ(Sent("rewarded_ad_seen_10_times").size(), 1u);
+    EXPECT_EQ(Volume(), 0);
+}
+
+TEST_F(Advertising, AFailedBidStillLoadsAndFailedLoadsBackOffUntilOneSucceeds) {
+    options.game.settings.Set("ads.bidding.behaviour", "fail");
+    platform::LocalAdNetwork& network = Adverts().mediation;
+    network.RunDry();
+    const auto secondsToNextLoad = [&] {
+        const int loads = network.LoadCount(AdFormat::Rewarded);
+        int frames = 0;
+        Await([&] { return ++frames, network.LoadCount(AdFormat::Rewarded) > loads; });
+        return std::lround(static_cast<float>(frames) * Game::kFrameSeconds);
+    };
+    secondsToNextLoad();
+    EXPECT_TRUE(network.rewardedParameters.contains("bid_error"));
+    for (const int seconds : {2, 4, 8, 16, 32, 64, 64}) EXPECT_EQ(secondsToNextLoad(), seconds);
+
+    network.fill.fails = false;
+    Await([&] { return network.IsReady(AdFormat::Rewarded); });
+    network.RunDry();
+    network.Load(AdFormat::Rewarded);
+    EXPECT_EQ(secondsToNextLoad(), 2);
+}
+
+TEST_F(Advertising, TheConsentFormFollowsTheAgreementAndComesOnceOnADevice) {
+    options.game.settings.Set("ads.region", "EEA");
+    asksForConsent = true;
+    Play("until Accept; wait 2");
+    EXPECT_FALSE(IsShown("AdConsent"));
+    Tap("Accept");
+    ExpectTextsFit();
+    Restart();
+    Tap("AdConsent/Refuse");
+    Restart();
+    Play("until PlayWithLives; wait 1");
+    EXPECT_TRUE(CanTap("PlayWithLives"));
+}
+
+TEST_F(Advertising, TheMenusVideoGivesUnlimitedLives) {
+    Tap({"PlayWithLives", "Advert/Skip"});
+    Watch("PlayWithLives");
+    Await([] { return Wallet().UnlimitedLivesLeft() > TimeSpan::zero(); });
+    EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft()), 15, 0.1);
+}
+
+TEST_F(Advertising, FreeGemsComeInCyclesOfFiveAndSkipSomeClosings) {
+    Arrive();
+    const auto closingOffersGems = [&] {
+        Tap({"TopMenu/Gems/Add", "InAppPanel/Close"});
+        return IsShown("NewAdCanvas");
+    };
+    const int gems = Gems();
+    ASSERT_TRUE(closingOffersGems());
+    ExpectTextsFit();
+    Tap({"NewAdCanvas/Watch", "Advert/Skip"});
+    for (int video = 0; video < 5; ++video) {
+        Watch("NewAdCanvas/Watch");
+        ExpectTextsFit();
+        Play("wait 3");
+    }
+    EXPECT_FALSE(IsShown("NewAdCanvas"));
+    EXPECT_EQ(Gems(), gems + 5 * 2);
+
+    // Two are skipped, and the third falls into the waiting time, which skips two more.
+    for (int closing = 0; closing < 3; ++closing) EXPECT_FALSE(closingOffersGems());
+    Play("clock 14400");
+    for (int closing = 0; closing < 2; ++closing) EXPECT_FALSE(closingOffersGems());
+    ASSERT_TRUE(closingOffersGems());
+
+    Adverts().mediation.RunDry();
+    Adverts().mobileAds.RunDry();
+    Tap("NewAdCanvas/Watch");
+    EXPECT_EQ(TextOf("Info"), "Video not available right now.");
+    Tap("NewAdCanvas/Close");
+    Play("until TopMenu/Jobs 2");
+    EXPECT_EQ(Gems(), gems + 5 * 2);
+}
+
+TEST_F(Advertising, TheLobbyPaysAStarLendsAPanAndShowsAnInterstitialBeforeEverySecondJob) {
+    Arrive();
+    const int stars = Wallet().TotalStar();
+    Tap("TopMenu/Tablet");
+    Watch("Offer/Watch");
+    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+
+    Tap({"TabletMenu/Close", "TopMenu/Jobs", "TabletMenu/Close"});
+    Watch("TopMenu/Jobs");
+    Tap({"TabletMenu/Close", "TopMenu/Shop", "Pan_1"});
+    Watch("TryOnce");
+    EXPECT_FALSE(GPrefs::IsPanTimerFinished("Pan_1"));
+}
+
+TEST_F(Advertising, AVideoStartsALevelWithABoosterAnotherContinuesItAndAnInterstitialFollowsTheWin) {
+    Arrive(kAllBoosters);
+    Global<AdsSettings>().ContinueLevelWithAds = true;
+    const int gems = Gems();
+    Tap({"TopMenu/Jobs", "CookNow"});
+    Watch("PlayWithBoost");
+    AwaitLoss();
+    Watch("FirstFailBoostUi/WatchAd");
+    AwaitPlay();
+    EXPECT_EQ(Gems(), gems);
+
+    Open(kAllBoosters);
+    Play("autoplay; until GoalAchiveUI/Continue; wait 3");
+    Watch("GoalAchiveUI/Continue");
+    AwaitLobby();
+    EXPECT_EQ(GPrefs::GetInt("InterstitialCountForDay"), 1);
+}
+
+TEST_F(Advertising, ThreeVideosDoubleALevelsCoins) {
+    Open(kCountedDishes);
+    Play("autoplay; until GoalAchiveUI/WatchAd; wait 5");
+    const int coins = Wallet().TotalCoin();
+    const int earned = Level().TotalCoins();
+    Tap({"GoalAchiveUI/WatchAd", "Advert/Skip"});
+    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    for (int video = 0; video < 3; ++video) {
+        Watch("GoalAchiveUI/WatchAd");
+        Play("wait 3");
+    }
+    EXPECT_NEAR(Wallet().TotalCoin(), coins + earned, 1);
+}
+
+}  // namespace
+}  // namespace vantorel

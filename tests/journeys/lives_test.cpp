@@ -1,0 +1,129 @@
+#include "core/save/data_utils.h"
+#include "journeys/money_journey.h"
+#include "monetization/lives/lives_offers.h"
+
+namespace vantorel {
+namespace {
+
+class LivesPanel : public MoneyJourney {
+protected:
+    /// Tries to play with no life left.
+    void RunOut() {
+        Arrive();
+        SetLives(0);
+        Tap({"TopMenu/Jobs", "CookNow"});
+        Play("until HeartPanel/Close");
+    }
+
+    void ExpectBackInPlay() {
+        Tap({"HeartPanel/Close", "TopMenu/Jobs", "CookNow", "TaskDetailsUI/Play"});
+        AwaitPlay();
+    }
+
+    bool WatchForALife() {
+        const int lives = Wallet().Lives();
+        Tap("HeartPanel/Video");
+        return Wallet().Lives() > lives;
+    }
+};
+
+TEST_F(LivesPanel, ARefillCostsItsGemsOnceAndWithTooFewLeadsThroughTheBank) {
+    RunOut();
+    ExpectTextsFit();
+    EXPECT_EQ(TextOf("HeartPanel/Count"), "0 of 5 left");
+    Wallet().SetTotalGems(9);
+    Tap({"Refill", "5gems/Buy", "StoreSheet/Confirm", "InAppPanel/Close", "Refill"});
+    EXPECT_FALSE(CanTap("HeartPanel/Close"));
+    Wallet().SetTotalGems(Gems() + 20);
+    Tap("Refill");
+    EXPECT_EQ(Gems(), 24);
+    EXPECT_EQ(TextOf("HeartPanel/Count"), "5");
+    ExpectBackInPlay();
+}
+
+TEST_F(LivesPanel, QuittingDuringTheRefillKeepsTheLives) {
+    RunOut();
+    Wallet().SetTotalGems(10);
+    Tap("Refill");
+    Restart();
+    Play("until Play");
+    EXPECT_EQ(std::pair(Wallet().Lives(), Gems()), std::pair(5, 0));
+}
+
+TEST_F(LivesPanel, AVideoGivesOneLifeAndASkippedOneNone) {
+    RunOut();
+    Tap({"HeartPanel/Video", "Advert/Skip"});
+    EXPECT_EQ(Wallet().Lives(), 0);
+    Tap({"HeartPanel/Video", "Advert/Close"});
+    EXPECT_EQ(Wallet().Lives(), 1);
+    ExpectBackInPlay();
+}
+
+TEST_F(LivesPanel, VideosAreLimitedPerPeriodAndNeverGiveASixthLife) {
+    RunOut();
+    DataUtils::SetUserHasPurchaseAnything(true);
+    SetLives(4);
+    Tap("HeartPanel/Video");
+    SetLives(5);
+    Tap("Advert/Close");
+    EXPECT_EQ(GPrefs::GetInt(Constant::ConstantHearts), 5);
+
+    Adverts().videoScreen.scripted = platform::AdViewing::WatchedToEnd;
+    SetLives(0);
+    EXPECT_TRUE(WatchForALife());
+    Play("clock 14000");
+    SetLives(0);
+    EXPECT_TRUE(WatchForALife());
+    EXPECT_FALSE(WatchForALife());
+    Play("clock 400; wait 1.1");
+    EXPECT_TRUE(WatchForALife());
+    EXPECT_TRUE(WatchForALife());
+}
+
+TEST_F(LivesPanel, ThePackFollowsThePlayersLevelsAndPaymentsUntilTheChefTakesItsPlace) {
+    RunOut();
+    const int gems = Gems();
+    Tap({"Pack/Buy", "StoreSheet/Decline"});
+    EXPECT_EQ(Wallet().Lives(), 0);
+    EXPECT_EQ(TextOf("Pack/Buy"), "$1.99");
+    Tap({"Pack/Buy", "StoreSheet/Confirm"});
+    EXPECT_EQ(TextOf("Pack/Buy"), "$2.99");
+    Tap({"Pack/Buy", "StoreSheet/Confirm"});
+    EXPECT_FALSE(IsShown("Pack/Buy"));
+    ExpectTextsFit();
+    EXPECT_EQ(Gems(), gems + 10 + 20);
+    EXPECT_NEAR(TotalHours(Wallet().UnlimitedLivesLeft()), 1 + 2, 0.01);
+    ExpectBackInPlay();
+
+    for (const auto& [levels, sku] : {std::pair{101, "livespack_p_level_101_200"},
+                                      {500, "livespack_p_level_301_500"},
+                                      {501, "livespack_p_level_501_plus"}}) {
+        GPrefs::SetInt("TotalLevelNumberPlayed", levels);
+        EXPECT_EQ(CurrentLivesPack().value().productSku, sku);
+    }
+}
+
+TEST_F(LivesPanel, OnlyAShareWithoutAPostIdRefills) {
+    RunOut();
+    for (const char* answer : {"ShareSheet/Cancel", "ShareSheet/Fail", "ShareSheet/Post"}) {
+        Tap("HeartPanel/Share");
+        ExpectTextsFit();
+        Tap(answer);
+        EXPECT_EQ(Wallet().Lives(), 0) << answer;
+    }
+    Tap({"HeartPanel/Share", "ShareSheet/Confirm"});
+    EXPECT_EQ(Wallet().Lives(), 5);
+    ExpectBackInPlay();
+}
+
+TEST_F(LivesPanel, WaitingBringsALifeBack) {
+    RunOut();
+    Play("clock 1795");
+    Wallet().RefreshHeart();
+    Play("wait 7");
+    EXPECT_EQ(TextOf("HeartPanel/Count"), "1 of 5 left");
+    ExpectBackInPlay();
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "driver/journey/moves.h"
+#include "journeys/level_journey.h"
+#include "platform/analytics.h"
+#include "platform/local_advertising.h"
+#include "platform/local_store.h"
+#include "platform/platform.h"
+
+namespace vantorel {
+
+/// A player with a store and adverts around them.
+class MoneyJourney : public LevelJourney {
+protected:
+    MoneyJourney() { Set("NoAdsShown", "1"); }
+
+    /// In a quiet lobby before that level of the burger restaurant.
+    void Arrive(int level = kTimedCoins) {
+        driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
+        driver::PlayJourney(GetDriver(), 0);
+    }
+    /// Waits until each of them can be tapped, and taps it.
+    void Tap(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) Play(fmt::format("until {0}; tap {0}; wait 0.5", name));
+    }
+    void Tap(std::string_view name) { Tap({name}); }
+
+    static int Gems() { return Wallet().TotalGems(); }
+    static void SetLives(int lives) {
+        GPrefs::SetInt(Constant::ConstantHearts, lives);
+        GPrefs::SetString("HeartDateTime", GeneralText(Now()));
+        Wallet().RefreshHeart();
+    }
+
+    static platform::LocalStore& Store() { return platform::Simulated<platform::LocalStore, platform::Store>(); }
+    static std::vector<platform::EventParameters> Sent(const std::string& event) {
+        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event);
+    }
+};
+
+}  // namespace vantorel
