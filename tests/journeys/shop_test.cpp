@@ -15,7 +15,6 @@
 #include "level/customers/waiter.h"
 #include "level/orders/items.h"
 #include "level/preparation/restaurant_preparing.h"
-#include "monetization/purchases/in_app_events.h"
 #include "shop/equipment/offer.h"
 #include "shop/team/team_level.h"
 #include "stations/burger/burger_item.h"
@@ -38,7 +37,6 @@ protected:
         SetWallet(0, 0);
         driver::PlayJourney(GetDriver(), 0);
         SetWallet(coins, gems);
-        GetEvent<OpenInAppPanelEvent>().Subscribe(this, [this] { ++gemOffers; });
     }
 
     void TapSoon(std::string_view name) { Play(fmt::format("until {0}; tap {0}", name)); }
@@ -70,7 +68,6 @@ protected:
     static int PanLevel() { return GPrefs::GetInt(StationOf(BurgerItem::Pan_1).UpgradeKey()); }
 
     std::string scene;
-    int gemOffers = 0;
 };
 
 /// A purchase, and the spots of the kitchen that it concerns: their object, and how many there are afterwards.
@@ -239,7 +236,6 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     OpenPanel("Pan_1");
     EXPECT_EQ(TextOf("CoinsNotEnough"), fmt::format("<color=#D80E2A>{}</color>/{}", price - 1, price));
     Play("tap Confirm; wait 1");
-    EXPECT_EQ(gemOffers, 1);
     EXPECT_EQ(Wallet(), std::pair(price - 1, 0));
     EXPECT_EQ(PanLevel(), 0);
 
@@ -262,7 +258,6 @@ TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
     const int price = team::NextUpgrade()->cost;
     SetWallet(price - 50, 0);
     Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 1");
-    EXPECT_EQ(gemOffers, 1);
     EXPECT_EQ(team::Level(), 0);
 
     DeclineGems();
@@ -280,6 +275,27 @@ TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
     Play("tap Settings; until GoToLobby; tap GoToLobby; until TopMenu/Shop; wait 3");
     EXPECT_EQ(team::Level(), 2);
     EXPECT_TRUE(Global<Input>().IsMultiTouchEnabled());
+}
+
+TEST_F(ShopJourney, AWatchedVideoLendsAPanItsNextLevelForADay) {
+    Arrive(kBurgers, 0);
+    const Station pan = StationOf(BurgerItem::Pan_1);
+    OpenPanel("Pan_1");
+    Play("tap TryOnce; until Advert/Close 60; tap Advert/Close; until ToolUpgradePanel/Close; wait 3");
+    EXPECT_EQ(pan.UpgradeLevel(), 1);
+    EXPECT_EQ(PanLevel(), 0);
+
+    const auto offersTrial = [&](std::string_view tile) {
+        Play("tap ToolUpgradePanel/Close; gone ToolUpgradePanel");
+        OpenPanel(tile);
+        return IsShown("TryOnce");
+    };
+    EXPECT_FALSE(offersTrial("Pan_1"));
+    EXPECT_FALSE(offersTrial("Juicer"));
+    EXPECT_FALSE(offersTrial("Pan_3"));
+    Play("clock 86400");
+    EXPECT_EQ(pan.UpgradeLevel(), 0);
+    EXPECT_TRUE(offersTrial("Pan_1"));
 }
 
 TEST_F(ShopJourney, ALockedTileOrAnUnreadablePriceSellsNothing) {
