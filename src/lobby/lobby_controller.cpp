@@ -70,8 +70,9 @@ void LobbyController::LobbyRestored() {
 
     CsvLoadingService& tables = Global<CsvLoadingService>();
     if (!tables.HasRestaurantCsv()) tables.UpdateRestaurantCsv();
-    NoAdsOfferCheck();
     if (DataUtils::GetHeartsCount() == 0 && IsTopMenuActive()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
+    // It comes only once, so it queues behind the lives panel instead of being replaced by it.
+    NoAdsOfferCheck();
 }
 
 void LobbyController::LodeShopPage(ShopTeamMenu menu) {

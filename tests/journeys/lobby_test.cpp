@@ -258,6 +258,44 @@ TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
     EXPECT_EQ(TextOf("Lives/Value"), "Full");
 }
 
+TEST_F(Lobby, WithoutLivesTheLivesPanelGreetsThePlayerAndStandsBeforeTheCover) {
+    Set(Constant::ConstantHearts, "1");
+    Enter();
+    Tap("Jobs");
+    Tap("CookNow");
+    Play("tap Play; until Pause; wait 4");
+    Tap("Pause");
+    Play("tap ResturantPause/Lobby; until HeartPanel/Close");
+    Restart();
+    Enter("HeartPanel/Close");
+    Tap("HeartPanel/Close");
+    EXPECT_EQ(TextOf("Lives/Count"), "0");
+    Tap("Jobs");
+    Tap("CookNow");
+    EXPECT_TRUE(IsShown("HeartPanel"));
+    EXPECT_FALSE(IsShown("TaskDetailsUI"));
+}
+
+TEST_F(Lobby, AWatchedVideoGivesAStarEveryFourHoursAlsoAcrossARestart) {
+    Set("ToDoWatchAd", "not a date");
+    Enter();
+    Tap("Tablet");
+    Tap("FreeStar/Watch");
+    Tap("Advert/Skip");
+    EXPECT_EQ(Stars(), 0);
+    Tap("FreeStar/Watch");
+    Tap("Advert/Close");
+    EXPECT_EQ(Stars(), 1);
+    ExpectTextsFit();
+
+    Restart();
+    Enter();
+    Tap("Tablet");
+    EXPECT_THAT(TextOf("FreeStar/Watch"), testing::StartsWith("3h 59m "));
+    Play("clock 14400; wait 1.5");
+    EXPECT_EQ(TextOf("FreeStar/Watch"), "Watch");
+}
+
 TEST_F(Lobby, ANameOfBlanksIsRefused) {
     Enter();
     const int& steps = Count<PrologNextStepGameEvent>();
