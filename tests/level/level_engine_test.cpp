@@ -3,6 +3,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
+#include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "engine/base/fault.h"
@@ -31,6 +32,12 @@ constexpr int kLevel = 5;
 constexpr int kTip = 1;
 constexpr int kJuice = 5;
 constexpr int kFries = 6;
+
+/// The burger restaurant's file, with orders for its first level only.
+RestaurantCSV WithoutOrders() {
+    const std::string text = LoadCSVFromResources("Restaurants/BurgerResturant");
+    return RestaurantCSV::Parse(text + ";REGION_START,Orders,\nlevel,order,dish\n1,1,Juice\n;REGION_END\n");
+}
 
 struct HeldDish : IDeliverable {
     void DeliverIt(Vec2, std::function<void()> arrived) override { arrive = std::move(arrived); }
@@ -247,8 +254,9 @@ TEST_F(LevelEngine, AQueueStartsEvenIfPlayBeganBehindThePauseMenu) {
 }
 
 TEST_F(LevelEngine, ALevelThatCannotStartGivesTheLifeBack) {
-    rules.DurationRestrictionType = static_cast<LevelDurationRestrictionType>(7);
-    EXPECT_THROW(Open(), driver::DriverError);
+    GetDriver();
+    GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [] { Global<AppModel>().RestaurantCSV = WithoutOrders(); });
+    EXPECT_THROW(Play("level BurgerResturant 5"), driver::DriverError);
     Play("wait 3");
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_TRUE(SceneManagement::FindLobby());
