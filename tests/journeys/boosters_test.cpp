@@ -85,6 +85,39 @@ TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     EXPECT_FALSE(IsChosen(EasyCombo));
 }
 
+TEST_F(Boosters, AnEmptyHudButtonHoldsTheLevelWhileTheShopSellsAPack) {
+    Open(kAllBoosters);
+    Wallet().SetTotalGems(19);
+    Play("tap ServeAll; until ServeAllCard/Buy");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    ExpectTextsFit();
+    Play("tap ServeAllCard/Buy; wait 0.5");
+    EXPECT_EQ(TextOf("ServeAllCard/Amount"), "You Have 3");
+    Play("tap ServeAllCard/Buy; until GemsPage");
+    EXPECT_EQ(Wallet().TotalGems(), 9);
+    CloseInAppPanel();
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    EXPECT_EQ(TextOf("ServeAll/Stock"), "3");
+}
+
+TEST_F(Boosters, APurchaseThatWaitedForGemsEndsOnReturnAndThePauseHoldsMeanwhile) {
+    Open(kAllBoosters);
+    Wallet().SetTotalGems(9);
+    Play("tap Pause; until Resume; tap ResturantPause/InstantCook; until BuyBoostUI/Buy; tap BuyBoostUI/Buy");
+    Play("until GemsPage; wait 1");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    CloseInAppPanel();
+    EXPECT_EQ(Stock(InstantCook), 0);
+
+    Play("until BuyBoostUI/Buy; tap BuyBoostUI/Buy; until GemsPage");
+    Wallet().SetTotalGems(25);
+    CloseInAppPanel();
+    EXPECT_EQ(Wallet().TotalGems(), 15);
+    EXPECT_EQ(Level().SpecialFeature(), SpecialGameplayFeature::MealsCookInstantly);
+    Play("until Resume; tap Resume; wait 1");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
 TEST_F(Boosters, TheBurnProoferSavesFoodThatIsAboutToBurn) {
     Open(kDontBurn);
     Give(BurnProofer, 1);

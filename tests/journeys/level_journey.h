@@ -46,6 +46,12 @@ protected:
         Play("wait 2");
     }
 
+    void SitThroughAdvert() { Play("until Advert/Close 20; tap Advert/Close; wait 0.5"); }
+    /// The panel first offers free gems.
+    void CloseInAppPanel() {
+        while (IsShown("InAppPanel") || IsShown("NewAdCanvas")) Play("wait 0.6; tap Close; wait 0.6");
+    }
+
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
     static Hearts& Wallet() { return Hearts::Instance(); }
     static int Stock(BoostType type) { return BoostsIngameData::Instance().GetBoostAmount(type); }

@@ -1,6 +1,7 @@
 // From the goal banner to the last screen of a level.
 
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/object.h"
 #include "engine/text/label.h"
@@ -9,7 +10,7 @@
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "level_rules/screens/watch_ad_panel.h"
-#include "monetization/purchases/in_app_events.h"
+#include "monetization/ads/ads_settings.h"
 
 namespace vantorel {
 namespace {
@@ -102,12 +103,48 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     EXPECT_EQ(TextOf("Duration/Value"), "29");
 
     AwaitLoss();
-    int shopRequests = 0;
-    GetEvent<OpenInAppPanelEvent>().Subscribe(this, [&] { ++shopRequests; });
-    Play("tap FirstFailBoostUi/Continue; wait 1");
-    EXPECT_EQ(shopRequests, 1);
+    Play("tap FirstFailBoostUi/Continue; until InAppPanel/GemsPage");
+    CloseInAppPanel();
+    EXPECT_TRUE(CanTap("FirstFailBoostUi/Continue"));
     EXPECT_EQ(Wallet().TotalGems(), price - 1);
     EXPECT_EQ(Level().Result(), Loss);
+}
+
+TEST_F(LevelScreens, AVideoContinuesALevelOnlyOnce) {
+    Open(kTimedCoins);
+    Global<AdsSettings>().ContinueLevelWithAds = true;
+    Give(BoostType::AdditionalTime, 1);
+    AwaitLoss();
+    ExpectTextsFit();
+    Play("tap FirstFailBoostUi/WatchAd");
+    SitThroughAdvert();
+    EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
+    EXPECT_EQ(Stock(BoostType::AdditionalTime), 1);
+    AwaitLoss();
+    EXPECT_FALSE(IsShown("WatchAd"));
+}
+
+TEST_F(LevelScreens, ThreeVideosDoubleAWinAndAnInterstitialFollowsWhenItIsDue) {
+    showsInterstitials = true;
+    Open(kCountedDishes);
+    Global<AdsSettings>().StartsAtLevel = kCountedDishes;
+    const int coins = Wallet().TotalCoin();
+    driver::Autoplay(GetDriver());
+    const int earned = Level().TotalCoins();
+    for (int video = 0; video < 3; ++video) {
+        Play("until WatchAd; tap WatchAd");
+        SitThroughAdvert();
+        Play("wait 5");
+    }
+    EXPECT_EQ(TextOf("CoinCard/Amount"), std::to_string(2 * earned));
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 2 * earned + earned % 2) << "each half is rounded up";
+    Play("tap WatchAd; wait 1");
+    EXPECT_FALSE(IsShown("Advert"));
+
+    Play("tap GoalAchiveUI/Continue; until AdLoadingScreen");
+    SitThroughAdvert();
+    AwaitLobby();
+    EXPECT_EQ(GPrefs::GetInt("InterstitialCountForDay"), 1);
 }
 
 TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {

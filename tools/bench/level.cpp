@@ -14,6 +14,7 @@
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level_rules/boosters/boosts.h"
 
 namespace bench {
 namespace {
@@ -22,6 +23,7 @@ using namespace vantorel;
 
 constexpr char kBusiestScene[] = "DonutResturant";
 constexpr int kBusiestLevel = 30;
+constexpr int kStepsBetweenServeAll = 60;
 constexpr int kVisits = 50;
 constexpr double kMegabyte = 1024 * 1024;
 
@@ -47,10 +49,13 @@ void MeasureSpeed(driver::Driver& player) {
     Report("simulation_speedup", (Time::RealNow() - start) * 1000 / wallMs);
 }
 
+/// With every booster's icon and effect on the screen too.
 void MeasureDrawing(driver::Driver& player) {
     driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
+    for (BoostType type : BoostTypeHelper::taskDetailsBoosts) Boosts::ApplyBoost(type);
     int drawCalls = 0;
-    while (!MainRestaurantReferenceHolder::Get().Result()) {
+    for (int step = 1; !MainRestaurantReferenceHolder::Get().Result(); ++step) {
+        if (step % kStepsBetweenServeAll == 0) Boosts::ApplyBoost(BoostType::ServeAll);
         drawCalls = std::max(drawCalls, Global<Window>().Draw().drawCalls);
         driver::CookOneStep(player);
     }

@@ -20,7 +20,7 @@ namespace vantorel {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kCardSize{280, 324};
+constexpr Vec2 kCardSize{320, 324};
 constexpr Vec2 kCardSpacing{14, 12};
 constexpr ui::Place kIconPlace{.at = {0, 44}, .size = {124, 124}};
 
@@ -43,10 +43,10 @@ private:
         activeGraphics = ui::Fill(GetObject(), "Unlocked");
         boostImage = ui::Icon(activeGraphics, BoostsResources::GetSprite(boostType), kIconPlace).GetObject();
         boostImage->Add<ShimmerVFX>();
-        AddPackSizeText(activeGraphics, 42, {88, 10});
+        AddPackSizeText(activeGraphics, 42, {104, 10});
         boostAmountText = ui::Value(activeGraphics, "Amount", ui::Sized(ui::kNote, 28),
                                     {.at = {0, -38}, .size = {kCardSize.x - 28, 40}});
-        AddBuyPackButton(activeGraphics, {.anchor = anchor::kBottom, .at = {0, 14}, .size = {220, 90}})
+        AddBuyPackButton(activeGraphics, {.anchor = anchor::kBottom, .at = {0, 14}, .size = {250, 90}})
             .OnTap(this, &BoostShopCard::BuyBoosts);
     }
 
