@@ -131,7 +131,7 @@ void PregameBoostChooseButton::Celebrate() {
 
 void AddPregameBoostClosed(Object& parent, BoostType boostType) {
     ui::PushButton& tile =
-        ui::SpriteButton(parent, EnumName(boostType) + "Locked", "ui/inset", {.size = PregameBoostChooseButton::kSize});
+        ui::SpriteButton(parent, EnumName(boostType) + "Locked", "ui/card", {.size = PregameBoostChooseButton::kSize});
     Object& root = tile.GetObject();
     tile.OnTap(&tile, [&root, boostType] { ShowInfoBubble(root, BoostInfoText(boostType)); });
     AddLockedBoostIcon(tile.Face(), boostType, {.at = {0, 24}, .size = {124, 124}});

@@ -1,6 +1,5 @@
 #include "level_rules/hud/restaurant_goal.h"
 
-#include "core/save/data_utils.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "engine/animation/rig.h"
@@ -37,10 +36,10 @@ void AddAmount(Object& block, int amount) {
 
 }  // namespace
 
-Task<> RestaurantGoal::Show(Object& hud, const LevelData& level) {
+Task<> RestaurantGoal::Show(Object& hud, const LevelData& level, int levelNumber) {
     Object& root = ui::Fill(hud, "RestaurantGoal");
     root.SetSorting(layer::kCoinLayer, 1);
-    return root.Add<RestaurantGoal>(level).ShowAndClose();
+    return root.Add<RestaurantGoal>(level, levelNumber).ShowAndClose();
 }
 
 void RestaurantGoal::Awake() {
@@ -49,7 +48,7 @@ void RestaurantGoal::Awake() {
     const float width = blockCount * (kBlockSize.x + ui::kGap) + kPanelMargin;
     bg = ui::Panel(GetObject(), "Panel", "ui/panel", {.at = {kPanelShift, -30}, .size = {width, kPanelHeight}});
     ui::Title(bg, "", DifficultyTint(level.DifficultyLevel), {.anchor = anchor::kTop, .at = {0, 58}, .size = {620, 0}})
-        .SetKey("level_number", DataUtils::GetPlayerNextLevel());
+        .SetKey("level_number", levelNumber);
     AddBlocks();
     AddDifficultyBadge(bg, level.DifficultyLevel);
 

@@ -16,8 +16,8 @@ namespace vantorel {
 class RestaurantGoal : public Component {
 public:
     /// Ends as the banner starts to fly off, which is when play may begin.
-    static Task<> Show(Object& hud, const LevelData& level);
-    explicit RestaurantGoal(const LevelData& level) : level(level) {}
+    static Task<> Show(Object& hud, const LevelData& level, int levelNumber);
+    RestaurantGoal(const LevelData& level, int levelNumber) : level(level), levelNumber(levelNumber) {}
 
 private:
     void Awake() override;
@@ -27,6 +27,7 @@ private:
     Task<> Close();
 
     LevelData level;
+    int levelNumber;
     Ref<Object> shade;
     Ref<Object> bg;
     Ref<Object> tobrin;

@@ -51,7 +51,7 @@ Task<> ResturantUI::AppearAnimation() {
 
 Task<> ResturantUI::ShowGoalPanel() {
     co_await Seconds(kGoalPanelDelay);
-    const Task<> shown = RestaurantGoal::Show(GetObject(), level.Data());
+    const Task<> shown = RestaurantGoal::Show(GetObject(), level.Data(), level.CurrentLevelOfGame());
     co_await shown;
 }
 

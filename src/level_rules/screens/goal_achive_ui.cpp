@@ -73,7 +73,7 @@ Label& AddCardAmount(Object& card) {
 void GoalAchiveUI::Wire() {
     const bool withAdPanel = level.Data().adsPanelType == ADSPanelType::moreCoins && coinEarned > 0;
     Object& body = MakeFrame({1120, 930});
-    frame->title->SetKey("level_complete", DataUtils::GetTotalsLevelsPlayed());
+    frame->title->SetKey("level_complete", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &GoalAchiveUI::Continue);
     AddChef("Cheer");
     AddCards(body, withAdPanel);

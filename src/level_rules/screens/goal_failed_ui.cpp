@@ -43,7 +43,7 @@ GoalFailedUI::Savings GoalFailedUI::Savings::Now() {
 
 void GoalFailedUI::Wire() {
     Object& body = MakeFrame({1120, 880});
-    frame->title->SetKey("level_failed", DataUtils::GetPlayerNextLevel());
+    frame->title->SetKey("level_failed", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &GoalFailedUI::Close);
     Animator& chef = AddChef("Worried");
     After(&chef, kSadDelay, [&chef] { chef.Play("Sad"); });

@@ -1,6 +1,5 @@
 #include "level_rules/screens/try_again_boosts.h"
 
-#include "core/save/data_utils.h"
 #include "core/ui/kit.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
@@ -11,7 +10,7 @@ namespace vantorel {
 
 void TryAgainBoosts::Wire() {
     Object& body = MakeFrame({1120, 900});
-    frame->title->SetKey("level_number", DataUtils::GetPlayerNextLevel());
+    frame->title->SetKey("level_number", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &TryAgainBoosts::Close);
     AddChef("Point");
     Object& column = ui::Column(body, 32);
