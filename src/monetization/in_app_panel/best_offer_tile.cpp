@@ -42,7 +42,8 @@ void BestOfferInApp::OnEnable() {
 
 void BestOfferInApp::AddPicture() {
     // It stands as low as what is written under it allows.
-    const Vec2 at{0, offer.IsPack() ? 128 : offer.extraDiamondPercentage > 0 ? 88 : 44};
+    const float gemsHeight = offer.extraDiamondPercentage > 0 ? 88 : 44;
+    const Vec2 at{0, offer.IsPack() ? 128 : gemsHeight};
     ui::Icon(GetObject(), "ui/glow", {.at = at, .size = {340, 340}});
     const Vec2 size = offer.IsPack() ? Vec2{290, 232} : Vec2{330, 264};
     picture = ui::Icon(GetObject(), offer.Picture(), {.at = at, .size = size}).GetObject();
@@ -78,9 +79,10 @@ void BestOfferInApp::AddGemCounts() {
 void BestOfferInApp::ShowPrices() {
     const InAppManager& store = Global<InAppManager>();
     const std::string& sku = offer.CurrentSku();
-    const bool discounted = sku != offer.productSku && PurchasesAvailability::IsAvailable();
+    const bool discounted = sku != offer.productSku;
     ShowPrice(buy->Caption(), sku);
-    buy->SetFrame(ui::Tinted("button", discounted ? ui::Tint::Red : ui::Tint::Green));
+    const ui::Tint tint = discounted ? ui::Tint::Red : ui::Tint::Green;
+    buy->SetFrame(ui::Tinted("button", PurchasesAvailability::IsAvailable() ? tint : ui::Tint::Grey));
 
     const StoreProduct* normal = store.GetProduct(offer.productSku);
     std::string former;

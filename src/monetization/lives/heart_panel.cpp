@@ -58,7 +58,8 @@ void HeartPanel::AddHeader(Object& body) {
     gemIcon = ui::GemsIndicator(header, {.anchor = anchor::kLeft}).icon.GetObject();
     hearts = ui::Row(header, 10);
     for (int i = 0; i < Constant::MaxHearts; ++i) ui::Icon(hearts, "ui/heart_empty", {.size = {128, 128}});
-    heartCountTxt = ui::Counter(header, "Count", "ui/heart", {.anchor = anchor::kRight, .size = {400, 0}}).value;
+    Object& pill = ui::Panel(header, "Count", "ui/pill", {.anchor = anchor::kRight, .size = {360, 76}});
+    heartCountTxt = ui::Value(pill, "Value", ui::kNumber, {.at = {0, 2}, .size = {320, 0}});
 }
 
 void HeartPanel::AddWays(Object& body) {

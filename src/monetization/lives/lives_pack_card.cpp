@@ -3,12 +3,15 @@
 #include "core/events/core_events.h"
 #include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
+#include "engine/render/clip_rect.h"
 #include "lobby/characters/speaker_portrait.h"
 #include "monetization/lives/lives_offers.h"
 #include "monetization/purchases/selling.h"
 
 namespace vantorel {
 namespace {
+
+constexpr float kCardRim = 11;
 
 class LivesPackCard : public Component {
     // A purchase in the in-app panel, which hides this one meanwhile, changes the pack too.
@@ -37,8 +40,10 @@ class LivesPackCard : public Component {
     void AddChef() {
         ui::Text(face, "lives_pack_thanks", ui::Sized(ui::kCaption, 34),
                  {.anchor = anchor::kTop, .at = {0, -12}, .size = {490, 66}});
-        SpeakerPortrait& chef = SpeakerPortrait::Create(face, Speaker::Tobrin);
-        chef.GetObject().SetPosition({0, 22 - GetObject().Size().y / 2});
+        Object& window = ui::Fill(face, "Window", kCardRim);
+        window.Add<ClipRect>();
+        SpeakerPortrait& chef = SpeakerPortrait::Create(window, Speaker::Tobrin);
+        chef.GetObject().SetPosition({0, kCardRim - GetObject().Size().y / 2});
         chef.GetObject().SetScale(1.1f);
         chef.Play("Wave");
     }

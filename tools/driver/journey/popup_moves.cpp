@@ -14,8 +14,18 @@ constexpr int kStyles = 3;
 
 /// The harmless answers; the first that can be tapped is given.
 constexpr std::string_view kAnswers[] = {
-    "Accept",        "AdConsent/Allow",        "Advert/Close",       "StartWork", "Done",
-    "Next",          "FirstFailBoostUi/Close", "GoalFailedUI/Close", "Continue",  "Resume",
+    "Accept",
+    "AdConsent/Allow",
+    "Advert/Close",
+    "StoreSheet/Cancel",
+    "ShareSheet/Cancel",
+    "StartWork",
+    "Done",
+    "Next",
+    "FirstFailBoostUi/Close",
+    "GoalFailedUI/Close",
+    "Continue",
+    "Resume",
     "MainMenu/Play",
 };
 
