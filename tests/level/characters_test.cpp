@@ -165,6 +165,12 @@ TEST_F(CharactersTest, ComboAnchorsAreLentOnceEachAndThenShared) {
     EXPECT_THAT(log, Contains("All points in order are busy!"));
     bubble.ReleaseComboPosition(*taken[1]);
     EXPECT_EQ(&bubble.GetFreeComboTransform(), taken[1]);
+
+    characters.DestroyAllCharacters();
+    Frames();
+    StartVisit(Create(MIA));
+    bubble.GetFreeComboTransform();
+    EXPECT_EQ(&bubble.GetFreeComboTransform(), taken[1]) << "a level that is left takes no place with it";
 }
 
 }  // namespace

@@ -119,6 +119,11 @@ TEST_P(LongMonkey, LosesNoSpotInTenMinutes) {
         }
     }
     EXPECT_GT(throws, 0);
+
+    Level().SetPauseState(RestaurantPausable::GoalTimer | RestaurantPausable::CharacterTimers);
+    Wait(60);
+    EXPECT_EQ(Level().WaitingCustomers().size(), FindInScenes<RestaurantStage>()->orderSpots.size());
+    Level().SetPauseState(RestaurantPausable::GoalTimer);
     const int served = Served();
     Play("cook 30");
     EXPECT_GT(Served(), served);

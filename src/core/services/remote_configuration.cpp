@@ -82,6 +82,10 @@ double RemoteConfiguration::GetXPromoV2Time() const {
     return TryParseFloat(values.at("KTV508_XPromo_time")).value_or(0);
 }
 
+int RemoteConfiguration::GetXPromoV2Trigger() const {
+    return TryParseInt(values.at("KTV508_v2_trigger_xpromo")).value_or(0);
+}
+
 double RemoteConfiguration::StoreOffersDays() const {
     return DaysOf(values, "KTV508_StoreOffers");
 }

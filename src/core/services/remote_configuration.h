@@ -42,6 +42,8 @@ public:
     double NoAdsOfferDays() const;
     /// The least minutes between two cross-promotions in the shop.
     double GetXPromoV2Time() const;
+    /// The wins between two full-screen cross-promotions; 0 for never.
+    int GetXPromoV2Trigger() const;
 
     /// After a fetched document has been applied.
     Signal<> FetchCompleated;

@@ -24,7 +24,15 @@ constexpr float kDishX = -20;
 constexpr float kBarWidth = 26;
 constexpr float kBarInset = 24;
 constexpr float kBarMargin = 22;
-constexpr std::array<Vec2, 3> kComboPositions{{{0, 110}, {-30, 20}, {10, -70}}};
+
+struct ComboPlace {
+    Vec2 anchor;
+    Vec2 offset;
+};
+
+/// Above the bubble, below it, and before the customer: never over a dish that is still wanted.
+constexpr ComboPlace kComboPlaces[]{
+    {anchor::kTop, {0, 30}}, {anchor::kBottom, {0, -66}}, {anchor::kLeft, {-130, -130}}};
 
 constexpr float kCyanBound = 0.4f;
 constexpr float kSoundDelay = 0.2f;
@@ -96,7 +104,9 @@ void OrderPopup::Wire(Object& root) {
     body->SetPosition({kTailLength + kWidth / 2, 0});
     AddPicture(body, "Tail", "customers/bubble_tail", {36, 48}).AnchorTo(anchor::kLeft, {-kTailLength, 0});
     for (int i = 0; i < kSlots; ++i) items.emplace_back(AddSlot(body));
-    for (const Vec2 position : kComboPositions) comboPositions.emplace_back(body->AddChild("Combo", position));
+    for (const ComboPlace& place : kComboPlaces) {
+        comboPositions.emplace_back(body->AddChild("Combo"))->AnchorTo(place.anchor, place.offset);
+    }
 
     Object& track = AddPicture(body, "Patience", "customers/patience_track", {kBarWidth, -2 * kBarMargin});
     track.SetAnchors(anchor::kBottomRight, anchor::kTopRight);
@@ -127,6 +137,8 @@ void OrderPopup::Hide() {
 }
 
 void OrderPopup::SetItems(const Order& order) {
+    // The bubble outlives its level, whose last combo texts never gave their places back.
+    comboPositionsInUse.clear();
     const int count = std::min(static_cast<int>(order.size()), kSlots);
     const int layout = std::max(count - 1, 0);
     body->SetSize({kWidth, kHeights[layout]});

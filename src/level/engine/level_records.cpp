@@ -8,6 +8,7 @@
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/services/attribution.h"
+#include "core/services/remote_configuration.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
@@ -34,6 +35,8 @@ constexpr const char* kInterstitialCountKey = "InterstitialCountForDay";
 void OfferCrossPromotions(int wins) {
     if (wins == kWinWithoutXpromo) return;
     if (wins % kXpromoEveryWins == 0) Global<XpromoManager>().ShowPopup();
+    const int trigger = Global<RemoteConfiguration>().GetXPromoV2Trigger();
+    if (trigger != 0 && wins % trigger == 0) Global<platform::StoredSettings>().SetInt("OpenV2Popup", 1);
 }
 
 void Report(AdjustEventsManager::EventToken token, std::string_view name, std::string_view deed) {

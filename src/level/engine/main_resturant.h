@@ -12,11 +12,6 @@ public:
     /// `atlas` holds the dishes' bubble sprites, each named "dish_" and its enumerator.
     MainResturant(std::string sceneName, std::string atlas)
         : RestaurantLevel(std::move(sceneName), {EnumNameList(T{}), std::move(atlas)}) {}
-
-    using RestaurantLevel::DeliverItem;
-    using RestaurantLevel::HasWaitersWaitingFor;
-    bool DeliverItem(IDeliverable& dish, T item) { return DeliverItem(dish, static_cast<int>(item)); }
-    bool HasWaitersWaitingFor(T item) const { return HasWaitersWaitingFor(static_cast<int>(item)); }
 };
 
 }  // namespace vantorel

@@ -77,7 +77,6 @@ Task<> RestaurantLevel::RunOpening() {
 }
 
 void RestaurantLevel::InitLevel() {
-    InitItemsHolders();
     UnlockEquipment();
     SetupRules();
     const auto& ordersTable = Global<AppModel>().RestaurantCSV.Table<OrdersTable>();

@@ -58,8 +58,6 @@ public:
 protected:
     /// A restaurant's own steps when its scene wakes, after the HUD is made and the life taken.
     virtual void DoOnAwake() {}
-    /// A restaurant's own steps when its scene starts, before equipment is unlocked.
-    virtual void InitItemsHolders() {}
 
 private:
     struct Parts;

@@ -11,7 +11,7 @@ namespace vantorel {
 
 /// The parts that every restaurant's scene has, on the scene's root.
 struct RestaurantStage : Component {
-    /// Holds the HUD and the station timers.
+    /// Holds the HUD.
     Ref<Object> canvas;
     /// Where customers stand to order, in world units.
     std::vector<Vec2> orderSpots;

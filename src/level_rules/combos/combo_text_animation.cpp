@@ -59,7 +59,7 @@ private:
     static constexpr float kAmountAppearTime = 0.2f;
     static constexpr float kUpMoveTime = 1.75f;
     static constexpr float kVanishTime = 0.3f;
-    static constexpr float kYShift = 100;
+    static constexpr float kYShift = 30;
 
     Ref<Object> animOrigin;
     Ref<Object> topLine;

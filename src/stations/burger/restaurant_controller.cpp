@@ -2,11 +2,10 @@
 
 #include "core/save/constant.h"
 #include "stations/burger/burger_item.h"
+#include "stations/burger/fries.h"
 #include "stations/burger/meat.h"
-#include "stations/common/batch_oven.h"
 #include "stations/common/controller_parts.h"
-#include "stations/common/flicker.h"
-#include "stations/common/kitchen.h"
+#include "stations/common/juicer.h"
 
 namespace vantorel {
 namespace {
@@ -21,7 +20,6 @@ constexpr float kMuffinSeconds = 5;
 constexpr SpotPlace kPans[]{{{5.25f, -2.8f}, 1.15f}, {{7.1f, -1.85f}, 0.98f}, {{5.3f, -1.2f}, 0.85f}};
 constexpr SpotPlace kPortions[]{{{-5.9f, -3.45f}, 0.94f}, {{-4.88f, -3.39f}, 0.87f}, {{-3.92f, -3.33f}, 0.8f}};
 constexpr SpotPlace kPlates[]{{{-1.9f, -1.35f}}, {{0.2f, -1.35f}}, {{2.3f, -1.35f}}};
-constexpr SpotPlace kGlasses[]{{{-8.95f, -3.8f}, 0.86f}, {{-8, -3.8f}, 0.86f}, {{-7.05f, -3.8f}, 0.86f}};
 constexpr SpotPlace kMuffins[]{{{-2.42f, -4.42f}, 0.8f}, {{-1.4f, -4.42f}, 0.8f}, {{-0.38f, -4.42f}, 0.8f}};
 
 std::string Key(BurgerItem item) {
@@ -61,31 +59,19 @@ SpotList& AddStove(Kitchen& kitchen) {
     constexpr BurgerItem kStations[]{BurgerItem::Pan_1, BurgerItem::Pan_2, BurgerItem::Pan_3};
     for (const SpotPlace& place : FirstOf(kPans, CountSpots({Key(BurgerItem::Pan_2), Key(BurgerItem::Pan_3)}))) {
         const Station station = StationOf(kStations[pans.Count()]);
-        Spot spot = kitchen.MakeSpot(pans, place, {Upgraded("pan", station)});
-        spot.station = station;
-        spot.whileTaken = kitchen.AddPicture(spot.spawnPoint, {"flame", {0, -0.26f}});
-        spot.whileTaken->SetAsFirstSibling();
-        spot.whileTaken->Add<Flicker>();
-        pans.AddSpot(std::move(spot));
+        kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.26f}}, {Upgraded("pan", station)});
     }
     return pans;
 }
 
-CupMachine& AddJuicer(Kitchen& kitchen) {
-    constexpr Vec2 kPosition{-8, -1.55f};
-    const Station station = StationOf(BurgerItem::Juicer);
-    Object& group = kitchen.AddEquipment("juice", kPosition, {"decor_herbs", {-8, -2.2f}});
-    Object& juicer = kitchen.AddStation(group, "Juicer", {Upgraded("juicer", station), kPosition});
-    const int count = CountSpots({Key(BurgerItem::Glass_2), Key(BurgerItem::Glass_3)});
-    SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, count, {"coaster", {0, -0.66f}});
-    const CupMachineTraits traits{
-        .cup = kitchen.Cup("JuiceGlass", Dish::Juice, kNarrowCup),
-        .timer = {.offset = {1, 0.85f}, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
-        .station = station,
-        .firstRun = CupMachineTraits::FirstRun::ByItself,
-        .restartsWhenCupTaken = true,
-        .chewsWhenDone = true};
-    return juicer.Add<CupMachine>(glasses, traits, kitchen.AddPouring(juicer, {0, -0.27f}, {0, -1.07f}));
+JuicerTraits Juicer() {
+    return {.station = StationOf(BurgerItem::Juicer),
+            .dish = static_cast<int>(Dish::Juice),
+            .glasses = CountSpots({Key(BurgerItem::Glass_2), Key(BurgerItem::Glass_3)}),
+            .standIn = "decor_herbs",
+            .firstRun = CupMachineTraits::FirstRun::ByItself,
+            .restartsWhenCupTaken = true,
+            .chewsWhenDone = true};
 }
 
 /// The largest fryer that is bought replaces the others, and makes as many portions as its size.
@@ -105,8 +91,8 @@ void AddFryer(Kitchen& kitchen) {
         .station = station,
         .sprites = "burger/fries",
         .batchPosition = {0, 0.18f},
-        .automatic = size > 1 && station.IsAutomatic()};
-    auto& oven = fryer.Add<BatchOven>(portions, traits);
+        .throwSeconds = 1.5f};
+    auto& oven = fryer.Add<Fries>(portions, traits, size > 1 && station.IsAutomatic());
     kitchen.AddStation(group, "RawFries", {"potato_crate", {-4.9f, -4.78f}}).Add<BatchSupply>(oven);
 }
 
@@ -115,7 +101,7 @@ void AddMuffinSet(Kitchen& kitchen) {
     Object& group = kitchen.AddEquipment("muffin", kPosition);
     Object& tray = kitchen.AddStation(group, "MuffinSet", {"muffin_tray", kPosition});
     SpotList& cups = kitchen.AddSpots(group, "Muffins", kMuffins, std::size(kMuffins), {});
-    const DeliveryTraits delivery{.tapSize = {1.25f, 1.3f}, .appear = kFirmShake, .scaleRatio = 1.1f};
+    const DeliveryTraits delivery{.tapSize = {1.25f, 1.3f}, .appear = kPopShake, .scaleRatio = 1.1f};
     tray.Add<CupMachine>(cups, CupMachineTraits{.cup = kitchen.Cup("Muffin", Dish::Muffin, delivery),
                                                 .timer = {.offset = {1.85f, 0.2f}},
                                                 .fixedSeconds = kMuffinSeconds,
@@ -141,7 +127,7 @@ void BuildBurgerRestaurant(Object& root) {
     AddFryer(kitchen);
     AddMuffinSet(kitchen);
     controller.allBurger = plates;
-    controller.juicer = AddJuicer(kitchen);
+    controller.juicer = AddJuicer(kitchen, Juicer());
     controller.bread =
         kitchen.AddStation(counter, kBread, {"bun_basket", {2.2f, -4.68f}}).Add<IngredientButton>(plates);
     controller.rawMeat = kitchen.AddStation(counter, kMeat, {"patty_tray", {5.5f, -4.74f}}).Add<RawMeat>(pans, plates);

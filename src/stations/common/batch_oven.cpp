@@ -8,17 +8,10 @@
 #include "stations/common/food_look.h"
 
 namespace vantorel {
-namespace {
-
-constexpr float kSelfStartDelay = 0.2f;
-constexpr float kThrowSeconds = 1.5f;
-
-}  // namespace
 
 void BatchOven::Awake() {
     MealCreator::Awake();
     canDoDoubleClick = true;
-    if (traits.automatic) After(this, kSelfStartDelay, [this] { Load(); });
 }
 
 bool BatchOven::Load() {
@@ -33,24 +26,17 @@ bool BatchOven::Load() {
 }
 
 void BatchOven::SingleClick() {
-    if (Load()) return;
-    if (cookedType == CookedState::cooked && HasFreeSpot()) {
-        Serve();
-    } else if (cookedType == CookedState::overCooked) {
-        DoubleClick();
+    if (Load() || TryTakeOut()) return;
+    if (cookedType == CookedState::overCooked) {
+        ThrowAway(true);
     } else {
         PlayRefusal();
     }
 }
 
 void BatchOven::DoubleClick() {
-    if (!IsLoaded() || IsInFlight()) return;
-    ReleaseTimer();
-    Become(CookedState::trashed);
-    CompleteTweens(batch->GetObject());
-    Dustbin::Of(GetObject()).Swallow(batch->GetObject(), kThrowSeconds);
-    After(this, kThrowSeconds, [this] { Empty(); });
-    Level().ItemThrownToTrashbox();
+    InputDetection::DoubleClick();
+    if (cookedType != CookedState::raw) ThrowAway(false);
 }
 
 float BatchOven::CookSeconds() {
@@ -59,11 +45,7 @@ float BatchOven::CookSeconds() {
 
 void BatchOven::OnCooked() {
     Become(CookedState::cooked);
-    if (traits.automatic && HasFreeSpot()) {
-        Serve();
-    } else {
-        StartOverCookTimer();
-    }
+    StartOverCookTimer();
 }
 
 void BatchOven::OnBurnt() {
@@ -71,31 +53,39 @@ void BatchOven::OnBurnt() {
     Level().ItemBurnt();
 }
 
-void BatchOven::OnCupTaken() {
-    if (traits.automatic) Load();
-}
-
 void BatchOven::Become(CookedState state) {
     cookedType = state;
-    batch->Show(state);
+    if (batch) batch->Show(state);
 }
 
-void BatchOven::Serve() {
+bool BatchOven::TryTakeOut() {
+    if (cookedType != CookedState::cooked || !HasFreeSpot()) return false;
     ReleaseTimer();
     Empty();
     CreateCups();
     SoundManager::PlaySFXSound(AllAudioType::ChewSound);
+    return true;
+}
+
+void BatchOven::ThrowAway(bool report) {
+    if (!IsLoaded() || IsInFlight()) return;
+    ReleaseTimer();
+    Become(CookedState::trashed);
+    CompleteTweens(batch->GetObject());
+    Dustbin::Of(GetObject()).Swallow(batch->GetObject(), traits.throwSeconds);
+    After(this, traits.throwSeconds, [this] { Empty(); });
+    if (report) Level().ItemThrownToTrashbox();
 }
 
 void BatchOven::Empty() {
     if (batch) batch->GetObject().Destroy();
     batch = nullptr;
-    cookedType = CookedState::raw;
+    Become(CookedState::raw);
 }
 
 void BatchSupply::SingleClick() {
     InputDetection::SingleClick();
-    if (oven->IsAutomatic() || !oven->Load()) PlayRefusal();
+    if (!oven->LoadFromSupply()) PlayRefusal();
 }
 
 }  // namespace vantorel

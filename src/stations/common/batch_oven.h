@@ -13,32 +13,39 @@ struct BatchOvenTraits {
     /// The stem of the batch's sprites (see `FoodLook`), and where it lies in the machine.
     std::string sprites;
     Vec2 batchPosition{0, 0};
-    /// It loads itself, and serves by itself when a spot is free as the batch is done.
-    bool automatic = false;
+    /// The batch's flight to the dustbin, during which the oven cannot be loaded.
+    float throwSeconds = 0.75f;
 };
 
 /// A fryer or an oven. It is loaded with one batch, which a tap shares out once it is cooked, and which burns if left.
+/// Throwing goes as with a `CookingItem`: a tap bins a burnt batch and the level hears of it; a double tap bins a
+/// cooked or burnt one unreported.
 class BatchOven : public MealCreator {
 public:
     BatchOven(SpotList& portions, BatchOvenTraits traits)
         : MealCreator(portions, traits.cup, traits.timer), traits(std::move(traits)) {}
 
     void SingleClick() override;
-    /// Throws the batch away, however far it has got.
     void DoubleClick() override;
     /// Starts a batch. False when there is one already, even on its way to the dustbin.
     bool Load();
+    /// The same, asked by a `BatchSupply`.
+    virtual bool LoadFromSupply() { return Load(); }
     bool IsLoaded() const { return static_cast<bool>(batch); }
-    bool IsAutomatic() const { return traits.automatic; }
+
+protected:
+    void Awake() override;
+    void OnCooked() override;
+    /// Every change of the batch goes through here, so a door or a lamp can follow it. Raw without a batch is empty.
+    virtual void Become(CookedState state);
+    /// False unless the batch is cooked and a spot is free.
+    bool TryTakeOut();
+    /// Does nothing without a batch, or with one that is already in the air.
+    void ThrowAway(bool report);
 
 private:
-    void Awake() override;
     float CookSeconds() override;
-    void OnCooked() override;
     void OnBurnt() override;
-    void OnCupTaken() override;
-    void Become(CookedState state);
-    void Serve();
     void Empty();
 
     BatchOvenTraits traits;

@@ -58,14 +58,19 @@ void CookingItem::Become(CookedState state) {
 }
 
 void CookingItem::SingleClick() {
+    if (IsInFlight() || (cookedType == CookedState::cooked && TryMoveToPlate())) return;
     if (cookedType == CookedState::overCooked) {
         ThrowAway(true);
-    } else if (cookedType == CookedState::cooked && place.plates->Put(place.ingredient)) {
-        Remove(CookedState::delivering);
-    } else if (!IsInFlight()) {
+    } else {
         InputDetection::SingleClick();
         PlayRefusal();
     }
+}
+
+bool CookingItem::TryMoveToPlate() {
+    if (!place.plates->Put(place.ingredient)) return false;
+    Remove(CookedState::delivering);
+    return true;
 }
 
 void CookingItem::DoubleClick() {
@@ -103,14 +108,17 @@ bool RawSpawner::CanProduce() const {
 
 void RawSpawner::SingleClick() {
     InputDetection::SingleClick();
-    const std::optional<int> index = pans->GetSpawnIndex();
-    if (!index) {
+    if (const std::optional<int> index = pans->GetSpawnIndex()) {
+        PutOnPan(*index);
+    } else {
         PlayRefusal();
-        return;
     }
-    Object& object = pans->At(*index).spawnPoint->AddChild(traits.name);
+}
+
+void RawSpawner::PutOnPan(int index) {
+    Object& object = pans->At(index).spawnPoint->AddChild(traits.name);
     MakeTappable(object, {}, traits.tapSize);
-    pans->Occupy(*index, AddItem(object, traits, {pans, *index, plates, GetObject().Name()}));
+    pans->Occupy(index, AddItem(object, traits, {pans, index, plates, GetObject().Name()}));
 }
 
 CookingItem& RawSpawner::AddItem(Object& object, const CookingTraits& itemTraits, CookingPlace place) {

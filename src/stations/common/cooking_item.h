@@ -45,16 +45,19 @@ public:
 
 protected:
     float CookSeconds() override;
+    void OnCooked() override;
     void OnBurnt() override;
+    /// Adds it to a dish, or begins one, and is gone. False when no plate takes it.
+    bool TryMoveToPlate();
+    /// Frees the pan and vanishes, without a flight.
+    void Remove(CookedState state);
 
 private:
     void Awake() override;
-    void OnCooked() override;
     void AnimatePreCookingStart();
     void Become(CookedState state);
     void ThrowAway(bool report);
     void ClearIfBurnt();
-    void Remove(CookedState state);
 
     CookingTraits traits;
     CookingPlace place;
@@ -69,6 +72,8 @@ public:
     void SingleClick() override;
     /// Whether a pan is free.
     bool CanProduce() const;
+    /// Puts a portion on that pan, which must be free.
+    void PutOnPan(int index);
 
 protected:
     /// For a kitchen whose food has rules of its own.

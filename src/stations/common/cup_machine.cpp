@@ -7,7 +7,6 @@
 namespace vantorel {
 namespace {
 
-constexpr float kSelfStartDelay = 0.2f;
 constexpr Shake kMachineShake{1, 0.12f};
 
 }  // namespace

@@ -39,7 +39,7 @@ public:
 
     void SingleClick() override;
     /// Whether a tap would start a run.
-    bool CanProduce() const;
+    virtual bool CanProduce() const;
 
 private:
     void Awake() override;

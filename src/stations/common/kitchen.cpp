@@ -11,6 +11,7 @@
 #include "level/config/equipment.h"
 #include "level/engine/restaurant_stage.h"
 #include "stations/common/dustbin.h"
+#include "stations/common/flicker.h"
 
 namespace vantorel {
 namespace {
@@ -100,6 +101,16 @@ Spot Kitchen::MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) con
     return spot;
 }
 
+void Kitchen::AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat,
+                             const Prop& pan) const {
+    Spot spot = MakeSpot(list, place, pan);
+    spot.station = station;
+    spot.whileTaken = AddPicture(spot.spawnPoint, heat);
+    spot.whileTaken->SetAsFirstSibling();
+    spot.whileTaken->Add<Flicker>();
+    list.AddSpot(std::move(spot));
+}
+
 SpotList& Kitchen::AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
                             const Prop& fixture) const {
     auto& list = parent.AddChild(std::move(name)).Add<SpotList>();
@@ -117,12 +128,6 @@ PlateRack& Kitchen::AddPlates(PlateTraits traits, std::span<const SpotPlace> pla
         rack.AddSpot(std::move(spot));
     }
     return rack;
-}
-
-CupMachineLook Kitchen::AddPouring(Object& machine, Vec2 spout, Vec2 glass) const {
-    Object& picture = PictureOf(machine);
-    return {.whileRunning = AddPicture(picture, {"juice_stream", spout}),
-            .gauge = AddPicture(picture, {"juice_level", glass})};
 }
 
 Sprite Kitchen::SpriteOf(const std::string& name) const {

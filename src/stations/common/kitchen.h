@@ -44,16 +44,14 @@ public:
     /// A cover with a padlock over a spot that has not been bought.
     Object& AddCover(Object& parent, const Prop& cover) const;
 
-    /// An empty spot, drawn in front of those further back, with `fixture` under its item. Fill it in and add it to
-    /// the list.
-    Spot MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture = {}) const;
+    /// Adds a place to cook on, where `heat` flickers under the food and the `pan`, if there is one.
+    void AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat,
+                        const Prop& pan = {}) const;
     /// The first `count` of `places`.
     SpotList& AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
                        const Prop& fixture) const;
     PlateRack& AddPlates(PlateTraits traits, std::span<const SpotPlace> places, int count, const Prop& plate,
                          bool dishesBringPlate = false) const;
-    /// A stream that pours from `spout` into a glass whose bottom is at `glass`, on a station's picture.
-    CupMachineLook AddPouring(Object& machine, Vec2 spout, Vec2 glass) const;
 
     template <class Dish>
     CupTraits Cup(std::string name, Dish dish, DeliveryTraits delivery) const {
@@ -61,6 +59,8 @@ public:
     }
 
 private:
+    /// An empty spot, drawn in front of those further back, with `fixture` under its item.
+    Spot MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) const;
     Sprite SpriteOf(const std::string& name) const;
 
     DishMenu menu;
@@ -74,6 +74,6 @@ std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count)
 std::string Upgraded(std::string_view stem, const Station& station);
 
 /// For glasses, cones and cartons, which stand close together.
-inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = kFirmShake};
+inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = kPopShake};
 
 }  // namespace vantorel

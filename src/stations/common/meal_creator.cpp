@@ -9,11 +9,15 @@ void MealCreator::Awake() {
 }
 
 void MealCreator::CreateCups() {
-    while (const std::optional<int> index = cups->GetSpawnIndex()) {
-        Object& object = cups->At(*index).spawnPoint->AddChild(cup.name);
-        MakeTappable(object, cup.picture, cup.delivery.tapSize);
-        cups->Occupy(*index, object.Add<Deliverable>(*cups, cup.itemType, cup.delivery));
+    for (int index = 0; index < cups->Count(); ++index) {
+        if (!cups->At(index).item) FillSpot(index);
     }
+}
+
+void MealCreator::FillSpot(int index) {
+    Object& object = cups->At(index).spawnPoint->AddChild(cup.name);
+    MakeTappable(object, cup.picture, cup.delivery.tapSize);
+    cups->Occupy(index, object.Add<Deliverable>(*cups, cup.itemType, cup.delivery));
 }
 
 }  // namespace vantorel

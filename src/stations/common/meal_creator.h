@@ -17,17 +17,22 @@ struct CupTraits {
 class MealCreator : public ItemWithTimers {
 public:
     /// Fills every free spot now, whether or not a batch is done.
-    virtual void CreateCups();
+    void CreateCups();
     const SpotList& Cups() const { return *cups; }
     int CupItemType() const { return cup.itemType; }
 
 protected:
+    /// From waking to the first run, for a machine that needs no tap.
+    static constexpr float kSelfStartDelay = 0.2f;
+
     MealCreator(SpotList& cups, CupTraits cup, TimerTraits timer)
         : ItemWithTimers(timer), cups(cups), cup(std::move(cup)) {}
 
     void Awake() override;
-    /// A cup has reached its customer, and its spot is free.
-    virtual void OnCupTaken() = 0;
+    /// Puts one share of a batch on a free spot: a cup, unless the machine makes dishes or pieces.
+    virtual void FillSpot(int index);
+    /// A cup has left, and its spot is free.
+    virtual void OnCupTaken() {}
     bool HasFreeSpot() const { return cups->GetSpawnIndex().has_value(); }
 
 private:

@@ -79,7 +79,11 @@ Sprite PlateRack::PictureOf(int dish) const {
 
 void IngredientButton::SingleClick() {
     InputDetection::SingleClick();
-    if (!plates->Put(GetObject().Name())) PlayRefusal();
+    if (!TryPut()) PlayRefusal();
+}
+
+bool IngredientButton::TryPut() {
+    return plates->Put(GetObject().Name());
 }
 
 }  // namespace vantorel

@@ -64,6 +64,10 @@ public:
 
     void SingleClick() override;
 
+protected:
+    /// False when no plate takes the ingredient.
+    virtual bool TryPut();
+
 private:
     Ref<PlateRack> plates;
 };

@@ -6,8 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "stations/common/controller_parts.h"
 #include "stations/common/cooking_item.h"
-#include "stations/common/flicker.h"
-#include "stations/common/kitchen.h"
+#include "stations/common/juicer.h"
 #include "stations/donut/donut_item.h"
 
 namespace vantorel {
@@ -31,7 +30,6 @@ constexpr const char* kBiscuits = "Biscuits";
 constexpr float kPlateScale = 0.88f;
 constexpr SpotPlace kPlates[]{{{-1.4f, -2.1f}, kPlateScale}, {{0.4f, -2.1f}, kPlateScale}, {{2.2f, -2.1f}, kPlateScale},
                               {{-1.3f, -1}, kPlateScale},    {{0.4f, -1}, kPlateScale},    {{2.1f, -1}, kPlateScale}};
-constexpr SpotPlace kGlasses[]{{{-9.05f, -3.8f}, 0.84f}, {{-8.15f, -3.8f}, 0.84f}, {{-7.25f, -3.8f}, 0.84f}};
 
 /// The two basins of a fryer, from its middle.
 constexpr Vec2 kBasins[]{{-1.05f, 0.18f}, {1.05f, 0.18f}};
@@ -79,11 +77,7 @@ void AddFryer(Kitchen& kitchen, SpotList& basins, int usable, DonutItem item, Ve
             kitchen.AddCover(fryer, {"fryer_lid", lid}).Require<SpriteRenderer>().SetFlip(left);
             continue;
         }
-        Spot spot = kitchen.MakeSpot(basins, {position + basin});
-        spot.station = station;
-        spot.whileTaken = kitchen.AddPicture(spot.spawnPoint, {"oil_bubbles"});
-        spot.whileTaken->Add<Flicker>();
-        basins.AddSpot(std::move(spot));
+        kitchen.AddCookingSpot(basins, {position + basin}, station, {"oil_bubbles"});
     }
 }
 
@@ -106,20 +100,14 @@ void AddFryingLine(Kitchen& kitchen, PlateRack& plates) {
     kitchen.AddStation(counter, kDough, {"dough_board", {5.6f, -4.72f}}).Add<RawSpawner>(basins, plates, ring);
 }
 
-void AddJuicer(Kitchen& kitchen) {
-    constexpr Vec2 kPosition{-8.15f, -1.55f};
+JuicerTraits Juicer() {
     const Station station = StationOf(DONUT_JUICER);
-    Object& group = kitchen.AddEquipment("juice", kPosition, {"decor_flowers", {-8.15f, -2}});
-    Object& juicer = kitchen.AddStation(group, "Juicer", {Upgraded("juicer", station), kPosition});
-    const int count = CountSpots({station.Key("Glass2"), station.Key("Glass3")});
-    SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, count, {"coaster", {0, -0.68f}, 1.1f});
-    const CupMachineTraits traits{
-        .cup = kitchen.Cup("JuiceGlass", Dish::OrangeJuice, kNarrowCup),
-        .timer = {.offset = {0.9f, 0.85f}, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
-        .station = station,
-        .firstRun = CupMachineTraits::FirstRun::WithPlay,
-        .restartsWhenCupTaken = true};
-    juicer.Add<CupMachine>(glasses, traits, kitchen.AddPouring(juicer, {0, -0.28f}, {0, -1.04f}));
+    return {.station = station,
+            .dish = static_cast<int>(Dish::OrangeJuice),
+            .glasses = CountSpots({station.Key("Glass2"), station.Key("Glass3")}),
+            .standIn = "decor_flowers",
+            .firstRun = CupMachineTraits::FirstRun::WithPlay,
+            .restartsWhenCupTaken = true};
 }
 
 struct Flavour {
@@ -170,7 +158,7 @@ void BuildDonutRestaurant(Object& root) {
     PlateRack& plates = AddPlates(kitchen);
     AddToppings(kitchen, plates);
     AddFryingLine(kitchen, plates);
-    AddJuicer(kitchen);
+    AddJuicer(kitchen, Juicer());
     for (const Flavour& flavour : kFlavours) AddIceCreamSet(kitchen, flavour);
     kitchen.AddDustbin({8.65f, -4.55f});
 }

@@ -7,7 +7,7 @@
 #include "stations/common/controller_parts.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/flicker.h"
-#include "stations/common/kitchen.h"
+#include "stations/common/juicer.h"
 #include "stations/fish/fish_item.h"
 
 namespace vantorel {
@@ -31,7 +31,6 @@ constexpr SpotPlace kGrillSpots[]{{{4.14f, -2.64f}}, {{6.1f, -2.64f}}, {{8.06f, 
                                   {{4.17f, -1.38f}}, {{6.1f, -1.38f}}, {{8.03f, -1.38f}}};
 constexpr SpotPlace kBowls[]{
     {{-5.8f, -3.3f}, 0.8f}, {{-4.5f, -3.3f}, 0.8f}, {{-5.8f, -4.5f}, 0.8f}, {{-4.5f, -4.5f}, 0.8f}};
-constexpr SpotPlace kGlasses[]{{{-9.05f, -3.8f}, 0.84f}, {{-8.15f, -3.8f}, 0.84f}, {{-7.25f, -3.8f}, 0.84f}};
 
 PlateRack& AddPlates(Kitchen& kitchen) {
     kitchen.AddPicture(kitchen.Counter(), {"mat", {-0.55f, -2.2f}});
@@ -63,13 +62,9 @@ SpotList& AddGrill(Kitchen& kitchen) {
     for (const SpotPlace& place : kGrillSpots) {
         if (grill.Count() >= usable) {
             kitchen.AddCover(counter, {"grill_cover", place.position});
-            continue;
+        } else {
+            kitchen.AddCookingSpot(grill, place, station, {"grill_fire", {0, 0.04f}});
         }
-        Spot spot = kitchen.MakeSpot(grill, place);
-        spot.station = station;
-        spot.whileTaken = kitchen.AddPicture(spot.spawnPoint, {"grill_fire", {0, 0.04f}});
-        spot.whileTaken->Add<Flicker>();
-        grill.AddSpot(std::move(spot));
     }
     grill.GetObject().SetAsLastSibling();
     return grill;
@@ -107,18 +102,12 @@ void AddSoupPot(Kitchen& kitchen) {
     pot.Add<CupMachine>(bowls, traits, look);
 }
 
-void AddJuicer(Kitchen& kitchen) {
-    constexpr Vec2 kPosition{-8.15f, -1.55f};
+JuicerTraits Juicer() {
     const Station station = StationOf(JUICE_GLASS);
-    Object& group = kitchen.AddEquipment("juice", kPosition, {"decor_lantern", {-8.15f, -2}});
-    Object& juicer = kitchen.AddStation(group, "Juicer", {Upgraded("juicer", station), kPosition});
-    const int count = GPrefs::GetInt(station.Key(kJuiceSpot)) + 1;
-    SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, count, {"coaster", {0, -0.7f}});
-    const CupMachineTraits traits{
-        .cup = kitchen.Cup("JuiceGlass", Dish::JUICE, kNarrowCup),
-        .timer = {.offset = {0.9f, 0.85f}, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
-        .station = station};
-    juicer.Add<CupMachine>(glasses, traits, kitchen.AddPouring(juicer, {0, -0.31f}, {0, -1.04f}));
+    return {.station = station,
+            .dish = static_cast<int>(Dish::JUICE),
+            .glasses = GPrefs::GetInt(station.Key(kJuiceSpot)) + 1,
+            .standIn = "decor_lantern"};
 }
 
 }  // namespace
@@ -143,7 +132,7 @@ void BuildFishRestaurant(Object& root) {
     AddFishBox(kitchen, grill, plates, "dorado", kDorado, {4.05f, -4.68f});
     AddFishBox(kitchen, grill, plates, "salmon", kSalmon, {6.55f, -4.68f});
     AddSoupPot(kitchen);
-    AddJuicer(kitchen);
+    AddJuicer(kitchen, Juicer());
     kitchen.AddDustbin({8.7f, -4.55f});
 }
 

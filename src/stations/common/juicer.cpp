@@ -1,0 +1,34 @@
+#include "stations/common/juicer.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Vec2 kPosition{-8.1f, -1.55f};
+constexpr Vec2 kStandInPosition{-8.1f, -2.1f};
+constexpr SpotPlace kGlasses[]{{{-9.02f, -3.8f}, 0.84f}, {{-8.1f, -3.8f}, 0.84f}, {{-7.18f, -3.8f}, 0.84f}};
+constexpr Vec2 kCoaster{0, -0.68f};
+
+// On the machine's picture.
+constexpr Vec2 kSpout{0, -0.29f};
+constexpr Vec2 kGlassBottom{0, -1.05f};
+constexpr Vec2 kTimer{0.95f, 0.85f};
+
+}  // namespace
+
+CupMachine& AddJuicer(Kitchen& kitchen, const JuicerTraits& traits) {
+    Object& group = kitchen.AddEquipment("juice", kPosition, {traits.standIn, kStandInPosition});
+    Object& juicer = kitchen.AddStation(group, "Juicer", {Upgraded("juicer", traits.station), kPosition});
+    SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, traits.glasses, {"coaster", kCoaster});
+    const CupMachineLook look{.whileRunning = kitchen.AddPicture(PictureOf(juicer), {"juice_stream", kSpout}),
+                              .gauge = kitchen.AddPicture(PictureOf(juicer), {"juice_level", kGlassBottom})};
+    const CupMachineTraits machine{
+        .cup = kitchen.Cup("JuiceGlass", traits.dish, kNarrowCup),
+        .timer = {.offset = kTimer, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
+        .station = traits.station,
+        .firstRun = traits.firstRun,
+        .restartsWhenCupTaken = traits.restartsWhenCupTaken,
+        .chewsWhenDone = traits.chewsWhenDone};
+    return juicer.Add<CupMachine>(glasses, machine, look);
+}
+
+}  // namespace vantorel

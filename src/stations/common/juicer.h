@@ -1,0 +1,25 @@
+#pragma once
+
+#include "stations/common/kitchen.h"
+
+namespace vantorel {
+
+/// What differs between the restaurants' juicers.
+struct JuicerTraits {
+    Station station;
+    /// A value of the restaurant's `Items` enumeration.
+    int dish = 0;
+    /// How many of its three coasters are bought.
+    int glasses = 1;
+    /// Decorates its place until the equipment "juice" is there.
+    std::string standIn;
+    CupMachineTraits::FirstRun firstRun = CupMachineTraits::FirstRun::OnTap;
+    bool restartsWhenCupTaken = false;
+    bool chewsWhenDone = false;
+};
+
+/// Adds the juicer and its coasters at the left end of the counter. The kitchen's atlas needs "juicer_0" to "_2",
+/// "juice_stream", "juice_level" and "coaster".
+CupMachine& AddJuicer(Kitchen& kitchen, const JuicerTraits& traits);
+
+}  // namespace vantorel

@@ -1,0 +1,152 @@
+// Stations unlike those of the three kitchens, each made from a role and a hook. They are set up on the empty part of
+// the first level's counter, and feed the burger plates.
+
+#include "engine/scene/object.h"
+#include "stations/burger/burger_item.h"
+#include "stations/common/batch_oven.h"
+#include "stations/common/cooking_item.h"
+#include "stations/common/cup_machine.h"
+#include "stations/common/plate_rack.h"
+#include "stations/kitchen_test.h"
+
+namespace vantorel {
+namespace {
+
+/// Goes to a plate as soon as it is done, or is lost.
+class SelfServingItem : public CookingItem {
+public:
+    using CookingItem::CookingItem;
+
+private:
+    void OnCooked() override {
+        if (!TryMoveToPlate()) Remove(CookedState::trashed);
+    }
+};
+
+class SelfServingSpawner : public RawSpawner {
+public:
+    using RawSpawner::RawSpawner;
+
+private:
+    CookingItem& AddItem(Object& object, const CookingTraits& traits, CookingPlace place) override {
+        place.ingredient = "Bread";
+        return object.Add<SelfServingItem>(traits, std::move(place));
+    }
+};
+
+/// Begins dishes in place of cups, and runs even when every plate is taken.
+class DishMachine : public CupMachine {
+public:
+    explicit DishMachine(PlateRack& plates) : CupMachine(plates, {.fixedSeconds = 1}), plates(plates) {}
+    bool CanProduce() const override { return !IsTimerActive(); }
+
+private:
+    void FillSpot(int index) override { plates.StartDish(index, "Bread"); }
+
+    PlateRack& plates;
+};
+
+/// An ingredient that is used up.
+class Piece : public IngredientButton {
+public:
+    using IngredientButton::IngredientButton;
+
+private:
+    bool TryPut() override {
+        if (!IngredientButton::TryPut()) return false;
+        GetObject().Destroy();
+        return true;
+    }
+};
+
+class PieceOven : public BatchOven {
+public:
+    PieceOven(SpotList& tray, PlateRack& plates)
+        : BatchOven(tray, {.station = StationOf(BurgerItem::Pan_1), .sprites = "burger/fries"}),
+          tray(tray),
+          plates(plates) {}
+
+    bool isDoorClosed = false;
+
+private:
+    void Become(CookedState state) override {
+        BatchOven::Become(state);
+        isDoorClosed = IsLoaded() && state != CookedState::overCooked;
+    }
+
+    void FillSpot(int index) override {
+        Object& piece = tray.At(index).spawnPoint->AddChild("RawMeat");
+        MakeTappable(piece, "burger/patty_cooked", {1, 1});
+        tray.Occupy(index, piece.Add<Piece>(plates));
+    }
+
+    SpotList& tray;
+    PlateRack& plates;
+};
+
+class RoleHooks : public KitchenTest {
+protected:
+    RoleHooks() { Open({kBurgers.scene, 1}); }
+
+    static Object& AddStation() {
+        Object& station = FindByName("Kitchen")->AddChild("Station", {-8, -2});
+        MakeTappable(station, "burger/fryer_small", {2, 2});
+        return station;
+    }
+
+    static SpotList& AddTray() {
+        auto& tray = FindByName("Kitchen")->AddChild("Tray").Add<SpotList>();
+        for (const float x : {-8.f, -6.f}) tray.AddSpot({.spawnPoint = tray.GetObject().AddChild("Spot", {x, -4})});
+        return tray;
+    }
+
+    static PlateRack& Plates() { return The<PlateRack>("BurgerPlates"); }
+};
+
+TEST_F(RoleHooks, AnItemMayLeaveItsPanByItselfAndIsLostWithoutAPlate) {
+    auto& pans = The<SpotList>("Pans");
+    AddStation().Add<SelfServingSpawner>(pans, Plates(), CookingTraits{.name = "Candy", .sprites = "burger/patty"});
+    for (int portion = 0; portion <= Plates().Count(); ++portion) Play("tap Station; wait 30");
+    EXPECT_EQ(CountOf("Burger"), Plates().Count());
+    EXPECT_EQ(CountOf("Candy"), 0);
+    EXPECT_EQ(burns, 0);
+}
+
+TEST_F(RoleHooks, AMachineMayFillPlatesWithDishesThatTakeToppings) {
+    const auto& machine = AddStation().Add<DishMachine>(Plates());
+    Play("tap Station; wait 2; tap Station");
+    EXPECT_TRUE(machine.IsTimerActive());
+    Wait(2);
+    EXPECT_EQ(CountOf("Burger"), Plates().Count());
+    EXPECT_TRUE(Plates().DishAt(1)->CanAddItem("RawMeat"));
+}
+
+TEST_F(RoleHooks, AnOvenMayBakePiecesForAPlateAndReportsOnlyBurntBatchesThatAreTappedAway) {
+    SpotList& tray = AddTray();
+    const auto& oven = AddStation().Add<PieceOven>(tray, Plates());
+    Tap("Station");
+    DoubleTap("Station");
+    EXPECT_TRUE(oven.isDoorClosed) << "a raw batch stays in";
+    AwaitState("Station", CookedState::cooked);
+    Tap("Station");
+    EXPECT_FALSE(oven.isDoorClosed);
+
+    Play("tap Tray/RawMeat; wait 0.1");
+    EXPECT_FALSE(tray.GetSpawnIndex()) << "no bun takes it yet";
+    Play("tap Bread; tap Tray/RawMeat; wait 0.1");
+    EXPECT_TRUE(tray.GetSpawnIndex());
+    EXPECT_TRUE(Plates().DishAt(0)->CanAddItem("Onion"));
+
+    Tap("Station");
+    AwaitState("Station", CookedState::cooked);
+    DoubleTap("Station");
+    Wait(1);
+    EXPECT_EQ(throws, 0);
+    Tap("Station");
+    AwaitState("Station", CookedState::overCooked);
+    Tap("Station");
+    EXPECT_EQ(throws, 1);
+}
+
+}  // namespace
+}  // namespace vantorel
