@@ -24,6 +24,7 @@
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"
 #include "platform/device.h"
+#include "tutorial/queue/tutorial_screen_manager.h"
 
 namespace vantorel {
 namespace {
@@ -122,6 +123,7 @@ Task<> Landing::InitServices() {
     Global<AdManager>().PrepareInterstitial();
     times.SkipStep();
     Global<PopupsStorage>().Init();
+    Global<TutorialScreenManager>().Init();
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
     times.EndStep("loading_purchase_builds_inited");

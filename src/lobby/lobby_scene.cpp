@@ -17,6 +17,8 @@
 #include "lobby/rooms/room_loader.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/top_menu/top_menu.h"
+#include "tutorial/prologue/prolog_story.h"
+#include "tutorial/queue/lobby_tutorial_screen.h"
 
 namespace vantorel {
 namespace {
@@ -67,6 +69,7 @@ void AddScreen(Object& root) {
     Hidden(pages.AddChild(lobby_pages::kFillYourName)).Add<FillYourName>();
     screen.imgBlocker = Hidden(ui::MakeCanvas(root, "InputBlocker", layer::kEffects));
     screen.imgBlocker->Add<Collider>();
+    screen.tutorialLobbyButtonHighlighter = Global<LobbyTutorialScreenOpener>();
     AddPopupQueues(screen);
 }
 
@@ -78,6 +81,7 @@ void BuildLobby(Object& root) {
     holder.Add<LastSaveStateManager>();
     AddScreen(root);
     AddWorld(root, lobby);
+    PrologStory::AddTo(root, lobby);
 }
 
 }  // namespace vantorel

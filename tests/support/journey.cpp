@@ -27,6 +27,7 @@ void DeclineConsent() {
 
 Journey::Journey() {
     options.game.dataDir = folder.Path();
+    options.skipsLessons = true;
 }
 
 Journey::~Journey() {

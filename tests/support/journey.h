@@ -43,6 +43,7 @@ protected:
     void ExpectTextsFit();
 
     platform::TemporaryFolder folder;
+    /// Clear `skipsLessons` to meet the prologue and the lessons.
     driver::DriverOptions options;
     /// Unless this is set, the question about usage data is declined before the main menu can ask it.
     bool asksForConsent = false;

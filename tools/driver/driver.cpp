@@ -8,6 +8,7 @@
 #include "core/save/gprefs_save_utility.h"
 #include "core/text/parse.h"
 #include "driver/command.h"
+#include "driver/lessons.h"
 #include "engine/base/fault.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -35,6 +36,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out)
     Screen::SetSize(options.game.width, options.game.height);
     if (!options.savedValues.empty()) Global<GPrefsSaveUtility>().Load();
     for (const auto& [key, value] : options.savedValues) GPrefs::SetString(key, value);
+    if (options.skipsLessons) SkipLessonsInEveryLobby();
 }
 
 void Driver::Run(std::string_view script) {

@@ -22,6 +22,8 @@ struct DriverOptions {
     GameOptions game;
     /// Written to the save store before the start.
     std::vector<std::pair<std::string, std::string>> savedValues;
+    /// Marks the prologue and every lesson as seen whenever the lobby loads.
+    bool skipsLessons = false;
 };
 
 /// Plays the real game without a display, at fixed steps. Whatever fails throws DriverError.

@@ -23,6 +23,7 @@ Plays the game without a display. SCRIPT has one command a line; - is standard i
   --now 2026-03-07T21:05:00
   --size WxH
   --set KEY=VALUE           write to the save store before the start
+  --no-lessons              skip the prologue and every lesson
   --verbose                 show the game's whole log, not only its warnings
 
 Commands:
@@ -62,6 +63,8 @@ Invocation ReadArguments(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--verbose") {
             invocation.verbose = true;
+        } else if (arguments[i] == "--no-lessons") {
+            invocation.options.skipsLessons = true;
         } else if (arguments[i].starts_with("--")) {
             if (i + 1 == arguments.size()) throw DriverError(fmt::format("{} needs a value", arguments[i]));
             ReadOption(arguments[i], arguments[i + 1], invocation.options);

@@ -216,6 +216,10 @@ void Tobrin::PlayAndStopWorriedAnim(bool play) {
     frontAnim->SetBool("Worried", play);
 }
 
+void Tobrin::PlayAndStopSawAnim(bool play) {
+    frontAnim->SetBool("Saw", play);
+}
+
 void Tobrin::PlayAndStopApplauseAnimation() {
     frontAnim->Play("Applause");
 }

@@ -46,6 +46,7 @@ public:
     void Face(Vec2 position);
     void PlayAndStopWaveAnim(bool play);
     void PlayAndStopWorriedAnim(bool play);
+    void PlayAndStopSawAnim(bool play);
     void PlayAndStopApplauseAnimation();
 
     State CurrentState() const { return currentState; }

@@ -7,6 +7,7 @@
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
+#include "driver/lessons.h"
 #include "engine/runtime/global.h"
 #include "level/config/app_model.h"
 #include "level/config/restaurants_config.h"
@@ -14,7 +15,6 @@
 #include "level/preparation/restaurant_preparing.h"
 #include "shop/equipment/offer.h"
 #include "shop/team/team_level.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel::driver {
 namespace {
@@ -69,8 +69,9 @@ void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lesso
                !Global<AppModel>().GeneralCsv.Restaurants.empty();
     });
     SetProgress(scene, number);
+    SkipPrologue();
     if (lessons == Lessons::Skip) {
-        for (TutorialType type : EnumValues<TutorialType>()) DataUtils::SetTutorialShown(type, true);
+        SkipLessons();
         DataUtils::SetLobbyTutorialState(true);
     }
     GoToLobby(driver);

@@ -1,0 +1,128 @@
+#include "tutorial/lessons/anchors.h"
+
+#include "level/characters/character_view_controller.h"
+#include "level/characters/order_popup.h"
+#include "level/customers/waiter_model.h"
+#include "level_rules/boosters/ingame_boost_button.h"
+#include "level_rules/boosters/pregame_boost_choose_button.h"
+#include "level_rules/hud/resturant_ui.h"
+#include "lobby/level_cover/task_details_ui.h"
+#include "lobby/tablet/tablet_menu.h"
+#include "lobby/todo/to_do_pannel_controller.h"
+#include "lobby/top_menu/top_menu.h"
+#include "shop/team/team_ui.h"
+#include "stations/burger/meat.h"
+#include "stations/burger/restaurant_controller.h"
+#include "stations/common/plate_rack.h"
+
+namespace vantorel::anchors {
+namespace {
+
+/// The first active object of that name below the first T.
+template <class T>
+Object& PartOf(const std::string& name) {
+    const auto isNamed = [&](const Object& object) { return object.Name() == name; };
+    Object* part = FindObject(&First<T>().GetObject(), Inactive::Skip, isNamed);
+    if (!part) throw MissingTarget(name);
+    return *part;
+}
+
+template <class T, class Test>
+T& FirstThat(const Test& test) {
+    for (T* candidate : FindAll<T>(nullptr)) {
+        if (test(*candidate)) return *candidate;
+    }
+    throw MissingTarget("the right " + TypeName(typeid(T)));
+}
+
+template <class BoostButton>
+Anchor ButtonOf(BoostType type) {
+    return [type]() -> Object& {
+        return FirstThat<BoostButton>([type](const BoostButton& button) { return button.Type() == type; }).GetObject();
+    };
+}
+
+}  // namespace
+
+Object& DurationUi() {
+    return First<ResturantUI>().GameTimer();
+}
+
+Object& GoalUi() {
+    return *First<ResturantUI>().GoalFillBar().Parent();
+}
+
+Object& ComboBar() {
+    return First<ResturantUI>().ComboBar();
+}
+
+Anchor ResturantBoost(BoostType type) {
+    return ButtonOf<IngameBoostButton>(type);
+}
+
+Anchor WaiterLikeIcon(CharacterType type) {
+    return [type]() -> Object& {
+        const auto isTheOne = [type](const CharacterViewController& customer) {
+            return customer.State() == WaiterState::WaitingOrder && customer.Type() == type;
+        };
+        return *FirstThat<CharacterViewController>(isTheOne).Bubble().FillBar().Parent();
+    };
+}
+
+Object& Bread() {
+    return First<RestaurantController>().bread->GetObject();
+}
+
+Object& RawMeat() {
+    return First<vantorel::RawMeat>().GetObject();
+}
+
+Object& CookingMeat() {
+    return First<Meat>().GetObject();
+}
+
+Object& BurnedMeat() {
+    return FirstThat<Meat>([](const Meat& patty) { return patty.cookedType == CookedState::overCooked; }).GetObject();
+}
+
+Object& JuiceGlass() {
+    return PartOf<RestaurantController>("JuiceGlass");
+}
+
+Anchor Burger(int burgerIndex) {
+    return [burgerIndex]() -> Object& {
+        const ReadyDish* dish = First<RestaurantController>().allBurger->DishAt(burgerIndex);
+        if (!dish) throw MissingTarget("the dish");
+        return dish->GetObject();
+    };
+}
+
+Object& OpenTabletButton() {
+    return PartOf<TopMenu>("Tablet");
+}
+
+Object& TeamUpgradeButton() {
+    return PartOf<TopMenu>("TeamUpgrade");
+}
+
+Object& TodosListButton() {
+    return PartOf<TabletMenu>("ToDosTab");
+}
+
+Object& FirstTodoButton() {
+    return PartOf<ToDoPannelController>("Do");
+}
+
+Object& SecondaryGoalImage() {
+    return PartOf<TaskDetailsUI>("SecondaryGoal");
+}
+
+Anchor TaskDetailsBoost(BoostType type) {
+    return ButtonOf<PregameBoostChooseButton>(type);
+}
+
+Object& WaiterUpgradeButton() {
+    return PartOf<TeamUI>("UpgradeTeam");
+}
+
+}  // namespace vantorel::anchors

@@ -1,0 +1,128 @@
+// The lessons of the lobby, the tablet and the team's page of the shop.
+
+#include "core/hub/app_facade.h"
+#include "core/text/localization_consts.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/tablet/tablet_menu.h"
+#include "lobby/todo/to_do_pannel_controller.h"
+#include "lobby/top_menu/top_menu.h"
+#include "shop/team/team_ui.h"
+#include "tutorial/lessons/anchors.h"
+#include "tutorial/lessons/lessons.h"
+
+namespace vantorel::lessons {
+namespace {
+
+using namespace LocalizationConsts::Tutorial;
+using enum TutorialScreenType;
+using anchors::First;
+
+constexpr std::string_view kLobbyJobsKey = "Tutorial_1";
+constexpr Vec2 kBesideTablet{-40, -230};
+constexpr Vec2 kUnderFirstTask{60, -270};
+constexpr Vec2 kOverTeam{-240, 110};
+
+/// What a lesson opens should not be followed by whatever was waiting.
+void DropQueuedPopups() {
+    if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(false);
+}
+
+TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key, TapResult shadowTap) {
+    return {.type = type,
+            .tobrin = TobrinData{kBesideTablet, key},
+            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}},
+            .holeTap = TapResult::Proper,
+            .shadowTap = shadowTap};
+}
+
+TutorialSequence ToDoButtonLesson() {
+    const auto openTablet = [] {
+        DropQueuedPopups();
+        if (auto* menu = FindInScenes<TopMenu>()) menu->OpenJobsMenu();
+    };
+    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey, TapResult::Abort)},
+            .onClose = openTablet,
+            .dependentTutorials = {TutorialType::ToDoTabletMenu}};
+}
+
+TutorialSequence JobsLesson() {
+    const auto openTablet = [] {
+        DropQueuedPopups();
+        if (FindInScenes<TopMenu>()) LobbyController::instance()->ShowJobsMenu();
+    };
+    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, TapResult::Ignored)}, .onClose = openTablet};
+}
+
+/// Leads to the tasks' tab and starts the first task.
+TutorialSequence FirstToDoLesson(std::optional<TobrinData> tobrin, TapResult shadowTap) {
+    return {.screens = {{.type = ToDoListInTablet,
+                         .activeAreas = {{anchors::TodosListButton, Orientation::Left, true}},
+                         .holeTap = TapResult::Proper,
+                         .shadowTap = TapResult::Proper,
+                         .onClose = [](CloseType) { First<TabletMenu>().ButtonClicked(TabletMenuTab::ToDos); }},
+                        {.type = FirstJobInToDo,
+                         .tobrin = tobrin,
+                         .activeAreas = {{anchors::FirstTodoButton, Orientation::Right, true}},
+                         .holeTap = TapResult::Proper,
+                         .shadowTap = shadowTap,
+                         .onClose = [](CloseType) { First<ToDoPannelController>().GoToDoTaskPannel(1); }}}};
+}
+
+TutorialSequence ToDoTabletMenuLesson() {
+    TutorialSequence lesson = FirstToDoLesson(TobrinData{kUnderFirstTask, TabletMenuFirstToDoKey}, TapResult::Proper);
+    lesson.onClose = DropQueuedPopups;
+    return lesson;
+}
+
+TutorialSequence TeamUpgradesButtonLesson() {
+    const auto openTeam = [](CloseType closeType) {
+        if (closeType != CloseType::Proper) return;
+        DropQueuedPopups();
+        LobbyController::instance()->ClickOnTeamUpgrade();
+    };
+    return {.screens = {{.type = TeamUpgradeButton,
+                         .activeAreas = {{anchors::TeamUpgradeButton, Orientation::Down, true}},
+                         .holeTap = TapResult::Proper,
+                         .noSkipTimer = 0,
+                         .onClose = openTeam}},
+            .dependentTutorials = {TutorialType::TeamUpgrades}};
+}
+
+TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
+    return {.type = type, .tobrin = TobrinData{kOverTeam, key, true}};
+}
+
+TutorialSequence TeamUpgradeLesson() {
+    return {.screens = {{.type = UpgradeWaiter,
+                         .tobrin = TobrinData{kOverTeam, UpgradeWaiterKey},
+                         .activeAreas = {{anchors::WaiterUpgradeButton, Orientation::Right, true}},
+                         .holeTap = TapResult::Proper,
+                         .onClose = [](CloseType) { First<TeamUI>().OnUpgradeClicked(); }},
+                        TeamTalk(AdditionalWaiterUpgradeInfo, WaiterUpgradeAdditionalInfoKey)}};
+}
+
+}  // namespace
+
+std::optional<TutorialSequence> Menus(TutorialType type) {
+    switch (type) {
+        case TutorialType::ToDoLobby:
+            return ToDoButtonLesson();
+        case TutorialType::ToDoTabletMenu:
+            return ToDoTabletMenuLesson();
+        case TutorialType::JobsLobby:
+            return JobsLesson();
+        case TutorialType::JobsTabletMenu:
+            return FirstToDoLesson(std::nullopt, TapResult::Ignored);
+        case TutorialType::TeamUpgradesLobby:
+            return TeamUpgradesButtonLesson();
+        case TutorialType::TeamUpgrades:
+            return TeamUpgradeLesson();
+        case TutorialType::TeamUpgradesOldUser:
+            return TutorialSequence{.screens = {TeamTalk(OldUserTeamUpgrade1, OldUserWaiterUpgrades1Key),
+                                                TeamTalk(OldUserTeamUpgrade2, OldUserWaiterUpgrades2Key)}};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace vantorel::lessons

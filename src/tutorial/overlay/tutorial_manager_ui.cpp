@@ -1,0 +1,111 @@
+#include "tutorial/overlay/tutorial_manager_ui.h"
+
+#include <algorithm>
+
+#include "core/sound/sound_manager.h"
+#include "core/ui/kit.h"
+#include "core/ui/layers.h"
+#include "engine/input/collider.h"
+#include "engine/render/dimmer.h"
+#include "engine/runtime/time.h"
+#include "engine/tasks/waits.h"
+#include "engine/ui/canvas.h"
+#include "tutorial/overlay/picture_pages.h"
+#include "tutorial/overlay/spotlight.h"
+#include "tutorial/overlay/tobrin_pop_up.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Color kShadowColor = Color::Hex(0x140806, 0);
+constexpr float kShadowSoftness = 22;
+constexpr float kShadowAlphaPerSecond = 3;
+
+/// The wait after which a tap anywhere leads on, if that is how the screen is meant to be left.
+std::optional<float> TapAnywhereDelay(const TutorialScreen& screen) {
+    if (screen.shadowTap == TapResult::Ignored) return std::nullopt;
+    const bool asksForHole = screen.holeTap == TapResult::Proper && screen.shadowTap == TapResult::Abort;
+    if (asksForHole || screen.tobrin->hasContinueButton) return std::nullopt;
+    return screen.noSkipTimer;
+}
+
+}  // namespace
+
+void TutorialManagerUI::DoOnAwake() {
+    GetObject().SetSorting(layer::kTutorial);
+    GetObject().Add<Canvas>().FollowCamera();
+    shadow = ui::Fill(GetObject(), "Dimmer").Add<Dimmer>(kShadowColor, kShadowSoftness);
+}
+
+Task<CloseType> TutorialManagerUI::ShowTutorialScreen(const TutorialScreen& screen) {
+    Close(CloseType::Abort);
+    GetObject().Require<Canvas>().FollowCamera();
+    content = Build(GetObject(), EnumName(screen.type), [&](Object& root) { Wire(root, screen); });
+    shadowAlpha = screen.backgroundImage ? 0 : screen.backgroundAlpha;
+    blockedUntil = Time::RealNow() + screen.noSkipTimer;
+    if (screen.timer) After(content.Get(), *screen.timer, [this] { Close(CloseType::Proper); });
+    closed = {};
+    return closed.GetTask();
+}
+
+void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
+    const TapResult holeTap = screen.timer ? TapResult::Ignored : screen.holeTap;
+    const auto next = [this] { Close(CloseType::Proper); };
+    root.Stretch();
+    AddTapArea(ui::Fill(root, "Shadow"), screen.timer ? TapResult::Ignored : screen.shadowTap);
+    if (screen.backgroundImage) AddPicturePage(root, *screen.backgroundImage);
+    spotlights.clear();
+    for (const ActiveAreaData& area : screen.activeAreas) {
+        Spotlight& spotlight = Spotlight::Create(root, area, holeTap == TapResult::Proper);
+        AddTapArea(spotlight.GetObject(), holeTap);
+        spotlights.emplace_back(spotlight);
+    }
+    if (screen.tobrin) AddTobrinPopUp(root, *screen.tobrin, next, TapAnywhereDelay(screen));
+    if (!screen.bottomText.empty()) AddBottomText(root, screen.bottomText, next);
+}
+
+void TutorialManagerUI::AddTapArea(Object& area, TapResult result) {
+    area.Add<Button>().clicked.Subscribe(this, [this, result] { OnTap(result); });
+}
+
+void TutorialManagerUI::OnTap(TapResult result) {
+    if (result == TapResult::Ignored || (result == TapResult::Abort && Time::RealNow() < blockedUntil)) {
+        for (const Ref<Spotlight>& spotlight : spotlights) spotlight->DrawAttention();
+        return;
+    }
+    ui::PlayClick();
+    Close(result == TapResult::Proper ? CloseType::Proper : CloseType::Abort);
+}
+
+void TutorialManagerUI::Close(CloseType closeType) {
+    if (!content) return;
+    content->SetActive(false);
+    content->Destroy();
+    content = nullptr;
+    shadowAlpha = 0;
+    // Completing may show the next screen, which takes the member.
+    const Completion<CloseType> closing = closed;
+    closing.Complete(closeType);
+}
+
+void TutorialManagerUI::LateUpdate() {
+    // Something else has taken away what the screen is about.
+    if (content && std::ranges::any_of(spotlights, [](const auto& spotlight) { return !spotlight->HasTarget(); })) {
+        Close(CloseType::Abort);
+    }
+    if (content) {
+        shadow->holes.clear();
+        for (const Ref<Spotlight>& spotlight : spotlights) shadow->holes.push_back(spotlight->Follow());
+    }
+    FadeShadow();
+}
+
+void TutorialManagerUI::FadeShadow() {
+    const float step = kShadowAlphaPerSecond * Time::RealDelta();
+    const float now = shadow->GetColor().a;
+    const float alpha = std::clamp(shadowAlpha, now - step, now + step);
+    shadow->SetColor(kShadowColor.WithAlpha(alpha));
+    shadow->GetObject().SetActive(alpha > 0);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,216 @@
+#include "tutorial/prologue/prolog_story.h"
+
+#include "core/save/data_utils.h"
+#include "core/scenes/scene_management.h"
+#include "core/ui/elements.h"
+#include "core/wallet/hearts.h"
+#include "engine/input/collider.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tasks/waits.h"
+#include "level/preparation/restaurant_preparing.h"
+#include "lobby/camera/camera_handler.h"
+#include "lobby/characters/story_panel.h"
+#include "lobby/characters/tobrin.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/reference_holder.h"
+#include "tutorial/prologue/blocked_entrance.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+#include "tutorial/prologue/prolog_events.h"
+#include "tutorial/tutorial_type.h"
+
+namespace vantorel {
+namespace {
+
+using namespace PrologConsts;
+using enum PrologStep;
+
+/// A save whose first restaurant is beyond this level needs no prologue.
+constexpr int kLastPrologueLevel = 2;
+constexpr float kStepDelay = 0.5f;
+constexpr float kCameraMoveSeconds = 3;
+constexpr float kCameraSizeSeconds = 1;
+constexpr float kAdmireSeconds = 1.3f;
+// World units a second.
+constexpr float kHurrySpeed = 3.6f;
+constexpr float kWalkInSpeed = 2;
+
+PrologStep StoredStep() {
+    return static_cast<PrologStep>(PrologDataUtils::GetPrologStep());
+}
+
+bool NeedsNoPrologue() {
+    return PrologDataUtils::IsPrologComplete() || DataUtils::GetCurrentLevelOfGame() > kLastPrologueLevel ||
+           StoredStep() < Hello || StoredStep() > End;
+}
+
+void SetCameraSmooth(const ReferenceHolder& lobby, const RoomCameraPosition& view) {
+    lobby.LobbyCameraHandler->Glide(view, kCameraMoveSeconds, kCameraSizeSeconds, kCameraMoveSeconds);
+}
+
+}  // namespace
+
+void PrologStory::AddTo(Object& parent, ReferenceHolder& lobby) {
+    if (!PrologDataUtils::IsPrologComplete()) parent.AddChild("Prologue").Add<PrologStory>(lobby);
+}
+
+PrologStory::PrologStory(ReferenceHolder& lobby) : lobby(lobby) {}
+
+void PrologStory::Start() {
+    // The lobby is still loading, and shows its menu itself if it finds the prologue complete.
+    if (NeedsNoPrologue()) return DoOnPrologComplete();
+    blocker = ui::MakeCanvas(GetObject(), "Blocker", layer::kUI);
+    blocker->Add<Collider>();
+    panel = StoryPanel::Create(GetObject());
+    panel->pressed.Subscribe(this, &PrologStory::NextStep);
+    if (StoredStep() <= CutTree) entrance = lobby->world->AddChild("BlockedEntrance").Add<BlockedEntrance>();
+    GetEvent<PrologNextStepGameEvent>().Subscribe(this, &PrologStory::OnNextStepEvent);
+    Begin();
+}
+
+Routine PrologStory::Begin() {
+    co_await Until([this] { return lobby->IsLoaded(); });
+    Resume();
+}
+
+void PrologStory::LobbyRestored() {
+    if (IsActiveAndEnabled()) Resume();
+}
+
+void PrologStory::Resume() {
+    DoStep(ResumeStep(StoredStep()));
+    SetStage();
+}
+
+// The name page, the black panel and the first task each say so when they are done.
+void PrologStory::OnNextStepEvent() {
+    if (step == AskName || step == BehindBlackPanel || step == FirstTask) NextStep();
+}
+
+void PrologStory::NextStep() {
+    panel->SetButton(StoryButton::None);
+    DoStep(static_cast<PrologStep>(static_cast<int>(step) + 1));
+}
+
+void PrologStory::DoStep(PrologStep next) {
+    step = next;
+    PrologDataUtils::SetPrologStep(static_cast<int>(step));
+    blocker->SetActive(true);
+    lobby->CanControlCamera(false);
+    running.Stop();
+    running = RunStep();
+}
+
+Routine PrologStory::RunStep() {
+    co_await Until([] { return !SceneManagement::instance().IsScreenCovered(); });
+    co_await Seconds(kStepDelay);
+    // From a lost level the player may have gone straight on to the shop.
+    co_await Until([this] { return &Scenes().Active() == &GetObject().GetScene(); });
+    if (step != End) SetStage();
+    if (const std::string_view line = LineOf(step); !line.empty()) co_return Say(line);
+    const Task<> hiding = panel->Close();
+    co_await hiding;
+    Act();
+}
+
+void PrologStory::SetStage() {
+    Tobrin& chef = lobby->tobrin;
+    if (step <= CutTree) {
+        chef.ReplaceToNewPosition(TobrinStartPosition);
+        lobby->LobbyCameraHandler->SetView(CameraFirstPosition);
+    } else {
+        chef.ReplaceToNewPosition(step == End ? TobrinOnEndPosition : TobrinOnStairsPosition);
+        lobby->LobbyCameraHandler->SetView(step == End ? CameraLastPosition : CameraSecondPosition);
+    }
+    chef.ChangeTobrinView(Tobrin::View::Front);
+    chef.PlayAndStopWaveAnim(step == Hello || step == Dream);
+    chef.PlayAndStopWorriedAnim(step == FallenTree);
+}
+
+void PrologStory::Say(std::string_view key) {
+    TypingPace pace;
+    if (panel->IsOpen()) pace.firstTimeGap = 0;
+    panel->Say(Speaker::Tobrin, key, pace);
+    panel->SetButton(StoryButton::Next);
+    if (step == AmazingStart) lobby->tobrin->PlayAndStopApplauseAnimation();
+}
+
+void PrologStory::Act() {
+    switch (step) {
+        case AskName:
+            return LobbyController::instance()->EnableSpecificPage(lobby_pages::kFillYourName);
+        case CutTree:
+            return GoToTree();
+        case FirstLevel:
+            return LoadFirstRestaurantLevelOnTutorial();
+        case FirstTask:
+            return HandOver();
+        case WalkIn:
+            return WalkInside();
+        case End:
+            GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, &PrologStory::DoOnPrologComplete);
+            return HandOver();
+        default:
+            return;
+    }
+}
+
+void PrologStory::GoToTree() {
+    SetCameraSmooth(lobby, CameraSawWorkPosition);
+    const auto arrived = [story = Ref(this)] {
+        if (story) story->SawAndClear();
+    };
+    lobby->tobrin->MoveAndStopForStory(TobrinTimbersawPosition, arrived, kHurrySpeed);
+}
+
+Routine PrologStory::SawAndClear() {
+    Tobrin& chef = lobby->tobrin;
+    chef.ChangeTobrinView(Tobrin::View::Front);
+    chef.PlayAndStopSawAnim(true);
+    const Routine cutting = entrance->CutTree();
+    co_await cutting;
+    chef.PlayAndStopSawAnim(false);
+    chef.PlayAndStopApplauseAnimation();
+    co_await Seconds(kAdmireSeconds);
+    chef.ScaleInBlackPannel([story = Ref(this)] {
+        if (story) story->ClearEntrance();
+    });
+}
+
+void PrologStory::ClearEntrance() {
+    PrologDataUtils::SetEntranceDoorOpen();
+    PrologDataUtils::SetEntranceWallDisabled();
+    entrance->GetObject().Destroy();
+    NextStep();
+}
+
+void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
+    blocker->SetActive(false);
+    DataUtils::SetTutorialShown(TutorialType::FirstLevel, false);
+    Hearts::Instance().RefillDefaultHearts();
+    RestaurantPreparing().PlayRestaurant();
+}
+
+void PrologStory::WalkInside() {
+    SetCameraSmooth(lobby, CameraLastPosition);
+    const auto arrived = [story = Ref(this)] {
+        if (!story) return;
+        story->lobby->tobrin->ChangeTobrinView(Tobrin::View::Front);
+        story->NextStep();
+    };
+    lobby->tobrin->MoveAndStopForStory(TobrinOnEndPosition, arrived, kWalkInSpeed);
+}
+
+void PrologStory::HandOver() {
+    blocker->SetActive(false);
+    lobby->HideTopMenu(false);
+}
+
+void PrologStory::DoOnPrologComplete() {
+    PrologDataUtils::SetPrologComplete();
+    GetEvent<PrologCompleteGameEvent>().InvokeForGlobal();
+    if (entrance) entrance->GetObject().Destroy();
+    GetObject().SetActive(false);
+    GetObject().Destroy();
+}
+
+}  // namespace vantorel

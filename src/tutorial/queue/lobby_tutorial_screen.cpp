@@ -1,0 +1,60 @@
+#include "tutorial/queue/lobby_tutorial_screen.h"
+
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "engine/scene/component.h"
+#include "engine/tasks/waits.h"
+#include "tutorial/queue/sequence_player.h"
+#include "tutorial/queue/tutorial_queue.h"
+
+namespace vantorel {
+namespace {
+
+/// The levels won when the lobby's team button first shows.
+constexpr int kWinsForTeam = 9;
+
+std::vector<TutorialType> DueLessons() {
+    using enum TutorialType;
+    const int wins = DataUtils::GetTotalsLevelsPlayed();
+    std::vector<TutorialType> due;
+    if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
+    if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
+    if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
+    std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
+    return due;
+}
+
+class TutorialLobbyScreen : public Component, public IPopup {
+public:
+    Task<> ShowAsync() override {
+        if (!playing.IsRunning()) playing = Play();
+        return {};
+    }
+    Task<> HideAsync() override { return {}; }
+    void SetScene(Scene&, int) override {}
+
+private:
+    Task<> Play() {
+        co_await NextFrame();
+        // Asked again, since this popup may have waited behind another of its kind.
+        TutorialQueue queue;
+        for (const TutorialType type : DueLessons()) queue.TryAddTutorialSubSequence(type);
+        const Task<> lessons = Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(queue.Take());
+        co_await lessons;
+        OnCloseFromUi.Publish();
+    }
+
+    Task<> playing;
+};
+
+}  // namespace
+
+bool LobbyTutorialScreenOpener::ShouldShowPopup() {
+    return !DueLessons().empty();
+}
+
+std::shared_ptr<IPopupCreator> LobbyTutorialScreenOpener::GetPopupCreator() {
+    return CreatorOf<TutorialLobbyScreen>(LobbyButtonsGroup::AllButtons);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,141 @@
+#include "tutorial/queue/tutorial_screen_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "level/config/app_model.h"
+#include "level/config/current_open_resturant_helper.h"
+#include "level/engine/level_events.h"
+#include "level_rules/boosters/boosters_model.h"
+#include "lobby/lobby_controller.h"
+#include "shop/shop_events.h"
+#include "stations/burger/meat.h"
+#include "tutorial/queue/sequence_player.h"
+
+namespace vantorel {
+namespace {
+
+using enum TutorialType;
+using DataUtils::GetTotalsLevelsPlayed;
+using DataUtils::GetTutorialShown;
+
+/// Until then the player has enough to do with cooking.
+constexpr int kWinsBeforeRules = 3;
+constexpr int kLossesForHint = 3;
+
+constexpr std::array kLobbyTutorials{Quests, JobsLobby, TeamUpgrades, WinningPot, TeamUpgradesLobby, ToDoLobby};
+
+// In the order of the rules' enumerations; the secondary goals without None.
+constexpr std::array kDurationLessons{TimerDuration, CustomersDuration};
+constexpr std::array kMainGoalLessons{CoinsGoal, DishesGoal, LikesGoal, CombosGoal};
+constexpr std::array kSecondaryGoalLessons{DontBurnSecondaryGoal, DontLoseOrderSecondaryGoal,
+                                           DontThrowAnythingSecondaryGoal};
+
+struct BoostLesson {
+    BoostType boost;
+    TutorialType lesson;
+};
+
+constexpr BoostLesson kCoverBoosts[] = {{BoostType::BurnProofer, BurnProoferBoost},
+                                        {BoostType::InstantCook, InstantCookBoost},
+                                        {BoostType::PriceDoubler, PriceDoublerBoost},
+                                        {BoostType::EasyCombo, EasyComboBoost}};
+constexpr BoostLesson kInLevelBoosts[] = {{BoostType::ServeAll, ServeAllBoost},
+                                          {BoostType::RefillTime, RefillAllBoost}};
+
+void AddBoosts(TutorialQueue& queue, std::span<const BoostLesson> lessons) {
+    if (!GetTutorialShown(FirstLevel)) return;
+    for (const auto& [boost, lesson] : lessons) {
+        if (Global<BoostersModel>().IsUnlocked(boost)) queue.AddIfNew(lesson);
+    }
+}
+
+void UpdateTutorialLobbyState() {
+    const auto isShown = [](TutorialType type) { return GetTutorialShown(type); };
+    if (std::ranges::all_of(kLobbyTutorials, isShown)) DataUtils::SetLobbyTutorialState(true);
+}
+
+}  // namespace
+
+void TutorialScreenManager::Init() {
+    using Self = TutorialScreenManager;
+    UpdateTutorialLobbyState();
+    GetEvent<TutorialSubSequenceFinishedEvent>().Subscribe(this, UpdateTutorialLobbyState);
+    GetEvent<TabletMenuPreparedEvent>().Subscribe(this, &Self::OnTabletMenuPrepared);
+    GetEvent<TaskDetailsUiOpenEvent>().Subscribe(this, &Self::OnTaskDetailsUiOpened);
+    GetEvent<ShopEnteredEvent>().Subscribe(this, &Self::OnShopTabPrepared);
+    GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, &Self::OnRestaurantStartedPreparing);
+    GetEvent<RestaurantCookingStartedEvent>().Subscribe(this, &Self::StartSequence);
+    GetEvent<ProductBurntEvent>().Subscribe(this, &Self::OnMeatBurned);
+    GetEvent<RestaurantPreLoseEvent>().Subscribe(this, &Self::OnLevelLost);
+}
+
+void TutorialScreenManager::RestartSequence() {
+    Global<TutorialScreenSequencePlayer>().Interrupt();
+    for (const TutorialSequence& lesson : sequence.Take()) TutorialScreenSequencePlayer::Drop(lesson);
+}
+
+void TutorialScreenManager::StartSequence() {
+    std::vector<TutorialSequence> lessons = sequence.Take();
+    if (!lessons.empty()) Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(std::move(lessons));
+}
+
+void TutorialScreenManager::OnTabletMenuPrepared() {
+    RestartSequence();
+    if (GetTotalsLevelsPlayed() != 1) return;
+    if (GetTutorialShown(ToDoLobby) && DataUtils::GetTaskCount() == 0) sequence.AddIfNew(ToDoTabletMenu);
+    if (GetTutorialShown(JobsLobby)) sequence.AddIfNew(JobsTabletMenu);
+    StartSequence();
+}
+
+void TutorialScreenManager::OnTaskDetailsUiOpened() {
+    RestartSequence();
+    const SecondaryLevelGoalType goal = Global<AppModel>().LevelData.value().SecondaryGoalType;
+    if (goal != SecondaryLevelGoalType::None) {
+        sequence.AddIfNew(kSecondaryGoalLessons.at(static_cast<size_t>(goal) - 1));
+    }
+    AddBoosts(sequence, kCoverBoosts);
+    StartSequence();
+}
+
+void TutorialScreenManager::OnShopTabPrepared(ShopTeamMenu menu) {
+    if (menu == ShopTeamMenu::Shop) return;
+    RestartSequence();
+    sequence.AddIfNew(DataUtils::GetIsUserOld() ? TeamUpgradesOldUser : TeamUpgrades);
+    StartSequence();
+}
+
+// These wait in the queue until cooking starts.
+void TutorialScreenManager::OnRestaurantStartedPreparing() {
+    RestartSequence();
+    const int wins = GetTotalsLevelsPlayed();
+    if (wins <= 0) sequence.AddIfNew(FirstLevel);
+    if (wins != 0 && CurrentOpenResturantHelper::CurrentOpenRestaurant() == Constant::burgerResturant) {
+        sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
+    }
+    if (wins >= kWinsBeforeRules) {
+        const LevelData& level = Global<AppModel>().LevelData.value();
+        sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
+        sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
+    }
+    AddBoosts(sequence, kInLevelBoosts);
+}
+
+void TutorialScreenManager::OnMeatBurned() {
+    RestartSequence();
+    sequence.AddIfNew(FirstTimeBurn);
+    StartSequence();
+}
+
+void TutorialScreenManager::OnLevelLost() {
+    const int losses = DataUtils::GetPlayerLossesStreak() + 1;
+    DataUtils::SetPlayerLossesStreak(losses);
+    RestartSequence();
+    if (losses % kLossesForHint == 0) sequence.TryAddTutorialSubSequence(TryUpgrade);
+    StartSequence();
+}
+
+}  // namespace vantorel

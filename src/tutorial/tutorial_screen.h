@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+#include "core/text/named_enum.h"
+#include "engine/base/geometry.h"
+
+namespace engine {
+class Object;
+}
+
+namespace vantorel {
+
+/// While a screen shows, the overlay has an object of its name.
+NAMED_ENUM(TutorialScreenType, FirstLevelBread, FirstLevelMeat, FirstLevelCookingMeat, FirstLevelCookedMeat,
+           FirstLevelUnservedBurger, ShowJobsLobby, TabletForToDo, ToDoListInTablet, FirstJobInToDo, ComboTimer,
+           ComboJuice, ComboBurger1, ComboBurger2, OldUserCombo1, OldUserCombo2, OldUserCombo3, OldUserCombo4,
+           BurnFirstTime, ThreeLossStreak, TimerDuration, CustomersDuration, LikesGoal1, LikesGoal2, DishesGoal,
+           CoinsGoal, CombosGoal, BurnProoferBoost, InstantCookBoost, PriceDoublerBoost, EasyComboBoost, ServeAllBoost,
+           RefillAllBoost, TeamUpgradeButton, UpgradeWaiter, AdditionalWaiterUpgradeInfo, OldUserTeamUpgrade1,
+           OldUserTeamUpgrade2, DontBurnSecondaryGoal, DontLoseOrderSecondaryGoal, DontThrowAnythingSecondaryGoal);
+
+/// An abort also ends the screen's lesson.
+enum class CloseType { Proper, Abort };
+
+enum class TapResult { Proper, Abort, Ignored };
+
+enum class TutorialTobrinType { Default, SadTobrin };
+
+/// The way in which an arrow points.
+enum class Orientation { Up, Right, Down, Left };
+
+/// What an anchor throws when its object is not on the screen.
+struct MissingTarget : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Finds the object that a screen points at: see lessons/anchors.h.
+using Anchor = std::function<Object&()>;
+
+/// The chef's speech popup.
+struct TobrinData {
+    /// Of the popup's middle, in design pixels from the middle of the screen.
+    Vec2 position{0, 0};
+    std::string_view textKey;
+    bool hasContinueButton = false;
+    TutorialTobrinType type = TutorialTobrinType::Default;
+};
+
+/// A hole in the shadow. It takes its object's size and follows it.
+struct ActiveAreaData {
+    Anchor target;
+    std::optional<Orientation> arrow;
+    bool useRectArea = false;
+    bool hasYellowCircle = false;
+};
+
+inline constexpr float kDefaultNoSkipTimer = 1;
+inline constexpr float kDefaultBackgroundAlpha = 164.f / 255;
+inline constexpr float kBackgroundAlphaInsideRestaurant = 80.f / 255;
+
+/// One screen of a lesson: what the overlay shows, how it can be closed, and what closing it does.
+struct TutorialScreen {
+    TutorialScreenType type;
+    std::optional<TobrinData> tobrin;
+    std::vector<ActiveAreaData> activeAreas;
+    /// A page of overlay/picture_pages.h, in place of the shadow.
+    std::optional<int> backgroundImage;
+    /// The key of a text at the foot of the screen, beside a button that closes it properly.
+    std::string_view bottomText;
+
+    TapResult holeTap = TapResult::Abort;
+    TapResult shadowTap = TapResult::Abort;
+    /// The seconds after which it closes properly by itself. It takes no taps meanwhile.
+    std::optional<float> timer;
+    /// The seconds during which a tap cannot abort it.
+    float noSkipTimer = kDefaultNoSkipTimer;
+    float backgroundAlpha = kDefaultBackgroundAlpha;
+
+    /// No tap gets past the overlay, so this is where a screen does what it has taught. It also runs after an abort,
+    /// when its target may be gone.
+    std::function<void(CloseType)> onClose;
+};
+
+}  // namespace vantorel

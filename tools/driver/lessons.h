@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vantorel::driver {
+
+/// Marks the prologue as complete, and ends it if it is being told.
+void SkipPrologue();
+/// Marks every lesson as shown.
+void SkipLessons();
+/// Does both each time that the lobby loads, which leaves start-up and the main menu with the save as it is.
+void SkipLessonsInEveryLobby();
+
+}  // namespace vantorel::driver
