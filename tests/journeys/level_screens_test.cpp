@@ -166,6 +166,7 @@ TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
         EXPECT_EQ(Wallet().Lives(), lives);
         AwaitLoss();
         Play("tap FirstFailBoostUi/Close; wait 1");
+        if (IsShown("ThreeLossStreak")) Play("wait 0.1; tap ThreeLossStreak/Shadow; wait 1");
     }
     EXPECT_FALSE(IsShown("Replay"));
     Play("tap GoalFailedUI/Close");

@@ -19,7 +19,6 @@
 #include "support/journey.h"
 #include "support/loopback_server.h"
 #include "tutorial/prologue/prolog_events.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel {
 namespace {
@@ -28,7 +27,6 @@ namespace {
 class Lobby : public Journey {
 protected:
     Lobby() {
-        Set("PrologComplete", "true");
         Set("firstTimeingameforhearts", "1");
         Set(Constant::ConstantHearts, "5");
         Set("NoAdsShown", "1");
@@ -40,9 +38,7 @@ protected:
 
     /// Goes from the start of the game into the lobby, until `name` can be tapped.
     void Enter(std::string_view name = "TopMenu/Jobs") {
-        Play("until Play");
-        for (TutorialType type : EnumValues<TutorialType>()) DataUtils::SetTutorialShown(type, true);
-        Play(fmt::format("tap Play; until {}; wait 0.6", name));
+        Play(fmt::format("until Play; tap Play; until {}; wait 0.6", name));
     }
 
     void Tap(std::string_view name) { Play(fmt::format("until {0}; tap {0}; wait 0.7", name)); }
@@ -370,6 +366,7 @@ using LongJourney = Journey;
 
 TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndThreeRestaurants) {
     asksForConsent = true;
+    options.skipsLessons = false;
     for (int won = 1; won < 80; ++won) {
         Play(fmt::format("journey {}", won));
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;

@@ -19,6 +19,7 @@
 #include "lobby/steps/room_file.h"
 #include "platform/stored_settings.h"
 #include "support/model_test.h"
+#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {
@@ -66,6 +67,7 @@ protected:
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Hearts::Instance().SetTotalStar(kStars);
+        PrologDataUtils::SetPrologComplete();
     }
 
     /// A new lobby from the save store, as after a restart.

@@ -2,6 +2,7 @@
 
 #include "core/save/data_utils.h"
 #include "core/scenes/scene_management.h"
+#include "driver/inspect.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/search.h"
@@ -10,6 +11,11 @@
 #include "tutorial/prologue/prolog_story.h"
 
 namespace vantorel::driver {
+
+Object* ShownLesson() {
+    const std::vector<Object*> shadows = FindShown("TutorialManagerUI/Shadow");
+    return shadows.empty() ? nullptr : shadows.front()->Parent();
+}
 
 void SkipPrologue() {
     PrologDataUtils::SetPrologComplete();

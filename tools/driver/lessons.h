@@ -1,6 +1,15 @@
 #pragma once
 
+#include "core/prelude.h"
+
+namespace engine {
+class Object;
+}
+
 namespace vantorel::driver {
+
+/// The object of the lesson's screen that is showing, which is named after it, or null.
+Object* ShownLesson();
 
 /// Marks the prologue as complete, and ends it if it is being told.
 void SkipPrologue();

@@ -108,7 +108,7 @@ land.add('grounds', lawns(), estate(), gardens(), village(), woods())
 props = Atlas('prologue')
 entrance = Area('prologue', -5.5, -5)
 entrance.add('fallen_tree', Piece(props(fallen_tree), 6.9, 13.9, -0.2, nearer=0.3))
-entrance.add('logs', [Piece(props(log), u, 13.9, -0.2, 'overhead') for u in spread(4.6, 8.6, 5)])
+entrance.add('logs', [Piece(props(log), u, 13.9, -0.2) for u in spread(4.6, 8.6, 5)])
 entrance.add('chainsaw', Piece(props(chainsaw), 7.3, 14.7, 0.75, 'overhead'))
 entrance.add('wall', [Piece(props(facade, worn=True), u, 12.35, nearer=-0.9 * (u > 9)) for u in (1.5, 4.5, 7.5, 10.5)],
              [Piece(props(window_boarded, worn=True), u, 12.35, nearer=0.02 - 0.9 * (u > 9)) for u in (1.5, 4.5, 10.5)])

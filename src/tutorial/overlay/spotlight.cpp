@@ -14,7 +14,7 @@ namespace {
 constexpr float kMargin = 18;
 constexpr float kRectRadius = 40;
 /// A round hole over a target of nearly equal sides is a circle; over any other, a capsule.
-constexpr float kCircleAspect = 1.7f;
+constexpr float kCircleAspect = 1.3f;
 
 constexpr float kFocusSeconds = 0.35f;
 constexpr float kUnfocusedMargin = 220;

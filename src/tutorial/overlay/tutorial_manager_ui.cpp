@@ -25,7 +25,7 @@ constexpr float kShadowAlphaPerSecond = 3;
 std::optional<float> TapAnywhereDelay(const TutorialScreen& screen) {
     if (screen.shadowTap == TapResult::Ignored) return std::nullopt;
     const bool asksForHole = screen.holeTap == TapResult::Proper && screen.shadowTap == TapResult::Abort;
-    if (asksForHole || screen.tobrin->hasContinueButton) return std::nullopt;
+    if (asksForHole || screen.onClose || screen.tobrin->hasContinueButton) return std::nullopt;
     return screen.noSkipTimer;
 }
 

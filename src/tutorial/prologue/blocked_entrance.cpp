@@ -16,6 +16,20 @@ constexpr float kCutDegrees = -24;
 /// Where the blade meets the trunk.
 constexpr Vec2 kCutPoint{-7.3f, -5.2f};
 
+constexpr float kFallSeconds = 0.7f;
+/// From the trunk to where each log comes to rest, clear of the door and the chef.
+constexpr Vec2 kLogFalls[] = {{-1.1f, -0.3f}, {-1.3f, -0.6f}, {0.7f, -1.1f}, {0.8f, -0.9f}, {1.1f, -0.5f}};
+constexpr float kLogDegrees[] = {14, -10, 20, -8, 30};
+
+void Scatter(const Object& logs) {
+    for (size_t index = 0; Object * log : logs.Children()) {
+        const Vec2 rest = log->Position() + kLogFalls[index % std::size(kLogFalls)];
+        TweenPositionX(*log, rest.x, kFallSeconds, Ease::OutQuad);
+        TweenPositionY(*log, rest.y, kFallSeconds, Ease::OutBounce);
+        TweenRotation(*log, kLogDegrees[index++ % std::size(kLogDegrees)], kFallSeconds);
+    }
+}
+
 }  // namespace
 
 void BlockedEntrance::Awake() {
@@ -43,7 +57,7 @@ Routine BlockedEntrance::CutTree() {
     Release(tree);
     SoundManager::PlaySFXSound("Timber");
     PlayRoomEffect(GetObject(), "FallingLeaves", kCutPoint);
-    TransitionAnimation::Animate(Place("logs"), Transition::Appear);
+    Scatter(Place("logs"));
 }
 
 }  // namespace vantorel

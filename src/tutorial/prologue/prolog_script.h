@@ -11,7 +11,10 @@ namespace PrologConsts {
 inline constexpr RoomCameraPosition CameraFirstPosition{{-11.35f, -9.68f}, 5};
 inline constexpr RoomCameraPosition CameraSecondPosition{{-6, -6}, 5};
 inline constexpr RoomCameraPosition CameraLastPosition{{0.69f, -1}, 6};
-inline constexpr RoomCameraPosition CameraSawWorkPosition{{-11.9f, -7.81f}, 5};
+inline constexpr RoomCameraPosition CameraSawWorkPosition{{-7.6f, -4.9f}, 4.4f};
+/// The first thing that a new player sees, and the view of the chef together with the tree.
+inline constexpr RoomCameraPosition CameraOpeningPosition{{-3, -1.5f}, 9};
+inline constexpr RoomCameraPosition CameraTreePosition{{-9.6f, -7.9f}, 7};
 inline constexpr Vec2 TobrinStartPosition{-12.24f, -10.22f};
 inline constexpr Vec2 TobrinTimbersawPosition{-8.42f, -5.97f};
 inline constexpr Vec2 TobrinOnStairsPosition{-5.83f, -5.22f};

@@ -29,6 +29,8 @@ constexpr int kLastPrologueLevel = 2;
 constexpr float kStepDelay = 0.5f;
 constexpr float kCameraMoveSeconds = 3;
 constexpr float kCameraSizeSeconds = 1;
+/// From the first sight of the house to the chef's hello.
+constexpr float kOpeningSeconds = 1.5f;
 constexpr float kAdmireSeconds = 1.3f;
 // World units a second.
 constexpr float kHurrySpeed = 3.6f;
@@ -43,8 +45,16 @@ bool NeedsNoPrologue() {
            StoredStep() < Hello || StoredStep() > End;
 }
 
-void SetCameraSmooth(const ReferenceHolder& lobby, const RoomCameraPosition& view) {
-    lobby.LobbyCameraHandler->Glide(view, kCameraMoveSeconds, kCameraSizeSeconds, kCameraMoveSeconds);
+/// The view in which a step is told.
+RoomCameraPosition ViewOf(PrologStep step) {
+    if (step <= Introduction) return CameraFirstPosition;
+    if (step <= CutTree) return CameraTreePosition;
+    return step == End ? CameraLastPosition : CameraSecondPosition;
+}
+
+Vec2 ChefPlaceOf(PrologStep step) {
+    if (step <= CutTree) return TobrinStartPosition;
+    return step == End ? TobrinOnEndPosition : TobrinOnStairsPosition;
 }
 
 }  // namespace
@@ -78,7 +88,8 @@ void PrologStory::LobbyRestored() {
 
 void PrologStory::Resume() {
     DoStep(ResumeStep(StoredStep()));
-    SetStage();
+    PlaceChef();
+    lobby->LobbyCameraHandler->SetView(step == Hello ? CameraOpeningPosition : ViewOf(step));
 }
 
 // The name page, the black panel and the first task each say so when they are done.
@@ -105,22 +116,20 @@ Routine PrologStory::RunStep() {
     co_await Seconds(kStepDelay);
     // From a lost level the player may have gone straight on to the shop.
     co_await Until([this] { return &Scenes().Active() == &GetObject().GetScene(); });
-    if (step != End) SetStage();
+    if (step != End) PlaceChef();
+    if (step == Hello || step == Dream) {
+        lobby->LobbyCameraHandler->Glide(ViewOf(step), kCameraMoveSeconds, kCameraMoveSeconds);
+    }
+    if (step == Hello) co_await Seconds(kOpeningSeconds);
     if (const std::string_view line = LineOf(step); !line.empty()) co_return Say(line);
     const Task<> hiding = panel->Close();
     co_await hiding;
     Act();
 }
 
-void PrologStory::SetStage() {
+void PrologStory::PlaceChef() {
     Tobrin& chef = lobby->tobrin;
-    if (step <= CutTree) {
-        chef.ReplaceToNewPosition(TobrinStartPosition);
-        lobby->LobbyCameraHandler->SetView(CameraFirstPosition);
-    } else {
-        chef.ReplaceToNewPosition(step == End ? TobrinOnEndPosition : TobrinOnStairsPosition);
-        lobby->LobbyCameraHandler->SetView(step == End ? CameraLastPosition : CameraSecondPosition);
-    }
+    chef.ReplaceToNewPosition(ChefPlaceOf(step));
     chef.ChangeTobrinView(Tobrin::View::Front);
     chef.PlayAndStopWaveAnim(step == Hello || step == Dream);
     chef.PlayAndStopWorriedAnim(step == FallenTree);
@@ -155,7 +164,7 @@ void PrologStory::Act() {
 }
 
 void PrologStory::GoToTree() {
-    SetCameraSmooth(lobby, CameraSawWorkPosition);
+    lobby->LobbyCameraHandler->Glide(CameraSawWorkPosition, kCameraMoveSeconds, kCameraMoveSeconds);
     const auto arrived = [story = Ref(this)] {
         if (story) story->SawAndClear();
     };
@@ -180,6 +189,7 @@ void PrologStory::ClearEntrance() {
     PrologDataUtils::SetEntranceDoorOpen();
     PrologDataUtils::SetEntranceWallDisabled();
     entrance->GetObject().Destroy();
+    lobby->LobbyCameraHandler->SetView(CameraSecondPosition);
     NextStep();
 }
 
@@ -191,7 +201,7 @@ void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
 }
 
 void PrologStory::WalkInside() {
-    SetCameraSmooth(lobby, CameraLastPosition);
+    lobby->LobbyCameraHandler->Glide(CameraLastPosition, kCameraMoveSeconds, kCameraSizeSeconds, kCameraMoveSeconds);
     const auto arrived = [story = Ref(this)] {
         if (!story) return;
         story->lobby->tobrin->ChangeTobrinView(Tobrin::View::Front);

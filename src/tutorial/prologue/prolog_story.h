@@ -35,7 +35,7 @@ private:
     void DoStep(PrologStep next);
     Routine RunStep();
 
-    void SetStage();
+    void PlaceChef();
     void Say(std::string_view key);
     void Act();
     void GoToTree();

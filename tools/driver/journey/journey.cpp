@@ -44,6 +44,35 @@ int Achievements() {
                                   DataUtils::GetTotalsLevelsPlayed(), lastMove, tappable));
 }
 
+/// Makes one move after another, and notices when they lead nowhere.
+class Traveller {
+public:
+    explicit Traveller(Driver& driver) : driver(driver) {
+        driver.Frames();
+        achievements = Achievements();
+        progressTime = Time::RealNow();
+    }
+
+    /// Says whether there was a move to make; if not, it lets a moment pass.
+    bool Step(bool wantsLevels) {
+        const Move* move = MakeMove(driver, wantsLevels);
+        if (move) {
+            lastMove = move->name;
+        } else {
+            driver.Wait(kGlanceSeconds);
+        }
+        if (std::exchange(achievements, Achievements()) != Achievements()) progressTime = Time::RealNow();
+        if (Time::RealNow() - progressTime > kPatienceSeconds) ThrowStuck(lastMove);
+        return move != nullptr;
+    }
+
+private:
+    Driver& driver;
+    std::string_view lastMove = "none";
+    int achievements = 0;
+    double progressTime = 0;
+};
+
 void RunJourney(Driver& driver, Arguments& arguments) {
     PlayJourney(driver, static_cast<int>(arguments.Number()));
     driver.Out() << fmt::format("{} levels won, {} tasks done\n", DataUtils::GetTotalsLevelsPlayed(),
@@ -68,23 +97,17 @@ bool TryTap(Driver& driver, std::string_view name) {
 }
 
 void PlayJourney(Driver& driver, int levelsToWin) {
-    driver.Frames();
-    std::string_view lastMove = "none";
-    int achievements = Achievements();
-    double progressTime = Time::RealNow();
+    Traveller traveller(driver);
     double busyTime = Time::RealNow();
     while (Time::RealNow() - busyTime < kQuietSeconds) {
         const bool wantsLevels = DataUtils::GetTotalsLevelsPlayed() < levelsToWin;
-        const Move* move = MakeMove(driver, wantsLevels);
-        if (move) {
-            lastMove = move->name;
-        } else {
-            driver.Wait(kGlanceSeconds);
-        }
-        if (move || wantsLevels || !TapPointOf("TopMenu/Jobs")) busyTime = Time::RealNow();
-        if (std::exchange(achievements, Achievements()) != Achievements()) progressTime = Time::RealNow();
-        if (Time::RealNow() - progressTime > kPatienceSeconds) ThrowStuck(lastMove);
+        const bool moved = traveller.Step(wantsLevels);
+        if (moved || wantsLevels || !TapPointOf("TopMenu/Jobs")) busyTime = Time::RealNow();
     }
+}
+
+void PlayJourneyUntil(Driver& driver, const std::function<bool()>& isDone) {
+    for (Traveller traveller(driver); !isDone();) traveller.Step(true);
 }
 
 }  // namespace vantorel::driver

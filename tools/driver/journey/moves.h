@@ -40,5 +40,7 @@ bool TryTap(Driver& driver, std::string_view name);
 /// Plays on from wherever the game stands until that many levels are won in all and the lobby is quiet.
 /// Throws DriverError when a long time brings neither a win nor a task.
 void PlayJourney(Driver& driver, int levelsToWin);
+/// The same, until `isDone`, which is asked before each move.
+void PlayJourneyUntil(Driver& driver, const std::function<bool()>& isDone);
 
 }  // namespace vantorel::driver

@@ -1,0 +1,272 @@
+// The lessons in the running game: when each comes, how it is closed, and what it leaves behind.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/save/data_utils.h"
+#include "driver/bot/bot.h"
+#include "driver/inspect.h"
+#include "driver/journey/moves.h"
+#include "driver/lessons.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/search.h"
+#include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_events.h"
+#include "level_rules/boosters/boosts.h"
+#include "level_rules/boosters/boosts_ingame_data.h"
+#include "level_rules/combos/combo_manager.h"
+#include "stations/burger/meat.h"
+#include "support/journey.h"
+#include "tutorial/lessons/lessons.h"
+#include "tutorial/queue/sequence_player.h"
+
+namespace vantorel {
+namespace {
+
+using DataUtils::GetTutorialShown;
+using driver::ShownLesson;
+using testing::ElementsAre;
+using Type = TutorialType;
+
+IMainRestaurant& Level() {
+    return MainRestaurantReferenceHolder::Get();
+}
+
+class Lessons : public Journey {
+protected:
+    Lessons() { options.skipsLessons = false; }
+
+    /// Puts the player before a burger level, with only these lessons left to see.
+    void LobbyBefore(int level, std::initializer_list<Type> unseen) {
+        driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
+        driver::SkipLessons();
+        for (const Type type : unseen) DataUtils::SetTutorialShown(type, false);
+    }
+
+    void Open(int level, std::initializer_list<Type> unseen) {
+        LobbyBefore(level, unseen);
+        driver::OpenLevel(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
+    }
+
+    static std::string Showing() { return ShownLesson() ? ShownLesson()->Name() : ""; }
+    void TapShadow() { Play("tap 20 300"); }
+
+    /// Follows the screens as they come, and returns their names.
+    std::vector<std::string> Follow() {
+        std::vector<std::string> names;
+        while (const Ref<Object> screen = ShownLesson()) {
+            names.push_back(screen->Name());
+            ExpectTidy();
+            driver::PlayJourneyUntil(GetDriver(), [&] { return !screen; });
+        }
+        return names;
+    }
+
+    /// The chef covers nothing that he points at, and all is on the screen, whatever its shape.
+    void ExpectTidy() {
+        SCOPED_TRACE(Showing());
+        Play("wait 0.5");
+        ExpectTextsFit();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}, {1280, 720}}) {
+            Screen::SetSize(width, height);
+            GetDriver().Frames(3);
+            const Rect view = Camera::Main().View();
+            const std::vector<Object*> cards = driver::FindShown("TobrinPopUp");
+            for (const char* name : {"TutorialManagerUI/Hole", "TutorialManagerUI/Arrow"}) {
+                for (const Object* mark : driver::FindShown(name)) {
+                    EXPECT_TRUE(view.Contains(mark->WorldRect().Center())) << name << " at " << width;
+                    for (const Object* card : cards)
+                        EXPECT_FALSE(card->WorldRect().Overlaps(mark->WorldRect())) << name;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
+    const std::vector<std::pair<int, std::vector<std::string>>> expected{
+        {1,
+         {"FirstLevelBread", "FirstLevelMeat", "FirstLevelCookingMeat", "FirstLevelCookedMeat",
+          "FirstLevelUnservedBurger"}},
+        {1, {}},
+        {2, {"ComboTimer", "ComboJuice", "ComboBurger1", "ComboBurger2"}},
+        {3, {}},
+        {4, {"TimerDuration", "CoinsGoal"}},
+        {5, {"CustomersDuration", "DishesGoal"}},
+        // Both boosters are open by now, and wait for a level each.
+        {16, {"LikesGoal1", "LikesGoal2"}},
+        {17, {"CombosGoal", "ServeAllBoost"}},
+        {18, {"RefillAllBoost"}},
+        {19, {}},
+    };
+    for (const auto& [level, screens] : expected) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        driver::OpenLevel(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
+        EXPECT_EQ(Level().PauseState() != RestaurantPausable::None, !screens.empty());
+        EXPECT_EQ(Follow(), screens);
+        EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    }
+}
+
+TEST_F(Lessons, TheShadowAbortsOnlyAfterASecondAndTheTaughtTapIsStillMade) {
+    Open(1, {Type::FirstLevel});
+    TapShadow();
+    EXPECT_EQ(Showing(), "FirstLevelBread");
+    Play("tap Hole");
+    EXPECT_TRUE(IsShown("Burger"));
+    Play("wait 1.1");
+    EXPECT_FALSE(CanTap("Bread"));
+    TapShadow();
+    EXPECT_EQ(Showing(), "");
+    EXPECT_EQ(FindAll<Meat>(nullptr).size(), 1u);
+    EXPECT_TRUE(GetTutorialShown(Type::FirstLevel));
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+TEST_F(Lessons, ThePattyCooksThroughAnyTapsAndTheFirstBurgerIsPaidFor) {
+    Open(1, {Type::FirstLevel});
+    Play("tap Hole; tap Hole; wait 1.5; tap Hole");
+    TapShadow();
+    EXPECT_EQ(Showing(), "FirstLevelCookingMeat");
+    Play("until FirstLevelCookedMeat 3; tap Hole; wait 90; tap FirstLevelUnservedBurger/Hole; wait 3");
+    EXPECT_GT(Level().CurrentMainGoalValue(), 0);
+}
+
+TEST_F(Lessons, TheComboWaitsForASlowPlayerAndRunsOutAfterwards) {
+    Open(2, {Type::Combo});
+    Play("tap Hole; tap Hole; wait 10; tap Hole; wait 10; tap Hole; wait 1");
+    EXPECT_EQ(Level().Combo().CurrentComboLevel(), 3);
+    Play("wait 4");
+    EXPECT_EQ(Level().Combo().CurrentComboLevel(), 0);
+}
+
+TEST_F(Lessons, APlayerOfAnOlderVersionGetsPicturesAndNews) {
+    LobbyBefore(12, {});
+    DataUtils::SetUserOld(true);
+    DataUtils::SetTutorialShown(Type::TeamUpgradesOldUser, false);
+    Play("journey 0; tap TopMenu/TeamUpgrade; until OldUserTeamUpgrade1");
+    EXPECT_THAT(Follow(), ElementsAre("OldUserTeamUpgrade1", "OldUserTeamUpgrade2"));
+    Play("journey 0");
+    Open(12, {Type::Combo, Type::ComboOldUser});
+    EXPECT_THAT(Follow(), ElementsAre("OldUserCombo1", "OldUserCombo2", "OldUserCombo3", "OldUserCombo4"));
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+TEST_F(Lessons, TheCoverExplainsItsRuleAndThenChoosesEachNewBooster) {
+    LobbyBefore(18, {Type::DontBurnSecondaryGoal, Type::BurnProoferBoost, Type::InstantCookBoost,
+                     Type::PriceDoublerBoost, Type::EasyComboBoost});
+    Play("journey 0; tap TopMenu/Jobs; until CookNow; tap CookNow; until DontBurnSecondaryGoal");
+    EXPECT_THAT(Follow(), ElementsAre("DontBurnSecondaryGoal", "BurnProoferBoost", "InstantCookBoost",
+                                      "PriceDoublerBoost", "EasyComboBoost"));
+    for (const BoostType boost : BoostTypeHelper::taskDetailsBoosts) {
+        EXPECT_TRUE(Global<DelayedBoostApplier>().IsStored(boost)) << EnumName(boost);
+    }
+}
+
+TEST_F(Lessons, AnAbortedBoosterLessonStillUsesTheBoosterThatItGave) {
+    LobbyBefore(14, {});
+    const int stock = BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll);
+    Open(14, {Type::ServeAllBoost});
+    EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), stock + 1);
+    Play("wait 1.1");
+    TapShadow();
+    Play("wait 3");
+    EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), stock);
+    EXPECT_GT(Level().CurrentMainGoalValue(), 0);
+}
+
+TEST_F(Lessons, TheFirstBurntPattyStopsTheLevelOnce) {
+    Open(3, {Type::FirstTimeBurn});
+    Play("tap RawMeat; wait 3; tap RawMeat; until BurnFirstTime 30");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    EXPECT_THAT(Follow(), ElementsAre("BurnFirstTime"));
+    Play("wait 5");
+    EXPECT_EQ(Showing(), "");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+TEST_F(Lessons, EveryThirdLossInARowBringsAHintBeforeTheFailedPanel) {
+    for (int loss = 1; loss <= 6; ++loss) {
+        SCOPED_TRACE(loss);
+        Open(4, {});
+        Play("until FirstFailBoostUi/Close 100; tap FirstFailBoostUi/Close; wait 1");
+        EXPECT_EQ(IsShown("GoalFailedUI"), loss % 3 != 0);
+        EXPECT_EQ(Follow().size(), loss % 3 == 0 ? 1u : 0u);
+        Play("until GoalFailedUI/Close");
+        EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    }
+}
+
+TEST_F(Lessons, ANewTriggerAbortsTheScreenAndLeavesThoseBehindItForLater) {
+    Open(6, {Type::CustomersDuration, Type::LikesGoal});
+    GetEvent<RestaurantCookingStartedEvent>().InvokeForGlobal();
+    EXPECT_EQ(Showing(), "CustomersDuration");
+    GetEvent<ProductBurntEvent>().InvokeForGlobal({});
+    EXPECT_EQ(Showing(), "");
+    EXPECT_TRUE(GetTutorialShown(Type::CustomersDuration));
+    EXPECT_FALSE(GetTutorialShown(Type::LikesGoal));
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    // Their patience is no longer frozen, so the level can end.
+    Play("until FirstFailBoostUi 400");
+}
+
+TEST_F(Lessons, AMissingTargetOrAnErrorEndsOnlyItsOwnLesson) {
+    Open(4, {Type::FirstTimeBurn});
+    DataUtils::SetTutorialShown(Type::ToDoTabletMenu, false);
+    std::vector<TutorialSequence> queue;
+    for (const Type type : {Type::FirstTimeBurn, Type::ToDoLobby, Type::LikesGoal, Type::CoinsGoal}) {
+        queue.push_back(GetScreenSequence(type));
+    }
+    queue[2].screens[0].onClose = [](CloseType) { throw std::runtime_error("broken"); };
+    Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(queue);
+    EXPECT_TRUE(GetTutorialShown(Type::FirstTimeBurn));
+    EXPECT_TRUE(GetTutorialShown(Type::ToDoTabletMenu)) << "it depends on an aborted lesson";
+    EXPECT_EQ(Showing(), "LikesGoal1");
+    EXPECT_THROW(Play("tap Hole"), driver::DriverError);
+    EXPECT_THAT(Follow(), ElementsAre("CoinsGoal"));
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsWavedAwayWithIt) {
+    Set("VantorelCoin", "5000");
+    for (const bool follows : {true, false}) {
+        Open(10, {Type::TeamUpgradesLobby, Type::TeamUpgrades});
+        Level().GoToLobby();
+        Play("until TeamUpgradeButton");
+        if (follows) {
+            const int level = DataUtils::GetTeamUpgradeLevel("BurgerResturant");
+            Play("tap Hole; until UpgradeWaiter");
+            EXPECT_THAT(Follow(), ElementsAre("UpgradeWaiter", "AdditionalWaiterUpgradeInfo"));
+            EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), level + 1);
+            Play("journey 0");
+        } else {
+            TapShadow();
+            Play("wait 2; tap TopMenu/Settings; until SettingsPanel");
+        }
+        EXPECT_TRUE(GetTutorialShown(Type::TeamUpgrades));
+    }
+}
+
+using LongLessons = Lessons;
+
+TEST_F(LongLessons, AJourneyFromAnEmptyFolderMeetsEveryScreenOnItsWayThroughAllLevels) {
+    asksForConsent = true;
+    std::set<std::string> unseen;
+    for (const TutorialScreenType type : EnumValues<TutorialScreenType>()) unseen.insert(EnumName(type));
+    driver::PlayJourneyUntil(GetDriver(), [&] {
+        if (unseen.erase(Showing()) > 0) ExpectTidy();
+        return DataUtils::GetTotalsLevelsPlayed() == 80;
+    });
+    Play("journey 80");
+    // These are for players of an older version, and for mistakes that the bot need not make.
+    std::erase_if(unseen, [](const std::string& name) {
+        return name.starts_with("OldUser") || name == "BurnFirstTime" || name == "ThreeLossStreak";
+    });
+    EXPECT_THAT(unseen, testing::IsEmpty());
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("is skipped"))));
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,190 @@
+// A new player's first minutes, and every way of leaving them.
+
+#include <gmock/gmock.h>
+
+#include "core/save/data_utils.h"
+#include "core/wallet/hearts.h"
+#include "driver/journey/moves.h"
+#include "lobby/camera/camera_handler.h"
+#include "lobby/reference_holder.h"
+#include "support/journey.h"
+#include "tutorial/prologue/prolog_data_utils.h"
+
+namespace vantorel {
+namespace {
+
+using PrologDataUtils::GetPrologStep;
+using PrologDataUtils::IsPrologComplete;
+using testing::HasSubstr;
+
+class Prologue : public Journey {
+protected:
+    Prologue() { options.skipsLessons = false; }
+
+    void EnterLobby() { Play("until MainMenu/Play; tap MainMenu/Play"); }
+
+    /// Lets the chef finish his line, and returns it.
+    std::string HearLine() {
+        Play("until Next 30; wait 0.5; tap 640 100");
+        const std::string line = TextOf("StoryText");
+        ExpectTextsFit();
+        Play("tap Next");
+        return line;
+    }
+
+    void StartFirstLevel() {
+        Set("PrologStep", "7");
+        EnterLobby();
+        HearLine();
+        HearLine();
+        Play("until FirstLevelBread");
+    }
+
+    /// Waves the lesson away and serves nobody.
+    void LoseLevel() { Play("until FirstFailBoostUi/Close 400; tap FirstFailBoostUi/Close; until GoalFailedUI/Close"); }
+    void SkipLesson() { Play("wait 1.1; tap 640 60"); }
+
+    void ExpectToFinish() {
+        Play("journey 2");
+        EXPECT_TRUE(IsPrologComplete());
+        EXPECT_GE(DataUtils::GetTaskCount(), 2);
+        EXPECT_TRUE(ReferenceHolder::instance()->LobbyCameraHandler->CanControl());
+    }
+};
+
+TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
+    EnterLobby();
+    HearLine();
+    Play("until FillYourName/Name; tap FillYourName/Continue; wait 1");
+    EXPECT_EQ(GetPrologStep(), 1) << "an empty name";
+    Play("tap FillYourName/Name; type Inés; tap FillYourName/Continue");
+    EXPECT_THAT(HearLine(), HasSubstr("INÉS"));
+    HearLine();
+    HearLine();
+    EXPECT_TRUE(IsShown("BlockedEntrance"));
+    HearLine();
+    EXPECT_FALSE(IsShown("BlockedEntrance"));
+    EXPECT_EQ(Play("get EntranceDoor; get EntranceWall"), "EntranceDoor=True\nEntranceWall=True\n");
+    HearLine();
+
+    Play("until FirstLevelBread; tap Hole; tap Hole; until FirstLevelCookedMeat; tap Hole; tap Hole");
+    EXPECT_THAT(Play("autoplay"), HasSubstr("won"));
+    Play("until GoalAchiveUI/Continue; tap GoalAchiveUI/Continue");
+    EXPECT_THAT(HearLine(), HasSubstr("Well done"));
+    EXPECT_FALSE(IsShown("TopMenu"));
+    HearLine();
+
+    Play("until TabletForToDo; tap Hole; until ToDoListInTablet; tap Hole; tap FirstJobInToDo/Hole");
+    HearLine();
+    EXPECT_EQ(Play("get R1_T1"), "R1_T1=1\n");
+    EXPECT_EQ(Hearts::Instance().TotalStar(), 0);
+    HearLine();
+    Play("until ShowJobsLobby 20");
+    EXPECT_TRUE(IsPrologComplete());
+    Play("tap Hole; until ToDoListInTablet; tap Hole; tap FirstJobInToDo/Hole; until NoStarsEnoughUI");
+
+    Restart();
+    EnterLobby();
+    Play("until TopMenu/Jobs; wait 2");
+    EXPECT_TRUE(CanTap("TopMenu/Jobs"));
+}
+
+TEST_F(Prologue, GoesOnAfterQuittingAtEveryStep) {
+    constexpr int kResumesAt[] = {0, 1, 2, 3, 4, 5, 7, 7, 7, 7, 10, 11, 12, 13, 14, 15, 16};
+    EnterLobby();
+    for (int step = 0; const int resumed : kResumesAt) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        driver::PlayJourneyUntil(GetDriver(), [step] { return GetPrologStep() == step; });
+        Restart();
+        EnterLobby();
+        Play("until Prologue; wait 0.1");
+        ASSERT_TRUE(GetDriver().WaitUntil([] { return ReferenceHolder::instance()->IsLoaded(); }, 10));
+        Play("wait 0.1");
+        EXPECT_EQ(GetPrologStep(), resumed);
+        EXPECT_EQ(IsShown("BlockedEntrance"), step <= 5);
+        ++step;
+    }
+    ExpectToFinish();
+}
+
+TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFullLives) {
+    StartFirstLevel();
+    const int lives = Hearts::Instance().Lives();
+    for (const bool loses : {true, false}) {
+        SkipLesson();
+        if (loses) {
+            LoseLevel();
+            Play("tap GoalFailedUI/Close");
+        } else {
+            Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby");
+        }
+        EXPECT_THAT(HearLine(), HasSubstr("Dust"));
+        HearLine();
+        Play("until FirstLevelBread");
+        EXPECT_EQ(Hearts::Instance().Lives(), lives);
+    }
+    ExpectToFinish();
+}
+
+TEST_F(Prologue, AReplayOfTheFirstLevelIsNotDisturbedAndItsWinCounts) {
+    StartFirstLevel();
+    SkipLesson();
+    LoseLevel();
+    Play("tap GoalFailedUI/Replay; wait 2");
+    if (CanTap("TryAgainBoosts/Play")) Play("tap TryAgainBoosts/Play");
+    Play("wait 5");
+    EXPECT_FALSE(IsShown("StoryText"));
+    Play("autoplay; until GoalAchiveUI/Continue; tap GoalAchiveUI/Continue");
+    EXPECT_THAT(HearLine(), HasSubstr("Well done"));
+}
+
+TEST_F(Prologue, AWinIsKeptByQuittingOnItsScreenAndAStarByQuittingInItsTask) {
+    StartFirstLevel();
+    SkipLesson();
+    Play("autoplay");
+    Restart();
+    EnterLobby();
+    EXPECT_THAT(HearLine(), HasSubstr("Well done"));
+    driver::PlayJourneyUntil(GetDriver(), [] { return Hearts::Instance().TotalStar() == 0; });
+    Restart();
+    EnterLobby();
+    ExpectToFinish();
+}
+
+TEST_F(Prologue, APlayerWhoWavesTheTabletAwayAndCooksOnStillSeesItsEnd) {
+    StartFirstLevel();
+    driver::PlayJourneyUntil(GetDriver(), [this] { return IsShown("TabletForToDo"); });
+    SkipLesson();
+    Play("until CookNow; tap CookNow; until TaskDetailsUI/Play; tap TaskDetailsUI/Play");
+    driver::PlayJourneyUntil(GetDriver(), IsPrologComplete);
+    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 2);
+    ExpectToFinish();
+}
+
+TEST_F(Prologue, IsSkippedByAnOlderSaveAndByAStepThatDoesNotExist) {
+    for (const auto& [level, step] : {std::pair{"1", "17"}, {"1", "-4"}, {"3", "0"}}) {
+        Set("PrologComplete", "false");
+        Set("_currentLevelOfGame", level);
+        Set("PrologStep", step);
+        EnterLobby();
+        Play("until TopMenu/Jobs");
+        EXPECT_TRUE(IsPrologComplete());
+        EXPECT_FALSE(IsShown("BlockedEntrance"));
+        Restart();
+    }
+}
+
+class LongMonkey : public Prologue, public testing::WithParamInterface<int> {};
+
+TEST_P(LongMonkey, HalfAnHourOfRandomTapsOnANewSaveBreaksNothingAndThePlayerCanGoOn) {
+    asksForConsent = true;
+    options.game.seed = static_cast<std::uint64_t>(GetParam());
+    Play("monkey 1800");
+    driver::PlayJourney(GetDriver(), DataUtils::GetTotalsLevelsPlayed() + 2);
+    EXPECT_TRUE(IsPrologComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongMonkey, testing::Range(1, 21));
+
+}  // namespace
+}  // namespace vantorel
