@@ -74,14 +74,14 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     EXPECT_FALSE(IsShown("TopMenu"));
     HearLine();
 
-    Play("until TabletForToDo; tap Hole; until ToDoListInTablet; tap Hole; tap FirstJobInToDo/Hole");
+    Play("until TabletForToDo; tap Hole; until ToDoListInTablet; tap Hole; wait 0.5; tap FirstJobInToDo/Hole");
     HearLine();
     EXPECT_EQ(Play("get R1_T1"), "R1_T1=1\n");
     EXPECT_EQ(Hearts::Instance().TotalStar(), 0);
     HearLine();
     Play("until ShowJobsLobby 20");
     EXPECT_TRUE(IsPrologComplete());
-    Play("tap Hole; until ToDoListInTablet; tap Hole; tap FirstJobInToDo/Hole; until NoStarsEnoughUI");
+    Play("tap Hole; until ToDoListInTablet; tap Hole; wait 0.5; tap FirstJobInToDo/Hole; until NoStarsEnoughUI");
 
     Restart();
     EnterLobby();
@@ -163,6 +163,7 @@ TEST_F(Prologue, APlayerWhoWavesTheTabletAwayAndCooksOnStillSeesItsEnd) {
 
 TEST_F(Prologue, IsSkippedByAnOlderSaveAndByAStepThatDoesNotExist) {
     for (const auto& [level, step] : {std::pair{"1", "17"}, {"1", "-4"}, {"3", "0"}}) {
+        Set("NoAdsShown", "1");
         Set("PrologComplete", "false");
         Set("_currentLevelOfGame", level);
         Set("PrologStep", step);
@@ -174,9 +175,9 @@ TEST_F(Prologue, IsSkippedByAnOlderSaveAndByAStepThatDoesNotExist) {
     }
 }
 
-class LongMonkey : public Prologue, public testing::WithParamInterface<int> {};
+class LongNewPlayerMonkey : public Prologue, public testing::WithParamInterface<int> {};
 
-TEST_P(LongMonkey, HalfAnHourOfRandomTapsOnANewSaveBreaksNothingAndThePlayerCanGoOn) {
+TEST_P(LongNewPlayerMonkey, HalfAnHourOfRandomTapsOnANewSaveBreaksNothingAndThePlayerCanGoOn) {
     asksForConsent = true;
     options.game.seed = static_cast<std::uint64_t>(GetParam());
     Play("monkey 1800");
@@ -184,7 +185,7 @@ TEST_P(LongMonkey, HalfAnHourOfRandomTapsOnANewSaveBreaksNothingAndThePlayerCanG
     EXPECT_TRUE(IsPrologComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongMonkey, testing::Range(1, 21));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongNewPlayerMonkey, testing::Range(1, 21));
 
 }  // namespace
 }  // namespace vantorel

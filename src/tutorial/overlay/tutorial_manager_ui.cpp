@@ -32,6 +32,7 @@ std::optional<float> TapAnywhereDelay(const TutorialScreen& screen) {
 }  // namespace
 
 void TutorialManagerUI::DoOnAwake() {
+    GetObject().SetName("TutorialManagerUI");
     GetObject().SetSorting(layer::kTutorial);
     GetObject().Add<Canvas>().FollowCamera();
     shadow = ui::Fill(GetObject(), "Dimmer").Add<Dimmer>(kShadowColor, kShadowSoftness);

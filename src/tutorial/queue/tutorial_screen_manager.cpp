@@ -6,6 +6,7 @@
 
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "engine/scene/scene_manager.h"
 #include "level/config/app_model.h"
 #include "level/config/current_open_resturant_helper.h"
 #include "level/engine/level_events.h"
@@ -71,6 +72,7 @@ void TutorialScreenManager::Init() {
     GetEvent<RestaurantCookingStartedEvent>().Subscribe(this, &Self::StartSequence);
     GetEvent<ProductBurntEvent>().Subscribe(this, &Self::OnMeatBurned);
     GetEvent<RestaurantPreLoseEvent>().Subscribe(this, &Self::OnLevelLost);
+    Scenes().unloaded.Subscribe(this, &Self::RestartSequence);
 }
 
 void TutorialScreenManager::RestartSequence() {

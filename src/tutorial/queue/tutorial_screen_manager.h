@@ -15,7 +15,7 @@ public:
     void Init();
 
 private:
-    /// Every trigger starts with this: it ends whatever is playing or waiting.
+    /// Ends whatever is playing or waiting: at every trigger, and when a scene goes.
     void RestartSequence();
     void StartSequence();
 
