@@ -1,11 +1,18 @@
 // The shipped levels, played by the bot and by a player who does nothing.
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "driver/bot/bot.h"
+#include "engine/scene/search.h"
 #include "level/config/app_model.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level/orders/items.h"
+#include "level/orders/orders_table.h"
+#include "stations/common/meal_creator.h"
+#include "stations/common/plate_rack.h"
 #include "support/journey.h"
 
 namespace vantorel {
@@ -20,10 +27,25 @@ constexpr float kCloseComboMargin = 1.5f;
 struct Kitchen {
     const char* scene;
     size_t dishes;
+    std::string_view dishNames;
 };
 
 void PrintTo(const Kitchen& kitchen, std::ostream* out) {
     *out << kitchen.scene;
+}
+
+/// What the stations that are in the kitchen now can make.
+std::set<int> MakeableDishes() {
+    std::set<int> dishes;
+    for (const MealCreator* machine : FindAll<MealCreator>(nullptr)) dishes.insert(machine->CupItemType());
+    for (const PlateRack* rack : FindAll<PlateRack>(nullptr)) {
+        // A recipe is listed after the one that makes its dish.
+        for (const Recipe& recipe : rack->Traits().recipes) {
+            const bool hasDish = !recipe.dish || dishes.contains(*recipe.dish);
+            if (hasDish && FindByName(recipe.ingredient)) dishes.insert(recipe.result);
+        }
+    }
+    return dishes;
 }
 
 class LongLevels : public Journey, public testing::WithParamInterface<Kitchen> {
@@ -69,9 +91,25 @@ TEST_P(LongLevels, APlayerWhoDoesNothingLosesThemAll) {
     });
 }
 
+TEST_P(LongLevels, NoOrderNeedsEquipmentThatIsStillHidden) {
+    ForEachLevel([&](IMainRestaurant& level) {
+        const std::set<int> makeable = MakeableDishes();
+        const auto& table = Global<AppModel>().RestaurantCSV.Table<OrdersTable>();
+        std::set<int> ordered;
+        for (const auto& order : table.ConstructOrdersData(level.CurrentLevelOfGame(), GetParam().dishNames)) {
+            ordered.insert(order.begin(), order.end());
+        }
+        EXPECT_THAT(ordered, testing::IsSubsetOf(makeable));
+        if (level.CurrentLevelOfGame() == 1) {
+            EXPECT_LT(makeable.size(), GetParam().dishes / 2) << "most equipment comes later";
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LongLevels,
-                         testing::Values(Kitchen{"BurgerResturant", 9}, Kitchen{"DonutResturant", 10},
-                                         Kitchen{"FishRestaurant", 8}));
+                         testing::Values(Kitchen{"BurgerResturant", 9, EnumNameList(Items::BurgerItem{})},
+                                         Kitchen{"DonutResturant", 10, EnumNameList(Items::DonutItem{})},
+                                         Kitchen{"FishRestaurant", 8, EnumNameList(Items::ItemForFishRestaurant{})}));
 
 TEST_F(Journey, TheBotWinsALevelOfEachKitchen) {
     for (const char* level : {"BurgerResturant 10", "DonutResturant 12", "FishRestaurant 14"}) {

@@ -101,7 +101,7 @@ void AddMuffinSet(Kitchen& kitchen) {
     Object& group = kitchen.AddEquipment("muffin", kPosition);
     Object& tray = kitchen.AddStation(group, "MuffinSet", {"muffin_tray", kPosition});
     SpotList& cups = kitchen.AddSpots(group, "Muffins", kMuffins, std::size(kMuffins), {});
-    const DeliveryTraits delivery{.tapSize = {1.25f, 1.3f}, .appear = kPopShake, .scaleRatio = 1.1f};
+    const DeliveryTraits delivery{.tapSize = {1.25f, 1.3f}, .appear = kFirmShake, .scaleRatio = 1.1f};
     tray.Add<CupMachine>(cups, CupMachineTraits{.cup = kitchen.Cup("Muffin", Dish::Muffin, delivery),
                                                 .timer = {.offset = {1.85f, 0.2f}},
                                                 .fixedSeconds = kMuffinSeconds,

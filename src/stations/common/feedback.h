@@ -32,7 +32,6 @@ struct Shake {
 inline constexpr Shake kTapShake{1, 0.15f};
 inline constexpr Shake kSoftShake{0.8f, 0.2f};
 inline constexpr Shake kFirmShake{0.8f, 0.4f};
-inline constexpr Shake kPopShake{0.8f, 1};
 
 /// The sound that answers a tap which can do nothing.
 void PlayRefusal();

@@ -73,7 +73,7 @@ std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count)
 /// The sprite "<stem>_0", "_1" or "_2" for the station's upgrade level.
 std::string Upgraded(std::string_view stem, const Station& station);
 
-/// For glasses, cones and cartons, which stand close together.
-inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = kPopShake};
+/// For glasses and cartons, which stand close together: a stronger shake would throw them over each other.
+inline constexpr DeliveryTraits kNarrowCup{.tapSize = {1.1f, 1.6f}, .appear = kFirmShake};
 
 }  // namespace vantorel
