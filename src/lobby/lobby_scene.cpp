@@ -25,6 +25,8 @@ namespace {
 
 /// The entrance and the first room.
 constexpr RoomCameraPosition kFirstView{{-0.25f, 0.23f}, 7};
+/// For a screen so wide or so tall that it sees past the grounds.
+constexpr Color kGrass = Color::Hex(0x93cf62);
 constexpr int kPopupsAtOnce = 2;
 constexpr int kOverTopMenu = 10;
 
@@ -43,8 +45,8 @@ Object& Hidden(Object& object) {
 
 void AddWorld(Object& root, ReferenceHolder& lobby) {
     Object& camera = root.AddChild("Camera", kFirstView.position);
-    camera.Add<Camera>(kFirstView.orthographicSize, CameraFit::KeepWidth);
-    lobby.LobbyCameraHandler = camera.Add<CameraHandler>();
+    camera.Add<Camera>(kFirstView.orthographicSize, CameraFit::KeepWidth).SetBackground(kGrass);
+    lobby.LobbyCameraHandler = camera.Add<CameraHandler>(Ref<IRoomHost>(lobby));
     lobby.world = root.AddChild("World");
     lobby.canvas = ui::MakeCanvas(root, "Stories", layer::kTopPanel, kOverTopMenu);
     lobby.hideOnRestaurantsOpen = {camera, lobby.world};

@@ -43,8 +43,7 @@ Task<> ReferenceHolder::LoadRooms() {
 }
 
 void ReferenceHolder::OpenOnRoom(RoomController& room) {
-    if (const auto point = room.TryGetTobrinPositionOnRoomLoad()) cast->PlaceTobrin(*point);
-    if (const auto point = room.TryGetRuvizaveduPositionOnRoomLoad()) cast->PlaceRuvizavedu(*point);
+    room.MoveCharactersIn();
     if (room.RoomNumber() != 1) room.ZoomToDefaultPosition();
 }
 

@@ -9,9 +9,14 @@
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/search.h"
 #include "level/config/app_model.h"
 #include "lobby/camera/camera_handler.h"
+#include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/rooms_config.h"
@@ -139,6 +144,8 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     Restart();
     SetTasksDone("R2", 25);
     Enter();
+    Tap("Tobrin");
+    EXPECT_EQ(Tobrin::instance()->CurrentState(), Tobrin::State::Walk);
     Tap("Tablet");
     EXPECT_TRUE(IsShown("ComingSoon"));
     ExpectTextsFit();
@@ -337,6 +344,23 @@ TEST_F(Lobby, TheCameraPansAndZoomsWithinItsLimitsButNotFromAButton) {
     EXPECT_EQ(View().orthographicSize, 7);
 }
 
+TEST_F(Lobby, TheGroundsReachAsFarAsAnyScreenSeesFromTheCamerasLimits) {
+    Enter();
+    Rect painted{};
+    for (const auto* piece : FindAll<SpriteRenderer>(FindByName("grounds"))) {
+        if (piece->GetSprite().Name() != "grounds/lawn") continue;
+        painted = {glm::min(painted.min, piece->WorldBounds().min), glm::max(painted.max, piece->WorldBounds().max)};
+    }
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
+        Screen::SetSize(width, height);
+        for (const Vec2 corner : {CameraHandler::kBounds.min, CameraHandler::kBounds.max}) {
+            ReferenceHolder::instance()->LobbyCameraHandler->SetView({corner, CameraHandler::kMaxSize});
+            const Rect seen = Camera::Main().View();
+            EXPECT_TRUE(painted.Contains(seen.min) && painted.Contains(seen.max)) << width << " " << corner.x;
+        }
+    }
+}
+
 TEST_F(Lobby, OnlyACloseViewComesBackAfterARestart) {
     Enter();
     const Vec2 start = View().position;
@@ -350,6 +374,11 @@ TEST_F(Lobby, OnlyACloseViewComesBackAfterARestart) {
     Restart();
     Enter();
     EXPECT_EQ(View().position, start);
+
+    Restart();
+    Set(Constant::CameraPosX, "5000");
+    Enter();
+    EXPECT_EQ(View().position, start) << "a view off the grounds";
 }
 
 TEST_F(Lobby, TheLowEndLobbyHasAFixedCameraAndPlaysAsTheOtherDoes) {

@@ -27,6 +27,8 @@ namespace {
 using State = RoomLoader::RoomState;
 using Names = std::vector<std::string>;
 
+const std::string kRoomHead = "camera 0 0 7\noverview 0 0 7\npoint celebration 0 0\npoint chef 0 0\npoint work 0 0\n";
+
 /// A lobby whose camera arrives and whose conversations end at once.
 struct FakeLobby : Owner, IRoomHost, IRoomCast {
     void MoveCamera(RoomCameraPosition, std::function<void()> onFinish) override {
@@ -41,7 +43,9 @@ struct FakeLobby : Owner, IRoomHost, IRoomCast {
     void ShowRoomCompletedPopup() override { ++completedPopups; }
 
     void PlaceTobrin(Vec2) override {}
+    void SetTobrinPlaces(std::vector<Vec2>, Vec2) override {}
     void TurnTobrin(bool) override {}
+    void LetTobrinApplaud() override {}
     void StartTobrinWork(ChefWork, bool) override {}
     void PlaceRuvizavedu(Vec2) override {}
     void ShowRuvizavedu(int) override {}
@@ -202,6 +206,9 @@ TEST_F(Rooms, TaskTablesFitTheToDoPanelAndAreTranslated) {
                 for (const auto& key : keys) EXPECT_TRUE(Global<Localization>().HasKey(key)) << key;
             }
         }
+        for (const char* stem : {"room_", "room_completed_"}) {
+            EXPECT_TRUE(count == 0 || Global<Localization>().HasKey(stem + room.roomId)) << stem << room.roomId;
+        }
         EXPECT_EQ(count, room.tasksCount) << room.roomId;
         EXPECT_TRUE(groups.empty() || groups.rbegin()->second.size() == 1) << "the last task is not alone";
     }
@@ -300,22 +307,43 @@ TEST_F(Rooms, RestylingChangesWhatMatchesAndCancellingChangesNothing) {
     EXPECT_EQ(Stars(), kStars);
 }
 
+TEST_F(Rooms, AChainedTaskFollowsForNothingAndBothAreSaved) {
+    std::string text = kRoomHead + "fixture desk_chair from 13\n";
+    text += "step 1 AddObjectToRoom steps\nicon junk\nDoNextStep\n";
+    for (int id = 2; id < 20; ++id) text += fmt::format("step {} DelayStep 3\nicon junk\nActivateTopMenu\n", id);
+    text += "step 20 DelayStep 1\nicon junk\nRoomTaskComplete 0 0 7";
+    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], {Ref(lobby), Ref(lobby), {}},
+                                     SplitDataLines(text, "chain.room"));
+    lobby.topMenu = false;
+    TaskPayment::Pay(1);
+    room.RoomTask(1);
+    WaitUntil([&] { return room.IsTaskCompleted(1); });
+    RunFor(2);
+    EXPECT_TRUE(room.IsTaskCompleted(2));
+    EXPECT_FALSE(lobby.topMenu || lobby.canControl);
+
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_FALSE(room.IsTaskCompleted(3));
+    TaskPayment::Refund();
+    EXPECT_EQ(Stars(), kStars - 1);
+}
+
 TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
-    const std::string head = "camera 0 0 7\noverview 0 0 7\npoint celebration 0 0\n";
     const std::pair<const char*, const char*> cases[] = {
-        {"step 1 Paint junk", "bad.room:4: 'Paint' is no kind of step"},
-        {"step 1 AddObjectToRoom unicorn", "bad.room:4: there is no object 'unicorn'"},
-        {"step 1 DelayStep 1\nPrepareCamera 1 2 0", "bad.room:5: the camera's size must be above 0"},
-        {"step 1 DelayStep 1\nstep 1 DelayStep 1", "bad.room:5: there is already a step 1"},
-        {"step 1 DelayStep 1\nicon junk", "bad.room:4: no hook of the step leads back to the lobby"},
-        {"step 1 DelayStep 1\nicon junk\nClearStep 9\nActivateTopMenu", "bad.room:4: a hook of the step names step 9"},
-        {"step 20 DelayStep 1\nicon junk\nActivateTopMenu", "bad.room:4: RoomTaskComplete belongs on the last step"},
-        {"step 2 AddDependedSkinableObjectToRoom rug follows 1", "bad.room:4: it must follow an earlier step"},
+        {"step 1 Paint junk", "bad.room:6: 'Paint' is no kind of step"},
+        {"step 1 AddObjectToRoom unicorn", "bad.room:6: there is no object 'unicorn'"},
+        {"step 1 DelayStep 1\nPrepareCamera 1 2 0", "bad.room:7: the camera's size must be above 0"},
+        {"step 1 DelayStep 1\nstep 1 DelayStep 1", "bad.room:7: there is already a step 1"},
+        {"step 1 DelayStep 1\nicon junk", "bad.room:6: no hook of the step leads back to the lobby"},
+        {"step 1 DelayStep 1\nicon junk\nClearStep 9\nActivateTopMenu", "bad.room:6: a hook of the step names step 9"},
+        {"step 20 DelayStep 1\nicon junk\nActivateTopMenu", "bad.room:6: RoomTaskComplete belongs on the last step"},
+        {"step 2 AddDependedSkinableObjectToRoom rug follows 1", "bad.room:6: it must follow an earlier step"},
+        {"step 1 DelayStep 1\nicon junk\nDoNextStep", "bad.room:6: a hook of the step names step 2"},
         {"", "R1.room: task 1 has no step"},
     };
     for (const auto& [text, message] : cases) {
         try {
-            BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], {}, SplitDataLines(head + text, "bad.room"));
+            BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], {}, SplitDataLines(kRoomHead + text, "bad.room"));
             ADD_FAILURE() << "accepted: " << text;
         } catch (const AssetError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();

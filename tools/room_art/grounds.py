@@ -1,8 +1,8 @@
 """The land around the building, as far as the camera can see, and the prologue's props."""
 from garden import *
 
-# What the widest screen shows from the camera's limits when it is zoomed right out.
-LEFT, RIGHT, BOTTOM, TOP = -84, 144, -62, 52
+# What a 21:9 or a 4:3 screen shows from the camera's limits when it is zoomed right out.
+LEFT, RIGHT, BOTTOM, TOP = -90, 150, -65, 55
 ROAD_V = 38
 # Rectangles (u, v, u, v) that trees keep out of.
 ESTATE = (-36, -16.5, 78, 46)
@@ -36,8 +36,8 @@ def scenery(picture, u, v, **options):
 
 def woods():
     pieces = []
-    for grid_u in range(-100, 140, 5):
-        for grid_v in range(-130, 110, 5):
+    for grid_u in range(-105, 145, 5):
+        for grid_v in range(-135, 115, 5):
             u, v = grid_u + chance.uniform(-1.6, 1.6), grid_v + chance.uniform(-1.6, 1.6)
             density = 0.5 + 0.4 * math.sin(u / 11) * math.cos(v / 13)
             if not in_view(u, v) or not is_free(u, v) or chance.random() > density:
@@ -85,7 +85,7 @@ def gardens():
 
 
 def village():
-    along = [u for u in range(-102, 140, 6) if in_view(u, ROAD_V, 10)]
+    along = [u for u in range(-102, 146, 6) if in_view(u, ROAD_V, 10)]
     pieces = [Piece(outdoors(road), u, ROAD_V, layer='paving') for u in along]
     pieces += [scenery(common(street_lamp), u, ROAD_V - 3.6) for u in along[::3]]
     pieces += [scenery(outdoors(car, color), u, ROAD_V + dv)

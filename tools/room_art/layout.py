@@ -95,18 +95,24 @@ class Area:
         self.corner = (u, v)
         self.objects = {}
         self.tappable = set()
+        self.swatches = {}
         Area.every.append(self)
 
     def add(self, name, *pieces):
         """The first piece is also the object's icon."""
         self.objects[name] = [p for item in pieces for p in (item if isinstance(item, list) else [item])]
 
-    def styles(self, name, styles, pieces_of, tappable=True):
-        """The variants of an object. One that only follows another's style is not tappable."""
+    def styles(self, name, styles, pieces_of, tappable=True, swatch_of=None):
+        """The variants of an object. One that only follows another's style is not tappable.
+
+        A swatch is a picture that stands for the variant in place of its first piece.
+        """
         for index, style in enumerate(styles):
             self.add(f'{name}.{index}', *pieces_of(style))
             if tappable:
                 self.tappable.add(f'{name}.{index}')
+            if swatch_of:
+                self.swatches[f'{name}.{index}'] = swatch_of(style)
 
     def position(self, piece):
         return project(self.corner[0] + piece.u, self.corner[1] + piece.v, piece.z)
@@ -122,6 +128,8 @@ class Area:
         lines = [f'# {HEADER}']
         for name, pieces in self.objects.items():
             lines += ['', f'object {name}'] + [self._line(piece, name in self.tappable) for piece in pieces]
+            if name in self.swatches:
+                lines.append(f'  swatch {self.swatches[name].sprite}')
         (rooms / f'{self.name}.objects').write_text('\n'.join(lines) + '\n')
 
     def _line(self, piece, tappable):

@@ -16,8 +16,9 @@ room = Area('R2', -21.6, -7.6)
 
 room.add('shell', shell(common, SIZE, SIZE))
 
-PERCHES = ((6.8, 2.6, 0), (7.6, 3.7, 0), (8.2, 9, 1.05), (5, 7.5, 0), (2, 3.2, STAGE))
-room.add('pigeons', [Piece(old(pigeon, worn=False), u, v, z, flip=i % 2 == 1, nearer=0.5, motion='sway')
+PERCHES = ((6.8, 2.6, 0), (8, 4.4, 0), (8.2, 9, 1.05), (4.6, 8.2, 0), (2, 3.2, STAGE))
+room.add('pigeons', [Piece(old(pigeon, worn=False), u, v, z, flip=i % 2 == 1, scale=1.6, nearer=0.5,
+                           motion='sway')
                      for i, (u, v, z) in enumerate(PERCHES)])
 web = common(cobweb)
 room.add('cobwebs', [hang(web, along, nearer=20) for hang in (on_right, on_left) for along in (0.1, 4.8, 9.4)])
@@ -44,11 +45,12 @@ room.add('walls_old', walls(old(wall_shabby, '#a9b8d0'), SIZE, SIZE, nearer=UNDE
 room.styles('walls', [(wall_fans, '#2c7f8c', 'swag', GOLD), (wall_panels, '#b9763f', 'plain', WINE),
                       (wall_waves, '#58b4e0', 'blind', ORANGE)],
             lambda s: [walls(new(s[0], s[1]), SIZE, SIZE),
-                       [hang(new(curtains, s[2], s[3]), along, nearer=1) for hang, along in WINDOWS]])
+                       [hang(new(curtains, s[2], s[3]), along, nearer=1) for hang, along in WINDOWS]],
+            swatch_of=lambda s: new(swatch(s[0]), s[1]))
 room.add('floor_old', tiles(old(floor_planks, '#b0764a'), SIZE, SIZE, nearer=UNDERNEATH),
          [Piece(old(floor_hole), u, v, layer='floor', nearer=UNDERNEATH / 2 - 2) for u, v in ((5, 9), (8.6, 3.4))])
 room.styles('floor', [(floor_planks, '#e3a560'), (floor_carpet, '#4a68ad'), (floor_checks, CREAM, '#6fbfb0')],
-            lambda s: [tiles(new(*s), SIZE, SIZE)])
+            lambda s: [tiles(new(*s), SIZE, SIZE)], swatch_of=lambda s: new(swatch(s[0]), *s[1:]))
 
 
 def banisters(atlas):

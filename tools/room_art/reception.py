@@ -48,7 +48,8 @@ room.add('walls_old', walls(old(wall_shabby, '#c9c08a'), SIZE, SIZE, nearer=UNDE
 room.styles('walls', [(wall_stripes, '#63c7b2', 'swag', RED), (wall_blossom, '#ffc9a3', 'plain', FOREST),
                       (wall_bricks, '#dd7d58', 'blind', CREAM)],
             lambda s: [walls(new(s[0], s[1]), SIZE, SIZE),
-                       [on_right(new(curtains, s[2], s[3]), u, nearer=1) for u in WINDOWS]])
+                       [on_right(new(curtains, s[2], s[3]), u, nearer=1) for u in WINDOWS]],
+            swatch_of=lambda s: new(swatch(s[0]), s[1]))
 room.add('floor_old', tiles(old(floor_planks, OAK), SIZE, SIZE, nearer=UNDERNEATH))
 room.add('floor_damage', Piece(old(floor_hole), 4.6, 8.3, layer='rug', name='damage'),
          Piece(old(floor_hole), 8.2, 2.6, layer='rug', flip=True, name='damage'),
@@ -58,7 +59,7 @@ room.add('carpenters', Piece(common(toolbox), 6.2, 9.6),
           for p in room.objects['floor_damage'] for du, dv in ((0, 0.6), (0.6, 0))])
 room.styles('floor', [(floor_checks, '#fbf0dc', '#e9b993'), (floor_parquet, '#e6ac68'),
                       (floor_mosaic, '#f7ecd8', BLUE)],
-            lambda s: [tiles(new(*s), SIZE, SIZE)])
+            lambda s: [tiles(new(*s), SIZE, SIZE)], swatch_of=lambda s: new(swatch(s[0]), *s[1:]))
 
 room.add('desk_old', Piece(old(counter_broken), *DESK))
 room.styles('desk', [('carved', WALNUT), ('fluted', TEAL), ('barrels', OAK)],

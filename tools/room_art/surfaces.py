@@ -208,6 +208,22 @@ def footing(p, height):
         p.floor(z).stroke(line((-1.5, v), (1.5, v)), '#8a6450', 2.5)
 
 
+def swatch(draw):
+    """The same floor or wall as a framed sample, seen straight on."""
+    height = WALL if draw.__name__.startswith('wall') else TILE
+
+    def sample(p, *arguments):
+        scale = 2 / TILE
+        p.floor = lambda z=0: Plane(p, lambda u, v: (u * scale, (v + TILE / 2) * scale))
+        p.front = lambda v=0: Plane(p, lambda u, z: (u * scale, z * scale * TILE / height))
+        draw(p, *arguments)
+        p.resolution = 1
+        p.flat().stroke(rect(-1, 0, 2, 2, 0.08), INK, 9)
+
+    sample.__name__ = f'{draw.__name__}_swatch'
+    return sample
+
+
 def walls(picture, width, depth, **options):
     right = [on_right(picture, u + 1.5, 'wall', **options) for u in range(0, width, TILE)]
     return right + [on_left(picture, v + 1.5, 'wall', tint=SHADED, **options) for v in range(0, depth, TILE)]

@@ -36,8 +36,11 @@ Camera& Camera::Main() {
 }
 
 Rect Camera::View() const {
-    const float height = 2 * size * (fit == CameraFit::KeepWidth ? Narrowness() : 1);
-    return Rect::Around(GetObject().WorldPosition(), {height * Screen::Aspect(), height});
+    const float fitted = fit == CameraFit::KeepWidth ? Narrowness() : 1;
+    const float height = size * std::max(2 * fitted, 2 + headroom);
+    const float above = size * std::max(fitted, 1 + headroom);
+    const Vec2 center = GetObject().WorldPosition() + Vec2(0, above - height / 2);
+    return Rect::Around(center, {height * Screen::Aspect(), height});
 }
 
 Affine Camera::WorldToScreen() const {

@@ -31,6 +31,8 @@ public:
     /// Half the height of the view, in world units, before the fit is applied.
     float Size() const { return size; }
     void SetSize(float halfHeight) { size = halfHeight; }
+    /// Shows at least this share of the size more at the top, for a bar that covers the screen's upper edge.
+    void SetHeadroom(float share) { headroom = share; }
     Color Background() const { return background; }
     void SetBackground(Color color) { background = color; }
 
@@ -49,6 +51,7 @@ protected:
 private:
     float size;
     CameraFit fit;
+    float headroom = 0;
     Color background = Color::Hex(0x2b1a17);
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/global.h"
+#include "engine/runtime/time.h"
 #include "engine/tween/tweens.h"
 #include "tutorial/prologue/prolog_events.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr float kTransitionDuration = 0.5f;
 constexpr float kChangeSizeDuration = 0.8f;
+
+constexpr float kTopMenuHeadroom = 0.3f;
+constexpr float kDrawBackSeconds = 0.7f;
 
 /// Of size, for a pixel of pinch and for a notch of the wheel.
 constexpr float kZoomSpeedTouch = 0.01f;
@@ -66,6 +70,17 @@ void CameraHandler::LerpComplete() {
 }
 
 void CameraHandler::Update() {
+    MakeRoomForTopMenu();
+    FollowFingers();
+}
+
+void CameraHandler::MakeRoomForTopMenu() {
+    const float change = Time::RealDelta() / kDrawBackSeconds;
+    drawnBack = std::clamp(drawnBack + (lobby->IsTopMenuActive() ? change : -change), 0.f, 1.f);
+    cam->SetHeadroom(kTopMenuHeadroom * Eased(Ease::InOutQuad, drawnBack));
+}
+
+void CameraHandler::FollowFingers() {
     const std::optional<Vec2> lastPosition = std::exchange(lastPanPosition, std::nullopt);
     const std::optional<float> lastDistance = std::exchange(lastPinchDistance, std::nullopt);
     if (!canControl || move.IsActive() || LowEndDevice::IsLowEndDevice()) return;

@@ -37,10 +37,13 @@ void LastSaveStateManager::Start() {
 
 void LastSaveStateManager::GetData() {
     const float size = GPrefs::GetFloat(Constant::CameraOrthographicSize);
-    if (size > 0 && size < kRestoredSizeLimit) {
+    const Vec2 position = GetPoint(Constant::CameraPosX, Constant::CameraPosY);
+    const bool isOnTheGrounds =
+        position == glm::clamp(position, CameraHandler::kBounds.min, CameraHandler::kBounds.max);
+    if (size > 0 && size < kRestoredSizeLimit && isOnTheGrounds) {
         // The player may have left during the close-up of a task.
         const float playerSize = std::max(size, CameraHandler::kMinSize);
-        lobby->LobbyCameraHandler->SetView({GetPoint(Constant::CameraPosX, Constant::CameraPosY), playerSize});
+        lobby->LobbyCameraHandler->SetView({position, playerSize});
     }
     lobby->cast->PlaceTobrin(GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
 }

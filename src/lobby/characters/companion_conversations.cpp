@@ -73,7 +73,7 @@ Task<> TobrinAndRuvizavedu::MeetAtTheDoor() {
     tobrin->Face(points.ruvizaveduPosinRoom1);
     ruvizavedu->GetObject().SetWorldPosition(points.ruvizaveduPosinRoom1);
     ruvizavedu->GetObject().SetActive(true);
-    ruvizavedu->PlayRuvizaveduAnimation(Ruvizavedu::kGlad);
+    ruvizavedu->PlayRuvizaveduAnimation(ruvizavedu_pose::kGlad);
     lobby->CameraZoomInOut(kEntranceView);
     co_await Seconds(kBlackSeconds);
     co_await blackPanel->Open();
@@ -86,7 +86,7 @@ Task<> TobrinAndRuvizavedu::End() {
     lobby->HideTopMenu(false);
     tobrin->ReplaceToNewPosition(points.tobrinPosinRoom2);
     ruvizavedu->GetObject().SetWorldPosition(points.ruvizaveduPosinRoom2);
-    ruvizavedu->PlayRuvizaveduAnimation(Ruvizavedu::kIdle);
+    ruvizavedu->PlayRuvizaveduAnimation(ruvizavedu_pose::kIdle);
     lobby->CameraZoomInOut(kLoungeView);
     co_await panel->Close();
     GetObject().Destroy();

@@ -40,7 +40,17 @@ public:
 
     void PlaceTobrin(Vec2 position) override { tobrin->ReplaceToNewPosition(position); }
 
+    void SetTobrinPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint) override {
+        tobrin->SetPlaces(std::move(wayPoints), sweepAndDustPoint);
+    }
+
+    void LetTobrinApplaud() override {
+        TurnTobrin(false);
+        if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayAndStopApplauseAnimation();
+    }
+
     void TurnTobrin(bool awayFromPlayer) override {
+        tobrin->EndStroll();
         tobrin->ChangeTobrinView(awayFromPlayer ? Tobrin::View::Back : Tobrin::View::Front);
     }
 
@@ -60,7 +70,6 @@ public:
 
     Task<> ShowStoryAfterWork(int conversationId) override {
         storyAfterWork->SetConversationId(conversationId);
-        if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayAndStopApplauseAnimation();
         co_await Until([this] { return storyAfterWork->StoryFinished(); });
     }
 
@@ -76,19 +85,6 @@ public:
     }
 
 private:
-    void Start() override { GiveTobrinHisPlaces(); }
-
-    Task<> GiveTobrinHisPlaces() {
-        co_await Until([this] { return lobby->ActiveRoom() || lobby->IsLoaded(); });
-        const Ref<RoomController> room = lobby->ActiveRoom();
-        if (!room) co_return;
-        std::vector<Vec2> wayPoints;
-        for (const auto& [name, point] : room->points) {
-            if (name.starts_with("walk")) wayPoints.push_back(room->Point(name));
-        }
-        tobrin->SetPlaces(std::move(wayPoints), room->Point("work"));
-    }
-
     Ref<ReferenceHolder> lobby;
     Ref<Tobrin> tobrin;
     Ref<Ruvizavedu> ruvizavedu;

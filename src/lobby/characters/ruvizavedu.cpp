@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/tasks/waits.h"
 #include "lobby/characters/lobby_figure.h"
+#include "lobby/rooms/room_contracts.h"
 #include "lobby/rooms/room_depth.h"
 #include "lobby/rooms/room_progress.h"
 
@@ -13,13 +14,8 @@ namespace {
 constexpr char kPosXKey[] = "RuvizaveduPosX";
 constexpr char kPosYKey[] = "RuvizaveduPosY";
 constexpr Vec2 kAtTheDoor{-8.72f, -5.38f};
-constexpr int kArrivalTask = 3;
 constexpr int kVariationCount = 5;
 constexpr float kVariationSeconds = 20;
-
-bool HasArrived() {
-    return RoomProgressDataHelper::IsTaskCompleted("R2", kArrivalTask);
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ Ruvizavedu& Ruvizavedu::Create(Object& parent) {
     object.SetWorldPosition({GPrefs::GetFloat(kPosXKey, kAtTheDoor.x), GPrefs::GetFloat(kPosYKey, kAtTheDoor.y)});
     object.Add<SortByFeet>();
     auto& ruvizavedu = object.Add<Ruvizavedu>(AddLobbyFigure(object, "ruvizavedu"));
-    ruvizavedu.LobbyRestored();
+    ruvizavedu.SetupVisibility();
     return ruvizavedu;
 }
 
@@ -36,18 +32,18 @@ void Ruvizavedu::PlayRuvizaveduAnimation(int animationId) {
     animator->SetInteger("Ruvizavedu_state", animationId);
 }
 
-void Ruvizavedu::LobbyRestored() {
-    GetObject().SetActive(HasArrived());
+void Ruvizavedu::SetupVisibility() {
+    GetObject().SetActive(HasRuvizaveduArrived());
     OnEnable();
 }
 
 void Ruvizavedu::OnEnable() {
-    if (HasArrived() && !idleLoop.IsRunning()) idleLoop = PlayRandomAnimation();
+    if (HasRuvizaveduArrived() && !idleLoop.IsRunning()) idleLoop = PlayRandomAnimation();
 }
 
 Routine Ruvizavedu::PlayRandomAnimation() {
     while (true) {
-        PlayRuvizaveduAnimation(kIdle);
+        PlayRuvizaveduAnimation(ruvizavedu_pose::kIdle);
         co_await Seconds(kVariationSeconds);
         PlayRuvizaveduAnimation(Global<Random>().Range(1, kVariationCount + 1));
         co_await Seconds(kVariationSeconds);

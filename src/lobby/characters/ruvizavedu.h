@@ -13,19 +13,16 @@ namespace vantorel {
 /// The chef's old friend, who arrives with the second room's third task and from then on idles in the lobby.
 class Ruvizavedu : public Component, public ILobbyRestoredListener {
 public:
-    // Ids for PlayRuvizaveduAnimation; 1 to 5 are also her idle variations.
-    static constexpr int kIdle = 0;
-    static constexpr int kGlad = 5;
-
     /// Makes her where she last stood, hidden unless she has arrived.
     static Ruvizavedu& Create(Object& parent);
     explicit Ruvizavedu(Ref<Animator> animator) : animator(animator) {}
 
     void PlayRuvizaveduAnimation(int animationId);
-    /// Hides her until she has arrived; after that, shows her and keeps her idle loop running.
-    void LobbyRestored() override;
+    void LobbyRestored() override { SetupVisibility(); }
 
 private:
+    /// Hides her until she has arrived; after that, shows her and keeps her idle loop running.
+    void SetupVisibility();
     void OnEnable() override;
     void OnQuit() override;
     Routine PlayRandomAnimation();

@@ -20,7 +20,7 @@ namespace vantorel {
 namespace {
 
 constexpr Rect kTouchArea{{-0.7f, -0.1f}, {0.7f, 2.8f}};
-constexpr Vec2 kDusterTip{1, 1.9f};
+constexpr Vec2 kBroomHead{0.7f, 0.3f};
 constexpr float kArrivalDistance = 0.05f;
 
 constexpr float kGreetingSeconds = 2;
@@ -49,7 +49,7 @@ Tobrin& Tobrin::Create(Object& parent, IRoomHost& lobby) {
 void Tobrin::Wire(Object& root) {
     root.Add<Collider>(kTouchArea);
     root.Add<SortByFeet>();
-    dust = root.AddChild("DustCloud", kDusterTip).Add<ParticleEmitter>("ChefDusting");
+    dust = root.AddChild("DustCloud", kBroomHead).Add<ParticleEmitter>("ChefDusting");
     poses = root.AddChild("Poses");
     frontAnim = AddLobbyFigure(poses, "tobrin");
     backAnim = AddLobbyFigure(poses, "tobrin_back");
@@ -77,7 +77,7 @@ void Tobrin::SetPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint) {
     sweepAndDustPosition = sweepAndDustPoint;
 }
 
-void Tobrin::OnPointerDown(const PointerEvent&) {
+void Tobrin::SwitchAnimation() {
     if (errand.IsRunning()) return;
     SoundManager::PlaySFXSound("VoiceTobrin");
     if (move.IsRunning()) return Interrupt();
@@ -85,8 +85,12 @@ void Tobrin::OnPointerDown(const PointerEvent&) {
     move = Move();
 }
 
-void Tobrin::ReplaceToNewPosition(Vec2 position) {
+void Tobrin::EndStroll() {
     if (move.IsRunning()) Interrupt();
+}
+
+void Tobrin::ReplaceToNewPosition(Vec2 position) {
+    EndStroll();
     GetObject().SetWorldPosition(position);
 }
 
@@ -138,13 +142,15 @@ Routine Tobrin::WalkTo(Vec2 target, float unitsPerSecond) {
 
 Routine Tobrin::Move() {
     co_await WalkTo(allWayPoints[currentWaypointIndex], kSpeed);
-    // He waits turned for the leg ahead.
-    const size_t next = currentWaypointIndex + 1;
-    if (next <= 3) {
-        SetMirrored(next != 3);
-        ChangeTobrinView(next == 2 ? View::Back : View::Front);
-    }
-    currentWaypointIndex = next % allWayPoints.size();
+    EnableTobrinView(currentWaypointIndex + 1);
+    currentWaypointIndex = (currentWaypointIndex + 1) % allWayPoints.size();
+}
+
+/// How he stands while that way point is the next. After the first three he stays as he arrived.
+void Tobrin::EnableTobrinView(size_t wayPointIndex) {
+    if (wayPointIndex > 3) return;
+    SetMirrored(wayPointIndex != 3);
+    ChangeTobrinView(wayPointIndex == 2 ? View::Back : View::Front);
 }
 
 Routine Tobrin::MoveToPosition(Vec2 position, std::function<void()> onArrival, float unitsPerSecond) {

@@ -27,10 +27,12 @@ public:
     /// Makes him, with his feet at the object's position, and his black panel beside him.
     static Tobrin& Create(Object& parent, IRoomHost& lobby);
 
-    /// The active room gives both, in the world. Without way points he stays where he is.
+    /// The room that he is in gives both, in the world. Without way points he stays where he is.
     void SetPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint);
 
-    /// Ends a stroll, but not a walk that a story or a task began.
+    /// Stops a walk that a tap began, but not one of a story or a task.
+    void EndStroll();
+    /// Also ends a stroll.
     void ReplaceToNewPosition(Vec2 position);
     /// Walks there whatever he was doing; no tap stops him. `onArrival` finds him idle.
     void MoveAndStopForStory(Vec2 position, std::function<void()> onArrival = {}, float unitsPerSecond = kSpeed);
@@ -60,8 +62,10 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent&) override { SwitchAnimation(); }
 
+    void SwitchAnimation();
+    void EnableTobrinView(size_t wayPointIndex);
     void SetState(State state);
     void SetMirrored(bool mirrored);
     void Interrupt();

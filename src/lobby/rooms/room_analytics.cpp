@@ -19,6 +19,12 @@ constexpr std::string_view kRoomOpenedEvents[] = {"room_2_opened",       "room_3
                                                   "room_5_area1_opened", "room_5_area2_opened", "room_5_area3_opened",
                                                   "room_6_opened",       "room_7_opened"};
 
+/// Empty for a room that has no event.
+std::string_view GetRoomOpenedEventName(int roomNumber) {
+    const int index = roomNumber - 2;
+    return index >= 0 && index < std::ssize(kRoomOpenedEvents) ? kRoomOpenedEvents[index] : "";
+}
+
 /// Once for each device, whatever happens to the save.
 void ReportSecondRoomReached() {
     auto& device = Global<platform::StoredSettings>();
@@ -33,9 +39,8 @@ void ReportSecondRoomReached() {
 void ReportRoomFinished(const RoomConfig& room, bool isLastRoom) {
     if (!isLastRoom) {
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::OpenNewRoom, {{"RoomNumber", room.roomNumber + 1}});
-        if (room.roomNumber <= std::ssize(kRoomOpenedEvents)) {
-            FirebaseManager::SendIfAgreed(kRoomOpenedEvents[room.roomNumber - 1]);
-        }
+        const std::string_view opened = GetRoomOpenedEventName(room.roomNumber + 1);
+        if (!opened.empty()) FirebaseManager::SendIfAgreed(opened);
     }
     if (room.roomId == "R1") ReportSecondRoomReached();
 }

@@ -3,6 +3,7 @@
 // What the rooms need of the lobby around them, and what they tell it.
 
 #include <functional>
+#include <vector>
 
 #include "core/events/game_event.h"
 #include "engine/base/geometry.h"
@@ -42,18 +43,30 @@ public:
 
 enum class ChefWork { Sweep, Dusting };
 
+/// Her animation ids. Those from 1 to 5 are also her idle variations.
+namespace ruvizavedu_pose {
+inline constexpr int kIdle = 0;
+inline constexpr int kWave = 4;
+inline constexpr int kGlad = 5;
+}  // namespace ruvizavedu_pose
+
 /// The people of the lobby and their conversations.
 class IRoomCast {
 public:
     virtual ~IRoomCast() = default;
 
     virtual void PlaceTobrin(Vec2 position) = 0;
+    /// Where taps send him, and where he goes to work.
+    virtual void SetTobrinPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint) = 0;
+    /// Also ends a stroll.
     virtual void TurnTobrin(bool awayFromPlayer) = 0;
-    /// At once where he stands, or after a walk to the active room's point "work". The screen closes 3 seconds in.
+    /// Unless he is still at work.
+    virtual void LetTobrinApplaud() = 0;
+    /// At once where he stands, or after a walk to his place of work. The screen closes 3 seconds in.
     virtual void StartTobrinWork(ChefWork work, bool immediately) = 0;
 
     virtual void PlaceRuvizavedu(Vec2 position) = 0;
-    /// Shows her, playing one of her animation ids.
+    /// Shows her in a `ruvizavedu_pose`.
     virtual void ShowRuvizavedu(int animationId) = 0;
     /// Puts Emma to work, as a child of `spot`, which is already placed and sorted.
     virtual void AddReceptionist(Object& spot) = 0;

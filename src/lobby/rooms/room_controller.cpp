@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <utility>
 
 #include "core/save/gprefs.h"
 #include "core/services/database_manager.h"
@@ -110,6 +111,13 @@ void RoomController::SaveObjectSkin(int stepId, int selectedIndex) {
     GPrefs::SetInt(GetObjectSkinKey(config.roomId, stepId), selectedIndex);
 }
 
+void RoomController::MoveCharactersIn() {
+    RoomController::SetCharactersPosition();
+    std::vector<Vec2> wayPoints;
+    while (const auto point = FindPoint(fmt::format("walk{}", wayPoints.size() + 1))) wayPoints.push_back(*point);
+    services.cast->SetTobrinPlaces(std::move(wayPoints), Point("work"));
+}
+
 void RoomController::SetCharactersPosition() {
     if (const auto point = TryGetTobrinPositionOnRoomLoad()) services.cast->PlaceTobrin(*point);
     if (const auto point = TryGetRuvizaveduPositionOnRoomLoad()) services.cast->PlaceRuvizavedu(*point);
@@ -134,15 +142,26 @@ Task<> RoomController::DoTask(int taskId) {
     }
 
     if (changed) {
-        GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 1);
         TaskPayment::Settle();
-        Guarded([] { Global<DatabaseManager>().UpdateData(); });
-        GetEvent<ToDoCompletedEvent>().InvokeForGlobal();
+        SetTaskCompleted(taskId);
     } else {
         TaskPayment::Refund();
-        ReturnToMainMenu();
     }
+
+    // A task that follows by itself is saved first, so that quitting cannot put a price on it.
+    while (std::exchange(chained, false) && changed) {
+        SetCharactersPosition();
+        SetTaskCompleted(++taskId);
+        changed = co_await steps.at(taskId)->DoTransitionAsync();
+    }
+    if (!changed) ReturnToMainMenu();
     services.host->CanControlCamera(true);
+}
+
+void RoomController::SetTaskCompleted(int taskId) {
+    GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 1);
+    Guarded([] { Global<DatabaseManager>().UpdateData(); });
+    GetEvent<ToDoCompletedEvent>().InvokeForGlobal();
 }
 
 void RoomController::ActivateTopMenu(std::string key) {
@@ -187,7 +206,7 @@ void RoomController::UseStepCamera(int stepId) {
 
 Task<> RoomController::RoomTasksComplete(bool isLastRoom) {
     ReportRoomFinished(config, isLastRoom);
-    services.cast->TurnTobrin(false);
+    services.cast->LetTobrinApplaud();
     SoundManager::PlaySoundInLoop(AllAudioType::RoomCompleteSound);
     PlayRoomEffect(GetObject(), "RoomFinished", Point("celebration"));
     co_await Seconds(kCelebrationSeconds);

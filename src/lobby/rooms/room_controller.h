@@ -32,9 +32,8 @@ public:
     bool IsTaskCompleted(int taskId) const;
     /// A named place of the room file, in the world. An unknown name throws.
     Vec2 Point(std::string_view name) const;
-    /// Where the two stand when this is the active room; none leaves them where they are.
-    virtual std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const { return FindPoint("chef"); }
-    virtual std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const { return FindPoint("ruvizavedu"); }
+    /// Makes this the room in which the chef and Ruvizavedu stand, stroll and work.
+    void MoveCharactersIn();
 
     /// Carries out a task that has been paid through TaskPayment. If the room does not change, the stars go back and
     /// the top menu returns. Does nothing while another task runs.
@@ -42,6 +41,8 @@ public:
     bool IsTaskRunning() const { return runningTask.IsRunning(); }
     /// The way back from a task: "none" shows the top menu, other keys play a room's own scenes.
     void ActivateTopMenu(std::string key);
+    /// Instead of a way back: once the running task is saved, the next one follows it for nothing.
+    void DoNextStep() { chained = true; }
     void HideMainMenu();
     Task<> RoomTasksComplete(bool isLastRoom);
 
@@ -68,6 +69,9 @@ public:
 protected:
     /// Runs once, before the restore.
     virtual void SetupSteps() {}
+    /// Where the two stand in this room; none leaves them where they are.
+    virtual std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const { return FindPoint("chef"); }
+    virtual std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const { return FindPoint("ruvizavedu"); }
     /// Runs as a task starts.
     virtual void SetCharactersPosition();
     /// The scene of a key other than "none". The camera returns to the overview 2 seconds after it has ended.
@@ -80,6 +84,7 @@ protected:
 private:
     Task<> RestoreRoomStateStepsBased();
     Task<> DoTask(int taskId);
+    void SetTaskCompleted(int taskId);
     Task<> ActiveTopManu(std::string key);
     void ReturnToMainMenu();
     void ZoomOutSoon();
@@ -89,6 +94,7 @@ private:
     RoomTaskGroups roomTasks;
     float loadProgress = 0;
     Task<> runningTask;
+    bool chained = false;
     Task<> pendingZoom;
 };
 

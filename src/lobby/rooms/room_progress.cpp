@@ -10,6 +10,7 @@ namespace vantorel {
 namespace {
 
 constexpr char kUnsettledStarsKey[] = "UnsettledTaskStars";
+constexpr int kArrivalTask = 3;
 
 }  // namespace
 
@@ -19,6 +20,10 @@ std::string RoomProgressDataHelper::GetTaskStateKey(std::string_view roomId, int
 
 bool RoomProgressDataHelper::IsTaskCompleted(std::string_view roomId, int taskId) {
     return GPrefs::GetInt(GetTaskStateKey(roomId, taskId)) == 1;
+}
+
+bool HasRuvizaveduArrived() {
+    return RoomProgressDataHelper::IsTaskCompleted("R2", kArrivalTask);
 }
 
 void TaskPayment::Pay(int stars) {

@@ -15,6 +15,9 @@ bool IsTaskCompleted(std::string_view roomId, int taskId);
 
 }  // namespace RoomProgressDataHelper
 
+/// She comes with a task of the lounge, and stays for every room after it.
+bool HasRuvizaveduArrived();
+
 /// The stars of the task under way. They are noted in the save until the task is done, so that neither quitting nor
 /// a task that fails can lose them.
 namespace TaskPayment {

@@ -20,7 +20,10 @@ Task<bool> RoomUpgradeStep::DoTransitionAsync() {
     } catch (...) {
         ReportFault(std::current_exception());
     }
-    if (stateChanged) SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
+    if (stateChanged) {
+        SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
+        room->Services().cast->LetTobrinApplaud();
+    }
 
     for (AfterStepPassed* hook : FindAllOn<AfterStepPassed>(GetObject())) {
         if (stateChanged || hook->evenIfCancelled) co_await RunHook(*hook);

@@ -67,7 +67,6 @@ Task<> ActivateTopMenu::Execute(RoomController& room) {
 
 Task<> ShowStoryAfterWork::Execute(RoomController& room) {
     co_await Seconds(startDelay);
-    room.Services().cast->TurnTobrin(false);
     co_await room.Services().cast->ShowStoryAfterWork(conversationId);
     room.ActivateTopMenu("none");
 }
@@ -83,6 +82,11 @@ Task<> ActivatePrologNextStep::Execute(RoomController& room) {
     } else {
         GetEvent<PrologNextStepGameEvent>().InvokeForGlobal();
     }
+    co_return;
+}
+
+Task<> DoNextStep::Execute(RoomController& room) {
+    room.DoNextStep();
     co_return;
 }
 

@@ -129,6 +129,12 @@ public:
     Task<> Execute(RoomController& room) override;
 };
 
+/// Goes straight on to the step with the next number, which then leads back to the lobby.
+class DoNextStep : public ReturnFromUpgrade {
+public:
+    Task<> Execute(RoomController& room) override;
+};
+
 /// Shows the finished room and celebrates it. The timeout is real.
 class RoomTaskComplete : public ReturnFromUpgrade {
 public:

@@ -6,6 +6,7 @@
 #include "engine/tasks/waits.h"
 #include "lobby/rooms/objects/transition_animation.h"
 #include "lobby/rooms/room_depth.h"
+#include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
 #include "tutorial/prologue/prolog_data_utils.h"
 
@@ -16,9 +17,6 @@ namespace {
 constexpr char kNewWindows[] = "windows";
 constexpr char kReceptionistChair[] = "desk_chair";
 
-constexpr int kArrivalTask = 3;
-constexpr int kIdlePose = 0;
-constexpr int kArrivalPose = 4;
 constexpr RoomCameraPosition kFrontSteps{{-7, -5}, 4.5f};
 constexpr float kBellSeconds = 6;
 constexpr float kWaitAtDoorSeconds = 5;
@@ -38,7 +36,6 @@ void Room1Controller::SetupSteps() {
 Task<> Room1Controller::PlayScene(std::string key) {
     if (key == "wall") {
         OpenWindows();
-        Services().cast->TurnTobrin(false);
         Services().host->HideTopMenu(false);
     } else if (key == "itemdesk") {
         Fixture(kReceptionistChair).SetActive(true);
@@ -63,14 +60,6 @@ void Room1Controller::AddReceptionist() {
     Services().cast->AddReceptionist(spot);
 }
 
-bool Room2Controller::HasRuvizaveduArrived() const {
-    return IsTaskCompleted(kArrivalTask);
-}
-
-std::optional<Vec2> Room2Controller::TryGetTobrinPositionOnRoomLoad() const {
-    return FindPoint(HasRuvizaveduArrived() ? "chef" : "chef_alone");
-}
-
 std::optional<Vec2> Room2Controller::TryGetRuvizaveduPositionOnRoomLoad() const {
     return FindPoint(HasRuvizaveduArrived() ? "ruvizavedu" : "ruvizavedu_at_door");
 }
@@ -79,7 +68,7 @@ Task<> Room2Controller::PlayScene(std::string key) {
     if (key != "ruvizavedupannel") co_return;
     const RoomServices& lobby = Services();
     SoundManager::PlaySFXCustomSound(this, "DoorBell", false);
-    lobby.cast->ShowRuvizavedu(kArrivalPose);
+    lobby.cast->ShowRuvizavedu(ruvizavedu_pose::kWave);
     co_await Seconds(kBellSeconds);
 
     lobby.host->CameraZoomInOut(kFrontSteps);
@@ -87,7 +76,7 @@ Task<> Room2Controller::PlayScene(std::string key) {
 
     lobby.cast->StartRuvizaveduConversation();
     SoundManager::StopSFXCustomSound(this);
-    lobby.cast->ShowRuvizavedu(kIdlePose);
+    lobby.cast->ShowRuvizavedu(ruvizavedu_pose::kIdle);
 }
 
 RoomController& AddRoomController(Object& object, const RoomConfig& config, const RoomServices& services) {

@@ -11,9 +11,8 @@ class Room1Controller : public RoomController {
 public:
     using RoomController::RoomController;
 
-    std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const override;
-
 private:
+    std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const override;
     void SetupSteps() override;
     /// He works from wherever he stands, which in the prologue is the front steps.
     void SetCharactersPosition() override {}
@@ -28,12 +27,9 @@ class Room2Controller : public RoomController {
 public:
     using RoomController::RoomController;
 
-    std::optional<Vec2> TryGetTobrinPositionOnRoomLoad() const override;
-    std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const override;
-
 private:
+    std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const override;
     Task<> PlayScene(std::string key) override;
-    bool HasRuvizaveduArrived() const;
 };
 
 /// Adds the room's own controller or, for a room that has no scenes, the plain one.

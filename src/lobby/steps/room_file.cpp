@@ -91,12 +91,15 @@ private:
         };
         for (const InitStep* hook : FindAllOn<InitStep>(object)) checkTarget(hook->TargetStepId());
         for (const ClearStep* hook : FindAllOn<ClearStep>(object)) checkTarget(hook->GetTargetStepId());
+        if (object.Get<DoNextStep>()) checkTarget(checked.stepId + 1);
     }
 
     void CheckRoom() const {
         if (room.defaultCameraPosition.orthographicSize == 0) Fail("there is no camera");
         if (room.overview.orthographicSize == 0) Fail("there is no overview");
-        if (!room.points.contains("celebration")) Fail("there is no point 'celebration'");
+        for (const char* name : {"chef", "work", "celebration"}) {
+            if (!room.points.contains(name)) Fail(fmt::format("there is no point '{}'", name));
+        }
         for (const auto& [group, tasks] : room.Tasks()) {
             for (const auto& task : tasks) {
                 if (!room.FindStep(task.taskNumber)) Fail(fmt::format("task {} has no step", task.taskNumber));

@@ -155,6 +155,7 @@ RoomUpgradeStepHook& ReadHook(RoomLine& line, Object& object) {
     if (kind == "ShowStoryAfterWork") return AddStory(line, object);
     if (kind == "CustomStoryAfterWorkEmma") return object.Add<CustomStoryAfterWorkEmma>();
     if (kind == "ActivatePrologNextStep") return object.Add<ActivatePrologNextStep>();
+    if (kind == "DoNextStep") return object.Add<DoNextStep>();
     if (kind == "RoomTaskComplete") return AddRoomComplete(line, object);
     line.words.Fail(fmt::format("'{}' is no kind of hook", kind));
 }

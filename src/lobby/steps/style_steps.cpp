@@ -51,6 +51,11 @@ void AddDependedSkinableObjectToRoom::RestoreState(bool isPassed) {
     for (const auto& part : parts) part->Init();
 }
 
+// Switched off, so that a later restyle does not bring them back.
+void AddDependedSkinableObjectToRoom::Clear() {
+    for (const auto& part : parts) part->GetObject().SetActive(false);
+}
+
 Task<bool> AddDependedSkinableObjectToRoom::DoTransitionInternal() {
     co_await Seconds(kLeadInSeconds);
     DoStepSound();

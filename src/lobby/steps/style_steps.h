@@ -45,6 +45,7 @@ public:
     explicit AddDependedSkinableObjectToRoom(std::vector<Ref<DependedReusableObject>> parts)
         : parts(std::move(parts)) {}
     void RestoreState(bool isPassed) override;
+    void Clear() override;
 
 private:
     Task<bool> DoTransitionInternal() override;

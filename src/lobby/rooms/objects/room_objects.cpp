@@ -46,11 +46,15 @@ void ReadSetting(DataLine& line, Piece& piece) {
     }
 }
 
+Sprite ReadSprite(DataLine& line) {
+    const std::string name = line.Word();
+    if (!Sprite::Exists(name)) line.Fail(fmt::format("Cannot load sprite {}", name));
+    return name;
+}
+
 Piece ReadPiece(DataLine& line) {
-    const std::string sprite = line.Word();
-    if (!Sprite::Exists(sprite)) line.Fail(fmt::format("Cannot load sprite {}", sprite));
     Piece piece;
-    piece.sprite = sprite;
+    piece.sprite = ReadSprite(line);
     piece.position = line.Pair();
     piece.foot = piece.position.y;
     piece.layer = ReadEnum<RoomLayer>(line);
@@ -97,6 +101,8 @@ RoomObjects::RoomObjects(std::vector<DataLine> lines) {
             current->name = name;
         } else if (current && line->Accept("piece")) {
             current->pieces.push_back(ReadPiece(*line));
+        } else if (current && line->Accept("swatch")) {
+            current->swatch = ReadSprite(*line);
         }
         line->ExpectEnd();
     }

@@ -40,10 +40,12 @@ inline constexpr char kSweepDust[] = "sweep";
 struct ObjectTemplate {
     std::string name;
     std::vector<Piece> pieces;
+    /// For an object whose first piece would make a poor icon, as a tile of a floor does.
+    Sprite swatch;
 
     /// Makes an object with a child for each piece. `parent` must stand at the world's origin.
     Object& Instantiate(Object& parent) const;
-    Sprite Icon() const { return pieces.front().sprite; }
+    Sprite Icon() const { return swatch ? swatch : pieces.front().sprite; }
 };
 
 /// The styles of one object, by the index that the save keeps.
