@@ -5,8 +5,10 @@
 #include "core/settings/sound_switches.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
+#include "core/ui/wallet_counters.h"
 #include "core/wallet/hearts.h"
 #include "engine/text/localization.h"
+#include "level/config/restaurants_config.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 
@@ -20,6 +22,30 @@ Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
     return ui::Switch(pair, std::move(name), on).State().Changed();
 }
 
+/// The level as its cover names it and, past the first restaurant, its number over the whole game as well.
+void AddLevelNumbers(Object& parent) {
+    const IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
+    const auto caption = [](int number) { return fmt::format("{} {}", Translate("Level"), number); };
+    const std::string restaurant =
+        Translate(RestaurantsConfig::GetRestaurantByName(level.SceneName())->localizationKey);
+    Object& lines = ui::Column(parent, 0);
+    ui::Value(lines, "Level", ui::kHeading, {.size = {900, 64}})
+        .SetText(fmt::format("{} · {}", restaurant, caption(level.CurrentLevelOfGame())));
+    const int overall = DataUtils::GetPlayerNextLevel();
+    if (overall == level.CurrentLevelOfGame()) return;
+    ui::Value(lines, "Overall", ui::kNote, {.size = {900, 42}}).SetKey("LevelOverall", caption(overall));
+}
+
+/// The top bar has no room for the wallet during play, when it does not change anyway. It is on the left, so that a
+/// double tap on the pause button does not open the gem shop.
+void AddWallet(Object& screen) {
+    Object& savings = ui::Column(screen, ui::kGap / 2, {.anchor = anchor::kTopLeft, .at = {ui::kGap, -ui::kGap}});
+    const ui::Place place{.size = {330, 0}};
+    ui::CoinsIndicator(savings, place);
+    ui::StarsIndicator(savings, place);
+    ui::GemsIndicator(savings, place);
+}
+
 }  // namespace
 
 void ResturantPause::Open() {
@@ -28,8 +54,8 @@ void ResturantPause::Open() {
 
 void ResturantPause::Awake() {
     Object& column = ui::Column(MakeFrame({.title = "Paused", .size = {1040, 720}}));
-    ui::Value(column, "Level", ui::kHeading, {.size = {600, 64}})
-        .SetText(Translate("Level") + " " + std::to_string(DataUtils::GetPlayerNextLevel()));
+    AddLevelNumbers(column);
+    AddWallet(GetObject());
     AddSwitches(column);
     if (PregameBoostButtonsUi::IsAnyBoostOpened()) {
         Object& tray = ui::Panel(column, "Tray", "ui/inset", {.size = {944, 310}});

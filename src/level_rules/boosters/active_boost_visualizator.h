@@ -21,7 +21,7 @@ public:
 private:
     void Awake() override;
     Routine DeliverNewBoosts();
-    void ActivateBoost(BoostType type, float delay);
+    void ActivateBoost(BoostType type, float delay, float shift);
 
     IMainRestaurant& level;
     std::vector<BoostType> activeBoosts;

@@ -1,18 +1,29 @@
 #include "level_rules/boosters/ingame_boost_button.h"
 
+#include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
+#include "engine/scene/search.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "level/characters/character_view.h"
+#include "level/characters/order_popup.h"
+#include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
+#include "level_rules/hud/shout.h"
 #include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 namespace {
+
+/// On the counter, below the customers.
+constexpr Vec2 kNamePlace{0, -50};
+constexpr float kCometSeconds = 0.45f;
 
 void OnShopCloseCallback() {
     if (auto* level = MainRestaurantReferenceHolder::Find()) level->SetPauseState(RestaurantPausable::None);
@@ -43,6 +54,12 @@ void IngameBoostButton::OnBoostActivated(BoostType type) {
     CompleteTweens(icon);
     PunchScale(icon, {0.6f, 0.6f}, 0.5f, 4);
     VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
+    Shout(FindInParents<Canvas>(GetObject())->GetObject(), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace,
+          0.6f);
+    for (const Waiter* waiter : MainRestaurantReferenceHolder::Get().WaitingCustomers()) {
+        const Vec2 bubble = waiter->View().Bubble().FillBar().WorldPosition();
+        VFXSystem::Instance().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);
+    }
 }
 
 }  // namespace vantorel

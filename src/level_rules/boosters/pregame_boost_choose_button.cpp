@@ -6,6 +6,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/small_components.h"
 #include "core/vfx/vfx_system.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
 #include "level/config/app_model.h"
 #include "level_rules/boosters/boost_widgets.h"
@@ -133,10 +134,12 @@ void AddPregameBoostClosed(Object& parent, BoostType boostType) {
     ui::PushButton& tile =
         ui::SpriteButton(parent, EnumName(boostType) + "Locked", "ui/card", {.size = PregameBoostChooseButton::kSize});
     Object& root = tile.GetObject();
-    tile.OnTap(&tile, [&root, boostType] { ShowInfoBubble(root, BoostInfoText(boostType)); });
+    const int levelToOpen = Global<BoostersModel>().GetUnlockLevel(boostType);
+    tile.OnTap(&tile, [&root, levelToOpen] {
+        ShowInfoBubble(root, fmt::format("{} {}", Translate("UnlockAtLevel"), levelToOpen));
+    });
     AddLockedBoostIcon(tile.Face(), boostType, {.at = {0, 24}, .size = {124, 124}});
 
-    const int levelToOpen = Global<BoostersModel>().GetUnlockLevel(boostType);
     ui::Bar& bar = ui::ProgressBar(tile.Face(), "Progress", ui::Tint::Gold,
                                    {.anchor = anchor::kBottom, .at = {0, 8}, .size = {180, 48}});
     ui::Value(bar.GetObject(), "Level", ui::Sized(ui::kTitle, 28), {.size = {168, 44}})

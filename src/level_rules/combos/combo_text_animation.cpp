@@ -11,6 +11,7 @@
 #include "level/characters/order_popup.h"
 #include "level/engine/gameplay_pools.h"
 #include "level_rules/combos/combo_settings.h"
+#include "level_rules/hud/earning_animations.h"
 
 namespace vantorel {
 namespace {
@@ -23,19 +24,18 @@ public:
     void OnCreate() override {
         animOrigin = GetObject().AddChild("Origin");
         particles = VFXSystem::Instance().GetEffect("ComboText", animOrigin.Get());
-        topLine = animOrigin->AddChild("TopLine", {0, 18});
-        topLine->SetRotation(6);
-        ui::Text(topLine, "combo", ui::Sized(ui::kTitle, 36), {.at = {-42, 0}, .size = {170, 0}});
-        stepNumberText = ui::Value(topLine, "Step", ui::Sized(ui::kTitle, 56), {.at = {74, 2}, .size = {120, 0}});
-        amount = animOrigin->AddChild("Amount", {0, -26});
-        ui::Icon(amount, "ui/coin", {.at = {-44, 0}, .size = {40, 40}});
-        const TextStyle style = ui::Aligned(ui::Colored(ui::Sized(ui::kTitle, 34), kPayoutColor), TextAlign::Left);
-        coinAmountText = ui::Value(amount, "Coins", style, {.at = {52, 0}, .size = {140, 0}});
+        topLine = animOrigin->AddChild("TopLine");
+        burst = ui::Icon(topLine, "ui/combo_burst", {.at = {-86, 0}, .size = {116, 116}});
+        TweenRotation(burst->GetObject(), -360, kTurnSeconds, Ease::Linear).SetLoops(kForever);
+        stepNumberText = ui::Value(topLine, "Step", ui::Sized(ui::kTitle, 50), {.at = {-86, 2}, .size = {100, 0}});
+        ui::Text(topLine, "combo", ui::Sized(ui::kTitle, 38), {.at = {50, 24}, .size = {170, 0}});
+        amount = animOrigin->AddChild("Amount", {38, -22});
+        coinAmountText = AddCoinAmount(amount, 42);
     }
 
     void AnimateComboText(int comboLevel, int payout, std::function<void()> onComplete) {
         stepNumberText->SetText(fmt::format("×{}", comboLevel));
-        stepNumberText->SetColor(ComboLevelColor(comboLevel));
+        burst->SetColor(ComboLevelColor(comboLevel));
         coinAmountText->SetText(fmt::format("+{}", payout));
         animOrigin->SetPosition({0, 0});
         animOrigin->SetScale(1);
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    static constexpr Color kPayoutColor = Color::Hex(0xffe65c);
+    static constexpr float kTurnSeconds = 6;
     static constexpr float kTextBounceTime = 0.1f;
     static constexpr float kDelayTime = 0.4f;
     static constexpr float kAmountAppearTime = 0.2f;
@@ -64,6 +64,7 @@ private:
     Ref<Object> animOrigin;
     Ref<Object> topLine;
     Ref<Object> amount;
+    Ref<Image> burst;
     Ref<Label> stepNumberText;
     Ref<Label> coinAmountText;
     Ref<VFXComponent> particles;

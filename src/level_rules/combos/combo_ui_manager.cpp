@@ -17,6 +17,7 @@ namespace {
 constexpr Vec2 kTrackSize{370, 72};
 constexpr float kFirstStepX = 48;
 constexpr float kStepPitch = 58;
+constexpr float kTipFlightSeconds = 0.5f;
 /// Of the steps that pay nothing.
 constexpr Color kWarmUpColor = Color::Hex(0x6fd0ff);
 
@@ -86,16 +87,19 @@ void ComboUiManager::ShowSteps(int count) {
 void ComboUiManager::AnimateComboTip(int extraCoinsAmount) {
     SoundManager::PlaySFXSound("CoinCollect");
     Object& tip = track->AddChild("ComboTip");
-    ui::Icon(tip, "ui/coin", {.at = {-52, 0}, .size = {68, 68}});
-    ui::Value(tip, "Amount", ui::Aligned(ui::kTitle, TextAlign::Left), {.at = {88, 0}, .size = {200, 0}})
-        .SetText(fmt::format("+{}", extraCoinsAmount));
+    tip.SetSorting(layer::kCoinLayer);
+    AddCoinAmount(tip, 60).SetText(fmt::format("+{}", extraCoinsAmount));
     tip.SetScale(0);
-    Sequence(tip)
-        .Append(TweenScale(tip, 1, 0.3f, Ease::OutBack))
-        .Join(TweenPositionY(tip, -76, 0.3f))
-        .AppendInterval(0.7f)
-        .Append(TweenOpacity(tip, 0, 0.4f))
-        .OnComplete([&tip] { tip.Destroy(); });
+    Sequence show(tip);
+    show.Append(TweenScale(tip, 1, 0.3f, Ease::OutBack)).Join(TweenPositionY(tip, -76, 0.3f)).AppendInterval(0.4f);
+    if (coinPosition) {
+        show.Append(TweenWorldPosition(tip, coinPosition->WorldPosition(), kTipFlightSeconds, Ease::InCubic))
+            .Join(TweenScale(tip, 0.5f, kTipFlightSeconds, Ease::InCubic))
+            .AppendCallback([this] { PulseHit(coinPosition); });
+    } else {
+        show.Append(TweenOpacity(tip, 0, kTipFlightSeconds));
+    }
+    show.OnComplete([&tip] { tip.Destroy(); });
 }
 
 void ComboUiManager::StartEasyComboVFXIfActive() {

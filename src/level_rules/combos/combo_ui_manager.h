@@ -12,7 +12,8 @@ class VFXComponent;
 /// The combo bar: a dial that runs down with the chain's countdown, and an arrow for each step.
 class ComboUiManager : public Component {
 public:
-    explicit ComboUiManager(IMainRestaurant& level) : level(level) {}
+    /// Payouts fly into `coinPosition`, the icon of a goal that counts coins. Without one they fade away.
+    ComboUiManager(IMainRestaurant& level, Ref<Object> coinPosition) : level(level), coinPosition(coinPosition) {}
 
 private:
     void Awake() override;
@@ -27,6 +28,7 @@ private:
     void StartEasyComboVFXIfActive();
 
     IMainRestaurant& level;
+    Ref<Object> coinPosition;
     Ref<Object> track;
     Ref<Image> comboTimer;
     Ref<Object> bolt;

@@ -104,9 +104,7 @@ class TipAnimation : public BasePoolable {
 public:
     void OnCreate() override {
         graphics = GetObject().AddChild("Graphics");
-        ui::Icon(graphics, "ui/coin", {.at = {-42, 0}, .size = {64, 64}});
-        const TextStyle style = ui::Aligned(ui::Sized(ui::kTitle, 50), TextAlign::Left);
-        text = ui::Value(graphics, "Amount", style, {.at = {74, 0}, .size = {160, 0}});
+        text = AddCoinAmount(graphics, 54);
     }
 
     void AnimateTip(int amount, std::function<void()> done) {
@@ -153,6 +151,12 @@ void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 positi
         pool.Store(tip);
         action();
     });
+}
+
+Label& AddCoinAmount(Object& parent, float textSize) {
+    ui::Icon(parent, "ui/coin", {.at = {-0.85f * textSize, 0}, .size = Vec2{1.15f * textSize}});
+    const TextStyle style = ui::Aligned(ui::Colored(ui::Sized(ui::kTitle, textSize), kEarningColor), TextAlign::Left);
+    return ui::Value(parent, "Amount", style, {.at = {1.5f * textSize, 0}, .size = {3.5f * textSize, 0}});
 }
 
 void PulseHit(Object& icon) {

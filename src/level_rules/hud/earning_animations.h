@@ -3,12 +3,16 @@
 #include <functional>
 
 #include "core/prelude.h"
+#include "engine/base/color.h"
 #include "engine/scene/object.h"
+#include "engine/text/label.h"
 
 // What a level's earnings look like. All of it is pooled; `parent` is on a canvas, and positions are in the world.
 namespace vantorel {
 
 class GameplayPools;
+
+inline constexpr Color kEarningColor = Color::Hex(0xffe65c);
 
 /// Prize is the coins of the result screen.
 enum class EarningKind { Coins, Dish, Like, Prize };
@@ -26,6 +30,8 @@ struct EarningFlight {
 void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
 /// A coin and "+N" rise and fade, and then `action` runs. A tip of 0 does nothing at all.
 void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action);
+/// A coin, with a text to its right for the amount. Together they are centred on `parent`.
+Label& AddCoinAmount(Object& parent, float textSize);
 /// Makes an icon of scale 1 flinch as something lands on it.
 void PulseHit(Object& icon);
 

@@ -1,5 +1,6 @@
 #include "level_rules/hud/restaurant_goal.h"
 
+#include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "engine/animation/rig.h"
@@ -8,6 +9,8 @@
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
 #include "level/config/level_resources.h"
+#include "level_rules/hud/earning_animations.h"
+#include "level_rules/hud/shout.h"
 #include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_cards.h"
 
@@ -18,11 +21,15 @@ namespace {
 constexpr const char* kMainGoalKeys[] = {"CoinsToEarn", "DishesToServe", "LikesToCollect", "CompleteCombos"};
 
 constexpr Vec2 kBlockSize{380, 380};
+constexpr Vec2 kIconPlace{0, 80};
 constexpr float kPanelMargin = 170;
 constexpr float kPanelHeight = 590;
 /// The panel stands right of the middle, to leave room for the chef.
-constexpr float kPanelShift = 190;
+constexpr float kPanelShift = 200;
 constexpr float kChefScale = 125;
+constexpr float kChefDistance = 230;
+/// Below the boosters that fly in at the same moment.
+constexpr Vec2 kGoPlace{0, -130};
 constexpr float kOffScreen = 1700;
 
 constexpr float kWinkDelay = 0.5f;
@@ -30,7 +37,8 @@ constexpr float kTapDelay = 0.5f;
 constexpr float kReadingSeconds = 2.5f;
 
 void AddAmount(Object& block, int amount) {
-    ui::Value(block, "Amount", ui::Sized(ui::kNumber, 88), {.anchor = anchor::kBottom, .size = {340, 120}})
+    const TextStyle style = ui::Colored(ui::Sized(ui::kTitle, 92), kEarningColor);
+    ui::Value(block, "Amount", style, {.anchor = anchor::kBottom, .at = {0, 6}, .size = {340, 124}})
         .SetText(std::to_string(amount));
 }
 
@@ -64,7 +72,7 @@ void RestaurantGoal::Awake() {
     TweenOpacity(shade, 1, 0.25f);
     bg->SetScale(0);
     TweenScale(bg, 1, 0.35f, Ease::OutBack);
-    TweenPositionX(tobrin, kPanelShift - width / 2 - 190, 0.45f, Ease::OutCubic);
+    TweenPositionX(tobrin, kPanelShift - width / 2 - kChefDistance, 0.45f, Ease::OutCubic);
     SoundManager::PlaySFXSound(AllAudioType::LevelStarting);
 }
 
@@ -84,9 +92,12 @@ void RestaurantGoal::AddBlocks() {
 }
 
 Object& RestaurantGoal::AddBlock(Object& row, std::string name, Sprite icon, std::string caption, float captionHeight) {
-    Object& block = ui::Panel(row, std::move(name), "ui/inset", {.size = kBlockSize});
-    ui::Icon(block, icon, {.anchor = anchor::kTop, .at = {0, -24}, .size = {176, 176}});
-    ui::Value(block, "Caption", ui::Sized(ui::kBody, 36),
+    Object& block = AddStage(row, level.DifficultyLevel, {.size = kBlockSize});
+    block.SetName(std::move(name));
+    AddStageLight(block, kIconPlace);
+    ui::Icon(block, "ui/glow", {.at = kIconPlace, .size = {260, 216}});
+    ui::Icon(block, icon, {.at = kIconPlace, .size = {176, 176}});
+    ui::Value(block, "Caption", ui::Sized(ui::kCaption, 36),
               {.anchor = anchor::kTop, .at = {0, -206}, .size = {kBlockSize.x - 20, captionHeight}})
         .SetText(std::move(caption));
     block.SetScale(0);
@@ -104,19 +115,23 @@ Task<> RestaurantGoal::ShowAndClose() {
         ui::PlayClick();
         tapped = true;
     });
+    Object& hint = ui::Text(shade, "goal_tap_to_start", ui::kCaption, {.at = {kPanelShift, -390}}).GetObject();
+    hint.Add<PingPongScaler>(1.06f);
     const double end = Time::Now() + kReadingSeconds;
     co_await Until([&] { return tapped || Time::Now() >= end; });
     closeButton.SetInteractable(false);
+    hint.Destroy();
     co_await Close();
 }
 
 Task<> RestaurantGoal::Close() {
-    for (const Ref<Object>& block : blocks) TweenScale(block, 0, 0.5f, Ease::InBack);
+    for (const Ref<Object>& block : blocks) TweenScale(block, 0, 0.5f, Ease::InCubic);
     co_await Seconds(0.5f);
     TweenPositionX(tobrin, -kOffScreen, 0.5f, Ease::InBack);
     TweenOpacity(shade, 0, 0.2f);
     co_await Seconds(0.2f);
     shade->SetActive(false);
+    Shout(*GetObject().Parent(), "goal_go", 150, kGoPlace, 0.5f);
     TweenPositionY(bg, 1000, 0.35f, Ease::InQuad);
     TweenScale(bg, 0, 0.35f, Ease::InQuad).OnComplete([this] { GetObject().Destroy(); });
 }

@@ -20,6 +20,7 @@
 #include "level_rules/combos/combo_ui_manager.h"
 #include "level_rules/goals/main_goal.h"
 #include "level_rules/hud/earning_animations.h"
+#include "level_rules/hud/shout.h"
 
 namespace vantorel {
 namespace {
@@ -47,7 +48,9 @@ void RestaurantInteriorUI::Awake() {
     Object& goal = AddGoalBar();
     comboBar = ui::Box(GetObject(), "ComboBar",
                        {.anchor = anchor::kTopRight, .at = {-160, -kTopMargin}, .size = {430, kBarHeight}});
-    comboBar->Add<ComboUiManager>(level);
+    const MainLevelGoalType goalType = level.Data().MainGoalType;
+    const bool countsCoins = goalType == MainLevelGoalType::Coins || goalType == MainLevelGoalType::Combos;
+    comboBar->Add<ComboUiManager>(level, countsCoins ? mainGoal : Ref<Object>());
     Object& buttons = AddButtons();
     const std::vector<TweenComponent> entrances{
         SlideIn(rules, AnimationLocation::Top, 0), SlideIn(goal, AnimationLocation::Top, 0.08f),
@@ -165,15 +168,9 @@ void RestaurantInteriorUI::CelebrateGoal() {
         .GetObject()
         .Add<Tick>();
     VFXSystem::Instance().PlayOneShot("TopPanelGoalAchieved", bar);
-
-    Object& cheer =
-        ui::Text(bar, "hud_goal_reached", ui::Sized(ui::kTitle, 54), {.at = {-35, -80}, .size = {700, 0}}).GetObject();
-    cheer.SetScale(0);
-    Sequence(cheer)
-        .Append(TweenScale(cheer, 1, 0.4f, Ease::OutBack))
-        .AppendInterval(1.6f)
-        .Append(TweenOpacity(cheer, 0, 0.4f))
-        .OnComplete([&cheer] { cheer.Destroy(); });
+    Object& stand = ui::Box(GetObject(), "Cheer", {.anchor = anchor::kTop, .at = {0, -kBarHeight - 70}});
+    VFXSystem::Instance().PlayOneShot("Celebration", stand);
+    Shout(stand, "hud_goal_reached", 72, {0, 0}, 1.5f);
 }
 
 // A booster that continues the level flies to the rule that it has eased.

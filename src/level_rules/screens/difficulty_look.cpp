@@ -2,35 +2,44 @@
 
 #include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"
+#include "engine/render/clip_rect.h"
 
 namespace vantorel {
 namespace {
 
+constexpr float kStageRim = 4;
+/// Of the stage's width: the rays have faded before they reach its round corners.
+constexpr float kRaysShare = 0.95f;
+
 struct Look {
     ui::Tint tint;
-    /// Ends the names of its sprites and of its text; empty for a level that needs no badge.
+    /// Ends the names of its sprites and of its text.
     std::string_view word;
 };
 
 /// In the order of LevelDifficult.
-constexpr Look kLooks[] = {{ui::Tint::Blue, ""}, {ui::Tint::Red, "hard"}, {ui::Tint::Purple, "very_hard"}};
+constexpr Look kLooks[] = {{ui::Tint::Blue, "normal"}, {ui::Tint::Red, "hard"}, {ui::Tint::Purple, "very_hard"}};
+
+const Look& LookOf(LevelData::LevelDifficult difficulty) {
+    return kLooks[static_cast<int>(difficulty)];
+}
 
 }  // namespace
 
 ui::Tint DifficultyTint(LevelData::LevelDifficult difficulty) {
-    return kLooks[static_cast<int>(difficulty)].tint;
+    return LookOf(difficulty).tint;
 }
 
 void AddDifficultyBadge(Object& panel, LevelData::LevelDifficult difficulty) {
-    const Look& look = kLooks[static_cast<int>(difficulty)];
-    if (look.word.empty()) return;
+    if (difficulty == LevelData::LevelDifficult::Normal) return;
+    const Look& look = LookOf(difficulty);
     panel.Require<Image>().SetSprite(fmt::format("results/panel_{}", look.word));
     AddDifficultyMedal(panel, difficulty, {.anchor = anchor::kTopLeft, .at = {-70, 44}});
 }
 
 void AddDifficultyMedal(Object& parent, LevelData::LevelDifficult difficulty, ui::Place place) {
-    const Look& look = kLooks[static_cast<int>(difficulty)];
-    if (look.word.empty()) return;
+    if (difficulty == LevelData::LevelDifficult::Normal) return;
+    const Look& look = LookOf(difficulty);
     Object& badge = ui::Box(parent, "Difficulty", place, {200, 190});
     badge.SetRotation(10);
     Object& medal = ui::Icon(badge, "ui/medal", {.anchor = anchor::kTop, .size = {150, 150}}).GetObject();
@@ -40,6 +49,16 @@ void AddDifficultyMedal(Object& parent, LevelData::LevelDifficult difficulty, ui
         ui::Panel(badge, "Tag", ui::Tinted("button", look.tint), {.anchor = anchor::kBottom, .size = {210, 68}});
     ui::Text(tag, fmt::format("difficulty_{}", look.word), ui::Sized(ui::kTitle, 30),
              {.at = {0, 5}, .size = {190, 50}});
+}
+
+Object& AddStage(Object& parent, LevelData::LevelDifficult difficulty, ui::Place place) {
+    return ui::Panel(parent, "Stage", fmt::format("results/stage_{}", LookOf(difficulty).word), place);
+}
+
+void AddStageLight(Object& stage, Vec2 centre) {
+    Object& light = ui::Fill(stage, "Light", kStageRim);
+    light.Add<ClipRect>();
+    ui::Rays(light, {.at = centre, .size = Vec2{stage.Size().x * kRaysShare}});
 }
 
 }  // namespace vantorel

@@ -13,5 +13,9 @@ ui::Tint DifficultyTint(LevelData::LevelDifficult difficulty);
 void AddDifficultyBadge(Object& panel, LevelData::LevelDifficult difficulty);
 /// The badge alone.
 void AddDifficultyMedal(Object& parent, LevelData::LevelDifficult difficulty, ui::Place place);
+/// A well in the difficulty's colour, on which pictures and white texts stand out.
+Object& AddStage(Object& parent, LevelData::LevelDifficult difficulty, ui::Place place);
+/// Turning rays inside a stage, behind whatever is added later.
+void AddStageLight(Object& stage, Vec2 centre);
 
 }  // namespace vantorel

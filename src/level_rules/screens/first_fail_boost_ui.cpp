@@ -4,12 +4,15 @@
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "engine/tween/tweens.h"
+#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
+#include "level_rules/goals/main_goal.h"
+#include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_result.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/purchases/in_app_events.h"
@@ -19,7 +22,8 @@ namespace {
 
 /// A finger that is still busy in the kitchen must not spend gems.
 constexpr float kButtonsDelay = 0.6f;
-constexpr float kOfferY = 62;
+/// From this share of the goal on, the panel says how little is missing.
+constexpr float kCloseShare = 0.6f;
 
 }  // namespace
 
@@ -30,7 +34,7 @@ void FirstFailBoostUi::Wire() {
     AddChef("Worried");
     AddOffer(body);
     AddGoalResult(body, level, {.anchor = anchor::kTop, .at = {0, -6}});
-    ui::Text(body, "fail_keep_playing", ui::kBody, {.at = {0, -150}, .size = {980, 0}});
+    AddEncouragement(body);
     AddButtons(body);
     ui::GemsIndicator(GetObject(), {.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}});
     GetEvent<BoostAmountChangedEvent>().Subscribe(this, [this] { UpdateBoostData(); });
@@ -38,16 +42,28 @@ void FirstFailBoostUi::Wire() {
 }
 
 void FirstFailBoostUi::AddOffer(Object& body) {
+    Object& stage = AddStage(body, level.Data().DifficultyLevel, {.at = {0, 48}, .size = {1000, 340}});
     const bool showsLostGoal = !data.goalFailImage.empty();
-    const Vec2 place{showsLostGoal ? 170 : 0, kOfferY};
-    ui::Rays(body, {.at = place, .size = {480, 480}});
+    const Vec2 place{showsLostGoal ? 170 : 0, 0};
+    AddStageLight(stage, place);
     if (showsLostGoal) {
-        ui::Icon(body, data.goalFailImage, {.at = {-250, kOfferY}, .size = {170, 170}});
-        ui::Icon(body, "ui/arrow", {.at = {-66, kOfferY}, .size = {100, 100}});
+        Object& lostGoal = ui::Icon(stage, "ui/medal", {.at = {-280, 0}, .size = {220, 220}}).GetObject();
+        ui::Icon(lostGoal, data.goalFailImage, {.at = {0, 4}, .size = {140, 140}});
+        Object& arrow = ui::Icon(stage, "ui/arrow", {.at = {-90, 0}, .size = {110, 110}}).GetObject();
+        TweenPositionX(arrow, -62, 0.5f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
     }
-    Image& boostImage = ui::Icon(body, BoostsResources::GetSprite(data.booster), {.at = place, .size = {260, 260}});
+    Image& boostImage = ui::Icon(stage, BoostsResources::GetSprite(data.booster), {.at = place, .size = {270, 270}});
     boostImage.GetObject().Add<PingPongScaler>(1.07f, 1.4f);
-    boostAmountText = ui::Value(body, "Amount", ui::kTitle, {.at = place + Vec2{190, -90}, .size = {170, 0}});
+    boostAmountText = ui::Value(stage, "Amount", ui::kTitle, {.at = place + Vec2{200, -100}, .size = {170, 0}});
+}
+
+void FirstFailBoostUi::AddEncouragement(Object& body) {
+    Label& text = ui::Text(body, "fail_keep_playing", ui::kBody, {.at = {0, -172}, .size = {980, 0}});
+    const int reached = level.CurrentMainGoalValue();
+    const int goal = level.Data().MainGoalValue;
+    if (data.failType != FailedType::Secondary && GoalShare(reached, goal) >= kCloseShare) {
+        text.SetKey("fail_so_close", goal - reached);
+    }
 }
 
 void FirstFailBoostUi::AddButtons(Object& body) {

@@ -21,6 +21,7 @@ public:
 private:
     void Wire() override;
     void AddOffer(Object& body);
+    void AddEncouragement(Object& body);
     void AddButtons(Object& body);
     void UpdateBoostData();
     void OnCloseClicked();

@@ -2,7 +2,6 @@
 
 #include "core/motion/prize_animation.h"
 #include "core/save/data_utils.h"
-#include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/hearts.h"
@@ -13,6 +12,7 @@
 #include "level/engine/level_records.h"
 #include "level_rules/hud/earning_animations.h"
 #include "level_rules/screens/goal_result.h"
+#include "level_rules/screens/reward_cards.h"
 #include "level_rules/screens/watch_ad_panel.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/ads_settings.h"
@@ -20,18 +20,7 @@
 namespace vantorel {
 namespace {
 
-struct CardData {
-    Vec2 position;
-    float rotation;
-    float size;
-};
-
-// The hand of cards, and each card in it.
-constexpr CardData kCompositionWithAds{{0, 0}, 0, 1};
-constexpr CardData kCompositionAlone{{0, -102}, 0, 1.1f};
-constexpr CardData kLeftCard{{-96.5f, 97.5f}, 14, 0.95f};
-constexpr CardData kMiddleCard{{120, 118}, -3.6f, 0.95f};
-
+constexpr Vec2 kChefsHand{120, 420};
 constexpr float kStarDelay = 1;
 constexpr float kStarFlightSeconds = 1.1f;
 /// The coins set off so that they land as the count-up starts.
@@ -44,30 +33,6 @@ constexpr float kComboCountDelay = 0.5f;
 constexpr int kBonusBursts = 3;
 constexpr float kAdLoadingSeconds = 2;
 
-void Apply(Object& object, const CardData& data) {
-    object.SetPosition(data.position);
-    object.SetRotation(data.rotation);
-    object.SetScale(data.size);
-}
-
-/// It is dealt after `delay`.
-Object& AddCard(Object& hand, std::string name, Sprite face, const CardData& data, float delay) {
-    Object& card = ui::Panel(hand, std::move(name), face, {});
-    Apply(card, {{0, 0}, data.rotation + 60, 0});
-    TweenPosition(card, data.position, 0.5f, Ease::OutBack).SetDelay(delay);
-    TweenRotation(card, data.rotation, 0.5f, Ease::OutBack).SetDelay(delay);
-    TweenScale(card, data.size, 0.5f, Ease::OutBack).SetDelay(delay);
-    return card;
-}
-
-Object& AddCardIcon(Object& card, Sprite icon) {
-    return ui::Icon(card, icon, {.at = {0, 32}, .size = {136, 136}}).GetObject();
-}
-
-Label& AddCardAmount(Object& card) {
-    return ui::Value(card, "Amount", ui::Sized(ui::kTitle, 48), {.at = {0, -80}, .size = {168, 64}});
-}
-
 }  // namespace
 
 void GoalAchiveUI::Wire() {
@@ -76,11 +41,11 @@ void GoalAchiveUI::Wire() {
     frame->title->SetKey("level_complete", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &GoalAchiveUI::Continue);
     AddChef("Cheer");
-    AddCards(body, withAdPanel);
+    cards = RewardCards::Make(body, level.Data().DifficultyLevel, withAdPanel);
     if (withAdPanel) {
-        WatchAdPanel::Make(body, coinEarned, {.at = {0, -150}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);
+        WatchAdPanel::Make(body, coinEarned, {.at = {0, -156}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);
     } else {
-        AddGoalResult(body, level, {.at = {0, -170}});
+        AddGoalResult(body, level, {.at = {0, -156}});
     }
     ui::TextButton(body, "Continue", "level_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .size = {460, 0}})
         .OnTap(this, &GoalAchiveUI::Continue);
@@ -88,22 +53,7 @@ void GoalAchiveUI::Wire() {
     txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kWalletDelay);
     VFXSystem::Instance().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
     AwardStar();
-    if (coinEarned > 0) CountReward();
-}
-
-void GoalAchiveUI::AddCards(Object& body, bool withAdPanel) {
-    Object& table = body.AddChild("Cards", {-14, withAdPanel ? 0 : 118});
-    table.SetScale(1.45f);
-    Object& hand = table.AddChild("Composition");
-    Apply(hand, withAdPanel ? kCompositionWithAds : kCompositionAlone);
-    ui::Rays(hand, {.at = {10, 108}, .size = {370, 370}});
-
-    Object& starCard = AddCard(hand, "StarCard", "results/card_star", kLeftCard, 0.25f);
-    starImg = AddCardIcon(starCard, "ui/star");
-    AddCardAmount(starCard).SetText("+1");
-    Object& coinCard = AddCard(hand, "CoinCard", "results/card_coins", kMiddleCard, 0.45f);
-    coinImg = AddCardIcon(coinCard, "ui/coin");
-    rewardCoins = CountUpText::Make(AddCardAmount(coinCard), 0);
+    CountReward();
 }
 
 Routine GoalAchiveUI::AwardStar() {
@@ -112,9 +62,9 @@ Routine GoalAchiveUI::AwardStar() {
         ui::Counter(GetObject(), "Stars", "ui/star", {.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}});
     counter.value.SetText(std::to_string(stars - 1));
     co_await Seconds(kStarDelay);
-    VFXSystem::Instance().PlayOneShot("Celebration", starImg);
-    PulseHit(starImg);
-    const Vec2 from = starImg->WorldPosition();
+    VFXSystem::Instance().PlayOneShot("Celebration", cards->starImg);
+    PulseHit(cards->starImg);
+    const Vec2 from = cards->starImg->WorldPosition();
     const Vec2 to = counter.icon.GetObject().WorldPosition();
     PrizeAnimation& star = PrizeAnimation::Create("Stars", from);
     star.GetObject().SetSorting(layer::kPopup, GetObject().EffectiveSorting().order);
@@ -124,32 +74,23 @@ Routine GoalAchiveUI::AwardStar() {
 
 Routine GoalAchiveUI::CountReward() {
     co_await Seconds(kCoinsDelay);
-    FlyPrize(frame->panel->Find("Chef")->ToWorld({120, 420}));
+    cards->RevealCoins();
+    if (coinEarned == 0) co_return;
+    FlyPrize(frame->panel->Find("Chef")->ToWorld(kChefsHand));
     co_await Seconds(kCountDelay - kCoinsDelay);
-    rewardCoins->CountTo(coinEarned - comboCoins, kCountSeconds);
+    cards->rewardCoins->CountTo(coinEarned - comboCoins, kCountSeconds);
     co_await Seconds(kCountSeconds);
     if (comboCoins == 0) co_return;
-    ShowComboCoins();
+    cards->ShowComboCoins(comboCoins, kComboPopSeconds);
     co_await Seconds(kComboPopSeconds);
     level.PayComboCoins();
-    rewardCoins->CountTo(coinEarned, kCountSeconds, kComboCountDelay);
+    cards->rewardCoins->CountTo(coinEarned, kCountSeconds, kComboCountDelay);
     txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kComboCountDelay);
-}
-
-void GoalAchiveUI::ShowComboCoins() {
-    Object& sticker = coinImg->Parent()->AddChild("ComboCoins", {156, 50});
-    sticker.SetRotation(-8);
-    ui::Icon(sticker, "ui/goal_combos", {.at = {0, 30}, .size = {84, 84}});
-    ui::Value(sticker, "Caption", ui::Sized(ui::kCaption, 28), {.at = {0, -42}, .size = {150, 84}})
-        .SetKey("level_combo_coins", comboCoins);
-    sticker.SetScale(0);
-    TweenScale(sticker, 1, kComboPopSeconds, Ease::OutBack);
-    SoundManager::PlaySFXSound(AllAudioType::Combo4x);
 }
 
 // Coins pour in for as long as the count-up waits.
 Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
-    rewardCoins->CountTo(coinsWithBonus, kCountSeconds, kWalletDelay);
+    cards->rewardCoins->CountTo(coinsWithBonus, kCountSeconds, kWalletDelay);
     txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kWalletDelay);
     for (int i = 0; i < kBonusBursts; ++i) {
         FlyPrize(from);
@@ -158,7 +99,7 @@ Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
 }
 
 void GoalAchiveUI::FlyPrize(Vec2 from) {
-    Object& to = coinImg;
+    Object& to = cards->coinImg;
     const auto hit = [&to] {
         VFXSystem::Instance().PlayOneShot("GoalHit", to);
         PulseHit(to);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "level_rules/screens/count_up_text.h"
 #include "level_rules/screens/level_screen.h"
 
 namespace vantorel {
+
+class RewardCards;
 
 /// The level-complete screen: the star and the coins are counted up, the combo coins are paid on top, and some
 /// levels offer videos that raise the reward.
@@ -13,20 +16,16 @@ public:
 
 private:
     void Wire() override;
-    void AddCards(Object& body, bool withAdPanel);
     Routine AwardStar();
     Routine CountReward();
     Routine AddBonus(int coinsWithBonus, Vec2 from);
-    void ShowComboCoins();
     void FlyPrize(Vec2 from);
     void Continue();
     Task<> LeaveByInterstitial();
 
     int coinEarned;
     int comboCoins;
-    Ref<Object> starImg;
-    Ref<Object> coinImg;
-    Ref<CountUpText> rewardCoins;
+    Ref<RewardCards> cards;
     Ref<CountUpText> txtGameCoin;
     bool leaving = false;
 };

@@ -7,8 +7,11 @@
 #include "engine/animation/animator.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
+#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
+#include "level_rules/screens/count_up_text.h"
+#include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_result.h"
 #include "level_rules/screens/try_again_boosts.h"
 #include "lobby/lobby_controller.h"
@@ -19,20 +22,30 @@ namespace {
 constexpr float kSadDelay = 2;
 constexpr float kCountSeconds = 2;
 constexpr float kWalletDelay = 3.5f;
+constexpr float kBetweenOutcomes = 0.15f;
 constexpr Vec2 kButtonSize{440, 0};
 
-/// Returns the pill for its number.
-Object& AddPayout(Object& row, std::string name, std::string_view titleKey, Sprite picture) {
-    Object& tile = ui::Panel(row, std::move(name), "ui/inset", {.size = {440, 340}});
-    Object& pill = ui::Panel(tile, "Pill", "ui/pill", {.anchor = anchor::kBottom, .at = {0, 20}, .size = {240, 76}});
-    ui::Value(pill, "Amount", ui::kNumber, {.at = {0, 2}, .size = {200, 0}});
-    ui::Text(tile, titleKey, ui::Sized(ui::kHeading, 40), {.anchor = anchor::kTop, .at = {0, -12}, .size = {400, 0}});
-    ui::Icon(tile, picture, {.at = {0, 14}, .size = {190, 156}});
-    return pill;
+/// What the loss took or gave: a picture over a caption. It has no frame, since there is nothing to tap.
+struct Outcome {
+    Object& picture;
+    /// Holds the amount, above the picture.
+    Object& bubble;
+    Label& amount;
+};
+
+Outcome AddOutcome(Object& row, std::string name, std::string_view captionKey, Sprite sprite) {
+    Object& root = ui::Box(row, std::move(name), {.size = {310, 380}});
+    Object& picture = ui::Icon(root, sprite, {.at = {0, -22}, .size = {210, 178}}).GetObject();
+    Object& bubble = root.AddChild("Bubble");
+    Label& amount = ui::Value(bubble, "Amount", ui::Sized(ui::kTitle, 68), {.at = {0, 118}, .size = {280, 0}});
+    ui::Text(root, captionKey, ui::Sized(ui::kCaption, 34), {.at = {0, -142}, .size = {310, 52}});
+    root.SetScale(0);
+    TweenScale(root, 1, 0.35f, Ease::OutBack).SetDelay(kBetweenOutcomes * static_cast<float>(row.ChildCount()));
+    return {picture, bubble, amount};
 }
 
-void CountUp(Object& pill, int from, int to) {
-    CountUpText::Make(pill.Find("Amount")->Require<Label>(), from).CountTo(to, kCountSeconds);
+bool HasUnlimitedLives() {
+    return Hearts::Instance().UnlimitedLivesLeft() > TimeSpan::zero();
 }
 
 }  // namespace
@@ -42,43 +55,56 @@ GoalFailedUI::Savings GoalFailedUI::Savings::Now() {
 }
 
 void GoalFailedUI::Wire() {
-    Object& body = MakeFrame({1120, 880});
+    Object& body = MakeFrame({1120, 900});
     frame->title->SetKey("level_failed", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &GoalFailedUI::Close);
     Animator& chef = AddChef("Worried");
     After(&chef, kSadDelay, [&chef] { chef.Play("Sad"); });
     AddGoalResult(body, level, {.anchor = anchor::kTop, .at = {0, -6}});
-    AddPayouts(body);
+    AddOutcomes(body);
     AddButtons(body);
+
+    const ui::Place corner{.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}, .size = {220, 0}};
+    lives = ui::Counter(GetObject(), "Lives", "ui/heart", corner).value;
+    GetEvent<HeartsUpdatedEvent>().Subscribe(this, [this] { ShowLives(); });
+    GetEvent<GlobalTimerUpdatedEvent>().Subscribe(this, &GoalFailedUI::ShowLives);
+    ShowLives();
 }
 
-void GoalFailedUI::AddPayouts(Object& body) {
+void GoalFailedUI::AddOutcomes(Object& body) {
+    Object& row = ui::Row(AddStage(body, level.Data().DifficultyLevel, {.at = {0, 2}, .size = {1000, 400}}), 12);
+    if (!HasUnlimitedLives()) {
+        const Outcome life = AddOutcome(row, "Life", "level_life_lost", "ui/heart_broken");
+        life.amount.SetText("-1");
+        PunchRotation(life.picture, 14, 0.8f, 6).SetDelay(0.5f);
+    }
+
+    const Outcome reward = AddOutcome(row, "Reward", "level_earned", "results/coin_pile");
+    CountUpText::Make(reward.amount, 0).CountTo(level.TotalCoins(), kCountSeconds);
+
     const Savings after = Savings::Now();
-    Object& row = ui::Row(body, ui::kGap, {.at = {0, 4}});
-    CountUp(AddPayout(row, "Reward", "level_earned", "ui/coin"), 0, level.TotalCoins());
-    Object& piggyBubble = AddPayout(row, "PiggyBank", "level_piggy_bank", "results/piggy");
-    CountUp(piggyBubble, before.piggyBank, after.piggyBank);
-    TweenPositionY(piggyBubble, piggyBubble.Position().y + 10, 1, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    const Outcome piggy = AddOutcome(row, "PiggyBank", "level_piggy_bank", "results/piggy");
+    CountUpText::Make(piggy.amount, before.piggyBank).CountTo(after.piggyBank, kCountSeconds);
+    TweenPositionY(piggy.bubble, 10, 1, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
     AddWalletTally(GetObject(), before.wallet).CountTo(after.wallet, 1, kWalletDelay);
 }
 
 void GoalFailedUI::AddButtons(Object& body) {
-    Object& row = ui::Row(body, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 16}});
+    Object& row = ui::Row(body, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
     ui::IconTextButton(row, "Shop", "ui/cart", "level_shop", ui::Tint::Blue, {.size = kButtonSize})
         .OnTap(this, &GoalFailedUI::OpenShop);
-    Object& replay =
-        ui::IconTextButton(row, "Replay", "ui/retry", "level_replay", ui::Tint::Green, {.size = kButtonSize})
-            .OnTap(this, &GoalFailedUI::Replay)
-            .GetObject();
-    const ui::Place corner{.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}, .size = {220, 0}};
-    const ui::CounterParts lives = ui::Counter(GetObject(), "Lives", "ui/heart", corner);
-    const auto showLives = [lives, &replay] {
-        const bool unlimited = Hearts::Instance().UnlimitedLivesLeft() > TimeSpan::zero();
-        lives.value.SetText(unlimited ? "∞" : std::to_string(DataUtils::GetHeartsCount()));
-        replay.SetActive(DataUtils::GetHeartsCount() > 0);
-    };
-    GetEvent<HeartsUpdatedEvent>().Subscribe(this, showLives);
-    showLives();
+    replay = ui::IconTextButton(row, "Replay", "ui/retry", "level_replay", ui::Tint::Green, {.size = kButtonSize})
+                 .OnTap(this, &GoalFailedUI::Replay)
+                 .GetObject();
+    nextLife = ui::Value(row, "NextLife", ui::kBody, {.size = {kButtonSize.x, 110}});
+}
+
+void GoalFailedUI::ShowLives() {
+    const int count = DataUtils::GetHeartsCount();
+    lives->SetText(HasUnlimitedLives() ? "∞" : std::to_string(count));
+    replay->SetActive(count > 0);
+    nextLife->GetObject().SetActive(count == 0);
+    nextLife->SetKey("level_next_life", Hearts::Instance().HeartTimerText());
 }
 
 void GoalFailedUI::Close() {

@@ -20,13 +20,18 @@ public:
 
 private:
     void Wire() override;
-    void AddPayouts(Object& body);
+    void AddOutcomes(Object& body);
     void AddButtons(Object& body);
+    void ShowLives();
     void Close();
     void OpenShop();
     void Replay();
 
     Savings before;
+    Ref<Label> lives;
+    Ref<Object> replay;
+    /// Takes the place of `replay` while there is no life to play with.
+    Ref<Label> nextLife;
 };
 
 }  // namespace vantorel

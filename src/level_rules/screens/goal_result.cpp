@@ -16,7 +16,7 @@ constexpr float kFillSeconds = 0.7f;
 /// Stamped on once the bar has filled.
 void AddStatus(Object& goal, bool met, Vec2 offset) {
     const ui::Place place{.anchor = anchor::kBottomRight, .at = offset, .size = {72, 72}};
-    Object& mark = ui::Icon(goal, met ? "ui/check_round" : "ui/cross", place).GetObject();
+    Object& mark = ui::Icon(goal, met ? "ui/check_round" : "results/missed", place).GetObject();
     mark.SetScale(0);
     TweenScale(mark, 1, 0.3f, Ease::OutBack).SetDelay(kFillDelay + kFillSeconds);
 }
@@ -30,7 +30,7 @@ void AddMainGoal(Object& row, Sprite icon, int achived, int need) {
     ui::Value(bar.GetObject(), "Count", ui::Sized(ui::kTitle, 52), {.size = {420, 76}})
         .SetText(fmt::format("{}/{}", achived, need));
     ui::Icon(goal, icon, {.anchor = anchor::kLeft, .size = {kSide, kSide}});
-    AddStatus(goal, met, {20, 0});
+    AddStatus(goal, met, {34, 29});
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ Object& AddGoalResult(Object& parent, const IMainRestaurant& level, ui::Place pl
     if (!sprites.SecondaryGoalSprite.empty()) {
         Object& goal = ui::Box(row, "SecondaryGoal", {.size = {kSide + 40, kSide}});
         ui::Icon(goal, sprites.SecondaryGoalSprite, {.anchor = anchor::kLeft, .size = {kSide, kSide}});
-        AddStatus(goal, !level.IsSecondaryGoalFailed(), {24, 0});
+        AddStatus(goal, !level.IsSecondaryGoalFailed(), {34, 29});
     }
     return row;
 }

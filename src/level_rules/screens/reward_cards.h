@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/tasks/task.h"
+#include "level/config/level_data.h"
+#include "level_rules/screens/count_up_text.h"
+
+namespace vantorel {
+
+/// The hand that a win deals onto a festive stage: the star, and the coins, which lie face down until they are counted.
+class RewardCards : public Component {
+public:
+    /// At the top of the screen's body. Above the video offer the cards are a little smaller.
+    static RewardCards& Make(Object& body, LevelData::LevelDifficult difficulty, bool withAdPanel);
+
+    Routine RevealCoins();
+    /// Pops a sticker up beside the coins.
+    void ShowComboCoins(int comboCoins, float seconds);
+
+    Ref<Object> starImg;
+    Ref<Object> coinImg;
+    Ref<CountUpText> rewardCoins;
+
+private:
+    void Deal(Object& hand);
+
+    Ref<Object> coinCard;
+    Ref<Object> cardBack;
+};
+
+}  // namespace vantorel
