@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <sstream>
 
 #include "engine/assets/data_lines.h"
 #include "engine/runtime/global.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -17,7 +18,7 @@ namespace {
 using engine::Global;
 using engine::Task;
 
-/// A product id a line.
+/// A transaction's id and its product's a line.
 constexpr auto kUnfinishedFile = "store/unfinished.txt";
 
 /// Product id to price in cents.
@@ -40,8 +41,8 @@ StoreProduct Describe(const std::string& id, const std::map<std::string, int>& c
 }  // namespace
 
 LocalStore::LocalStore() {
-    std::istringstream ids(Global<Files>().Read(kUnfinishedFile).value_or(""));
-    for (std::string id; ids >> id;) unfinished.insert(id);
+    std::istringstream lines(Global<Files>().Read(kUnfinishedFile).value_or(""));
+    for (std::string id, productId; lines >> id >> productId;) unfinished[id] = productId;
 }
 
 void LocalStore::Initialize(std::vector<std::string> productIds, engine::Ref<StoreListener> newListener) {
@@ -58,13 +59,11 @@ Task<> LocalStore::Connect(std::vector<std::string> productIds) {
     std::vector<StoreProduct> products;
     for (const std::string& id : productIds) products.push_back(Describe(id, catalogue));
     listener->OnInitialized(products);
-    for (const StoreProduct& product : products) {
-        if (unfinished.contains(product.id)) Deliver(product);
-    }
+    for (const StoreProduct& product : products) Redeliver(product);
 }
 
 Task<> LocalStore::Sell(StoreProduct product) {
-    if (unfinished.contains(product.id)) co_return Deliver(product);
+    if (Redeliver(product)) co_return;
 
     const Task<SheetAnswer> asking = sheet.Ask(product);
     const SheetAnswer answer = co_await asking;
@@ -85,21 +84,33 @@ Task<> LocalStore::Sell(StoreProduct product) {
 }
 
 Task<> LocalStore::Pay(StoreProduct product, float deliveryDelay) {
-    ++chargeCount;
-    unfinished.insert(product.id);
+    const auto now = Global<Clock>().UtcNow().time_since_epoch().count();
+    const StoreTransaction transaction{fmt::format("{}-{}", now, ++chargeCount), product};
+    unfinished[transaction.id] = product.id;
     SaveUnfinished();
     if (deliveryDelay > 0) co_await engine::RealSeconds(deliveryDelay);
-    if (unfinished.contains(product.id)) Deliver(product);
+    if (unfinished.contains(transaction.id)) Deliver(transaction);
 }
 
-void LocalStore::Deliver(const StoreProduct& product) {
-    if (listener->ProcessPurchase(product) == PurchaseProcessing::Pending) return;
-    unfinished.erase(unfinished.find(product.id));
-    SaveUnfinished();
+bool LocalStore::Redeliver(const StoreProduct& product) {
+    const auto found = std::ranges::find(unfinished, product.id, [](const auto& entry) { return entry.second; });
+    if (found == unfinished.end()) return false;
+    Deliver({found->first, product});
+    return true;
+}
+
+void LocalStore::Deliver(const StoreTransaction& transaction) {
+    if (listener->ProcessPurchase(transaction) == PurchaseProcessing::Complete) ConfirmPendingPurchase(transaction.id);
+}
+
+void LocalStore::ConfirmPendingPurchase(const std::string& transactionId) {
+    if (unfinished.erase(transactionId) > 0) SaveUnfinished();
 }
 
 void LocalStore::SaveUnfinished() const {
-    Global<Files>().Write(kUnfinishedFile, fmt::format("{}\n", fmt::join(unfinished, "\n")));
+    std::string lines;
+    for (const auto& [id, productId] : unfinished) lines += fmt::format("{} {}\n", id, productId);
+    Global<Files>().Write(kUnfinishedFile, lines);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "platform/prompt.h"
 #include "platform/service_script.h"
@@ -19,6 +19,7 @@ public:
     LocalStore();
     void Initialize(std::vector<std::string> productIds, engine::Ref<StoreListener> newListener) override;
     void InitiatePurchase(const StoreProduct& product) override { Sell(product); }
+    void ConfirmPendingPurchase(const std::string& transactionId) override;
 
     /// Takes a payment and delivers it, whether the game asked for it or not.
     engine::Task<> Pay(StoreProduct product, float deliveryDelay = 0);
@@ -32,12 +33,14 @@ public:
 private:
     engine::Task<> Connect(std::vector<std::string> productIds);
     engine::Task<> Sell(StoreProduct product);
-    void Deliver(const StoreProduct& product);
+    /// Delivers an unfinished transaction of that product, and says whether there was one.
+    bool Redeliver(const StoreProduct& product);
+    void Deliver(const StoreTransaction& transaction);
     void SaveUnfinished() const;
 
     engine::Ref<StoreListener> listener;
-    /// The product of each transaction that is paid and not finished.
-    std::multiset<std::string> unfinished;
+    /// The transactions that are paid and not finished, each with its product's id.
+    std::map<std::string, std::string> unfinished;
     int chargeCount = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "platform/device.h"
@@ -14,11 +15,15 @@ namespace {
 using engine::Global;
 
 constexpr std::string_view kDocumentFile = "remote_config.json";
+constexpr auto kShippedDocument = "config/remote_document.json";
 constexpr std::string_view kLastFetchFile = "cache/remote_config.json";
 
 FlatJson ReadDocument() {
     const std::string& path = Global<Settings>().Text("remote_config.file");
-    if (path.empty()) return ParseFlatJson(Global<Files>().Read(kDocumentFile).value_or("{}"));
+    if (path.empty()) {
+        const auto own = Global<Files>().Read(kDocumentFile);
+        return ParseFlatJson(own ? *own : engine::ReadAsset(kShippedDocument));
+    }
     const auto text = ReadWholeFile(path);
     if (!text) throw std::runtime_error("cannot read " + path);
     return ParseFlatJson(*text);

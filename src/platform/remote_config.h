@@ -17,7 +17,7 @@ public:
 };
 
 /// Fetches from a JSON file: the one named by the setting "remote_config.file", or else "remote_config.json" in the
-/// data folder, which need not exist.
+/// data folder, or else assets/config/remote_document.json.
 class LocalRemoteConfig : public RemoteConfig {
 public:
     LocalRemoteConfig();

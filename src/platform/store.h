@@ -18,6 +18,13 @@ struct StoreProduct {
     double price = 0;
 };
 
+/// A payment that the store has taken.
+struct StoreTransaction {
+    /// The same each time that it is delivered, and never that of another payment.
+    std::string id;
+    StoreProduct product;
+};
+
 enum class PurchaseProcessing {
     /// The goods have been given: the store may forget the transaction.
     Complete,
@@ -30,7 +37,7 @@ class StoreListener {
 public:
     /// `reason` is "PurchasingUnavailable", "NoProductsAvailable" or "AppNotKnown".
     virtual void OnInitializeFailed(std::string_view reason) = 0;
-    virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;
+    virtual PurchaseProcessing ProcessPurchase(const StoreTransaction& transaction) = 0;
     /// Also for a cancel.
     virtual void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) = 0;
     virtual void OnInitialized(std::vector<StoreProduct> products) = 0;
@@ -45,6 +52,8 @@ public:
     virtual ~Store() = default;
     virtual void Initialize(std::vector<std::string> productIds, engine::Ref<StoreListener> listener) = 0;
     virtual void InitiatePurchase(const StoreProduct& product) = 0;
+    /// Finishes a transaction that was left pending.
+    virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
 };
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/runtime/time.h"
 #include "journeys/money_journey.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/ads_settings.h"
 
 namespace vantorel {
 namespace {
@@ -68,12 +68,14 @@ TEST_F(Advertising, EveryAnswerOfEitherProviderEndsInOneCallbackWithTheGameAudib
             Play("wait 1");
             EXPECT_FALSE(CanTap("Settings"));
             EXPECT_EQ(Volume(), 0);
+            EXPECT_EQ(Time::Scale(), 0);
             ExpectTextsFit();
             Tap(test.tap);
         }
         Play("wait 1");
         EXPECT_EQ(outcomes, test.outcome);
         EXPECT_EQ(Volume(), 1);
+        EXPECT_EQ(Time::Scale(), 1);
         EXPECT_TRUE(CanTap("Settings"));
     }
     EXPECT_EQ(GPrefs::GetInt("TotalNumberOfAdsShown"), 2);
@@ -94,6 +96,25 @@ TEST_F(Advertising, ASecondRequestIsRefusedMilestonesGoByTheCountBeforeAndAMuted
     EXPECT_EQ(std::get<std::int64_t>(Sent("rewards_seen").at(0).at(0).value), 10);
     EXPECT_EQ(Sent("rewarded_ad_seen_10_times").size(), 1u);
     EXPECT_EQ(Volume(), 0);
+}
+
+TEST_F(Advertising, NoTapGetsInBetweenTheCloseOfAVideoAndItsReward) {
+    Play("until PlayWithLives");
+    Global<AdManager>().ShowVideo("test", Noting("yes"));
+    Play("until Advert/Close; tap Advert/Close");
+    ASSERT_EQ(outcomes, "");
+    Await([&] { return CanTap("Settings"); });
+    EXPECT_EQ(outcomes, "yes");
+}
+
+TEST_F(Advertising, QuittingUnderTheFallbacksVideoGivesNothingAndLeavesNothingBehind) {
+    Adverts().mediation.RunDry();
+    Tap("PlayWithLives");
+    ASSERT_TRUE(IsShown("Advert"));
+    Restart();
+    Play("until PlayWithLives");
+    EXPECT_EQ(GPrefs::GetInt("TotalNumberOfAdsShown"), 0);
+    EXPECT_EQ(Volume(), 1);
 }
 
 TEST_F(Advertising, AFailedBidStillLoadsAndFailedLoadsBackOffUntilOneSucceeds) {
@@ -171,7 +192,8 @@ TEST_F(Advertising, FreeGemsComeInCyclesOfFiveAndSkipSomeClosings) {
     EXPECT_EQ(Gems(), gems + 5 * 2);
 }
 
-TEST_F(Advertising, TheLobbyPaysAStarLendsAPanAndShowsAnInterstitialBeforeEverySecondJob) {
+TEST_F(Advertising, TheLobbyPaysAStarLendsAPanAndIfToldToShowsAnInterstitialBeforeEverySecondJob) {
+    platform::DiskFiles(folder.Path()).Write("remote_config.json", R"({"KTV508_interstitial_play": true})");
     Arrive();
     const int stars = Wallet().TotalStar();
     Tap("TopMenu/Tablet");
@@ -187,7 +209,6 @@ TEST_F(Advertising, TheLobbyPaysAStarLendsAPanAndShowsAnInterstitialBeforeEveryS
 
 TEST_F(Advertising, AVideoStartsALevelWithABoosterAnotherContinuesItAndAnInterstitialFollowsTheWin) {
     Arrive(kAllBoosters);
-    Global<AdsSettings>().ContinueLevelWithAds = true;
     const int gems = Gems();
     Tap({"TopMenu/Jobs", "CookNow"});
     Watch("PlayWithBoost");
@@ -215,6 +236,15 @@ TEST_F(Advertising, ThreeVideosDoubleALevelsCoins) {
         Play("wait 3");
     }
     EXPECT_NEAR(Wallet().TotalCoin(), coins + earned, 1);
+}
+
+using LongAdvertising = Advertising;
+
+TEST_F(LongAdvertising, ANewPlayersFirstTenLevelsHaveNoAdvertThatWasNotAskedFor) {
+    options.skipsLessons = false;
+    options.savedValues.clear();
+    Play("journey 10");
+    EXPECT_TRUE(Sent("AD_IMPRESSION").empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "core/hub/app_facade.h"
 #include "core/popups/popup.h"
 #include "core/save/data_utils.h"
+#include "core/screens/main_menu.h"
 #include "driver/inspect.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/scroll_view.h"
@@ -90,6 +93,66 @@ TEST_F(Purchases, APaymentCutOffByQuittingIsCollectedOnceWithoutANewChargeEvenAf
     OpenBank();
     EXPECT_EQ(Gems(), before + 27);
     EXPECT_EQ(TextOf("27gems/Buy"), "$2.99");
+}
+
+TEST_F(Purchases, AKillAfterTheGoodsWereSavedAndBeforeTheStoreHeardOfItGivesNothingMore) {
+    constexpr auto kUnfinished = "store/unfinished.txt";
+    OpenBank();
+    const int before = Gems();
+    TapBuy("27gems");
+    Tap("StoreSheet/Late");
+    const std::string paid = platform::DiskFiles(folder.Path()).Read(kUnfinished).value();
+    Play("gone WaitingScreen");
+    Restart();
+    platform::DiskFiles(folder.Path()).Write(kUnfinished, paid);
+
+    OpenBank();
+    EXPECT_EQ(Gems(), before + 27);
+    EXPECT_EQ(TextOf("27gems/Buy"), "$2.99");
+    Buy("27gems");
+    EXPECT_EQ(Gems(), before + 2 * 27);
+    EXPECT_EQ(Store().ChargeCount(), 1);
+}
+
+TEST_F(Purchases, APaymentIsKeptUntilItsGoodsHaveReachedTheDisk) {
+    // A folder in the place of the save's draft makes the save fail, and no other file.
+    const std::string obstacle = folder.Path() + "/userData.tmp";
+    OpenBank();
+    const int before = Gems();
+    std::filesystem::create_directory(obstacle);
+    Buy("900gems");
+    Restart();
+
+    OpenBank();
+    EXPECT_EQ(Gems(), before);
+    EXPECT_EQ(TextOf("900gems/Buy"), "Collect");
+    // The panel has opened on this tile, the last of its row.
+    Tap({"900gems/Buy", "900gems/Buy"});
+    EXPECT_EQ(Gems(), before + 1350);
+    EXPECT_EQ(TextOf("Info"), "Purchase Failed");
+
+    std::filesystem::remove(obstacle);
+    Play("wait 0.1");
+    Buy("900gems");
+    EXPECT_EQ(Gems(), before + 2 * 1350);
+    EXPECT_EQ(Store().ChargeCount(), 1);
+}
+
+TEST_F(Purchases, GoodsAreGivenOnceWhenTheirSceneHasGoneOrTheirCelebrationBreaks) {
+    OpenBank();
+    const int before = Gems();
+    TapBuy("27gems");
+    Tap("StoreSheet/Late");
+    MainMenu::RestartApplication();
+    Play("gone WaitingScreen; until Play");
+    EXPECT_EQ(Gems(), before + 27);
+
+    Store().sheet.scripted = platform::SheetAnswer::Confirm;
+    const auto breaks = [] { throw std::runtime_error("no such picture"); };
+    Manager().BuyProductID("5gems", Granting(
+                                        "5gems", [] {}, MainMenu::instance(), breaks));
+    EXPECT_THROW(Play("wait 0.1"), driver::DriverError);
+    EXPECT_FALSE(Manager().IsPaidFor("5gems"));
 }
 
 TEST_F(Purchases, OverlappingPurchasesReachTheirOwnCallersAndOneThatIsNotGrantedStaysPending) {
@@ -235,7 +298,7 @@ TEST_F(Purchases, TheNoAdsOfferOpensByItselfOnceAndItsPurchaseEndsInterstitialsB
     const int gems = Gems();
     const int boosters = Stock(BoostType::SecondChance);
     Tap({"NoAds", "Bonus/Buy", "StoreSheet/Confirm"});
-    Play("until TopMenu/Jobs; gone NoAds 2");
+    EXPECT_FALSE(IsShown("NoAds"));
     EXPECT_EQ(Gems(), gems + 30);
     EXPECT_EQ(Stock(BoostType::SecondChance), boosters + 1);
     bool wentOn = false;

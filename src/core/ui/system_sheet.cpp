@@ -1,10 +1,27 @@
 #include "core/ui/system_sheet.h"
 
 #include "core/ui/layers.h"
+#include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 
 namespace vantorel::ui {
+namespace {
+
+struct Halts {
+    int count = 0;
+    float scaleBefore = 1;
+};
+
+}  // namespace
+
+Task<> HaltGameUntil(Task<> ended) {
+    Halts& halts = Global<Halts>();
+    if (halts.count++ == 0) halts.scaleBefore = Time::Scale();
+    Time::SetScale(0);
+    co_await ended;
+    if (--halts.count == 0) Time::SetScale(halts.scaleBefore);
+}
 
 DialogFrame& MakeSystemSheet(std::string name, std::string_view titleKey, float width) {
     Object& root = Scenes().Persistent().AddChild(std::move(name));
@@ -13,12 +30,9 @@ DialogFrame& MakeSystemSheet(std::string name, std::string_view titleKey, float 
 }
 
 Task<> ShowSystemSheet(Ref<DialogFrame> frame, Task<> answered) {
-    const float timeScale = Time::Scale();
-    Time::SetScale(0);
     frame->Appear();
-    co_await answered;
-    // Before the closing animation, during which the next sheet may already come.
-    Time::SetScale(timeScale);
+    const Task<> halt = HaltGameUntil(answered);
+    co_await halt;
     co_await frame->Disappear();
     frame->GetObject().Destroy();
 }

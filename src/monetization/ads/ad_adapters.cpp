@@ -4,6 +4,7 @@
 #include "core/services/analytics.h"
 #include "core/services/attribution.h"
 #include "engine/base/log.h"
+#include "engine/runtime/dispatcher.h"
 #include "engine/runtime/global.h"
 #include "engine/tasks/waits.h"
 #include "platform/device.h"
@@ -28,25 +29,26 @@ const std::string& Setting(std::string_view name) {
 
 }  // namespace
 
-AdAdapter::AdAdapter(platform::AdNetwork& network, VideoFlags& flags, std::string eventSuffix)
-    : eventSuffix(std::move(eventSuffix)), network(network), flags(flags) {}
+void VideoFlags::Note(const AdEvent& event) {
+    if (event.format != AdFormat::Rewarded) return;
+    if (event.kind == RewardEarned) AdRewardCompleted = true;
+    if (event.kind == Closed || event.kind == DisplayFailed) AdRewardEnded = true;
+}
+
+AdAdapter::AdAdapter(platform::AdNetwork& network, std::shared_ptr<VideoFlags> flags, std::string eventSuffix)
+    : eventSuffix(std::move(eventSuffix)), network(network), flags(std::move(flags)) {}
 
 void AdAdapter::ShowInterstitial(std::function<void(bool)> ended) {
     interstitialEnded = std::move(ended);
     network.Show(AdFormat::Interstitial);
 }
 
-void AdAdapter::SetFlags(const AdEvent& event) {
-    if (event.format != AdFormat::Rewarded) return;
-    if (event.kind == RewardEarned) flags.AdRewardCompleted = true;
-    if (event.kind == Closed || event.kind == DisplayFailed) flags.AdRewardEnded = true;
-}
-
 void AdAdapter::EndInterstitial(bool shown) {
     if (const auto ended = std::exchange(interstitialEnded, nullptr)) ended(shown);
 }
 
-MaxAdapter::MaxAdapter(VideoFlags& flags) : AdAdapter(Global<Advertising>().Mediation(), flags, "ironsource") {}
+MaxAdapter::MaxAdapter(std::shared_ptr<VideoFlags> flags)
+    : AdAdapter(Global<Advertising>().Mediation(), std::move(flags), "ironsource") {}
 
 void MaxAdapter::Init() {
     RequestRewardedVideo();
@@ -57,7 +59,7 @@ void MaxAdapter::Init() {
         .userConsented = AgreementStateHolder::IsAgreementAccepted(),
     };
     network.Initialize(setup, [this](const AdEvent& event) {
-        SetFlags(event);
+        flags->Note(event);
         if (event.kind == RevenuePaid) return ReportImpression(event);
         event.format == AdFormat::Rewarded ? OnVideoEvent(event) : OnInterstitialEvent(event);
     });
@@ -109,16 +111,17 @@ void MaxAdapter::ReportImpression(const AdEvent& event) const {
                                                  {"currency", "USD"}});
 }
 
-GoogleAdsAdapter::GoogleAdsAdapter(VideoFlags& flags) : AdAdapter(Global<Advertising>().MobileAds(), flags, "google") {}
+GoogleAdsAdapter::GoogleAdsAdapter(std::shared_ptr<VideoFlags> flags)
+    : AdAdapter(Global<Advertising>().MobileAds(), std::move(flags), "google") {}
 
 void GoogleAdsAdapter::Init() {
     const platform::AdNetworkSetup setup{
         .interstitialUnit = Setting("ads.fallback.interstitial_unit"),
         .rewardedUnit = Setting("ads.fallback.rewarded_unit"),
     };
-    // On the service's thread nothing but the flags may be touched.
-    network.Initialize(setup, [this, mainThread = Global<Dispatcher>()](const AdEvent& event) {
-        SetFlags(event);
+    // The service's thread may outlive this adapter, so it touches only what it holds a share of.
+    network.Initialize(setup, [this, flags = flags, mainThread = Global<Dispatcher>()](const AdEvent& event) {
+        flags->Note(event);
         mainThread.Enqueue([this, event] { OnEvent(event); });
     });
 }

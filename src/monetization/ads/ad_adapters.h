@@ -1,16 +1,18 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "core/prelude.h"
 #include "engine/base/signal.h"
-#include "engine/runtime/dispatcher.h"
 #include "platform/advertising.h"
 
 namespace vantorel {
 
-/// What the services have reported of the running video. Written on any thread.
+/// What the services have reported of the running video. Written on any thread, even after the game has ended.
 struct VideoFlags {
+    void Note(const platform::AdEvent& event);
+
     std::atomic<bool> AdRewardCompleted = false;
     /// It has closed, or failed to show.
     std::atomic<bool> AdRewardEnded = false;
@@ -30,23 +32,21 @@ public:
     const std::string eventSuffix;
 
 protected:
-    AdAdapter(platform::AdNetwork& network, VideoFlags& flags, std::string eventSuffix);
+    AdAdapter(platform::AdNetwork& network, std::shared_ptr<VideoFlags> flags, std::string eventSuffix);
 
-    /// Safe on any thread.
-    void SetFlags(const platform::AdEvent& event);
     void EndInterstitial(bool shown);
 
     platform::AdNetwork& network;
+    const std::shared_ptr<VideoFlags> flags;
 
 private:
-    VideoFlags& flags;
     std::function<void(bool shown)> interstitialEnded;
 };
 
 /// The mediation service, fed by header bidding. It loads the next advert after each showing.
 class MaxAdapter : public AdAdapter {
 public:
-    explicit MaxAdapter(VideoFlags& flags);
+    explicit MaxAdapter(std::shared_ptr<VideoFlags> flags);
     void Init();
 
     Signal<> RewardedAdLoaded;
@@ -62,7 +62,7 @@ private:
 /// The fallback. It loads an interstitial only on request, and no more videos once one has failed to show.
 class GoogleAdsAdapter : public AdAdapter {
 public:
-    explicit GoogleAdsAdapter(VideoFlags& flags);
+    explicit GoogleAdsAdapter(std::shared_ptr<VideoFlags> flags);
     void Init();
 
 private:

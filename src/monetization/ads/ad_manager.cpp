@@ -28,6 +28,14 @@ void Run(const AdManager::Callback& callback) {
     if (callback) callback();
 }
 
+void PauseSound() {
+    Global<Audio>().SetMasterVolume(0);
+}
+
+void PlaySound() {
+    if (GPrefs::GetInt(Constant::GameAudio) != 1) Global<Audio>().SetMasterVolume(1);
+}
+
 // The milestones go by the count before this video.
 void OnAdCompletedAndClosed() {
     const int seen = GPrefs::GetInt(kVideoCountKey);
@@ -45,14 +53,14 @@ AdAdapter* FirstWith(AdFormat format, std::initializer_list<AdAdapter*> adapters
 
 }  // namespace
 
-AdManager::AdManager() : flags(std::make_unique<VideoFlags>()) {}
+AdManager::AdManager() : flags(std::make_shared<VideoFlags>()) {}
 
 AdManager::~AdManager() = default;
 
 void AdManager::Init() {
     if (std::exchange(inited, true)) return;
-    googleAdsAdapter = std::make_unique<GoogleAdsAdapter>(*flags);
-    maxAdapter = std::make_unique<MaxAdapter>(*flags);
+    googleAdsAdapter = std::make_unique<GoogleAdsAdapter>(flags);
+    maxAdapter = std::make_unique<MaxAdapter>(flags);
     maxAdapter->Init();
     googleAdsAdapter->Init();
     canShowInterstitialAd = true;
@@ -69,7 +77,11 @@ void AdManager::PrepareInterstitial() {
 
 void AdManager::OnLevelStarted() {
     PrepareInterstitial();
-    // Only a video that is there is renewed; a missing one is left to the back-off.
+    PrepareRewardAd();
+}
+
+// Only a video that is there is renewed; a missing one is left to the back-off.
+void AdManager::PrepareRewardAd() {
     if (maxAdapter->IsReady(AdFormat::Rewarded)) maxAdapter->Prepare(AdFormat::Rewarded);
 }
 
@@ -79,7 +91,7 @@ void AdManager::OnRewardedAdLoadFailedEvent() {
 }
 
 bool AdManager::NoAdsActive() const {
-    return GPrefs::GetInt("NoAdsBought") == 1;
+    return GPrefs::GetInt(kNoAdsBoughtKey) == 1;
 }
 
 bool AdManager::IsRewardedAdsReady() const {
@@ -152,13 +164,13 @@ Task<> AdManager::WaitForRewardedAdEnd(Callback success, Callback cancel) {
 }
 
 void AdManager::BeginAdvert() {
-    showing = true;
-    Global<Audio>().SetMasterVolume(0);
+    showing.emplace();
+    PauseSound();
 }
 
 void AdManager::EndAdvert() {
-    showing = false;
-    if (GPrefs::GetInt(Constant::GameAudio) != 1) Global<Audio>().SetMasterVolume(1);
+    showing.reset();
+    PlaySound();
 }
 
 }  // namespace vantorel

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/prelude.h"
+#include "core/ui/waiting_screen.h"
 #include "engine/base/owner.h"
 #include "engine/tasks/task.h"
 
@@ -16,11 +18,14 @@ class MaxAdapter;
 struct VideoFlags;
 
 /// The one door to advertising; reached as Global<AdManager>(). It tries the mediation service first and the
-/// mobile-ads service second, shows one advert at a time and mutes the game meanwhile. Any callback may be empty.
-/// Callbacks run on the main thread, perhaps before the call returns, and outlive the screen that gave them.
+/// mobile-ads service second, shows one advert at a time, and mutes the game and takes every tap until the advert's
+/// callback. Any callback may be empty. Callbacks run on the main thread, perhaps before the call returns, and outlive
+/// the screen that gave them.
 class AdManager : public Owner {
 public:
     using Callback = std::function<void()>;
+
+    static constexpr auto kNoAdsBoughtKey = "NoAdsBought";
 
     AdManager();
     ~AdManager();
@@ -49,19 +54,21 @@ public:
 
 private:
     void OnLevelStarted();
+    void PrepareRewardAd();
     void OnRewardedAdLoadFailedEvent();
     void ShowInterstitialFrom(AdAdapter* adapter, Callback shown, Callback failed);
     Task<> WaitForRewardedAdEnd(Callback success, Callback cancel);
     void BeginAdvert();
     void EndAdvert();
 
-    std::unique_ptr<VideoFlags> flags;
+    std::shared_ptr<VideoFlags> flags;
     std::unique_ptr<GoogleAdsAdapter> googleAdsAdapter;
     std::unique_ptr<MaxAdapter> maxAdapter;
     /// Failed loads of a mediation video in a row.
     int retryAttempt = 0;
     bool inited = false;
-    bool showing = false;
+    /// Also covers the frames between an advert's close and its callback, in which a tap could lose the reward.
+    std::optional<WaitingScreen> showing;
 };
 
 }  // namespace vantorel

@@ -54,7 +54,7 @@ void NewAdCanvas::AddViews(Object& stage) {
     rewardPanel = ui::Fill(stage, "Reward");
     gem = ui::Icon(rewardPanel, "bank/big_gem", {.at = kPictureAt, .size = {280, 280}}).GetObject();
     ui::Value(gem, "Count", ui::kBanner, {.at = {170, -80}, .size = {240, 0}}).SetText(fmt::format("x{}", reward));
-    ui::Text(rewardPanel, "free_gems_thanks", ui::Sized(ui::kHeading, 46), kMessage);
+    thanks = ui::Text(rewardPanel, "free_gems_thanks", ui::Sized(ui::kHeading, 46), kMessage);
     rewardPanel->SetActive(false);
 }
 
@@ -83,6 +83,8 @@ void NewAdCanvas::WatchAd() {
 Task<> NewAdCanvas::GemsAnimation(int gemsBefore, int reward) {
     watchAdPanel->SetActive(false);
     rewardPanel->SetActive(true);
+    const bool isLast = NewAdPopupOpener::VideosWatched() >= NewAdPopupOpener::kVideosPerCycle;
+    if (isLast) thanks->SetKey("free_gems_last");
     ShowCycle();
     PunchScale(gem, {0.3f, 0.3f}, 0.6f, 6).SetUnscaled();
     SoundManager::PlaySFXSound(AllAudioType::QuestSound);
@@ -95,7 +97,7 @@ Task<> NewAdCanvas::GemsAnimation(int gemsBefore, int reward) {
     co_await RealSeconds(kFlightPhaseSeconds);
 
     SoundManager::PlaySFXSound(AllAudioType::GemsCollect);
-    if (NewAdPopupOpener::VideosWatched() >= NewAdPopupOpener::kVideosPerCycle) co_return CloseButtonClick();
+    if (isLast) co_return CloseButtonClick();
     SetButtonsInteractable(true);
 }
 

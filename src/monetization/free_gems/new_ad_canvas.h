@@ -19,6 +19,7 @@ private:
     Ref<Object> rewardPanel;
     Ref<Object> gem;
     Ref<Label> gemCount;
+    Ref<Label> thanks;
     /// A mark for each video of the cycle.
     Ref<Object> cycle;
     Ref<ui::PushButton> btnMoreAd;

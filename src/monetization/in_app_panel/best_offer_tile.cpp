@@ -20,9 +20,9 @@ constexpr TextStyle Struck(TextStyle style) {
 
 }  // namespace
 
-void BestOfferInApp::Make(Object& parent, const BestOffer& offer) {
+Object& BestOfferInApp::Make(Object& parent, const BestOffer& offer) {
     const Sprite frame = offer.IsPack() ? Sprite("bank/tile_pack") : Sprite("bank/tile_gems");
-    ui::Panel(parent, offer.productSku, frame, {.size = kTileSize}).Add<BestOfferInApp>(offer);
+    return ui::Panel(parent, offer.productSku, frame, {.size = kTileSize}).Add<BestOfferInApp>(offer).GetObject();
 }
 
 void BestOfferInApp::Awake() {
@@ -99,15 +99,15 @@ void BestOfferInApp::ShowPrices() {
 void BestOfferInApp::BuyItem() {
     if (!PurchasesAvailability::Check()) return;
     const std::string sku = offer.CurrentSku();
-    const auto grant = [offer = offer, sku, tile = Ref(this)] {
-        offer.Grant(sku);
-        SoundManager::PlaySFXSound(offer.IsPack() ? AllAudioType::BankBundle : AllAudioType::BankNormal);
-        if (!tile) return;
-        offer.Contents().Celebrate(tile->buy->GetObject());
-        PunchScale(tile->picture, {0.25f, 0.25f}, 0.6f, 6).SetUnscaled();
-        tile->ShowPrices();
-    };
-    Global<InAppManager>().BuyProductID(sku, Granting(sku, grant));
+    const auto grant = [offer = offer, sku] { offer.Grant(sku); };
+    Global<InAppManager>().BuyProductID(sku, Granting(sku, grant, this, [this] { Celebrate(); }));
+}
+
+void BestOfferInApp::Celebrate() {
+    SoundManager::PlaySFXSound(offer.IsPack() ? AllAudioType::BankBundle : AllAudioType::BankNormal);
+    offer.Contents().Celebrate(buy->GetObject());
+    PunchScale(picture, {0.25f, 0.25f}, 0.6f, 6).SetUnscaled();
+    ShowPrices();
 }
 
 }  // namespace vantorel

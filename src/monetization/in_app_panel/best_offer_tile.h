@@ -8,7 +8,7 @@ namespace vantorel {
 /// One tile of the in-app panel. It is named after its normal product, and its button is "Buy".
 class BestOfferInApp : public Component {
 public:
-    static void Make(Object& parent, const BestOffer& offer);
+    static Object& Make(Object& parent, const BestOffer& offer);
     explicit BestOfferInApp(BestOffer offer) : offer(std::move(offer)) {}
 
 private:
@@ -19,6 +19,7 @@ private:
     void AddGemCounts();
     void ShowPrices();
     void BuyItem();
+    void Celebrate();
 
     BestOffer offer;
     Ref<Object> picture;

@@ -6,6 +6,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "core/wallet/price_tables.h"
+#include "engine/ui/layout.h"
 #include "level_rules/boosters/boosts_shop_tab.h"
 #include "monetization/free_gems/new_ad_popup_opener.h"
 #include "monetization/in_app_panel/best_offer_tile.h"
@@ -22,8 +23,16 @@ constexpr float kTileGap = 16;
 
 void AddOffers(Object& page) {
     page.Add<PlayServicesChecker>();
-    Object& row = ui::Scroll(page, Axis::Horizontal, {.size = kPageSize}, kTileGap).Content();
-    for (const BestOffer& offer : ReadBestOffers()) BestOfferInApp::Make(row, offer);
+    ScrollView& view = ui::Scroll(page, Axis::Horizontal, {.size = kPageSize}, kTileGap);
+    Object* toCollect = nullptr;
+    for (const BestOffer& offer : ReadBestOffers()) {
+        Object& tile = BestOfferInApp::Make(view.Content(), offer);
+        if (Global<InAppManager>().IsPaidFor(offer.CurrentSku())) toCollect = &tile;
+    }
+    if (!toCollect) return;
+    // What has been paid for must not wait out of sight.
+    view.Content().Require<Layout>().Arrange();
+    view.ScrollTo(*toCollect, false);
 }
 
 /// A page that is shown while its tab is on.

@@ -53,15 +53,16 @@ class LivesPackCard : public Component {
     }
 
     void BuyPack() {
-        const auto grant = [bought = *pack, card = Ref(this)] {
+        const auto grant = [bought = *pack] {
             GPrefs::SetBool(bought.name, true);
             bought.contents.Grant();
-            SoundManager::PlaySFXSound(AllAudioType::BankBundle);
-            if (!card) return;
-            bought.contents.Celebrate(card->GetObject());
-            card->ShowPack();
         };
-        Global<InAppManager>().BuyProductID(pack->productSku, Granting(pack->productSku, grant));
+        const auto celebrate = [this, contents = pack->contents] {
+            SoundManager::PlaySFXSound(AllAudioType::BankBundle);
+            contents.Celebrate(GetObject());
+            ShowPack();
+        };
+        Global<InAppManager>().BuyProductID(pack->productSku, Granting(pack->productSku, grant, this, celebrate));
     }
 
     std::optional<LivesPack> pack;

@@ -73,18 +73,21 @@ class NoAdsOfferPopup : public ui::Dialog {
 
     Label& AddBuyButton(Object& card, const std::string& sku, const Goods& extras) {
         auto& button = ui::TextButton(card, "Buy", "", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 22}});
-        const auto grant = [extras, popup = Ref(this), source = Ref(button.GetObject())] {
-            GPrefs::SetInt("NoAdsBought", 1);
+        return button.OnTap(this, [this, sku, extras, &button] { Buy(sku, extras, button.GetObject()); }).Caption();
+    }
+
+    void Buy(const std::string& sku, const Goods& extras, Object& button) {
+        if (!PurchasesAvailability::Check()) return;
+        const auto grant = [extras] {
+            GPrefs::SetInt(AdManager::kNoAdsBoughtKey, 1);
             extras.Grant();
-            SoundManager::PlaySFXSound(AllAudioType::BankBundle);
-            if (!popup) return;
-            extras.Celebrate(source);
-            popup->CloseButtonClick();
         };
-        button.OnTap(this, [sku, grant] {
-            if (PurchasesAvailability::Check()) Global<InAppManager>().BuyProductID(sku, Granting(sku, grant));
-        });
-        return button.Caption();
+        const auto celebrate = [this, extras, &button] {
+            SoundManager::PlaySFXSound(AllAudioType::BankBundle);
+            extras.Celebrate(button);
+            CloseButtonClick();
+        };
+        Global<InAppManager>().BuyProductID(sku, Granting(sku, grant, this, celebrate));
     }
 
     void Refresh() {
@@ -121,6 +124,7 @@ class NoAdsOfferButton : public Component {
     void OnEnable() override {
         NoAdsTimer();
         GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { NoAdsTimer(); });
+        Global<InAppManager>().purchaseCompleted.Subscribe(WhileEnabled(), [this] { NoAdsTimer(); });
     }
 
     void NoAdsTimer() {

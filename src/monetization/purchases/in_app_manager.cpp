@@ -12,6 +12,7 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
+#include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "platform/stored_settings.h"
 
@@ -23,6 +24,12 @@ using platform::PurchaseProcessing;
 
 constexpr auto kPurchaseCountSetting = "NumberOfPurchases";
 constexpr auto kFirstPurchaseSentKey = "buyfirsttimeinappitem";
+
+/// Holds the product's last transaction that was granted. It is saved in one write with the goods, so that a save has
+/// both or neither.
+std::string GrantedTransactionKey(const StoreProduct& product) {
+    return "GrantedTransaction_" + product.id;
+}
 
 void RecordPurchase(const StoreProduct& product) {
     using namespace AdjustEventsManager;
@@ -103,24 +110,46 @@ void InAppManager::BuyProductID(const std::string& productId, InAppPurchaseCallb
     Global<platform::Store>().InitiatePurchase(*product);
 }
 
-PurchaseProcessing InAppManager::ProcessPurchase(const StoreProduct& product) {
-    const auto purchase = purchases.extract(product.id);
-    bool granted = false;
-    if (purchase && purchase.mapped().callback) {
-        // Before the callback, whose screen may show a payer something else.
-        DataUtils::SetUserHasPurchaseAnything(true);
-        ungranted.erase(product.id);
-        Guarded([&] { granted = purchase.mapped().callback(true, &product); });
+PurchaseProcessing InAppManager::ProcessPurchase(const platform::StoreTransaction& transaction) {
+    const StoreProduct& product = transaction.product;
+    if (GPrefs::GetString(GrantedTransactionKey(product)) == transaction.id) {
+        // The store has not heard that these goods were given. A sale that was waiting for an answer has not been made.
+        if (purchases.contains(product.id)) OnPurchaseFailed(product, "DuplicateTransaction");
+        return SaveAndFinish(transaction.id);
     }
-    if (!granted) {
+    const auto purchase = purchases.extract(product.id);
+    if (!purchase || !Grant(product, purchase.mapped().callback)) {
         ungranted.insert(product.id);
         return PurchaseProcessing::Pending;
     }
+    GPrefs::SetString(GrantedTransactionKey(product), transaction.id);
     RecordPurchase(product);
-    // The goods reach the disk before the store forgets the payment.
-    Global<GPrefsSaveUtility>().Save();
+    purchaseCompleted.Publish(product);
     Global<DatabaseManager>().UpdateData();
-    return PurchaseProcessing::Complete;
+    return SaveAndFinish(transaction.id);
+}
+
+bool InAppManager::Grant(const StoreProduct& product, const InAppPurchaseCallback& callback) {
+    if (!callback) return false;
+    // Before the callback, whose screen may show a payer something else.
+    DataUtils::SetUserHasPurchaseAnything(true);
+    ungranted.erase(product.id);
+    bool granted = false;
+    Guarded([&] { granted = callback(true, &product); });
+    return granted;
+}
+
+// The goods reach the disk before the store forgets the payment.
+PurchaseProcessing InAppManager::SaveAndFinish(const std::string& transactionId) {
+    Global<GPrefsSaveUtility>().Save();
+    if (!GPrefs::IsDirty()) return PurchaseProcessing::Complete;
+    FinishOnceSaved(transactionId);
+    return PurchaseProcessing::Pending;
+}
+
+Task<> InAppManager::FinishOnceSaved(std::string transactionId) {
+    co_await Until([] { return !GPrefs::IsDirty(); });
+    Global<platform::Store>().ConfirmPendingPurchase(transactionId);
 }
 
 void InAppManager::OnPurchaseFailed(const StoreProduct& product, std::string_view reason) {

@@ -6,7 +6,8 @@
 
 #include "core/prelude.h"
 #include "core/ui/waiting_screen.h"
-#include "engine/base/owner.h"
+#include "engine/base/signal.h"
+#include "engine/tasks/task.h"
 #include "platform/store.h"
 
 namespace vantorel {
@@ -34,6 +35,9 @@ public:
     /// The waiting screen covers the game until the store has answered.
     void BuyProductID(const std::string& productId, InAppPurchaseCallback callback);
 
+    /// Once for each payment, after its goods have been granted.
+    Signal<StoreProduct> purchaseCompleted;
+
 private:
     struct Purchase {
         InAppPurchaseCallback callback;
@@ -41,9 +45,13 @@ private:
     };
 
     void OnInitializeFailed(std::string_view reason) override;
-    platform::PurchaseProcessing ProcessPurchase(const StoreProduct& product) override;
+    platform::PurchaseProcessing ProcessPurchase(const platform::StoreTransaction& transaction) override;
     void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) override;
     void OnInitialized(std::vector<StoreProduct> storeProducts) override;
+
+    bool Grant(const StoreProduct& product, const InAppPurchaseCallback& callback);
+    platform::PurchaseProcessing SaveAndFinish(const std::string& transactionId);
+    Task<> FinishOnceSaved(std::string transactionId);
 
     std::vector<StoreProduct> products;
     /// Those under way, by product id.

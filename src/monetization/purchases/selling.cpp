@@ -3,6 +3,7 @@
 #include "core/popups/open_popup.h"
 #include "core/ui/dialog.h"
 #include "core/ui/info_canvas.h"
+#include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "engine/tasks/waits.h"
@@ -45,8 +46,9 @@ bool PurchasesAvailability::Check() {
     return IsAvailable();
 }
 
-InAppManager::InAppPurchaseCallback Granting(std::string productId, std::function<void()> grant) {
-    return [productId = std::move(productId), grant = std::move(grant)](bool success, const StoreProduct* product) {
+InAppManager::InAppPurchaseCallback Granting(std::string productId, std::function<void()> grant, Ref<Component> screen,
+                                             std::function<void()> celebrate) {
+    return [=](bool success, const StoreProduct* product) {
         if (!success) return false;
         if (product->id != productId) {
             LogError("Product Id Mismatch! {} came for {}", product->id, productId);
@@ -54,6 +56,7 @@ InAppManager::InAppPurchaseCallback Granting(std::string productId, std::functio
             return false;
         }
         grant();
+        if (screen) Guarded(celebrate);
         return true;
     };
 }

@@ -17,9 +17,10 @@ class PlayServicesChecker : public Component {
     void OnEnable() override { PurchasesAvailability::Check(); }
 };
 
-/// A purchase callback that runs `grant` for that product and no other. The screen may be gone by then, so `grant`
-/// captures the goods by value and the screen by Ref.
-InAppManager::InAppPurchaseCallback Granting(std::string productId, std::function<void()> grant);
+/// A purchase callback for that product and no other. `grant` credits the goods, and must not need the screen, which
+/// may be gone by then. `celebrate` follows if `screen` still lives; whatever becomes of it, the goods count as given.
+InAppManager::InAppPurchaseCallback Granting(std::string productId, std::function<void()> grant,
+                                             Ref<Component> screen = {}, std::function<void()> celebrate = {});
 
 /// Writes the product's price on a label: `fallback` while the store names none, and instead of a price that the
 /// store is unavailable or that the product is already paid for.

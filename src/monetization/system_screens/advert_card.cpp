@@ -1,6 +1,7 @@
 #include "monetization/system_screens/advert_card.h"
 
 #include "core/ui/kit.h"
+#include "core/ui/system_sheet.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
@@ -41,6 +42,7 @@ void PopIn(Object& object, float delay) {
 
 void AdvertCard::Open(platform::AdFormat format, Completion<AdViewing> reply) {
     ui::MakeCanvas(Scenes().Persistent(), "Advert", layer::kSystem).Add<AdvertCard>(format, reply);
+    ui::HaltGameUntil(reply.GetTask());
 }
 
 AdvertCard::AdvertCard(platform::AdFormat format, Completion<AdViewing> reply)

@@ -5,8 +5,8 @@
 
 namespace vantorel {
 
-/// An advert of the local services, for a made-up product. It is named "Advert" and covers everything. "Skip" leaves
-/// a video early; "Close" comes when the advert has run its time.
+/// An advert of the local services, for a made-up product. It is named "Advert" and covers and halts everything.
+/// "Skip" leaves a video early; "Close" comes when the advert has run its time.
 class AdvertCard : public Component {
 public:
     static void Open(platform::AdFormat format, Completion<platform::AdViewing> reply);
