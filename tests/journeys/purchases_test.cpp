@@ -119,6 +119,7 @@ TEST_F(Purchases, APaymentIsKeptUntilItsGoodsHaveReachedTheDisk) {
     const std::string obstacle = folder.Path() + "/userData.tmp";
     OpenBank();
     const int before = Gems();
+    Play("clock 604800");  // Past the discount, so that every sale is of the same product.
     std::filesystem::create_directory(obstacle);
     Buy("900gems");
     Restart();
