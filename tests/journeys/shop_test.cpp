@@ -9,6 +9,8 @@
 #include "driver/journey/moves.h"
 #include "engine/animation/rig.h"
 #include "engine/input/input.h"
+#include "engine/runtime/time.h"
+#include "events/quests/quests_service.h"
 #include "level/characters/character_view.h"
 #include "level/characters/characters_manager.h"
 #include "level/config/app_model.h"
@@ -18,6 +20,8 @@
 #include "shop/equipment/offer.h"
 #include "shop/team/team_level.h"
 #include "stations/burger/burger_item.h"
+#include "stations/common/cooking_item.h"
+#include "stations/common/meal_creator.h"
 #include "stations/common/spot_list.h"
 #include "stations/kitchen_test.h"
 
@@ -26,6 +30,14 @@ namespace {
 
 constexpr int kRich = 50'000;
 
+struct QuestsSpy : QuestsService {
+    void ToolUpgraded() override { ++tools; }
+    void TeamUpgraded() override { ++teamLevels; }
+
+    int tools = 0;
+    int teamLevels = 0;
+};
+
 class ShopJourney : public KitchenTest {
 protected:
     /// In a quiet lobby before that level, having bought nothing.
@@ -33,6 +45,7 @@ protected:
         KeepLevelsQuiet();
         driver::OpenLobbyBefore(GetDriver(), level.scene, level.number);
         scene = level.scene;
+        quests = &Provide<QuestsService>(std::make_unique<QuestsSpy>());
         GPrefs::SetInt("Burger_Pan_2", 1);
         SetWallet(0, 0);
         driver::PlayJourney(GetDriver(), 0);
@@ -47,6 +60,12 @@ protected:
         if (!IsShown("ShopRoot")) TapSoon("TopMenu/Shop");
         TapSoon(tile);
         Play("until Confirm");
+    }
+
+    void DoubleTapConfirm() {
+        const Vec2 confirm = driver::TapPointOf("Confirm").value();
+        GetDriver().Tap(confirm);
+        GetDriver().Tap(confirm);
     }
 
     void StartLevel() {
@@ -68,6 +87,7 @@ protected:
     static int PanLevel() { return GPrefs::GetInt(StationOf(BurgerItem::Pan_1).UpgradeKey()); }
 
     std::string scene;
+    QuestsSpy* quests = nullptr;
 };
 
 /// A purchase, and the spots of the kitchen that it concerns: their object, and how many there are afterwards.
@@ -77,8 +97,16 @@ struct Purchase {
     int count;
 };
 
+/// How to set a station cooking: what to tap, and how often to reach its pan.
+struct Starter {
+    const char* name;
+    int taps = 1;
+};
+
 struct ShoppingList {
     KitchenLevel level;
+    /// By tile.
+    std::map<std::string, Starter> starters;
     std::vector<Purchase> purchases;
 };
 
@@ -88,22 +116,48 @@ void PrintTo(const ShoppingList& list, std::ostream* out) {
 
 class EveryPurchase : public ShopJourney, public testing::WithParamInterface<ShoppingList> {
 protected:
-    static Station StationCalled(std::string_view name) {
-        for (const Offer& offer : ReadOffers(*CurrentCatalogue())) {
-            if (offer.Item().station.name == name) return offer.Item().station;
+    void ServeCustomer() {
+        constexpr int kMostSteps = 100;
+        for (int step = 0; step < kMostSteps && Served() == 0; ++step) driver::CookOneStep(GetDriver());
+    }
+
+    const ItemWithTimers& StartCooking(Starter starter) {
+        for (int tap = 1; tap < starter.taps; ++tap) Tap(starter.name);
+        const std::vector<CookingItem*> earlier = FindAll<CookingItem>(nullptr);
+        Tap(starter.name);
+        for (const CookingItem* item : FindAll<CookingItem>(nullptr)) {
+            if (std::ranges::count(earlier, item) == 0) return *item;
         }
-        throw std::out_of_range(std::string(name));
+        // A machine that has filled its cups before play began starts again once one of them is served.
+        const auto& machine = The<MealCreator>(starter.name);
+        if (!machine.IsTimerActive()) {
+            Order(machine.CupItemType());
+            ServeCustomer();
+        }
+        return machine;
+    }
+
+    /// The length of the countdown that the player sees, from the speed of its hand.
+    float SecondsOnTimer(const ItemWithTimers& cooking) {
+        Await([&] { return cooking.TimerProgress() > 0; });
+        const float progress = cooking.TimerProgress();
+        const double start = Time::Now();
+        GetDriver().Frames(5);
+        return (Time::Now() - start) / (cooking.TimerProgress() - progress);
     }
 };
 
-TEST_P(EveryPurchase, CostsItsPriceAndGivesInTheNextLevelWhatItsPanelPromised) {
+TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanelPromised) {
     Arrive(GetParam().level, kRich);
     for (const Purchase& purchase : GetParam().purchases) {
         SCOPED_TRACE(fmt::format("{} for {} spots", purchase.tile, purchase.count));
         OpenPanel(purchase.tile);
         ExpectTextsFit();
         const int coinsLeft = Wallet().first - std::stoi(TextOf(std::string(purchase.tile) + "/Price"));
-        const std::string promisedTime = IsShown("CookTime") ? TextOf("CookTime/To") : "";
+        const float promisedTime = IsShown("CookTime") ? std::stof(TextOf("CookTime/To")) : 0;
+        if (promisedTime > 0 && IsShown("After/Level")) {
+            EXPECT_LT(promisedTime, std::stof(TextOf("CookTime/From")));
+        }
         // The donut fryers' panels count for one fryer, and the kitchen for both.
         if (IsShown("ToolUpgradePanel/Count") && std::string_view(purchase.spots) != "Basins") {
             EXPECT_EQ(TextOf("Count/To"), std::to_string(purchase.count));
@@ -114,17 +168,57 @@ TEST_P(EveryPurchase, CostsItsPriceAndGivesInTheNextLevelWhatItsPanelPromised) {
 
         StartLevel();
         EXPECT_EQ(The<SpotList>(purchase.spots).Count(), purchase.count);
-        if (!promisedTime.empty()) {
-            EXPECT_EQ(fmt::format("{}s", StationCalled(purchase.tile).CookTime()), promisedTime);
+        if (promisedTime > 0) {
+            EXPECT_NEAR(SecondsOnTimer(StartCooking(GetParam().starters.at(purchase.tile))), promisedTime, 0.02);
         }
         LeaveLevel();
     }
     EXPECT_TRUE(std::ranges::none_of(ReadOffers(*CurrentCatalogue()), &Offer::IsOnSale));
     EXPECT_FALSE(IsShown("TopMenu/Shop/Badge"));
+    EXPECT_EQ(quests->tools, std::ssize(GetParam().purchases));
+}
+
+TEST_P(EveryPurchase, OfATeamLevelMakesCustomersWaitLongerAndTipMore) {
+    Arrive(GetParam().level, kRich);
+    int payWithoutTip = 0;
+    WaiterStats before{-1, -1};
+    for (int level = 0; level <= team::kTopLevel; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 0) {
+            const int coinsLeft = Wallet().first - team::Table().Row(level).cost;
+            Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 7");
+            EXPECT_EQ(Wallet().first, coinsLeft);
+            EXPECT_EQ(CanTap("UpgradeTeam"), level < team::kTopLevel);
+            ExpectTextsFit();
+            LeaveShop();
+        }
+        const WaiterStats stats = team::Table().Row(level).stats;
+        EXPECT_GT(stats.WaitTime, std::exchange(before.WaitTime, stats.WaitTime));
+        EXPECT_GT(stats.CoinsEarn, std::exchange(before.CoinsEarn, stats.CoinsEarn));
+
+        StartLevel();
+        Order(The<MealCreator>("Juicer").CupItemType());
+        WaiterModel& customer = Level().WaitingCustomers().at(0)->Model();
+        customer.SetTimeFrozen(false);
+        customer.Update(1);
+        EXPECT_NEAR(1 / (1 - customer.TimeLeftShare()), Level().Data().WaiterWaitingTime + stats.WaitTime, 0.01);
+        ServeCustomer();
+        Wait(3);
+        if (level == 0) payWithoutTip = Level().TotalCoins() - stats.CoinsEarn;
+        EXPECT_EQ(Level().TotalCoins(), payWithoutTip + stats.CoinsEarn);
+        LeaveLevel();
+    }
 }
 
 const ShoppingList kShoppingLists[]{
     {kBurgers,
+     {{"Pan_1", {"RawMeat"}},
+      {"Pan_2", {"RawMeat", 2}},
+      {"Pan_3", {"RawMeat", 3}},
+      {"Juicer", {"Juicer"}},
+      {"Small_Fryer", {"Fries"}},
+      {"Medium_Fryer", {"Fries"}},
+      {"Big_Fryer", {"Fries"}}},
      {{"Pan_1", "Pans", 2},
       {"Pan_1", "Pans", 2},
       {"Pan_2", "Pans", 2},
@@ -144,6 +238,7 @@ const ShoppingList kShoppingLists[]{
       {"Big_Fryer", "Portions", 3},
       {"Big_Fryer", "Portions", 3}}},
     {kDonuts,
+     {{"DONUT_FRYER1", {"RawDonut"}}, {"DONUT_FRYER2", {"RawDonut", 3}}, {"DONUT_JUICER", {"Juicer"}}},
      {{"DONUT_FRYER1", "Basins", 2},
       {"DONUT_FRYER2", "Basins", 3},
       {"DONUT_FRYER1", "Basins", 3},
@@ -157,6 +252,7 @@ const ShoppingList kShoppingLists[]{
       {"DONUT_PLATE_5", "DonutPlates", 5},
       {"DONUT_PLATE_6", "DonutPlates", 6}}},
     {kFish,
+     {{"OVEN", {"RawDorado"}}, {"SOUP_BOWL", {"SoupPot"}}},
      {{"OVEN", "Grill", 4},
       {"OVEN", "Grill", 6},
       {"SOUP_BOWL", "Bowls", 2},
@@ -169,33 +265,6 @@ const ShoppingList kShoppingLists[]{
       {"FISH_PLATE_SIX", "FishPlates", 6}}},
 };
 INSTANTIATE_TEST_SUITE_P(Shop, EveryPurchase, testing::ValuesIn(kShoppingLists));
-
-TEST_F(ShopJourney, EachTeamLevelMakesCustomersWaitLongerAndTipMore) {
-    Arrive(kBurgers, kRich);
-    int payWithoutTip = 0;
-    for (int level = 0; level <= team::kTopLevel; ++level) {
-        SCOPED_TRACE(level);
-        if (level > 0) {
-            const int coinsLeft = Wallet().first - team::Table().Row(level).cost;
-            Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 7");
-            EXPECT_EQ(Wallet().first, coinsLeft);
-            EXPECT_EQ(CanTap("UpgradeTeam"), level < team::kTopLevel);
-            ExpectTextsFit();
-            LeaveShop();
-        }
-        const WaiterStats stats = team::Table().Row(level).stats;
-        StartLevel();
-        Order(Items::BurgerItem::Juice);
-        WaiterModel& customer = Level().WaitingCustomers().at(0)->Model();
-        customer.SetTimeFrozen(false);
-        customer.Update(1);
-        EXPECT_NEAR(1 / (1 - customer.TimeLeftShare()), Level().Data().WaiterWaitingTime + stats.WaitTime, 0.01);
-        Play("until JuiceGlass; tap JuiceGlass; wait 3");
-        if (level == 0) payWithoutTip = Level().TotalCoins() - stats.CoinsEarn;
-        EXPECT_EQ(Level().TotalCoins(), payWithoutTip + stats.CoinsEarn);
-        LeaveLevel();
-    }
-}
 
 TEST_F(ShopJourney, ASkinIsTriedOnBoughtAndWornInTheRestaurant) {
     Arrive(kBurgers, kRich, 100);
@@ -217,7 +286,9 @@ TEST_F(ShopJourney, ASkinIsTriedOnBoughtAndWornInTheRestaurant) {
         const StoreSkinInfo skin = *Global<CharactersManager>().TryGetSkinInfoForCharacter(type, "UniformSkin");
         auto expected = Wallet();
         (skin.ObtainingMethod == SkinObtainingMethod::Gems ? expected.second : expected.first) -= skin.SkinPrice;
-        Play("tap " + EnumName(type) + "; wait 0.1; tap UniformSkin/Get; until Confirm; tap Confirm; wait 1.6");
+        Play("tap " + EnumName(type) + "; wait 0.1; tap UniformSkin/Get; until Confirm");
+        DoubleTapConfirm();
+        Wait(1.6f);
         EXPECT_EQ(Wallet(), expected);
         uniforms[type] = torsoOf(*FindByName("Figure"));
     }
@@ -242,9 +313,9 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     DeclineGems();
     Play("until ToolUpgradePanel/Confirm");
     Hearts::Instance().SetTotalGems(20);
-    const Vec2 confirm = *driver::TapPointOf("ToolUpgradePanel/Confirm");
-    GetDriver().Tap(confirm);
-    GetDriver().Tap(confirm);
+    EXPECT_FALSE(GPrefs::HasKey("XPromoTimer"));
+    DoubleTapConfirm();
+    EXPECT_TRUE(GPrefs::HasKey("XPromoTimer"));
     EXPECT_FALSE(CanTap("ShopTopPanel/Back"));
     // The game is quit in the middle of the celebration.
     Restart();
@@ -267,6 +338,7 @@ TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
     LeaveShop();
     EXPECT_EQ(Wallet(), std::pair(50, 49));
     EXPECT_EQ(team::Level(), 1);
+    EXPECT_EQ(quests->teamLevels, 1);
 
     // While the stars fly, only the settings lead out.
     Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 1.5; tap Back; tap SkinsTab; wait 0.5");
@@ -274,6 +346,7 @@ TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
     EXPECT_FALSE(Global<Input>().IsMultiTouchEnabled());
     Play("tap Settings; until GoToLobby; tap GoToLobby; until TopMenu/Shop; wait 3");
     EXPECT_EQ(team::Level(), 2);
+    EXPECT_EQ(quests->teamLevels, 2);
     EXPECT_TRUE(Global<Input>().IsMultiTouchEnabled());
 }
 

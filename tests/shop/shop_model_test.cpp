@@ -94,23 +94,43 @@ TEST_F(ShopModel, TilesFollowThePurchaseChainAndTheKitchensEquipment) {
     for (const Case& c : cases) EXPECT_EQ(Looks(StandAt(c.restaurant, c.level, c.saved)), c.looks);
 }
 
-TEST_F(ShopModel, OneTileOffersItsGroupInTurnAndACounterStopsGrowing) {
-    StandAt(BurgerResturant, 5);
-    const KitchenKeys keys{.savePrefix = "HotDog_"};
-    ShopGroup plates = Plates({{keys, "PLATE2"}, {keys, "PLATE3"}}, 2, "", {{}});
-    plates.layout = GroupLayout::OneTile;
-    const ShopItem fryer{.station = {keys, "FRYER"},
-                         .upgradeHeading = "{Upgrade}",
-                         .spots = SpotCounter({.key = "HotDog_FryerSpot", .lastGrowingLevel = 1})};
-    const ShopCatalogue catalogue{.groups = {plates, {.items = {fryer}}}};
+// The kinds of group that none of the shipped pages has yet.
+TEST_F(ShopModel, APageIsPutTogetherFromTheCommonGroups) {
+    StandAt(BurgerResturant, 5, {{Red("Juicer"), 2}});
+    const KitchenKeys keys{.savePrefix = "_Duck"};
+    const ShopGroup plates =
+        Plates({.stations = {{keys, "Plate2"}, {keys, "Plate3"}}, .dishes = {{}}, .layout = GroupLayout::OneTile});
+    const ShopGroup fryers =
+        WithTwoBasins(Cookers({.stations = {{keys, "Fryer1"}, {keys, "Fryer2"}}}), "_DuckFryerSpot", {});
+    ShopGroup oven = Cookers({.stations = {{keys, "Oven"}}});
+    oven.items[0].spots = SpotCounter({.key = "_DuckOvenSpot", .lastGrowingLevel = 1});
+    const ShopCatalogue catalogue{.groups = {plates, fryers, oven, DrinkMachine({.station = {keys, "Juicer"}})},
+                                  .migratesOldUpgrades = false};
+    PrepareSave(catalogue);
+    EXPECT_EQ(Looks(catalogue), "B.ULUU");
 
-    EXPECT_EQ(Looks(catalogue), "B.U");
-    for (const auto& [item, looks] :
-         {std::pair{"PLATE2", ".BU"}, {"PLATE3", ".FU"}, {"FRYER", ".FU"}, {"FRYER", ".FF"}}) {
-        StorePurchase(OfferOf(catalogue, item));
-        EXPECT_EQ(Looks(catalogue), looks);
+    struct Step {
+        const char* item;
+        const char* looks;
+        Saved saved;
+    };
+    const Step steps[]{
+        {"Plate2", ".BULUU", {{"_DuckPlate2", 1}}},
+        {"Plate3", ".FULUU", {{"_DuckPlate3", 1}}},
+        {"Fryer1", ".FUBUU", {{"_DuckFryerSpot", 2}}},
+        {"Fryer2", ".FUUUU", {{"_DuckFryerSpot", 3}}},
+        {"Fryer2", ".FUUUU", {{"_DuckFryerSpot", 4}}},
+        {"Fryer2", ".FUFUU", {{"_DuckFryerSpot", 4}}},
+        {"Oven", ".FUFUU", {{"_DuckOvenSpot", 2}}},
+        {"Oven", ".FUFFU", {{"_DuckOvenSpot", 2}}},
+        {"Juicer", ".FUFFU", {{"_DuckJuicerGlass2", 1}, {"_DuckJuicerGlass3", kAbsent}}},
+        {"Juicer", ".FUFFF", {{"_DuckJuicerGlass3", 1}}},
+    };
+    for (const Step& step : steps) {
+        StorePurchase(OfferOf(catalogue, step.item));
+        EXPECT_EQ(Looks(catalogue), step.looks);
+        ExpectSaved(step.saved);
     }
-    ExpectSaved({{"HotDog_FryerSpot", 2}});
 }
 
 TEST_F(ShopModel, OldUpgradeKeysAndSpotsBecomeLevels) {
@@ -204,6 +224,29 @@ TEST_F(ShopModel, OldCharacterLevelsBecomeTheTeamLevelOnceAndTheBadgeWaitsForIts
     EXPECT_FALSE(IsTeamUpgradeRecommended());
     DataUtils::SetTotalsLevelsPlayed(from - 1);
     EXPECT_TRUE(IsTeamUpgradeRecommended());
+}
+
+TEST_F(ShopModel, ATeamLevelBeyondTheTableCountsAsItsNearestRow) {
+    for (const auto& [saved, row] : {std::pair{9, team::kTopLevel}, {-1, 0}}) {
+        StandAt(BurgerResturant, 5, {{"BurgerResturant_TeamUpgradesLevel", saved}});
+        EXPECT_EQ(CurrentTeamStats("BurgerResturant").CoinsEarn, team::Table().Row(row).stats.CoinsEarn);
+    }
+}
+
+TEST(TeamTable, IsReadByItsColumnNamesAndRefusedWhenMalformed) {
+    const auto read = [](std::string text) {
+        RestaurantCSV file;
+        file.TeamUpgrades = std::move(text);
+        return TeamUpgradesData::Read(file);
+    };
+    const std::string header = "recommended from level,note,level,cost,wait_time,tips\r\n";
+    const TeamUpgradeData row = read(header + "10,,2,300,2.5,4\r\n\r\n11,,2,999,9,9").Row(2);
+    EXPECT_EQ(std::tuple(row.recommendedLevel, row.cost, row.stats.WaitTime, row.stats.CoinsEarn),
+              std::tuple(10, 300, 2.5f, 4));
+    for (const std::string& bad : {header + "10,,2,300,2.5", header + "10,,2,many,2.5,4", std::string(),
+                                   std::string("Level,cost,tips,wait_time,recommended from level\n0,0,0,0,0")}) {
+        EXPECT_ANY_THROW(read(bad)) << bad;
+    }
 }
 
 }  // namespace

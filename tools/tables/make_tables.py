@@ -2,7 +2,7 @@
 """Lays out the restaurants' tables under assets/tables from the designs in restaurants.py.
 
 A level's goal is a share of its par, the score that the test bot reaches (par.csv, written by
-measure_par.py). A level without a par gets an estimate. See docs/balancing.md.
+measure_par.py). A level without a par gets an estimate. See docs/levels.md.
 """
 
 import csv
@@ -12,6 +12,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
+from design import NEVER
 from restaurants import RESTAURANTS
 
 HERE = Path(__file__).resolve().parent
@@ -152,7 +153,8 @@ def check_prices(restaurant, balances):
             print(f"{restaurant.scene}: {-coins} coins short before level {won + 1}", file=sys.stderr)
             return False
         coins += balance.least_income()
-    print(f"{restaurant.scene}: at least {coins} coins left over")
+    extras = sum(purchase.cost for purchase in restaurant.purchases if purchase.after == NEVER)
+    print(f"{restaurant.scene}: at least {coins} coins left over; what is never advised costs {extras}")
     return True
 
 

@@ -37,7 +37,7 @@ void StartRefillAt(DateTime time) {
 /// The fish kitchen opens with a second plate and two places in its oven.
 void GrantFishEquipment() {
     const std::string plate = StationOf(FishItem::FISH_PLATE_TWO).Key();
-    const std::string ovenSpots = StationOf(FishItem::OVEN).Key("OvenSpot");
+    const std::string ovenSpots = StationOf(FishItem::OVEN).Key(kOvenSpot);
     if (!GPrefs::HasKey(plate)) GPrefs::SetInt(plate, 1);
     if (!GPrefs::HasKey(ovenSpots)) GPrefs::SetInt(ovenSpots, 2);
 }

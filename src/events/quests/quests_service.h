@@ -9,10 +9,12 @@ enum class BoostType;
 /// What the player's deeds count towards; reached as Global<QuestsService>(). There are no quests yet.
 class QuestsService {
 public:
-    void CoinsEarned(int /*coins*/) {}
-    void BoosterUsed(BoostType /*type*/) {}
-    void ToolUpgraded() {}
-    void TeamUpgraded() {}
+    virtual ~QuestsService() = default;
+
+    virtual void CoinsEarned(int /*coins*/) {}
+    virtual void BoosterUsed(BoostType /*type*/) {}
+    virtual void ToolUpgraded() {}
+    virtual void TeamUpgraded() {}
 };
 
 }  // namespace vantorel

@@ -45,8 +45,8 @@ struct ShopItem {
     /// What its upgrades add besides speed, if anything.
     SpotRulePtr spots;
     CountedThing spotsAre;
-    /// False for an item whose upgrades are sold for their spots alone.
-    bool showsCookTime = true;
+    /// Upgrades from lower levels are sold for their spots alone, and show no cook time.
+    int firstTimedLevel = 0;
     /// It is locked until this row of the equipment table is in the kitchen.
     std::string equipment;
     /// Its next upgrade can be tried for a day by watching a video.

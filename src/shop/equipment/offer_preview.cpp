@@ -69,7 +69,9 @@ StarsPanel& ShowUpgrade(Object& column, Object& before, Object& after, const Off
     const int next = offer.level + 1;
     AddItemPicture(before, item.picture, offer.level, {.at = {0, 8}, .size = kPictureSize});
     AddItemPicture(after, item.picture, next, {.at = {0, 8}, .size = kPictureSize});
-    if (item.showsCookTime) AddTimeChange(column, item.station.CookTime(offer.level), item.station.CookTime(next));
+    if (offer.level >= item.firstTimedLevel) {
+        AddTimeChange(column, item.station.CookTime(offer.level), item.station.CookTime(next));
+    }
     if (item.spots) AddCountChange(column, item.spotsAre, item.spots->CountAt(offer.level), item.spots->CountAt(next));
     AddStars(before, offer.level);
     return AddStars(after, next);

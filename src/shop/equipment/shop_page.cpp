@@ -56,8 +56,9 @@ void ShopPage::AddTiles() {
     Object& grid = ui::Grid(GetObject(), columns, {kTileGap, shelfGap},
                             {.at = {0, (kShelfTops[0] + kShelfTops[1] + kTileHeight) / 2}});
     for (const Offer& offer : offers) {
+        const size_t index = tiles.size();
         ShopTile& tile = ShopTile::Make(grid, offer, catalogue.accent, size);
-        tile.tapped.Subscribe(this, [this, &tile] { OnTileTapped(tile); });
+        tile.tapped.Subscribe(this, [this, index] { OnTileTapped(index); });
         tiles.emplace_back(tile);
     }
 }
@@ -67,14 +68,21 @@ void ShopPage::LoadShopItems() {
     for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->Show(offers[i]);
 }
 
-void ShopPage::OnTileTapped(ShopTile& tile) {
+void ShopPage::OnTileTapped(size_t index) {
+    ShopTile& tile = tiles[index];
     const Offer& offer = tile.GetOffer();
     if (panel) return;
     if (offer.look == TileLook::Locked) return tile.ShowLockedHint(catalogue.lockedHintSeconds);
     if (offer.look == TileLook::Finished) return tile.Shine();
     panel = GetObject().AddChild("ToolUpgradePanel").Add<ToolUpgradePanel>(catalogue, offer);
     panel->purchased.Subscribe(this, &ShopPage::LoadShopItems);
-    panel->celebrated.Subscribe(&tile, &ShopTile::Shine);
+    panel->celebrated.Subscribe(this, [this, index] { ShinePlaceOf(index); });
+}
+
+// A tile that was bought may have given its place to the next of its group.
+void ShopPage::ShinePlaceOf(size_t index) {
+    while (!tiles.at(index)->GetOffer().hasTile) ++index;
+    tiles[index]->Shine();
 }
 
 }  // namespace vantorel

@@ -23,7 +23,8 @@ private:
     void AddScenery();
     void AddTiles();
     void LoadShopItems();
-    void OnTileTapped(ShopTile& tile);
+    void OnTileTapped(size_t index);
+    void ShinePlaceOf(size_t index);
 
     const ShopCatalogue& catalogue;
     std::vector<Ref<ShopTile>> tiles;

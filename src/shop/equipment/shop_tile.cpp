@@ -1,5 +1,7 @@
 #include "shop/equipment/shop_tile.h"
 
+#include <algorithm>
+
 #include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/vfx/shimmer_image_ui.h"
@@ -17,13 +19,14 @@ constexpr float kWellHeight = 214;
 constexpr Vec2 kPictureMargin{36, 30};
 constexpr float kFootHeight = 92;
 constexpr float kFootLift = 20;
-constexpr float kFootInset = 84;
+constexpr float kWidestFoot = 326;
 constexpr Color kLockedWell = Color::Hex(0xa39488);
 constexpr Color kLockedTint = Color::Hex(0x9c8f88, 0.75f);
 constexpr float kShineSeconds = 0.8f;
 
-ui::Place FootOf(const Object& card, float inset) {
-    return {.anchor = anchor::kBottom, .at = {0, kFootLift}, .size = {card.Size().x - inset, kFootHeight}};
+ui::Place FootOf(const Object& card, float widest = kWidestFoot) {
+    const float width = std::min(widest, card.Size().x - 2 * kRim);
+    return {.anchor = anchor::kBottom, .at = {0, kFootLift}, .size = {width, kFootHeight}};
 }
 
 void AddRibbon(Object& parent) {
@@ -71,7 +74,7 @@ void ShopTile::Show(const Offer& newOffer) {
     if (offer.IsOnSale()) AddPrice();
     if (locked) AddLockReason();
     if (offer.look == TileLook::Finished) {
-        AddFinishedMark(content, FootOf(GetObject(), kFootInset), offer.Item().HasUpgrades());
+        AddFinishedMark(content, FootOf(GetObject()), offer.Item().HasUpgrades());
     }
     if (offer.recommended) AddRibbon(content);
 }
@@ -90,9 +93,8 @@ void ShopTile::AddPicture(Object& well) {
 
 void ShopTile::AddPrice() {
     const bool isUpgrade = offer.look == TileLook::Upgradable;
-    Object& button =
-        ui::Panel(content, isUpgrade ? "Upgrade" : "Buy",
-                  ui::Tinted("button", isUpgrade ? ui::Tint::Blue : ui::Tint::Green), FootOf(GetObject(), kFootInset));
+    Object& button = ui::Panel(content, isUpgrade ? "Upgrade" : "Buy",
+                               ui::Tinted("button", isUpgrade ? ui::Tint::Blue : ui::Tint::Green), FootOf(GetObject()));
     ui::Icon(button, isUpgrade ? "ui/upgrade" : "ui/cart", {.anchor = anchor::kLeft, .at = {20, 8}, .size = {58, 58}});
     if (offer.recommended) button.Add<ShimmerImageUI>(ShimmerTiming{.cycleTime = 3});
     if (!offer.price) return;
@@ -103,7 +105,7 @@ void ShopTile::AddPrice() {
 }
 
 void ShopTile::AddLockReason() {
-    lockReason = ui::Value(content, "LockReason", ui::Sized(ui::kNote, 30), FootOf(GetObject(), 2 * kRim));
+    lockReason = ui::Value(content, "LockReason", ui::Sized(ui::kNote, 30), FootOf(GetObject(), GetObject().Size().x));
     if (offer.awaitedLevel) {
         lockReason->SetKey("shop_opens_at", *offer.awaitedLevel);
     } else {

@@ -67,10 +67,6 @@ void TeamUI::UpgradePopup() {
     upgradeButton->SetCost(upgradeCost, next->cost);
 }
 
-Vec2 TeamUI::GetActiveUpgradesButtonPos() const {
-    return upgradeButton->GetObject().WorldPosition();
-}
-
 void TeamUI::OnUpgradeClicked() {
     const TeamUpgradeData* next = team::NextUpgrade();
     if (purchaseRunning || !next || !TryPay(upgradeCost)) return;

@@ -26,8 +26,6 @@ public:
     /// Buys the next level at the price shown, in coins or in coins and gems; opens the in-app panel if the wallet
     /// falls short. Does nothing at the top level, and until the last purchase has been shown to its end.
     void OnUpgradeClicked();
-    /// In the world.
-    Vec2 GetActiveUpgradesButtonPos() const;
     /// Whether there is a team tab whose stars are flying or whose bars are growing. The player cannot leave it then.
     static bool IsAnimating() { return instance() && instance()->upgradeAnimating; }
 

@@ -24,6 +24,8 @@ class ItemWithTimers : public InputDetection {
 public:
     /// The burn-proof icon does not count.
     bool IsTimerActive() const { return static_cast<bool>(timer); }
+    /// Of the running countdown, 0 to 1.
+    float TimerProgress() const;
 
 protected:
     explicit ItemWithTimers(TimerTraits timerTraits) : timerTraits(timerTraits) {}
@@ -44,8 +46,6 @@ protected:
     void ReleaseTimer();
     /// The same, but the countdown is seen to shrink away.
     void DismissTimer();
-    /// Of the running countdown, 0 to 1.
-    float TimerProgress() const;
 
     void OnDestroy() override;
 

@@ -41,6 +41,10 @@ struct Station {
     float CookTime() const { return CookTime(UpgradeLevel()); }
 };
 
+/// Suffixes of the flags that open a drink machine's second and third cup.
+inline constexpr std::string_view kGlass2 = "Glass2";
+inline constexpr std::string_view kGlass3 = "Glass3";
+
 /// The number of spots that purchases open, given the flag keys of the second, third... spot. The highest flag that
 /// is set decides, whatever the lower ones hold.
 int CountSpots(std::initializer_list<std::string> flagKeys);

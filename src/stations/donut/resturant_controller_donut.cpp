@@ -104,7 +104,7 @@ JuicerTraits Juicer() {
     const Station station = StationOf(DONUT_JUICER);
     return {.station = station,
             .dish = static_cast<int>(Dish::OrangeJuice),
-            .glasses = CountSpots({station.Key("Glass2"), station.Key("Glass3")}),
+            .glasses = CountSpots({station.Key(kGlass2), station.Key(kGlass3)}),
             .standIn = "decor_flowers",
             .firstRun = CupMachineTraits::FirstRun::WithPlay,
             .restartsWhenCupTaken = true};

@@ -10,14 +10,15 @@ using enum BurgerItem;
 
 constexpr char kFries[] = "fries";
 
-ShopItem Pan(BurgerItem item, int number) {
-    return {.station = StationOf(item),
-            .name = fmt::format("{{shop_pan}} {}", number),
-            .picture = {{"burger/pan_#"}, {"burger/patty_cooked", {-35, 6}, 0.9f}},
-            .buyHeading = fmt::format("{{Unlock}} {{Pan}}{}", number),
-            .upgradeHeading = fmt::format("{{Upgrade}} {{Pan}}{}", number),
-            .equipment = item == Pan_1 ? "" : kFries,
-            .hasTrial = true};
+ShopGroup Pans() {
+    ShopGroup pans = Cookers({.stations = StationsOf(Pan_1, Pan_2, Pan_3),
+                              .picture = {{"burger/pan_#"}, {"burger/patty_cooked", {-35, 6}, 0.9f}},
+                              .counts = {"shop_pans", "burger/pan_0"}});
+    for (ShopItem& pan : pans.items) {
+        pan.hasTrial = true;
+        if (&pan != &pans.items.front()) pan.equipment = kFries;
+    }
+    return pans;
 }
 
 ShopItem Fryer(BurgerItem item, std::string_view size) {
@@ -33,18 +34,21 @@ ShopItem Fryer(BurgerItem item, std::string_view size) {
 }  // namespace
 
 ShopCatalogue BurgerCatalogue() {
-    const ShopGroup pans{.items = {Pan(Pan_1, 1), Pan(Pan_2, 2), Pan(Pan_3, 3)},
-                         .counts = {"shop_pans", "burger/pan_0"}};
-    const ShopGroup plate = Plates({StationOf(Plate_3)}, 3, "burger/plate", {{"burger/dish_simpleBurger", {0, 52}}});
+    const ShopGroup plate = Plates({.stations = StationsOf(Plate_3),
+                                    .plate = "burger/plate",
+                                    .dishes = {{"burger/dish_simpleBurger", {0, 52}}},
+                                    .firstCount = 3});
+    const ShopGroup juicer = DrinkMachine({.station = StationOf(Juicer),
+                                           .machine = "burger/juicer_#",
+                                           .cup = "burger/dish_Juice",
+                                           .spots = SpotFlags(StationOf(Glass_2).Key(), StationOf(Glass_3).Key())});
     const ShopGroup fryers{
         .items = {Fryer(Small_Fryer, "small"), Fryer(Medium_Fryer, "medium"), Fryer(Big_Fryer, "big")},
         .layout = GroupLayout::Replacing,
         .counts = {"shop_portions", "burger/dish_FrenchFry"}};
-    const ShopItem juicer = DrinkMachine(StationOf(Juicer), "burger/juicer_#", "burger/dish_Juice",
-                                         SpotFlags(StationOf(Glass_2).Key(), StationOf(Glass_3).Key()));
     return {.restaurant = RestaurantId::BurgerResturant,
             .accent = Color::Hex(0xf2594b),
-            .groups = {pans, plate, {.items = {juicer}}, fryers},
+            .groups = {Pans(), plate, juicer, fryers},
             .gifts = {StationOf(Plate_2).Key()},
             .showsCrossPromotion = true,
             .lockedHintSeconds = 1};

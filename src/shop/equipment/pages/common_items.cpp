@@ -1,33 +1,73 @@
-#include <fmt/format.h>
-
 #include "shop/equipment/pages/pages.h"
 
 namespace vantorel {
+namespace {
 
-ShopItem DrinkMachine(Station station, const std::string& machine, const std::string& cup, SpotRulePtr spots) {
-    constexpr float kCupScale = 0.85f;
-    return {.station = std::move(station),
-            .name = "{shop_juicer}",
-            .picture = {{machine},
-                        {cup, {150, -75}, kCupScale},
-                        {.sprite = cup, .at = {-150, -75}, .scale = kCupScale, .from = 1},
-                        {.sprite = cup, .at = {220, -88}, .scale = kCupScale, .from = 2}},
-            .upgradeHeading = "{JuiceUpgrade}",
-            .spots = std::move(spots),
-            .spotsAre = {"shop_glasses", cup}};
+constexpr float kPlateScale = 1.2f;
+constexpr float kCupScale = 0.85f;
+/// Where the cups stand that the machine has at each upgrade level.
+constexpr Vec2 kCupPlaces[]{{150, -75}, {-150, -75}, {220, -88}};
+
+std::string Numbered(std::string phrase, size_t number) {
+    if (const size_t mark = phrase.find('#'); mark != std::string::npos) {
+        phrase.replace(mark, 1, std::to_string(number));
+    }
+    return phrase;
 }
 
-ShopGroup Plates(const std::vector<Station>& stations, int firstCount, const std::string& plate,
-                 const std::vector<PictureLayer>& dishes) {
-    ShopGroup group{.firstIsFree = false, .counts = {"shop_plates", plate}, .firstCount = firstCount};
-    for (size_t i = 0; i < stations.size(); ++i) {
-        const int number = firstCount + static_cast<int>(i);
-        group.items.push_back({.station = stations[i],
-                               .name = fmt::format("{{shop_plate}} {}", number),
-                               .picture = {{plate, {0, 0}, 1.2f}, dishes[i % dishes.size()]},
-                               .buyHeading = fmt::format("{{UnlockPlate{}}}", number)});
+}  // namespace
+
+ShopGroup Cookers(const CookerSet& set) {
+    ShopGroup group{.counts = set.counts};
+    for (const Station& station : set.stations) {
+        const size_t number = group.items.size() + 1;
+        group.items.push_back({.station = station,
+                               .name = Numbered(set.name, number),
+                               .picture = set.picture,
+                               .buyHeading = Numbered(set.buyHeading, number),
+                               .upgradeHeading = Numbered(set.upgradeHeading, number)});
     }
     return group;
+}
+
+ShopGroup WithTwoBasins(ShopGroup fryers, const std::string& key, const CountedThing& basins) {
+    fryers.needsUpgradeOfPrevious = true;
+    int basinsSoFar = 0;
+    for (ShopItem& fryer : fryers.items) {
+        basinsSoFar += 2;
+        fryer.spots = SharedSpotCounter(key, basinsSoFar);
+        fryer.spotsAre = basins;
+    }
+    return fryers;
+}
+
+ShopGroup Plates(const PlateSet& set) {
+    ShopGroup group{
+        .firstIsFree = false, .layout = set.layout, .counts = {set.countsKey, set.plate}, .firstCount = set.firstCount};
+    for (const Station& station : set.stations) {
+        const size_t index = group.items.size();
+        group.items.push_back({.station = station,
+                               .name = Numbered(set.name, set.firstCount + index),
+                               .picture = {{set.plate, {0, 0}, kPlateScale}, set.dishes[index % set.dishes.size()]},
+                               .buyHeading = Numbered(set.buyHeading, set.firstCount + index)});
+    }
+    return group;
+}
+
+ShopGroup DrinkMachine(const CupSet& set) {
+    ItemPicture picture{{set.machine}};
+    for (int level = 0; level < std::ssize(kCupPlaces); ++level) {
+        picture.push_back({.sprite = set.cup, .at = kCupPlaces[level], .scale = kCupScale, .from = level});
+    }
+    const ShopItem machine{
+        .station = set.station,
+        .name = set.name,
+        .picture = picture,
+        .upgradeHeading = set.upgradeHeading,
+        .spots = set.spots ? set.spots : SpotFlags(set.station.Key(kGlass2), set.station.Key(kGlass3)),
+        .spotsAre = {set.countsKey, set.cup},
+        .firstTimedLevel = set.firstTimedLevel};
+    return {.items = {machine}};
 }
 
 }  // namespace vantorel

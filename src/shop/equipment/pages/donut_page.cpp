@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "shop/equipment/pages/pages.h"
 #include "stations/donut/donut_item.h"
 
@@ -8,41 +6,37 @@ namespace {
 
 using enum DonutItem;
 
-ShopItem Fryer(DonutItem item, int number) {
+ShopGroup Fryers() {
     constexpr char kRing[] = "donut/ring_cooked";
-    return {.station = StationOf(item),
-            .name = fmt::format("{{shop_fryer}} {}", number),
-            .picture = {{"donut/fryer_#"},
-                        {kRing, {-105, 22}},
-                        {.sprite = "donut/fryer_lid", .at = {112, 22}, .to = 0},
-                        {.sprite = kRing, .at = {105, 22}, .from = 1}},
-            .buyHeading = "{DonutFryerUnlock2H}",
-            .upgradeHeading = fmt::format("{{Upgrade}} {{Fryer}} {}", number),
-            .spots = SharedSpotCounter(std::string(kDonutFryerSpotKey), 2 * number),
-            .spotsAre = {"shop_frying_spots", kRing}};
+    const ShopGroup fryers = Cookers({.stations = StationsOf(DONUT_FRYER1, DONUT_FRYER2),
+                                      .picture = {{"donut/fryer_#"},
+                                                  {kRing, {-105, 22}},
+                                                  {.sprite = "donut/fryer_lid", .at = {112, 22}, .to = 0},
+                                                  {.sprite = kRing, .at = {105, 22}, .from = 1}},
+                                      .counts = {"shop_fryers", "donut/fryer_0"},
+                                      .name = "{shop_fryer} #",
+                                      .buyHeading = "{DonutFryerUnlock2H}",
+                                      .upgradeHeading = "{Upgrade} {Fryer} #"});
+    return WithTwoBasins(fryers, std::string(kDonutFryerSpotKey), {"shop_frying_spots", kRing});
 }
 
-PictureLayer Donut(std::string_view topping) {
-    return {fmt::format("donut/dish_DonutWith{}", topping), {0, 42}, 0.9f};
+PictureLayer Donut(const std::string& topping) {
+    return {"donut/dish_DonutWith" + topping, {0, 42}, 0.9f};
 }
 
 }  // namespace
 
 ShopCatalogue DonutCatalogue() {
-    const ShopGroup fryers{.items = {Fryer(DONUT_FRYER1, 1), Fryer(DONUT_FRYER2, 2)},
-                           .needsUpgradeOfPrevious = true,
-                           .counts = {"shop_fryers", "donut/fryer_0"}};
-    const Station drinks = StationOf(DONUT_JUICER);
-    const ShopItem juicer = DrinkMachine(drinks, "donut/juicer_#", "donut/dish_OrangeJuice",
-                                         SpotFlags(drinks.Key("Glass2"), drinks.Key("Glass3")));
-    const ShopGroup plates = Plates({StationOf(DONUT_PLATE_2), StationOf(DONUT_PLATE_3), StationOf(DONUT_PLATE_4),
-                                     StationOf(DONUT_PLATE_5), StationOf(DONUT_PLATE_6)},
-                                    2, "donut/plate",
-                                    {Donut("Chocolate"), Donut("Raspberry"), Donut("ChocolateWithCoconut"),
-                                     Donut("RaspberryWithCandies"), Donut("VanillaWithBiscuits")});
+    const ShopGroup juicer = DrinkMachine(
+        {.station = StationOf(DONUT_JUICER), .machine = "donut/juicer_#", .cup = "donut/dish_OrangeJuice"});
+    const ShopGroup plates =
+        Plates({.stations = StationsOf(DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6),
+                .plate = "donut/plate",
+                .dishes = {Donut("Chocolate"), Donut("Raspberry"), Donut("ChocolateWithCoconut"),
+                           Donut("RaspberryWithCandies"), Donut("VanillaWithBiscuits")}});
     return {.restaurant = RestaurantId::DonutResturant,
             .accent = Color::Hex(0xff74ae),
-            .groups = {fryers, {.items = {juicer}}, plates},
+            .groups = {Fryers(), juicer, plates},
             .lockedHintSeconds = 0.4f};
 }
 

@@ -25,37 +25,34 @@ ShopItem Grill() {
             .spotsAre = {"shop_grill_spots", "fish/dorado_cooked"}};
 }
 
-ShopItem SoupPot() {
-    constexpr char kBowl[] = "fish/dish_SOUP";
-    constexpr float kBowlScale = 0.75f;
-    const Station station = StationOf(SOUP_BOWL);
-    return {.station = station,
-            .name = "{shop_soup_pot}",
-            .picture = {{"fish/soup_pot_#"},
-                        {kBowl, {160, -70}, kBowlScale},
-                        {.sprite = kBowl, .at = {-160, -70}, .scale = kBowlScale, .from = 1},
-                        {.sprite = kBowl, .at = {235, -92}, .scale = kBowlScale, .from = 2}},
-            .upgradeHeading = "{Upgrade} {SoupPot}",
-            .spots = SpotCounter({.key = station.Key(kSoupSpot), .countsExtras = true}),
-            .spotsAre = {"shop_bowls", kBowl}};
+SpotRulePtr Extras(FishItem item, std::string_view suffix) {
+    return SpotCounter({.key = StationOf(item).Key(suffix), .countsExtras = true});
 }
 
 }  // namespace
 
 ShopCatalogue FishCatalogue() {
-    const Station drinks = StationOf(JUICE_GLASS);
-    ShopItem juicer = DrinkMachine(drinks, "fish/juicer_#", "fish/dish_JUICE",
-                                   SpotCounter({.key = drinks.Key(kJuiceSpot), .countsExtras = true}));
-    juicer.showsCookTime = false;
-    ShopGroup plates =
-        Plates({StationOf(FISH_PLATE_TWO), StationOf(FISH_PLATE_THREE), StationOf(FISH_PLATE_FOUR),
-                StationOf(FISH_PLATE_FIVE), StationOf(FISH_PLATE_SIX)},
-               2, "fish/plate", {{"fish/dorado_cooked", {0, 24}, 1.1f}, {"fish/salmon_cooked", {0, 24}}});
+    const ShopGroup soupPot = DrinkMachine({.station = StationOf(SOUP_BOWL),
+                                            .machine = "fish/soup_pot_#",
+                                            .cup = "fish/dish_SOUP",
+                                            .spots = Extras(SOUP_BOWL, kSoupSpot),
+                                            .countsKey = "shop_bowls",
+                                            .name = "{shop_soup_pot}",
+                                            .upgradeHeading = "{Upgrade} {SoupPot}"});
+    const ShopGroup juicer = DrinkMachine({.station = StationOf(JUICE_GLASS),
+                                           .machine = "fish/juicer_#",
+                                           .cup = "fish/dish_JUICE",
+                                           .spots = Extras(JUICE_GLASS, kJuiceSpot),
+                                           .firstTimedLevel = kTopUpgradeLevel});
+    ShopGroup plates = Plates(
+        {.stations = StationsOf(FISH_PLATE_TWO, FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX),
+         .plate = "fish/plate",
+         .dishes = {{"fish/dorado_cooked", {0, 24}, 1.1f}, {"fish/salmon_cooked", {0, 24}}}});
     // The kitchen starts with two.
     plates.firstIsFree = true;
     return {.restaurant = RestaurantId::FishRestaurant,
             .accent = Color::Hex(0x3f9be6),
-            .groups = {{.items = {Grill()}}, {.items = {SoupPot()}}, {.items = {juicer}}, plates}};
+            .groups = {{.items = {Grill()}}, soupPot, juicer, plates}};
 }
 
 }  // namespace vantorel
