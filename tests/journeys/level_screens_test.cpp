@@ -4,6 +4,8 @@
 #include "core/save/gprefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/search.h"
+#include "engine/ui/button.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "journeys/level_journey.h"
@@ -47,13 +49,16 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
     }
 }
 
-TEST_F(LevelScreens, LeavingBeforeTheCountUpStillPaysTheComboCoins) {
+TEST_F(LevelScreens, LeavingBeforeTheCountUpByBothExitsLeavesOnceAndPaysTheComboCoins) {
     Open(kCombos);
     const int coins = Wallet().TotalCoin();
     const int earned = driver::Autoplay(GetDriver()).score;
-    Play("until GoalAchiveUI/Close; tap GoalAchiveUI/Close");
+    Play("until GoalAchiveUI/Close");
+    // Two fingers at once.
+    for (const char* exit : {"Close", "Continue"}) FindByName("GoalAchiveUI")->Find(exit)->Require<Button>().clicked.Publish();
     AwaitLobby();
     Play("wait 8");
+    EXPECT_EQ(leaves, std::vector{Win});
     EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
 }
 
@@ -95,6 +100,7 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     EXPECT_TRUE(IsShown("RedAlert"));
     AwaitLoss();
     EXPECT_FALSE(IsShown("RedAlert"));
+    EXPECT_EQ(TextOf("Encouragement"), Translate("fail_keep_playing")) << "a miss by far is not called close";
     const int price = std::stoi(TextOf("Price"));
     Wallet().SetTotalGems(2 * price - 1);
     Play("tap FirstFailBoostUi/Continue; wait 0.7");
@@ -108,6 +114,14 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     EXPECT_TRUE(CanTap("FirstFailBoostUi/Continue"));
     EXPECT_EQ(Wallet().TotalGems(), price - 1);
     EXPECT_EQ(Level().Result(), Loss);
+}
+
+TEST_F(LevelScreens, ANarrowLossSaysWhatIsMissing) {
+    Open(kTimedCoins);
+    Level().Progress().Coins.AddToAllCounters(Level().Data().MainGoalValue - 7);
+    AwaitLoss();
+    EXPECT_EQ(TextOf("Encouragement"), Translate("fail_so_close", 7));
+    ExpectTextsFit();
 }
 
 TEST_F(LevelScreens, AVideoContinuesALevelOnlyOnce) {
@@ -169,6 +183,10 @@ TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
         if (IsShown("ThreeLossStreak")) Play("wait 0.1; tap ThreeLossStreak/Shadow; wait 1");
     }
     EXPECT_FALSE(IsShown("Replay"));
+    EXPECT_TRUE(IsShown("NextLife"));
+    ExpectTextsFit();
+    Play("clock 1800; until Replay");
+    EXPECT_FALSE(IsShown("NextLife"));
     Play("tap GoalFailedUI/Close");
     AwaitLobby();
     EXPECT_EQ(Wallet().TotalCoin(), coins + earned);

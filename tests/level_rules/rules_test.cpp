@@ -96,6 +96,11 @@ TEST_F(GoalRules, EachProhibitionFailsOnItsOwnEventAndASecondChanceGivesItsGrace
     }
 }
 
+TEST_F(GoalRules, AGoalOfNothingFillsItsBar) {
+    EXPECT_EQ(GoalShare(0, 0), 1);
+    EXPECT_EQ(GoalShare(30, 40), 0.75f);
+}
+
 TEST_F(GoalRules, TheMainGoalCountsAtOnceButCheersWhenTheCoinsLand) {
     LevelProgress progress;
     MainGoalCompletionManager goal({.MainGoalType = MainLevelGoalType::Combos, .MainGoalValue = 100}, progress);

@@ -58,11 +58,13 @@ void FirstFailBoostUi::AddOffer(Object& body) {
 }
 
 void FirstFailBoostUi::AddEncouragement(Object& body) {
-    Label& text = ui::Text(body, "fail_keep_playing", ui::kBody, {.at = {0, -172}, .size = {980, 0}});
+    Label& text = ui::Value(body, "Encouragement", ui::kBody, {.at = {0, -172}, .size = {980, 0}});
     const int reached = level.CurrentMainGoalValue();
     const int goal = level.Data().MainGoalValue;
     if (data.failType != FailedType::Secondary && GoalShare(reached, goal) >= kCloseShare) {
         text.SetKey("fail_so_close", goal - reached);
+    } else {
+        text.SetKey("fail_keep_playing");
     }
 }
 
