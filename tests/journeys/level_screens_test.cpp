@@ -5,9 +5,9 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/search.h"
-#include "engine/ui/button.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "journeys/level_journey.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
@@ -55,7 +55,9 @@ TEST_F(LevelScreens, LeavingBeforeTheCountUpByBothExitsLeavesOnceAndPaysTheCombo
     const int earned = driver::Autoplay(GetDriver()).score;
     Play("until GoalAchiveUI/Close");
     // Two fingers at once.
-    for (const char* exit : {"Close", "Continue"}) FindByName("GoalAchiveUI")->Find(exit)->Require<Button>().clicked.Publish();
+    for (const char* exit : {"Panel/Close", "Panel/Body/Continue"}) {
+        FindByName("GoalAchiveUI")->Find(exit)->Require<Button>().clicked.Publish();
+    }
     AwaitLobby();
     Play("wait 8");
     EXPECT_EQ(leaves, std::vector{Win});
@@ -185,7 +187,8 @@ TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
     EXPECT_FALSE(IsShown("Replay"));
     EXPECT_TRUE(IsShown("NextLife"));
     ExpectTextsFit();
-    Play("clock 1800; until Replay");
+    Wallet().HeartsGain();
+    Play("until Replay");
     EXPECT_FALSE(IsShown("NextLife"));
     Play("tap GoalFailedUI/Close");
     AwaitLobby();

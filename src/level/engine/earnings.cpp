@@ -14,7 +14,7 @@ namespace vantorel {
 void Earnings::AddEarningForServedItem(Vec2 position) {
     const LevelData& data = level.Data();
     const int rate = data.MainGoalType == MainLevelGoalType::Dishes ? WithBonus(data.EarningPerDish) : 0;
-    if (rate > 0) level.CommonUI().AnimateEarning(position, Count(rate, &progress.Dishes));
+    if (rate > 0) level.CommonUI().AnimateEarning(rate, position, Count(rate, &progress.Dishes));
 }
 
 void Earnings::AddEarningForServedOrder(const Waiter& waiter) {
@@ -28,7 +28,7 @@ void Earnings::AddEarningForServedOrder(const Waiter& waiter) {
     }
     if (const int rate = GetEarningPerCharacter(visit.CanGiveLike()); rate > 0) {
         ValueHolder* likes = visit.CanGiveLike() ? &progress.Likes : nullptr;
-        level.CommonUI().AnimateEarning(view.GetGoalAnimationStartPosition(), Count(rate, likes));
+        level.CommonUI().AnimateEarning(rate, view.GetGoalAnimationStartPosition(), Count(rate, likes));
     }
     if (const int tip = GetTipAmount(); tip > 0) {
         level.CommonUI().AnimateTipEarning(tip, view.GetTipAnimationStartPosition(), Count(tip, nullptr));

@@ -21,8 +21,8 @@
 namespace vantorel {
 namespace {
 
-/// On the counter, below the customers.
-constexpr Vec2 kNamePlace{0, -50};
+/// Over the kitchen, clear of the customers and their combo texts.
+constexpr Vec2 kNamePlace{0, -160};
 constexpr float kCometSeconds = 0.45f;
 
 void OnShopCloseCallback() {

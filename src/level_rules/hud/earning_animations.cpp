@@ -35,6 +35,8 @@ constexpr std::array<FlightStyle, 4> kStyles{{
 }};
 
 constexpr float kBetweenPieces = 0.05f;
+constexpr float kAmountPopSeconds = 0.25f;
+constexpr float kAmountSeconds = 1.1f;
 /// Where the pieces of a flight start, around its position.
 constexpr std::array<Vec2, 7> kScatter{{{0, 0}, {-58, 22}, {56, 30}, {-26, 70}, {34, 78}, {-70, -34}, {68, -28}}};
 /// How far a flight bows out from the straight line, as a share of its length.
@@ -53,6 +55,7 @@ public:
 
     void OnCreate() override {
         for (int i = 0; i < style.pieces; ++i) ui::Icon(GetObject(), style.sprite, {.size = Vec2{style.side}});
+        amountText = ui::Value(GetObject(), "Amount", ui::Colored(ui::kTitle, kEarningColor), {.size = {260, 0}});
     }
 
     void AnimateCoinGain(const EarningFlight& flight) {
@@ -61,10 +64,20 @@ public:
         for (int i = 0; i < style.pieces; ++i) landing = AddPiece(sequence, i, flight);
         const float lastSetsOff = kBetweenPieces * static_cast<float>(style.pieces);
         if (flight.counted) sequence.InsertCallback(style.pieces > 1 ? lastSetsOff : landing, flight.counted);
+        AddAmount(sequence, flight.amount);
         sequence.OnComplete([this] { pool.Store(*this); });
     }
 
 private:
+    void AddAmount(const Sequence& sequence, int amount) {
+        Object& text = amountText->GetObject();
+        text.SetScale(0);
+        if (amount == 0) return;
+        amountText->SetText(fmt::format("+{}", amount));
+        sequence.Insert(0, TweenScale(text, 1.2f, kAmountPopSeconds, Ease::OutBack));
+        sequence.Insert(kAmountSeconds, TweenScale(text, 0, kAmountPopSeconds, Ease::InBack));
+    }
+
     /// Returns when it lands.
     float AddPiece(const Sequence& sequence, int index, const EarningFlight& flight) {
         Object& piece = GetObject().Child(index);
@@ -88,6 +101,7 @@ private:
 
     const FlightStyle& style;
     ComponentsPool<CoinGainAnimation>& pool;
+    Ref<Label> amountText;
 };
 
 struct FlightPools {
@@ -104,12 +118,13 @@ class TipAnimation : public BasePoolable {
 public:
     void OnCreate() override {
         graphics = GetObject().AddChild("Graphics");
-        text = AddCoinAmount(graphics, 54);
+        text = AddCoinAmount(graphics, 50);
+        ui::Text(graphics, "hud_tip", ui::kSmallCaption, {.at = {-6, 46}, .size = {200, 0}});
     }
 
     void AnimateTip(int amount, std::function<void()> done) {
         text->SetText(fmt::format("+{}", amount));
-        graphics->SetPosition({0, kStartHeight});
+        graphics->SetPosition(kStart);
         graphics->SetScale(0);
         graphics->SetOpacity(1);
         Sequence(*this)
@@ -122,8 +137,8 @@ public:
 private:
     static constexpr float TipFlightTime = 1.5f;
     static constexpr float TipFadeStart = 1;
-    /// From the counter to above the customer's head.
-    static constexpr float kStartHeight = -120;
+    /// From the counter to above the customer's head, and beside the face.
+    static constexpr Vec2 kStart{200, -120};
     static constexpr float kEndHeight = 270;
 
     Ref<Object> graphics;

@@ -21,6 +21,8 @@ struct EarningFlight {
     EarningKind kind;
     Vec2 from;
     Vec2 to;
+    /// Shown as "+N" where the pieces set off, unless it is 0.
+    int amount = 0;
     /// For each piece that lands.
     std::function<void()> hit;
     /// Once, when the counter should move: as the last coin sets off, or as a dish or a like lands. May be empty.

@@ -71,11 +71,13 @@ void ResturantUI::CelebrateGoal() {
     interiorUI->CelebrateGoal();
 }
 
-void ResturantUI::AnimateEarning(Vec2 startPosition, std::function<void()> landed) {
+void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<void()> landed) {
+    const EarningKind kind = EarningOf(level.Data().MainGoalType);
     FlyEarning(level.Pools(), flights,
-               {.kind = EarningOf(level.Data().MainGoalType),
+               {.kind = kind,
                 .from = startPosition,
                 .to = interiorUI->mainGoal->WorldPosition(),
+                .amount = kind == EarningKind::Coins ? earning : 0,
                 .hit = [this] { interiorUI->PlayGoalVFX(); },
                 .counted = std::move(landed)});
 }

@@ -38,8 +38,8 @@ public:
     void ShowClosedTab(bool isShow);
     /// The main goal has just been reached.
     void CelebrateGoal();
-    /// A coin, dish or like, as the main goal has it, flies to the goal bar.
-    void AnimateEarning(Vec2 startPosition, std::function<void()> landed);
+    /// A coin, dish or like, as the main goal has it, flies to the goal bar. Coins say what they are worth.
+    void AnimateEarning(int earning, Vec2 startPosition, std::function<void()> landed);
     void AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed);
     /// Shows the chain's step and payout over a customer's bubble. Called only for a step that pays.
     void AnimateCombo(OrderPopup& popup, int comboLevel, int payout);
