@@ -21,6 +21,7 @@ public:
 private:
     void Awake() override;
     Routine DeliverNewBoosts();
+    /// It pops up `shift` places right of the middle of the screen.
     void ActivateBoost(BoostType type, float delay, float shift);
 
     IMainRestaurant& level;

@@ -6,7 +6,7 @@
 
 namespace vantorel {
 
-/// Uses a booster during play. Without one in stock it holds the level and opens the shop.
+/// Uses a booster during play, and shows whom it helps. Without one in stock it holds the level and opens the shop.
 class IngameBoostButton : public Component {
 public:
     /// Its object is named after the booster.

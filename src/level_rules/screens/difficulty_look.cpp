@@ -1,5 +1,7 @@
 #include "level_rules/screens/difficulty_look.h"
 
+#include <cmath>
+
 #include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"
 #include "engine/render/clip_rect.h"
@@ -58,7 +60,7 @@ Object& AddStage(Object& parent, LevelData::LevelDifficult difficulty, ui::Place
 void AddStageLight(Object& stage, Vec2 centre) {
     Object& light = ui::Fill(stage, "Light", kStageRim);
     light.Add<ClipRect>();
-    ui::Rays(light, {.at = centre, .size = Vec2{stage.Size().x * kRaysShare}});
+    ui::Rays(light, {.at = centre, .size = Vec2{(stage.Size().x - std::abs(centre.x)) * kRaysShare}});
 }
 
 }  // namespace vantorel
