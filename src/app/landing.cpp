@@ -147,10 +147,10 @@ Task<> Landing::WaitForInterstitial() {
 Task<> Landing::OpenMainMenu() {
     co_await Until([this] { return !saveWarning; });
     times.SkipStep();
-    if (Global<RemoteConfiguration>().IsUpdateRequired()) {
-        gateScreen = AddGameUpdateCanvas(GetObject());
-        co_return;
-    }
+    const auto& configuration = Global<RemoteConfiguration>();
+    Log("App version {} , remote Update App version {}", platform::Device::AppVersion(),
+        configuration.UpdateAppVersion());
+    if (configuration.IsUpdateRequired()) co_return ShowGameUpdateCanvas();
     const Task<bool> menu = SceneManagement::instance().LoadMainMenu();
     times.EndStep("loading_mainMenuLoaded");
     Global<InAppManager>().InitializePurchasing(AllProductIds());
@@ -160,6 +160,10 @@ Task<> Landing::OpenMainMenu() {
     // When the menu arrives, this scene and this task end.
     const bool loaded = co_await menu;
     if (!loaded) ShowNoInternet();
+}
+
+void Landing::ShowGameUpdateCanvas() {
+    gateScreen = AddGameUpdateCanvas(GetObject());
 }
 
 void Landing::ShowNoInternet() {

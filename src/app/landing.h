@@ -24,6 +24,7 @@ private:
     Task<> InitServices();
     Task<> WaitForInterstitial();
     Task<> OpenMainMenu();
+    void ShowGameUpdateCanvas();
     void ShowNoInternet();
 
     Ref<LoadingScreenView> loadingBar;

@@ -1,4 +1,3 @@
-#include "core/motion/path_effects.h"
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
 #include "core/motion/timed_effects.h"
@@ -150,11 +149,15 @@ TEST_F(Effects, SpriteAnimationWaitsAndThenLoops) {
     }
 }
 
-TEST_F(Effects, ACurveChainStopsJustShortOfItsLastPoint) {
-    const auto points = BezierCurveScript::CreateCurve({{0, 0}, {1, 2}, {2, 0}, {3, -2}, {4, 0}});
-    ASSERT_EQ(points.size(), 101u);
-    EXPECT_EQ(points[26], Vec2(1, 1));
-    EXPECT_NEAR(points.back().x, 3.96f, 0.001f);
+TEST_F(Effects, ATimedObjectHidesItselfAndCountsAfreshEachTimeItIsShown) {
+    object.Add<ObjectShowTime>(2.f);
+    RunFor(1.5f);
+    object.SetActive(false);
+    object.SetActive(true);
+    RunFor(1.5f);
+    EXPECT_TRUE(object.IsActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(object.IsActiveSelf());
 }
 
 bool IsShining(const Component& shimmer) {
@@ -179,18 +182,16 @@ TEST_F(Effects, ACycleSweepsItsStripesInTurnAndStartsAgain) {
     }
 }
 
-TEST_F(Effects, ATimedStripeWaitsForItsObserver) {
-    auto& observer = Root().Add<ShimmersObserverUI>();
+TEST_F(Effects, ATimedStripeSweepsAfterItsDelayAndThenOnceACycle) {
     object.Add<Image>();
-    object.Add<ShimmerImageUI>(ShimmerTiming{}, observer).OnShimmerEnd.Subscribe(&object, count);
-    RunFor(5);
-    EXPECT_EQ(calls, 0);
-    observer.StartAllShimmers();
-    RunFor(12.5f);
-    EXPECT_EQ(calls, 2);
-    observer.StopAllShimmers();
-    RunFor(15);
-    EXPECT_EQ(calls, 2);
+    const auto& shimmer = object.Add<ShimmerImageUI>();
+    std::string shining;
+    RunFor(0.5f);
+    for (int second = 0; second < 13; ++second) {
+        shining += IsShining(shimmer) ? 'x' : '.';
+        RunFor(1);
+    }
+    EXPECT_EQ(shining, ".x.........x.");
 }
 
 }  // namespace

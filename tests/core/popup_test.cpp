@@ -22,10 +22,12 @@ public:
     }
     std::string name;
     int appearances = 0;
+    std::function<void()> appeared = [] {};
 
 private:
     Task<> AppearAnimation() override {
         ++appearances;
+        appeared();
         co_await Seconds(0.2f);
     }
     Task<> ClosingAnimation() override { co_await Seconds(0.2f); }
@@ -94,6 +96,27 @@ TEST_F(PopupTest, ReplacingSurvivesADoubleTapAndACloseMeanwhile) {
     EXPECT_EQ(Settled(), "r");
     Popup("r").CloseButtonClick();
     EXPECT_EQ(AfterClosing("r"), "q");
+}
+
+TEST_F(PopupTest, AParentThatClosesWithItsChildDoesNotComeBack) {
+    Open("a", ChildOnTop);
+    Open("b", ChildOnTop);
+    RunFor(1);
+    int appearances = 0;
+    Popup("a").appeared = [&] { ++appearances; };
+    Popup("b").CloseButtonClick();
+    Frames(3);
+    EXPECT_EQ(AfterClosing("a"), "");
+    EXPECT_EQ(appearances, 0);
+    EXPECT_EQ(manager->timesEmptied, 1);
+}
+
+TEST_F(PopupTest, AChildIsDrawnOverItsParentEvenIfAPopupUnderBothHasClosed) {
+    Open("a", ChildOnTop);
+    Open("b", ChildOnTop);
+    EXPECT_EQ(AfterClosing("a"), "b");
+    Open("c", ChildOnTop);
+    EXPECT_GT(Popup("c").GetObject().EffectiveSorting(), Popup("b").GetObject().EffectiveSorting());
 }
 
 TEST_F(PopupTest, APopupThatCannotBeMadeOrIsDestroyedDoesNotBlockTheQueue) {

@@ -162,8 +162,9 @@ TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
 }
 
 TEST_F(Wallet, AMalformedPriceRegionSpoilsNothingElse) {
-    ProcessGeneralCsv(LoadCSVFromResources("general") + ";REGION_START,Piggybank,\nPiggyBankLimit,many\n;REGION_END\n" +
-                      ";REGION_START,OfferPopup,\nheader\nPack,1,2,3\n;REGION_END\n");
+    GeneralCsvConfigProcessor::Process(LoadCSVFromResources("general") +
+                                       ";REGION_START,Piggybank,\nPiggyBankLimit,many\n;REGION_END\n" +
+                                       ";REGION_START,OfferPopup,\nheader\nPack,1,2,3\n;REGION_END\n");
     const PriceTables& prices = PriceTables::Current();
     EXPECT_TRUE(Logged("Failed to parse piggy bank data"));
     EXPECT_TRUE(Logged("Failed to parse offer popup data. Exception \"Duration\" is missing"));

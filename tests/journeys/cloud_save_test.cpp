@@ -150,6 +150,21 @@ TEST_F(CloudSave, QuittingOnTheSyncScreenLeavesTheServersCopyAlone) {
     EXPECT_EQ(CoinsInTheCloud(), "777");
 }
 
+TEST_F(CloudSave, ADamagedSaveIsNotUploadedOverTheCopyThatCanReplaceIt) {
+    Play("until SignIn");
+    Hearts::Instance().SetTotalCoin(777);
+    Connect();
+    Restart();
+    platform::DiskFiles(folder.Path()).Write("userData", "\2\7");
+
+    Play("until Ok; tap Ok; until Play");
+    Database().UpdateData();
+    Play("wait 1");
+    SignIn();
+    AwaitShown("Server");
+    EXPECT_EQ(TextOf("Server/Coins"), "777");
+}
+
 TEST_F(CloudSave, ARestoreThatCannotBeWrittenDoesNotLetTheOldSaveBeUploadedLater) {
     LeaveASaveInTheCloud();
     SignIn();

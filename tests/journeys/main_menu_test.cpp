@@ -164,6 +164,15 @@ TEST_F(MainMenuJourney, NoticesBlockTheGameUntilTheyMayGo) {
     EXPECT_FALSE(CanTap("Close") || CanTap("Play"));
 }
 
+TEST_F(MainMenuJourney, AMenuThatOpensWithoutANetworkSaysSoAndStillWorks) {
+    OpenMenu();
+    Global<platform::Settings>().Set("network.reachable", "false");
+    MainMenu::Reopen();
+    Play("until Retry; tap Retry; wait 1; until Retry");
+    ExpectTextsFit();
+    Play("tap Close; gone NoInternet; tap Play; until Lobby");
+}
+
 TEST_F(MainMenuJourney, TheLoadingTextNeverRoundsUpAndFollowsTheLanguage) {
     OpenMenu();
     auto& view = *FindInScenes<LoadingScreenView>(Inactive::Include);

@@ -1,7 +1,10 @@
 
+#include "core/asset_packs/assets_provider.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
+#include "core/ui/buttons.h"
 #include "core/wallet/hearts.h"
+#include "driver/inspect.h"
 #include "engine/scene/scene_manager.h"
 #include "events/seasons/seasons_service.h"
 #include "level/config/app_model.h"
@@ -96,6 +99,20 @@ TEST_F(Startup, AStepThatFailsOffersARetry) {
     Play("until Retry; tap Retry");
     ASSERT_TRUE(ReachesMenu());
     EXPECT_EQ(Sent("app_loaded").at(0).size(), 14u);
+}
+
+TEST_F(Startup, ASeasonsPackReplacesThePicturesThatItHolds) {
+    struct Winter : DisabledSeasonsService {
+        std::optional<std::string> TryGetAssetsKey() const override { return "Winter"; }
+    };
+    GetDriver();
+    Provide<ISeasonsService>(std::make_unique<Winter>());
+    Global<AddressableAssetsProvider>().Initialize();
+    Global<AddressableAssetsProvider>().AddLibrary("pack,type,asset\nWinter,MenuIconTablet,ui/gift");
+    Play("until Play; tap Play; until TopMenu/Tablet");
+    EXPECT_EQ(driver::FindShown("TopMenu/Tablet").at(0)->Require<ui::PushButton>().Picture().GetSprite().Name(),
+              "ui/gift");
+    EXPECT_EQ(Global<AddressableAssetsProvider>().GetAsset(CustomAssetType::MenuIconShop), "lobby/shop");
 }
 
 TEST_F(Startup, AStalledTableServerIsReportedAndThenLeftBehind) {

@@ -128,7 +128,7 @@ TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
         if (!catalogue[i].hasKitchen) continue;
 
         EXPECT_GT(Sprite(catalogue[i].icon).Size().x, 0);
-        ProcessRestaurantCsv(LoadCSVFromResources("Restaurants/" + row.name));
+        RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/" + row.name));
         for (int level = 1; level <= row.levelsCount; ++level) {
             const auto icons = LevelResources::Of(Model().RestaurantCSV.Table<LevelsTable>().Level(level));
             for (const auto& icon : {icons.DurationSprite, icons.MainGoalSprite, icons.SecondaryGoalSprite}) {
@@ -264,7 +264,7 @@ TEST_F(TableDownload, AFileWithOneBadCellIsRefusedWhole) {
 TEST_F(TableDownload, ALateFileDoesNotReplaceTheNextRestaurants) {
     const Task<> late = loader.UpdateRestaurantCsv();
     DataUtils::SetTotalsLevelsPlayed(20);
-    ProcessRestaurantCsv(LoadCSVFromResources("Restaurants/DonutResturant"));
+    RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/DonutResturant"));
     Finish(late);
     EXPECT_FALSE(IsServed(Model().RestaurantCSV));
 }

@@ -40,9 +40,12 @@ void AddressableAssetsProvider::LoadAndActivateDefaultAssets() {
 
 std::optional<std::string> AddressableAssetsProvider::GetAsset(CustomAssetType type) const {
     if (activePack.empty()) return std::nullopt;
-    const auto& pack = library.at(activePack);
-    const auto found = pack.find(type);
-    return found == pack.end() ? std::nullopt : std::optional(found->second);
+    // A pack need only hold what it changes.
+    for (const std::string& key : {activePack, std::string(DefaultAssetsLibraryKey)}) {
+        const auto pack = library.find(key);
+        if (pack != library.end() && pack->second.contains(type)) return pack->second.at(type);
+    }
+    return std::nullopt;
 }
 
 void SoundsAssetApplier::ApplySounds() {

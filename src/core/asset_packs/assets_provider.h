@@ -30,7 +30,7 @@ public:
     void SetActiveAssetPack(const std::string& key);
     void LoadAndActivateDefaultAssets();
 
-    /// The sprite's or music track's name in the active pack, if it has one.
+    /// The sprite's or music track's name in the active pack or, failing that, in the default one.
     std::optional<std::string> GetAsset(CustomAssetType type) const;
 
 private:

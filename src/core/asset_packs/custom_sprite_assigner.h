@@ -13,7 +13,7 @@ public:
     /// Runs by itself at the start, but not when another pack becomes active.
     void TryAssignSprite();
 
-protected:
+private:
     void Start() override { TryAssignSprite(); }
 
     CustomAssetType assetType;

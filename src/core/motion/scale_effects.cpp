@@ -32,10 +32,6 @@ void ScaleInOut::Scale() {
     tween.EndWith(this).OnComplete([this] { onComplete.Publish(); });
 }
 
-void ScaleInOutFinishHandler::Awake() {
-    GetObject().Require<ScaleInOut>().onComplete.Subscribe(this, &ScaleInOutFinishHandler::OnComplete);
-}
-
 void ScaleOutComponent::ScaleOut(std::function<void()> callback) {
     TweenScale(GetObject(), 0.f, kScaleOutTime, easeType).OnComplete(std::move(callback));
 }

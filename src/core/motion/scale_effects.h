@@ -38,13 +38,6 @@ private:
     Tween tween;
 };
 
-/// The base of a component that acts whenever the ScaleInOut of its object has finished.
-class ScaleInOutFinishHandler : public Component {
-protected:
-    void Awake() override;
-    virtual void OnComplete() = 0;
-};
-
 /// Shrinks its object away, as when burnt food is thrown out.
 class ScaleOutComponent : public Component {
 public:

@@ -15,10 +15,6 @@ void ObjectShowTime::OnDisable() {
     GetObject().SetActive(false);
 }
 
-void DestroyWithDelay::Start() {
-    After(this, delay, [this] { GetObject().Destroy(); });
-}
-
 Routine SpriteAnimation::Animate() {
     const Ref<SpriteGraphic> picture = GetObject().Require<SpriteGraphic>();
     picture->SetEnabled(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Components that change, hide or remove their own object as time passes.
+// Components that change or hide their own object as time passes.
 
 #include <vector>
 
@@ -21,16 +21,6 @@ private:
     void OnDisable() override;
 
     float timeToHide;
-};
-
-class DestroyWithDelay : public Component {
-public:
-    explicit DestroyWithDelay(float delay = 0.5f) : delay(delay) {}
-
-private:
-    void Start() override;
-
-    float delay;
 };
 
 struct SpriteAnimationTimes {

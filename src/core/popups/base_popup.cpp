@@ -21,6 +21,8 @@ void BasePopup::SetScene(Scene& scene, int depth) {
 }
 
 Task<> BasePopup::ShowAsync() {
+    // A child that closes together with this popup would otherwise bring it back.
+    if (closing && hiding.IsRunning()) co_return;
     if (hiding.IsRunning()) co_await hiding;
     if (state == PopupState::OnScreen) co_return;
     state = PopupState::OnScreen;

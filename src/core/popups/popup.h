@@ -35,7 +35,7 @@ public:
 
     virtual Task<> ShowAsync() = 0;
     virtual Task<> HideAsync() = 0;
-    /// Called once, before the first showing, with the manager's scene and the number of popups underneath.
+    /// Called once, before the first showing, with the manager's scene and a depth above that of the popups underneath.
     virtual void SetScene(Scene& scene, int depth) = 0;
 
     /// Published when the player has closed the popup and it has hidden.

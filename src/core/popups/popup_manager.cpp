@@ -14,6 +14,8 @@ struct PopupManager::PopupsQueueNode : Owner {
     std::shared_ptr<IPopupCreator> creator;
     Ref<IPopup> popup;
     Task<> creating;
+    /// Above that of every popup under it, whichever of those closes first.
+    int depth = 0;
 
     bool IsReleased() const { return !GetLife().IsAlive(); }
     void Release() {
@@ -29,7 +31,7 @@ void PopupManager::OpenPopup(std::shared_ptr<IPopupCreator> popupCreator, PopupO
             ShowPopup(Push(std::move(popupCreator)));
             return;
         case PopupOpenMode::ChildReplace: {
-            const Node parent = stack.empty() ? nullptr : stack.back();
+            const Node parent = ActivePopup();
             const Node node = Push(std::move(popupCreator));
             ShowAfter(Hide(parent), node);
             return;
@@ -58,14 +60,15 @@ void PopupManager::OnDestroy() {
 }
 
 PopupManager::Node PopupManager::Push(std::shared_ptr<IPopupCreator> popupCreator) {
-    const Node node = stack.emplace_back(std::make_shared<PopupsQueueNode>());
+    const Node node = std::make_shared<PopupsQueueNode>();
     node->creator = std::move(popupCreator);
-    return node;
+    if (!stack.empty()) node->depth = stack.back()->depth + 1;
+    return stack.emplace_back(node);
 }
 
 Task<> PopupManager::ShowAfter(Task<> makingRoom, Node node) {
     co_await makingRoom;
-    if (IsActive(node)) ShowPopup(node);
+    if (node == ActivePopup()) ShowPopup(node);
 }
 
 Task<> PopupManager::ShowPopup(Node node) {
@@ -84,12 +87,11 @@ Task<> PopupManager::ShowPopup(Node node) {
 
 Task<> PopupManager::Create(Node node) {
     node->popup = co_await node->creator->CreatePopup();
-    const auto place = std::ranges::find(stack, node);
-    if (place == stack.end()) {
+    if (std::ranges::find(stack, node) == stack.end()) {
         node->Release();  // It was replaced while it was being made.
         co_return;
     }
-    node->popup->SetScene(GetObject().GetScene(), static_cast<int>(place - stack.begin()));
+    node->popup->SetScene(GetObject().GetScene(), node->depth);
     node->popup->OnCloseFromUi.Subscribe(node.get(), [self = Ref(this), weak = std::weak_ptr(node)] {
         if (self) self->OnPopupClosed(weak.lock());
     });
@@ -125,12 +127,12 @@ Task<> PopupManager::CloseEverything() {
 }
 
 void PopupManager::OnPopupClosed(Node node) {
-    const bool wasActive = IsActive(node);
+    const bool wasActive = node == ActivePopup();
     if (std::erase(stack, node) == 0) return;
-    const Node next = stack.empty() ? nullptr : stack.back();
+    const Node next = ActivePopup();
     node->Release();
-    // Releasing may have opened something else.
-    if (!wasActive || (!stack.empty() && stack.back() != next)) return;
+    // Releasing may have opened something else, or closed the rest.
+    if (!wasActive || ActivePopup() != next) return;
 
     if (next) {
         ShowPopup(next);

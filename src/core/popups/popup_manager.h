@@ -28,7 +28,7 @@ private:
     using Node = std::shared_ptr<PopupsQueueNode>;
 
     Node Push(std::shared_ptr<IPopupCreator> popupCreator);
-    bool IsActive(const Node& node) const { return !stack.empty() && stack.back() == node; }
+    Node ActivePopup() const { return stack.empty() ? nullptr : stack.back(); }
     Task<> ShowAfter(Task<> makingRoom, Node node);
     Task<> ShowPopup(Node node);
     Task<> Create(Node node);

@@ -117,7 +117,6 @@ Task<> SceneManagement::Load(Route route) {
     if (isRestaurant) onPreSceneLoaded.Publish();
     co_await screen.FadeInAsync();
 
-    if (!isRestaurant) lastState = Scenes().Active().Name();
     if (!route.hasCustomers) onPreSceneLoaded.Publish();
     screen.DoProgress(route.barWhenAwake, kBarStepSeconds);
     if (route.hasCustomers && loadAdditionalSkins) co_await loadAdditionalSkins();

@@ -47,8 +47,6 @@ public:
 
     /// Awaited before a scene with customers in it is loaded.
     std::function<Task<>()> loadAdditionalSkins;
-    /// The scene that was active when the last load of the menu, the lobby or the shop began.
-    std::string lastState;
     /// The tablet counts the openings of its jobs tab here, since the lobby does not last.
     int ShowJobs = 0;
 

@@ -2,6 +2,7 @@
 
 #include "core/asset_packs/assets_provider.h"
 #include "core/hub/app_facade.h"
+#include "core/motion/scale_effects.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -19,11 +20,11 @@
 #include "core/services/privacy/agreement.h"
 #include "core/settings/settings_panel.h"
 #include "core/ui/kit.h"
+#include "core/vfx/shimmer_controllers.h"
 #include "core/wallet/hearts.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tweens.h"
 #include "monetization/ads/ad_consent.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/ads/ads_settings.h"
@@ -34,6 +35,9 @@ namespace vantorel {
 namespace {
 
 constexpr float kEdge = 32;
+constexpr float kPlayPulse = 1.05f;
+constexpr float kPlayPulseSeconds = 1.6f;
+constexpr float kSecondsBetweenGlints = 4;
 constexpr Vec2 kCornerButtonSize{123, 132};
 
 struct MenuVisits {
@@ -104,7 +108,7 @@ void MainMenu::Awake() {
 void MainMenu::Start() {
     AdManager& ads = Global<AdManager>();
     ads.Init();
-    Agreement::AskOnce();
+    if (AgreementStateHolder::State() == AgreementState::Undefined) AgreementPopupOpener::OpenPopup();
     Global<AdMobManager>().Start();
     if (!Global<platform::Device>().IsNetworkReachable()) {
         AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
@@ -125,7 +129,7 @@ void MainMenu::AddButtons() {
     auto& play = ui::IconTextButton(canvas, "Play", "ui/play", "menu_play", ui::Tint::Green,
                                     {.anchor = anchor::kBottom, .at = {0, 22}, .size = {480, 164}});
     play.OnTap(this, &MainMenu::PlayButtonClicked);
-    TweenScale(play.GetObject(), 1.05f, 0.8f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    play.GetObject().Add<PingPongScaler>(kPlayPulse, kPlayPulseSeconds);
 
     playWithLivesButton =
         ui::IconTextButton(canvas, "PlayWithLives", "ui/video", "menu_play_with_lives", ui::Tint::Purple,
@@ -134,6 +138,9 @@ void MainMenu::AddButtons() {
     playWithLivesButton->Caption().SetStyle(ui::Sized(ui::kCaption, 36));
     ui::Icon(playWithLivesButton->Face(), "ui/heart_infinite", {.anchor = anchor::kTopRight, .at = {36, 44}});
     playWithLivesButton->GetObject().SetActive(false);
+
+    const ShimmerWave glints{{play.Face().Add<ShimmerVFX>(), playWithLivesButton->Face().Add<ShimmerVFX>()}};
+    GetObject().Add<ShimmerCycleController>(glints, kSecondsBetweenGlints);
 
     const ui::Place size{.size = kCornerButtonSize};
     Object& right = ui::Row(canvas, ui::kGap, {.anchor = anchor::kTopRight, .at = {-kEdge, -kEdge}});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/asset_packs/custom_sprite_assigner.h"
 #include "core/ui/elements.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
@@ -82,7 +83,9 @@ void AddFlyers(Object& street) {
 }
 
 void AddTown(Object& street) {
-    ui::Icon(street, "menu/town", {.at = {0, kTownTop - kTownSize.y / 2}});
+    ui::Icon(street, "menu/town", {.at = {0, kTownTop - kTownSize.y / 2}})
+        .GetObject()
+        .Add<CustomSpriteAssigner>(CustomAssetType::MenuCoverScreen);
     for (const Prop& prop : kProps) {
         ui::Icon(street, prop.sprite, {.at = prop.foot}).GetObject().SetPivot(Sprite(prop.sprite).Pivot());
     }

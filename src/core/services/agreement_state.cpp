@@ -1,22 +1,18 @@
 #include "core/services/agreement_state.h"
 
+#include "core/save/constant.h"
 #include "core/save/gprefs.h"
 
 namespace vantorel::AgreementStateHolder {
-namespace {
-
-constexpr std::string_view kKey = "Agreement";
-
-}  // namespace
 
 AgreementState State() {
-    const auto stored = static_cast<AgreementState>(GPrefs::GetInt(kKey));
+    const auto stored = static_cast<AgreementState>(GPrefs::GetInt(Constant::Agreement));
     const bool answered = stored == AgreementState::Accepted || stored == AgreementState::Declined;
     return answered ? stored : AgreementState::Undefined;
 }
 
 void SetState(AgreementState state) {
-    if (state != AgreementState::Undefined) GPrefs::SetInt(kKey, static_cast<int>(state));
+    if (state != AgreementState::Undefined) GPrefs::SetInt(Constant::Agreement, static_cast<int>(state));
 }
 
 bool IsAgreementAccepted() {

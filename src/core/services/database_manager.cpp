@@ -54,7 +54,8 @@ void GrantSignInReward() {
 void DatabaseManager::Init() {
     auto& auth = Global<ExternalAuthController>();
     auth.OnSignOut.Subscribe(this, &DatabaseManager::RemoveToken);
-    if (!auth.IsSignedIn()) return RemoveToken();
+    // A save that was damaged or deleted starts empty, and must not be uploaded over the account's copy.
+    if (!auth.IsSignedIn() || Hearts::IsFirstRun()) return RemoveToken();
     accessToken = Global<Credentials>().Get(AccessTokenPrefsKey).value_or("");
 }
 

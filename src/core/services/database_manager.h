@@ -19,7 +19,8 @@ public:
     /// The reward for the first sign-in of a save.
     static constexpr int kSignInStars = 3;
 
-    /// The start-up step: takes up the token of an earlier run, if its player is still signed in.
+    /// The start-up step: takes up the token of an earlier run, if its player is still signed in and its save is
+    /// still there. It must come before the wallet is made.
     void Init();
     bool HasToken() const { return !accessToken.empty(); }
 

@@ -20,7 +20,7 @@ bool FlagOf(const FlatJson& values, const std::string& key) {
     return TryParseBool(values.at(key)).value_or(false);
 }
 
-double DaysOf(const FlatJson& values, const std::string& key) {
+double NumberOf(const FlatJson& values, const std::string& key) {
     return TryParseDouble(values.at(key)).value_or(0);
 }
 
@@ -64,7 +64,7 @@ Task<> RemoteConfiguration::InitRemoteConfig() {
 }
 
 bool RemoteConfiguration::IsUpdateRequired() const {
-    return Version::Parse(platform::Device::AppVersion()) < updateAppVersion;
+    return Version::Parse(platform::Device::AppVersion()) < oldestVersion;
 }
 
 int RemoteConfiguration::InfinieLivesTimeInMinutes() const {
@@ -79,7 +79,7 @@ bool RemoteConfiguration::GetFirebaseInterstitial() const {
 }
 
 double RemoteConfiguration::GetXPromoV2Time() const {
-    return TryParseFloat(values.at("KTV508_XPromo_time")).value_or(0);
+    return NumberOf(values, "KTV508_XPromo_time");
 }
 
 int RemoteConfiguration::GetXPromoV2Trigger() const {
@@ -87,11 +87,11 @@ int RemoteConfiguration::GetXPromoV2Trigger() const {
 }
 
 double RemoteConfiguration::StoreOffersDays() const {
-    return DaysOf(values, "KTV508_StoreOffers");
+    return NumberOf(values, "KTV508_StoreOffers");
 }
 
 double RemoteConfiguration::NoAdsOfferDays() const {
-    return DaysOf(values, "KTV508_NoAdsOffer");
+    return NumberOf(values, "KTV508_NoAdsOffer");
 }
 
 bool RemoteConfiguration::TryUpdateConfig(const FlatJson& remoteValues) {
@@ -113,7 +113,7 @@ void RemoteConfiguration::UpdateConfig(FlatJson newValues) {
     for (const BoostType type : EnumValues<BoostType>()) boosters.GetUnlockLevel(type);
     const ComboSettings combo = ComboSettings::Read(newValues.at("comboSettings"));
     const AdsSettings ads = ReadAdsSettings(newValues);
-    updateAppVersion = Version::Parse(newValues.at("game_update_version"));
+    oldestVersion = Version::Parse(newValues.at("game_update_version"));
 
     Global<BoostersModel>() = boosters;
     Global<ComboSettings>() = combo;

@@ -31,7 +31,8 @@ public:
     /// Applies what an earlier run fetched, then fetches anew and applies that. Ends when the service has answered.
     Task<> InitRemoteConfig();
 
-    /// Whether this version of the game is older than the oldest that may still run.
+    /// The oldest version of the game that may still run.
+    const std::string& UpdateAppVersion() const { return values.at("game_update_version"); }
     bool IsUpdateRequired() const;
     /// The minutes of unlimited lives that are given as a reward.
     int InfinieLivesTimeInMinutes() const;
@@ -54,7 +55,7 @@ private:
 
     platform::FlatJson defaults;
     platform::FlatJson values;
-    Version updateAppVersion;
+    Version oldestVersion;
 };
 
 }  // namespace vantorel

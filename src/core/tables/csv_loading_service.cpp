@@ -29,7 +29,7 @@ std::string CurrentRestaurantFile() {
 }  // namespace
 
 Task<> CsvLoadingService::LoadGeneralCsv() {
-    return LoadCsv("general", ProcessGeneralCsv);
+    return LoadCsv("general", GeneralCsvConfigProcessor::Process);
 }
 
 Task<> CsvLoadingService::UpdateRestaurantCsv() {
@@ -52,7 +52,7 @@ void CsvLoadingService::EnsureRestaurantCsv() {
 }
 
 void CsvLoadingService::SetRestaurantCsv(const std::string& filename, std::string_view text) {
-    ProcessRestaurantCsv(text);
+    RestaurantCSVProcessor::Process(text);
     loadedRestaurantFile = filename;
     restaurantCsvLoaded.Publish();
 }

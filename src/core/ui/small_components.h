@@ -18,7 +18,6 @@ public:
     void ChangeTo(int state) const;
     /// Shows the first state for true. Throws std::out_of_range unless there are exactly two.
     void SwitchOfTwo(bool isOn) const;
-    void TurnOffAll() const { ChangeTo(-1); }
 
 private:
     std::vector<Ref<Object>> allStates;

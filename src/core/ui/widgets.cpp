@@ -104,19 +104,6 @@ Toggle& Tab(Object& parent, std::string name, std::string_view key, Place place)
     return tab;
 }
 
-Slider& SliderBar(Object& parent, std::string name, Place place) {
-    Bar& bar = ProgressBar(parent, std::move(name), Tint::Green, place);
-    Object& object = bar.GetObject();
-    object.Add<Collider>().margin = Vec2{kTouchTarget / 2};
-    Object& knob = Icon(object, "ui/knob").GetObject();
-    Slider& slider = object.Add<Slider>();
-    slider.Share().Subscribe(&knob, [&bar, &knob](float share) {
-        bar.SetShare(share);
-        knob.SetAnchors({share, 0.5f}, {share, 0.5f});
-    });
-    return slider;
-}
-
 InputField& TextField(Object& parent, std::string name, std::string_view placeholderKey, Place place) {
     Object& object = Panel(parent, std::move(name), "ui/inset", place);
     TextStyle style = Aligned(Sized(kBody, 36), TextAlign::Left);

@@ -2,7 +2,6 @@
 
 #include "core/ui/buttons.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/slider.h"
 
 // Elements made of several parts that show or take a value.
 namespace vantorel::ui {
@@ -43,7 +42,6 @@ Toggle& Switch(Object& parent, std::string name, bool on, Place place = {});
 Toggle& Choice(Object& parent, std::string name, Sprite offFrame, Sprite onFrame, Place place);
 /// A choice that stands on top of a panel.
 Toggle& Tab(Object& parent, std::string name, std::string_view key, Place place = {});
-Slider& SliderBar(Object& parent, std::string name, Place place = {});
 InputField& TextField(Object& parent, std::string name, std::string_view placeholderKey, Place place);
 
 }  // namespace vantorel::ui

@@ -16,7 +16,7 @@ struct ShimmerWave {
     float workingDelay = 0.3f;
 };
 
-/// Sweeps a list of stripes one after another, starting whenever it is enabled.
+/// Sweeps a list of stripes one after another, once each time it is enabled.
 class ShimmerController : public Component {
 public:
     explicit ShimmerController(ShimmerWave wave) : wave(std::move(wave)) {}
@@ -37,9 +37,6 @@ private:
     ShimmerWave wave;
     Routine progress;
 };
-
-/// One wave each time it is enabled.
-using ShimmerSingleController = ShimmerController;
 
 /// Wave after wave.
 class ShimmerCycleController : public ShimmerController {

@@ -44,8 +44,12 @@ void GrantFishEquipment() {
 
 }  // namespace
 
+bool Hearts::IsFirstRun() {
+    return GPrefs::GetInt(kFirstRunGrantedKey) == 0;
+}
+
 void Hearts::DoOnAwake() {
-    if (GPrefs::GetInt(kFirstRunGrantedKey) == 0) GrantFirstRun();
+    if (IsFirstRun()) GrantFirstRun();
     GrantFishEquipment();
     RefreshHeart();
     GetObject().Add<PlayTime>();

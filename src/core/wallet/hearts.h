@@ -12,6 +12,9 @@ namespace vantorel {
 /// loaded; its first making ever gives the starting lives, coins and gems.
 class Hearts : public MonoSingleton<Hearts> {
 public:
+    /// Whether the save store is still that of a player who has never got as far as the starting gifts.
+    static bool IsFirstRun();
+
     /// Gems for a full refill.
     static constexpr int heartPrice = 10;
     /// Seconds in which one life comes back.
@@ -31,9 +34,7 @@ public:
     void SetExtraCoinsBonus(float percent);
 
     int Lives() const { return hearts; }
-    /// Seconds until the next life.
-    float HeartTimer() const { return heartTimer; }
-    /// The same as "29:59".
+    /// The time until the next life, as "29:59".
     std::string HeartTimerText() const;
     /// What is left of the unlimited-lives period; zero when there is none.
     TimeSpan UnlimitedLivesLeft() const;
@@ -54,9 +55,8 @@ public:
     Signal<> starUpdateEvent;
     /// True until the head chef has greeted the player in this run.
     bool openTheGameAfterSomeTime = true;
-    // The state of the unlimited-lives reward, kept by the screens that offer it.
+    /// The main menu's video has been watched, and the lobby owes the player its unlimited lives.
     bool InfiniteLivesRewarded = false;
-    bool infiniteLivesColected = false;
 
 private:
     void DoOnAwake() override;

@@ -18,11 +18,11 @@ void CheckTables(const RestaurantCSV& file) {
 
 }  // namespace
 
-void ProcessGeneralCsv(std::string_view text) {
+void GeneralCsvConfigProcessor::Process(std::string_view text) {
     Global<AppModel>().GeneralCsv = GeneralCSV::Parse(text);
 }
 
-void ProcessRestaurantCsv(std::string_view text) {
+void RestaurantCSVProcessor::Process(std::string_view text) {
     RestaurantCSV file = RestaurantCSV::Parse(text);
     if (!text.empty()) CheckTables(file);
     Global<AppModel>().RestaurantCSV = std::move(file);

@@ -7,8 +7,13 @@
 // Each puts a whole file into the model, or throws FormatError and leaves the model as it was.
 namespace vantorel {
 
-void ProcessGeneralCsv(std::string_view text);
+namespace GeneralCsvConfigProcessor {
+void Process(std::string_view text);
+}  // namespace GeneralCsvConfigProcessor
+
+namespace RestaurantCSVProcessor {
 /// An empty text empties the restaurant's tables.
-void ProcessRestaurantCsv(std::string_view text);
+void Process(std::string_view text);
+}  // namespace RestaurantCSVProcessor
 
 }  // namespace vantorel

@@ -20,8 +20,9 @@ constexpr Vec2 kSize{164, 172};
 ui::PushButton& ActiveSpecificButton::AddTo(Object& parent, NameOfButton nameOfButton) {
     const bool isShop = nameOfButton == NameOfButton::Shop;
     ui::PushButton& button =
-        isShop ? AddPictureButton(parent, "Shop", "lobby/shop", "lobby_shop", ui::Tint::Gold, kSize)
-               : AddPictureButton(parent, "TeamUpgrade", "lobby/team", "lobby_team", ui::Tint::Purple, kSize);
+        isShop ? AddPictureButton(parent, "Shop", CustomAssetType::MenuIconShop, "lobby_shop", ui::Tint::Gold, kSize)
+               : AddPictureButton(parent, "TeamUpgrade", CustomAssetType::MenuIconTeam, "lobby_team", ui::Tint::Purple,
+                                  kSize);
     button.OnTap(&button, [isShop] {
         LobbyController& lobby = LobbyController::instance();
         isShop ? lobby.ClickOnLoadShopPage() : lobby.ClickOnTeamUpgrade();

@@ -60,6 +60,14 @@ LevelData::LevelDifficult NextDifficulty() {
         .DifficultyLevel;
 }
 
+Sprite JobsButtonFrame(LevelData::LevelDifficult difficulty) {
+    using enum CustomAssetType;
+    constexpr CustomAssetType kFrames[] = {MenuIconJobsNormal, MenuIconJobsHard, MenuIconJobsVeryHard};
+    const auto packed = Global<AddressableAssetsProvider>().GetAsset(kFrames[static_cast<int>(difficulty)]);
+    const bool isNormal = difficulty == LevelData::LevelDifficult::Normal;
+    return packed ? Sprite(*packed) : ui::Tinted("button", isNormal ? ui::Tint::Green : DifficultyTint(difficulty));
+}
+
 }  // namespace
 
 TopMenu& TopMenu::AddTo(Object& page, TabletMenu& tabletMenu) {
@@ -93,7 +101,8 @@ void TopMenu::AddBottomBar(Object& bar) {
     standing.align = anchor::kBottomLeft;
     row.Require<Layout>().SetRule(standing);
 
-    auto& tablet = AddPictureButton(row, "Tablet", "lobby/tablet", "tablet_todos", ui::Tint::Blue, kTabletButtonSize);
+    auto& tablet = AddPictureButton(row, "Tablet", CustomAssetType::MenuIconTablet, "tablet_todos", ui::Tint::Blue,
+                                    kTabletButtonSize);
     tablet.OnTap(this, &TopMenu::OpenTodosMenu);
     tasksBadge = ui::Badge(tablet.Face()).GetObject().Parent();
     tasksBadge->Add<PingPongScaler>();
@@ -136,8 +145,7 @@ void TopMenu::ShowNextLevel() {
 
     auto& button = pointers.playButton->Require<ui::PushButton>();
     const LevelData::LevelDifficult difficulty = NextDifficulty();
-    const bool isNormal = difficulty == LevelData::LevelDifficult::Normal;
-    button.SetFrame(ui::Tinted("button", isNormal ? ui::Tint::Green : DifficultyTint(difficulty)));
+    button.SetFrame(JobsButtonFrame(difficulty));
     Object& face = button.Face();
     for (Object* old : face.Children()) {
         old->SetActive(false);

@@ -47,7 +47,6 @@ private:
     ComplexCost upgradeCost;
     bool purchaseRunning = false;
     bool upgradeAnimating = false;
-    Task<> closingInfo;
 
     Ref<Object> popup;
     Ref<StarsPanel> starsInPopup;

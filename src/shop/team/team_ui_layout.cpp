@@ -1,3 +1,4 @@
+#include "core/motion/timed_effects.h"
 #include "core/ui/info_popup_panel.h"
 #include "engine/animation/rig.h"
 #include "engine/input/collider.h"
@@ -32,6 +33,7 @@ void TeamUI::Awake() {
     AddFigures();
     AddStatsPanel();
     infoPanel = InfoPopupPanel::Make(GetObject(), {640, 190});
+    infoPanel->GetObject().Add<ObjectShowTime>(kInfoSeconds);
     Global<Localization>().languageChanged.Subscribe(this, [this] { infoPanel->GetObject().SetActive(false); });
 }
 
@@ -77,8 +79,6 @@ void TeamUI::ShowInfo(std::string_view key, const Object& button) {
     bubble.SetWorldPosition(button.ToWorld({0, button.Size().y / 2}));
     infoPanel->SetText(Translate(key));
     bubble.SetActive(true);
-    closingInfo.Stop();
-    closingInfo = After(this, kInfoSeconds, [&bubble] { bubble.SetActive(false); });
 }
 
 // They are made anew each time, since the other tab may have dressed them differently.

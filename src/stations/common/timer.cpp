@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/motion/scale_effects.h"
 #include "core/ui/layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/time.h"
@@ -22,7 +23,6 @@ struct TimerLook {
 constexpr TimerLook kCookLook{"kitchen/timer_clock", Color::Hex(0x00ff00), Color::Hex(0x295e2b)};
 constexpr TimerLook kBurnLook{"kitchen/timer_fire", Color::Hex(0xff0000), Color::Hex(0x64070c)};
 constexpr float kAppearSeconds = 0.5f;
-constexpr float kShrinkSeconds = 0.5f;
 
 // A burn timer throbs through its last seconds.
 constexpr float kAlarmSeconds = 2.5f;
@@ -41,6 +41,7 @@ void Timer::Awake() {
     timeFillbar = AddLayer(dial, "Fill", "kitchen/timer_fill");
     clockFace = AddLayer(dial, "Face", "kitchen/timer_face");
     timerHand = AddLayer(dial, "Icon", kCookLook.icon);
+    GetObject().Add<ScaleOutComponent>(kDefaultEase);
     level.pauseTimer.Subscribe(this, &Timer::PauseTimer);
 }
 
@@ -82,7 +83,7 @@ void Timer::ShowProgress() {
 void Timer::Dismiss() {
     counting = false;
     KillTweens(GetObject());
-    TweenScale(GetObject(), 0, kShrinkSeconds).OnComplete([this] { TimersPool::Of(level).Timers.Store(*this); });
+    GetObject().Require<ScaleOutComponent>().ScaleOut([this] { TimersPool::Of(level).Timers.Store(*this); });
 }
 
 void Timer::OnStore() {

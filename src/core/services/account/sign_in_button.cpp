@@ -1,5 +1,6 @@
 #include "core/services/account/sign_in_button.h"
 
+#include "core/motion/scale_effects.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/services/account/external_auth_controller.h"
@@ -31,6 +32,7 @@ class SignInButton : public Component {
     static void AddReward(Object& face) {
         const ui::Place place{.anchor = anchor::kTopLeft, .at = {-56, 28}, .size = {108, 108}};
         Object& star = ui::Icon(face, "ui/star", place).GetObject();
+        star.Add<JellyEffect>();
         ui::Value(star, "Reward", ui::Sized(ui::kCaption, 36), {.at = {0, -4}, .size = {100, 0}})
             .SetText(fmt::format("+{}", DatabaseManager::kSignInStars));
     }

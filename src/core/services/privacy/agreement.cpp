@@ -21,9 +21,8 @@ constexpr float kTobrinUp = -380;
 
 }  // namespace
 
-void Agreement::AskOnce() {
-    if (AgreementStateHolder::State() != AgreementState::Undefined) return;
-    OpenPopup(CreatorOf<Agreement>(LobbyButtonsGroup::TopPanel), PopupOpenMode::Replace);
+void AgreementPopupOpener::OpenPopup() {
+    vantorel::OpenPopup(CreatorOf<Agreement>(LobbyButtonsGroup::TopPanel), PopupOpenMode::Replace);
 }
 
 void Agreement::Awake() {
@@ -36,12 +35,10 @@ void Agreement::Awake() {
 
     Object& answers = ui::Row(column);
     const ui::Place place{.size = {408, 124}};
-    ui::TextButton(answers, "Decline", "agreement_decline", ui::Tint::Blue, place).OnTap(this, [this] {
-        Answer(AgreementState::Declined, AllAnalyticsEvents::GDPRDecline);
-    });
-    ui::TextButton(answers, "Accept", "agreement_accept", ui::Tint::Green, place).OnTap(this, [this] {
-        Answer(AgreementState::Accepted, AllAnalyticsEvents::GDPRAccept);
-    });
+    ui::TextButton(answers, "Decline", "agreement_decline", ui::Tint::Blue, place)
+        .OnTap(this, &Agreement::NotAcceptAgreement);
+    ui::TextButton(answers, "Accept", "agreement_accept", ui::Tint::Green, place)
+        .OnTap(this, &Agreement::AcceptAgreement);
 }
 
 // He comes up behind the counter of a serving hatch.
@@ -67,6 +64,14 @@ Task<> Agreement::ShowTobrinWithTimeout() {
     co_await RealSeconds(kTobrinDelaySeconds);
     tobrin->SetActive(true);
     TweenPositionY(tobrin, kTobrinUp, kTobrinRiseSeconds, Ease::OutBack);
+}
+
+void Agreement::AcceptAgreement() {
+    Answer(AgreementState::Accepted, AllAnalyticsEvents::GDPRAccept);
+}
+
+void Agreement::NotAcceptAgreement() {
+    Answer(AgreementState::Declined, AllAnalyticsEvents::GDPRDecline);
 }
 
 void Agreement::Answer(AgreementState answer, std::string_view eventName) {

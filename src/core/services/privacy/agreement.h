@@ -9,19 +9,20 @@ namespace vantorel {
 
 /// The question about usage data. Only an answer closes it.
 class Agreement : public ui::Dialog {
-public:
-    /// Does nothing once the player has answered.
-    static void AskOnce();
-
-private:
     void Awake() override;
     Task<> AppearAnimation() override;
 
     void AddTobrin(Object& body);
     Task<> ShowTobrinWithTimeout();
+    void AcceptAgreement();
+    void NotAcceptAgreement();
     void Answer(AgreementState answer, std::string_view eventName);
 
     Ref<Object> tobrin;
 };
+
+namespace AgreementPopupOpener {
+void OpenPopup();
+}  // namespace AgreementPopupOpener
 
 }  // namespace vantorel
