@@ -45,7 +45,7 @@ struct FakeLobby : Owner, IRoomHost, IRoomCast {
     void PlaceTobrin(Vec2) override {}
     void SetTobrinPlaces(std::vector<Vec2>, Vec2) override {}
     void TurnTobrin(bool) override {}
-    void LetTobrinApplaud() override {}
+    void PlayTobrinGesture(std::string_view) override {}
     void StartTobrinWork(ChefWork, bool) override {}
     void PlaceRuvizavedu(Vec2) override {}
     void ShowRuvizavedu(int) override {}

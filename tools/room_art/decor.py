@@ -209,14 +209,23 @@ def coat_stand(p):
     p.lathe(0, 0, [(2.25, 0.25), (2.28, 0.15), (2.48, 0.13)], SAND, edge=2)
 
 
+def telephone(p):
+    p.resolution = 2  # It is also an icon.
+    p.cushion(0, 0, 0, 0.66, 0.56, 0.26, RED, 0.13)
+    dial = p.floor(0.26)
+    dial.solid(oval(0, 0.1, 0.16), WHITE)
+    for u, v in around(7, 0.1):
+        dial.fill(oval(u, 0.1 + v, 0.022), INK)
+    p.front(-0.14).rod(path('M-.3 .38 Q-.3 .5 0 .5 .3 .5 .3 .38'), RED, 10)
+    for u in (-0.3, 0.3):
+        p.lathe(u, -0.14, [(0.27, 0.11), (0.34, 0.1), (0.41, 0.05)], RED, edge=2)
+
+
 def desk_things(p):
-    """The telephone, guest book, bell and flowers of the reception desk."""
+    """The guest book, bell and flowers of the reception desk."""
     p.lathe(-1.65, 0, [(0, 0.1), (0.15, 0.16), (0.4, 0.07)], BLUE, edge=2)
     p.foliage(-1.65, 0, 0.62, 0.32, 0.24, LEAF, 1.5, 6)
     blossoms(p, -1.65, 0, 0.66, 0.24, 0.16, [PINK, WHITE], 5)
-    p.cushion(-0.85, 0.1, 0, 0.5, 0.42, 0.2, RED, 0.1)
-    p.floor(0.2).solid(oval(-0.85, 0.18, 0.11), WHITE)
-    p.front(0.02).rod(path('M-1.1 .26 Q-1.1 .38 -.85 .38 -.6 .38 -.6 .26'), RED, 9)
     p.box(0.45, 0.15, 0, 0.95, 0.6, 0.05, NAVY, edge=2)
     for u in (0.23, 0.67):
         p.box(u, 0.15, 0.05, 0.42, 0.52, 0.04, WHITE, edge=1)

@@ -59,8 +59,8 @@ def banisters(atlas):
 
 
 def stage_set(atlas):
-    return [Piece(atlas(stage), 2.3, 2, layer='hanging', nearer=-5),
-            on_right(atlas(stage_curtain), 2.2), on_left(atlas(stage_curtain), 2.05, tint=SHADED)]
+    return [on_right(atlas(stage_curtain), 2.2), on_left(atlas(stage_curtain), 2.05, tint=SHADED),
+            Piece(atlas(stage), 2.3, 2, layer='hanging', nearer=-5)]
 
 
 room.add('banisters_old', banisters(old))

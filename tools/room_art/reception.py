@@ -70,7 +70,8 @@ SCONCES = [(on_right, 5.4), (on_left, 1.7), (on_left, 5.5), (on_left, 11.3)]
 room.add('lights_old', [hang(old(sconce), along) for hang, along in SCONCES])
 room.add('lights', lit(Piece(new(floor_lamp, '#ffe2a0'), 0.8, 6.2), common, 2),
          *[lit(hang(common(sconce), along), common, 2.6) for hang, along in SCONCES])
-room.add('desk_things', Piece(new(desk_things), *DESK, 1.2, nearer=0.05))
+room.add('desk_things', Piece(new(telephone), DESK[0] - 0.8, DESK[1] + 0.1, 1.2, nearer=0.45),
+         Piece(new(desk_things), *DESK, 1.2, nearer=0.05))
 room.add('desk_chair', Piece(new(chair, RED), 2.3, 1.2))
 
 room.styles('sofa', SEATS, lambda s: [Piece(new(seat, s, 3), 0.9, 8.5, flip=True)])

@@ -44,9 +44,9 @@ public:
         tobrin->SetPlaces(std::move(wayPoints), sweepAndDustPoint);
     }
 
-    void LetTobrinApplaud() override {
+    void PlayTobrinGesture(std::string_view clip) override {
         TurnTobrin(false);
-        if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayAndStopApplauseAnimation();
+        if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayGesture(clip);
     }
 
     void TurnTobrin(bool awayFromPlayer) override {

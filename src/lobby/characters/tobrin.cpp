@@ -226,8 +226,8 @@ void Tobrin::PlayAndStopSawAnim(bool play) {
     frontAnim->SetBool("Saw", play);
 }
 
-void Tobrin::PlayAndStopApplauseAnimation() {
-    frontAnim->Play("Applause");
+void Tobrin::PlayGesture(std::string_view clip) {
+    frontAnim->Play(clip);
 }
 
 }  // namespace vantorel

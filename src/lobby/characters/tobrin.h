@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/hub/mono_singleton.h"
@@ -49,7 +50,8 @@ public:
     void PlayAndStopWaveAnim(bool play);
     void PlayAndStopWorriedAnim(bool play);
     void PlayAndStopSawAnim(bool play);
-    void PlayAndStopApplauseAnimation();
+    void PlayAndStopApplauseAnimation() { PlayGesture("Applause"); }
+    void PlayGesture(std::string_view clip);
 
     State CurrentState() const { return currentState; }
     View CurrentView() const { return currentView; }

@@ -3,6 +3,7 @@
 // What the rooms need of the lobby around them, and what they tell it.
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/events/game_event.h"
@@ -60,8 +61,8 @@ public:
     virtual void SetTobrinPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint) = 0;
     /// Also ends a stroll.
     virtual void TurnTobrin(bool awayFromPlayer) = 0;
-    /// Unless he is still at work.
-    virtual void LetTobrinApplaud() = 0;
+    /// Plays one of his clips that do not loop, facing the player, unless he is still at work.
+    virtual void PlayTobrinGesture(std::string_view clip) = 0;
     /// At once where he stands, or after a walk to his place of work. The screen closes 3 seconds in.
     virtual void StartTobrinWork(ChefWork work, bool immediately) = 0;
 

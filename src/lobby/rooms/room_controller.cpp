@@ -206,7 +206,7 @@ void RoomController::UseStepCamera(int stepId) {
 
 Task<> RoomController::RoomTasksComplete(bool isLastRoom) {
     ReportRoomFinished(config, isLastRoom);
-    services.cast->LetTobrinApplaud();
+    services.cast->PlayTobrinGesture("Applause");
     SoundManager::PlaySoundInLoop(AllAudioType::RoomCompleteSound);
     PlayRoomEffect(GetObject(), "RoomFinished", Point("celebration"));
     co_await Seconds(kCelebrationSeconds);

@@ -22,7 +22,7 @@ Task<bool> RoomUpgradeStep::DoTransitionAsync() {
     }
     if (stateChanged) {
         SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
-        room->Services().cast->LetTobrinApplaud();
+        room->Services().cast->PlayTobrinGesture("Applause");
     }
 
     for (AfterStepPassed* hook : FindAllOn<AfterStepPassed>(GetObject())) {

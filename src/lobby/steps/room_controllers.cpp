@@ -69,6 +69,7 @@ Task<> Room2Controller::PlayScene(std::string key) {
     const RoomServices& lobby = Services();
     SoundManager::PlaySFXCustomSound(this, "DoorBell", false);
     lobby.cast->ShowRuvizavedu(ruvizavedu_pose::kWave);
+    lobby.cast->PlayTobrinGesture("Listen");
     co_await Seconds(kBellSeconds);
 
     lobby.host->CameraZoomInOut(kFrontSteps);

@@ -113,7 +113,7 @@ void ToDoPannelController::AddSlot(Object& list, const RoomController& room, con
     const std::string key = fmt::format("{}_T{}", room.PrefsRoomPrefix(), task.taskNumber);
     const float left = side + 40;
     const float textWidth = width - left - kPayButtonSize.x - 44;
-    const float noteHeight = std::min(84.f, height - 80);
+    const float noteHeight = std::min(84.f, height - 104);
     ui::Text(slot, "H_" + key, ui::Aligned(ui::Sized(ui::kHeading, 42), TextAlign::Left),
              {.anchor = anchor::kLeft, .at = {left, noteHeight / 2 + 6}, .size = {textWidth, 56}});
     ui::Text(slot, "D_" + key, ui::Aligned(ui::Sized(ui::kNote, 30), TextAlign::Left),
