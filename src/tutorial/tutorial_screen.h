@@ -76,8 +76,8 @@ struct TutorialScreen {
 
     TapResult holeTap = TapResult::Abort;
     TapResult shadowTap = TapResult::Abort;
-    /// The seconds after which it closes properly by itself. It takes no taps meanwhile.
-    std::optional<float> timer;
+    /// If set, gives the seconds after which it closes properly by itself. It takes no taps meanwhile.
+    std::function<float()> timer;
     /// The seconds during which a tap cannot abort it.
     float noSkipTimer = kDefaultNoSkipTimer;
     float backgroundAlpha = kDefaultBackgroundAlpha;

@@ -114,9 +114,11 @@ TEST_F(Lessons, TheShadowAbortsOnlyAfterASecondAndTheTaughtTapIsStillMade) {
     Open(1, {Type::FirstLevel});
     TapShadow();
     EXPECT_EQ(Showing(), "FirstLevelBread");
-    Play("tap Hole");
+    Play("wait 0.4");
+    GetDriver().Tap(Camera::Main().WorldToScreen(driver::FindShown("Arrow").at(0)->WorldRect().Center()));
     EXPECT_TRUE(IsShown("Burger"));
-    Play("wait 1.1");
+    Play("wait 1.1; tap TobrinPopUp");
+    EXPECT_EQ(Showing(), "FirstLevelMeat");
     EXPECT_FALSE(CanTap("Bread"));
     TapShadow();
     EXPECT_EQ(Showing(), "");

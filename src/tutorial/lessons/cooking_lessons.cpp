@@ -39,7 +39,7 @@ void CallCustomerFor(std::initializer_list<Dish> dishes) {
 TutorialSequence FirstLevelLesson() {
     const TutorialScreen cooking{.type = FirstLevelCookingMeat,
                                  .activeAreas = {{anchors::CookingMeat}},
-                                 .timer = StationOf(BurgerItem::Pan_1).CookTime(),
+                                 .timer = [] { return StationOf(BurgerItem::Pan_1).CookTime(); },
                                  .backgroundAlpha = kBackgroundAlphaInsideRestaurant};
     return {
         .screens = {TapScreen(FirstLevelBread, anchors::Bread, Orientation::Down, FirstLevelBreadKey),

@@ -20,7 +20,7 @@ using anchors::First;
 constexpr std::string_view kLobbyJobsKey = "Tutorial_1";
 constexpr Vec2 kBesideTablet{-40, -230};
 constexpr Vec2 kUnderFirstTask{60, -270};
-constexpr Vec2 kOverTeam{-240, 110};
+constexpr Vec2 kBesideUpgrade{-410, -340};
 
 /// What a lesson opens should not be followed by whatever was waiting.
 void DropQueuedPopups() {
@@ -89,12 +89,12 @@ TutorialSequence TeamUpgradesButtonLesson() {
 }
 
 TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
-    return {.type = type, .tobrin = TobrinData{kOverTeam, key, true}};
+    return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
 
 TutorialSequence TeamUpgradeLesson() {
     return {.screens = {{.type = UpgradeWaiter,
-                         .tobrin = TobrinData{kOverTeam, UpgradeWaiterKey},
+                         .tobrin = TobrinData{kBesideUpgrade, UpgradeWaiterKey},
                          .activeAreas = {{anchors::WaiterUpgradeButton, Orientation::Right, true}},
                          .holeTap = TapResult::Proper,
                          .onClose = [](CloseType) { First<TeamUI>().OnUpgradeClicked(); }},

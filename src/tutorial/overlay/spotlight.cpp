@@ -103,6 +103,7 @@ void Spotlight::AddArrow(Orientation orientation) {
     const Vec2 rim = anchor::kCenter - direction / 2.f;
     Object& arrow = ui::Icon(marks, "tutorial/arrow").GetObject();
     arrow.SetName("Arrow");
+    arrow.Add<Collider>();
     arrow.SetAnchors(rim, rim);
     arrow.SetPivot(anchor::kTop);
     arrow.SetRotation(-90.f * static_cast<float>(index));
@@ -114,6 +115,7 @@ void Spotlight::AddArrow(Orientation orientation) {
 
 void Spotlight::AddHand() {
     Object& hand = ui::Icon(marks, "tutorial/hand").GetObject();
+    hand.Add<Collider>();
     hand.SetPivot({0.36f, 0.97f});
     hand.SetRotation(28);
     hand.SetPosition({56, -56});

@@ -8,7 +8,8 @@
 
 namespace vantorel {
 
-/// One hole of the overlay, with its ring and its arrow. Its object, "Hole", has the hole's place and size.
+/// One hole of the overlay, with its ring and its arrow. Its object, "Hole", has the hole's place and size; a tap
+/// on the arrow counts as one on the hole.
 class Spotlight : public Component {
 public:
     /// `parent` covers the screen. A hole that `invitesTap` ripples and, lacking an arrow, has a tapping hand.

@@ -41,6 +41,8 @@ void AddNextButton(Object& card, std::function<void()> onContinue) {
         .OnTap(&card, std::move(onContinue));
 }
 
+}  // namespace
+
 void AddTapHint(Object& card, float delay) {
     Object& hint = ui::Panel(card, "TapHint", "ui/pill_dark",
                              {.anchor = anchor::kBottomRight, .at = {-44, -26}, .size = {380, 60}});
@@ -49,20 +51,17 @@ void AddTapHint(Object& card, float delay) {
     TweenScale(hint, 1, kPopSeconds, Ease::OutBack).SetDelay(delay).SetUnscaled();
 }
 
-}  // namespace
-
-void AddTobrinPopUp(Object& parent, const TobrinData& data, std::function<void()> onContinue,
-                    std::optional<float> hintDelay) {
+Object& AddTobrinPopUp(Object& parent, const TobrinData& data, std::function<void()> onContinue) {
     Object& card = ui::Panel(parent, "TobrinPopUp", "ui/bubble", {.at = data.position, .size = kCardSize});
     AddChef(card, data.type);
     ui::Text(card, data.textKey, kLineStyle, {.anchor = anchor::kRight, .at = {-44, 8}, .size = kTextSize});
     if (data.hasContinueButton) AddNextButton(card, std::move(onContinue));
-    if (hintDelay) AddTapHint(card, *hintDelay);
     card.SetScale(0.6f);
     card.SetOpacity(0);
     TweenScale(card, 1, kPopSeconds, Ease::OutBack).SetUnscaled();
     TweenOpacity(card, 1, kPopSeconds / 2).SetUnscaled();
     SoundManager::PlaySFXSound("VoiceTobrin");
+    return card;
 }
 
 void AddBottomText(Object& parent, std::string_view key, std::function<void()> onContinue) {

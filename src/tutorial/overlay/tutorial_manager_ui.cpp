@@ -21,12 +21,10 @@ constexpr Color kShadowColor = Color::Hex(0x140806, 0);
 constexpr float kShadowSoftness = 22;
 constexpr float kShadowAlphaPerSecond = 3;
 
-/// The wait after which a tap anywhere leads on, if that is how the screen is meant to be left.
-std::optional<float> TapAnywhereDelay(const TutorialScreen& screen) {
-    if (screen.shadowTap == TapResult::Ignored) return std::nullopt;
-    const bool asksForHole = screen.holeTap == TapResult::Proper && screen.shadowTap == TapResult::Abort;
-    if (asksForHole || screen.onClose || screen.tobrin->hasContinueButton) return std::nullopt;
-    return screen.noSkipTimer;
+/// Whether the way on is a tap on the hole or on the chef's button, and not just anywhere.
+bool NeedsAimedTap(const TutorialScreen& screen) {
+    return (screen.holeTap == TapResult::Proper && screen.shadowTap != TapResult::Proper) ||
+           screen.tobrin->hasContinueButton;
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ Task<CloseType> TutorialManagerUI::ShowTutorialScreen(const TutorialScreen& scre
     content = Build(GetObject(), EnumName(screen.type), [&](Object& root) { Wire(root, screen); });
     shadowAlpha = screen.backgroundImage ? 0 : screen.backgroundAlpha;
     blockedUntil = Time::RealNow() + screen.noSkipTimer;
-    if (screen.timer) After(content.Get(), *screen.timer, [this] { Close(CloseType::Proper); });
+    if (screen.timer) After(content.Get(), screen.timer(), [this] { Close(CloseType::Proper); });
     closed = {};
     return closed.GetTask();
 }
@@ -61,7 +59,15 @@ void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
         AddTapArea(spotlight.GetObject(), holeTap);
         spotlights.emplace_back(spotlight);
     }
-    if (screen.tobrin) AddTobrinPopUp(root, *screen.tobrin, next, TapAnywhereDelay(screen));
+    if (screen.tobrin) {
+        Object& card = AddTobrinPopUp(root, *screen.tobrin, next);
+        if (NeedsAimedTap(screen)) {
+            // Tapping the chef's words is what many try first, and it must not cost them the lesson.
+            AddTapArea(card, TapResult::Ignored);
+        } else if (!screen.onClose) {
+            AddTapHint(card, screen.noSkipTimer);
+        }
+    }
     if (!screen.bottomText.empty()) AddBottomText(root, screen.bottomText, next);
 }
 
