@@ -344,6 +344,21 @@ TEST_F(Lobby, TheCameraPansAndZoomsWithinItsLimitsButNotFromAButton) {
     EXPECT_EQ(View().orthographicSize, 7);
 }
 
+TEST_F(Lobby, AViewLiesBelowTheCountersWhileTheyShowAndFillsTheScreenOtherwise) {
+    Enter();
+    const auto pixelOf = [](float side) {
+        return Camera::Main().WorldToScreen(View().position + Vec2(0, side * View().orthographicSize)).y;
+    };
+    const Object& counter = *FindByName("Stars");
+    const Vec2 underCounter = Camera::Main().WorldToScreen(counter.ToWorld(counter.LocalRect().min));
+    EXPECT_GT(pixelOf(1), underCounter.y);
+    EXPECT_NEAR(pixelOf(-1), Screen::Size().y, 0.5f);
+
+    LobbyController::instance()->HideTopMenu(true);
+    Play("wait 1");
+    EXPECT_NEAR(pixelOf(1), 0, 0.5f);
+}
+
 TEST_F(Lobby, TheGroundsReachAsFarAsAnyScreenSeesFromTheCamerasLimits) {
     Enter();
     Rect painted{};

@@ -64,11 +64,6 @@ Tween CameraHandler::Glide(const RoomCameraPosition& view, float moveSeconds, fl
     return move;
 }
 
-void CameraHandler::LerpComplete() {
-    canControl = true;
-    CameraLerpComplete.Publish();
-}
-
 void CameraHandler::Update() {
     MakeRoomForTopMenu();
     FollowFingers();

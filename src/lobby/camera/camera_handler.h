@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "lobby/rooms/room_contracts.h"
@@ -36,10 +35,6 @@ public:
     void MoveCamera(const RoomCameraPosition& view, std::function<void()> onFinish = {});
     /// Any other move; the size starts to change after `sizeDelay`.
     Tween Glide(const RoomCameraPosition& view, float moveSeconds, float sizeSeconds, float sizeDelay = 0);
-    /// Ends a scripted moment: gives control back and publishes CameraLerpComplete.
-    void LerpComplete();
-
-    Signal<> CameraLerpComplete;
 
 private:
     void Awake() override;

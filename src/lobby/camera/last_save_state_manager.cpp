@@ -29,7 +29,6 @@ void SetPoint(const char* xKey, const char* yKey, Vec2 point) {
 
 void LastSaveStateManager::Start() {
     lobby = GetObject().Require<ReferenceHolder>();
-    lobby->LobbyCameraHandler->CameraLerpComplete.Subscribe(this, &LastSaveStateManager::SaveData);
     if (!DataUtils::IsDataSaved()) return;
     GetData();
     if (PrologDataUtils::IsPrologComplete()) SaveData();

@@ -52,7 +52,6 @@ public:
     Task<> Close();
 
     bool IsOpen() const { return isOpen; }
-    bool IsTyping() const { return typeSequence.IsRunning(); }
     /// The one who spoke last.
     SpeakerPortrait& Portrait() const { return *portraits[speakingSide]; }
 

@@ -27,7 +27,6 @@ public:
     void OpenJobsMenu();
 
     void LobbyRestored() override;
-    const TopUIPointer& Pointers() const { return pointers; }
     /// The number of stars, which a flight of stars may write to for a while.
     Label& StarCounter() const;
 
