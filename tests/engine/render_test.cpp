@@ -118,6 +118,7 @@ TEST_F(Drawing, BatchingMergesDrawCallsButNeverChangesWhatIsOnTop) {
         Box(Root(), {x, 0}, {40, 40}).Add<Image>("ui/coin");
         Box(Root(), {x, 0}, {20, 20}).Add<Image>(kRed);
     }
+    Shoot();
     EXPECT_EQ(Global<Window>().Draw().drawCalls, 2);
 
     Box(Root(), {0, 0}, {40, 40}).Add<Image>("ui/coin");
@@ -127,20 +128,28 @@ TEST_F(Drawing, BatchingMergesDrawCallsButNeverChangesWhatIsOnTop) {
     EXPECT_EQ(At({60, 0}), kRed);
 }
 
-TEST_F(Drawing, PagesLoadWhenSeenAndGoWithTheirScene) {
+TEST_F(Drawing, PagesLoadInTheBackgroundBeforeTheyAreSeenAndGoWithTheirScene) {
     Ref<Object> coin;
     Scenes().Register("Level", [&](Object& root) {
-        coin = Box(root, {1000, 0}, {40, 40});
+        coin = Box(root, {0, 0}, {40, 40});
         coin->Add<Image>("ui/coin");
     });
     Scenes().Load("Level", LoadSceneMode::Additive);
     Frames(10);
-    EXPECT_EQ(Global<Window>().Draw().loadedPages, 0);
-    coin->SetPosition({0, 0});
-    EXPECT_EQ(Global<Window>().Draw().loadedPages, 1);
-    Scenes().Unload(Scenes().Find("Level"));
+    Window& window = Global<Window>();
+    EXPECT_EQ(window.Draw().drawCalls, 0) << "a frame of play does not wait";
+    Shoot();
+    EXPECT_NE(At({0, 0}), kBlack) << "a screenshot does";
+
+    Scenes().Load("Level", LoadSceneMode::Single);
     Frames(2);
-    EXPECT_EQ(Global<Window>().Draw().loadedPages, 0);
+    coin->Destroy();
+    Frames();
+    EXPECT_EQ(window.Draw().loadedPages, 0);
+
+    Box(Root(), {1000, 0}, {40, 40}).Add<Image>("ui/coin");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (window.Draw().loadedPages == 0) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
 TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {

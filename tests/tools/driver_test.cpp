@@ -28,6 +28,12 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsReason) {
     ExpectFailure("# a comment; wait 0.1; dance", "line 3 (dance): no such command");
     ExpectFailure("wait soon", "is not a number");
     ExpectFailure("wait 1 2", "unexpected \"2\"");
+    ExpectFailure("wait -1", "seconds go from 0");
+    ExpectFailure("until Music 1e30", "seconds go from 0");
+    ExpectFailure("journey 1.5", "is not a count");
+    ExpectFailure("tap 5000 10", "off the screen");
+    ExpectFailure("tap \"Music", "closing quote");
+    ExpectFailure("type Ann", "no field");
     ExpectFailure("tap Nothing", "nothing of that name");
     ExpectFailure("tap Settings", "its middle hits MainMenu/SettingsPanel/Shade");
     ExpectFailure("until Play 1", "no tap reaches it");

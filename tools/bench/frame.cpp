@@ -60,7 +60,7 @@ void MeasureFrame() {
     Display display(DisplayKind::OffScreen, "");
     const auto wholeFrame = [&] {
         runtime.Step(1.f / 60);
-        display.GetRenderer().Draw();
+        display.GetRenderer().Draw(PageLoading::Wait);
         Finish(display.Target());
     };
     const auto bareFrame = [&] {

@@ -53,6 +53,7 @@ void MeasureSpeed(driver::Driver& player) {
 void MeasureDrawing(driver::Driver& player) {
     driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) Boosts::ApplyBoost(type);
+    Global<Window>().Capture();  // Waits for the atlases.
     int drawCalls = 0;
     for (int step = 1; !MainRestaurantReferenceHolder::Get().Result(); ++step) {
         if (step % kStepsBetweenServeAll == 0) Boosts::ApplyBoost(BoostType::ServeAll);
@@ -67,6 +68,7 @@ void MeasureGrowth(driver::Driver& player) {
     const auto visit = [&] {
         driver::OpenLevel(player, kBusiestScene, kBusiestLevel);
         player.Run("cook 15");
+        Global<Window>().Capture();
         Global<Window>().Draw();
     };
     visit();

@@ -20,6 +20,7 @@ using namespace vantorel;
 constexpr int kFrames = 60;
 
 void MeasureView(driver::Driver& player, std::string_view name) {
+    Global<Window>().Capture();  // Waits for the atlases.
     const FrameStats stats = Global<Window>().Draw();
     std::vector<double> times;
     for (int i = 0; i < kFrames; ++i) {

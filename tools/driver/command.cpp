@@ -6,9 +6,13 @@
 #include <map>
 
 #include "core/text/parse.h"
+#include "engine/render/screen.h"
 
 namespace vantorel::driver {
 namespace {
+
+constexpr char kBlanks[] = " \t";
+constexpr float kLongestPlay = 24 * 60 * 60;
 
 /// Filled before main, and only read afterwards.
 std::map<std::string_view, const Command*>& Table() {
@@ -19,14 +23,15 @@ std::map<std::string_view, const Command*>& Table() {
 }  // namespace
 
 bool Arguments::NextIsNumber() const {
-    return TryParseFloat(rest.substr(0, rest.find(' '))).has_value();
+    return TryParseFloat(rest.substr(0, rest.find_first_of(kBlanks))).has_value();
 }
 
 std::string Arguments::Word() {
     if (AtEnd()) throw DriverError("an argument is missing");
     const bool quoted = rest.starts_with('"');
     if (quoted) rest.remove_prefix(1);
-    const std::string word(rest.substr(0, rest.find(quoted ? '"' : ' ')));
+    if (quoted && rest.find('"') == rest.npos) throw DriverError("the closing quote is missing");
+    const std::string word(rest.substr(0, rest.find_first_of(quoted ? "\"" : kBlanks)));
     rest = Trim(rest.substr(std::min(rest.size(), word.size() + 1)));
     return word;
 }
@@ -37,9 +42,23 @@ float Arguments::Number() {
     throw DriverError(fmt::format("\"{}\" is not a number", word));
 }
 
+int Arguments::Count() {
+    const std::string word = Word();
+    if (const auto count = TryParseInt(word); count && *count >= 0) return *count;
+    throw DriverError(fmt::format("\"{}\" is not a count", word));
+}
+
+float Arguments::Seconds() {
+    const float seconds = Number();
+    if (seconds < 0 || seconds > kLongestPlay) throw DriverError(fmt::format("seconds go from 0 to {}", kLongestPlay));
+    return seconds;
+}
+
 Vec2 Arguments::Point() {
     const float x = Number();
-    return {x, Number()};
+    const Vec2 point{x, Number()};
+    if (Rect{{0, 0}, Screen::Size()}.Contains(point)) return point;
+    throw DriverError(fmt::format("{} {} is off the screen", point.x, point.y));
 }
 
 std::string Arguments::Rest() {

@@ -19,6 +19,12 @@ public:
     std::string Word();
     float Number();
     float NumberOr(float fallback) { return AtEnd() ? fallback : Number(); }
+    /// A whole number that is not negative.
+    int Count();
+    /// A length of play: not negative, and at most a day.
+    float Seconds();
+    float SecondsOr(float fallback) { return AtEnd() ? fallback : Seconds(); }
+    /// A pixel of the screen.
     Vec2 Point();
     /// All that is left, as it stands.
     std::string Rest();

@@ -11,7 +11,6 @@
 #include "driver/lessons.h"
 #include "engine/base/fault.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel::driver {
@@ -33,7 +32,6 @@ void Post(PointerAction action, Vec2 screen) {
 
 Driver::Driver(const DriverOptions& options, std::ostream& out)
     : game(options.game), out(out), dice(options.game.seed) {
-    Screen::SetSize(options.game.width, options.game.height);
     if (!options.savedValues.empty()) Global<GPrefsSaveUtility>().Load();
     for (const auto& [key, value] : options.savedValues) GPrefs::SetString(key, value);
     if (options.skipsLessons) SkipLessonsInEveryLobby();

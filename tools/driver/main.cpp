@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -36,25 +37,34 @@ struct Invocation {
 };
 
 platform::UtcTime ReadTime(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, "-T:");
-    if (parts.size() != 6) throw DriverError("--now takes a time such as 2026-03-07T21:05:00");
-    const auto part = [&](int index) { return ParseInt(parts[index]); };
-    const DateTime time = MakeDateTime(part(0), part(1), part(2), part(3), part(4), part(5));
-    return platform::UtcTime(std::chrono::duration_cast<platform::UtcTime::duration>(time.time_since_epoch()));
+    const std::vector<std::string> parts = Split(text, "-T");
+    std::optional<DateTime> time;
+    if (parts.size() == 4) time = TryParseDateTime(fmt::format("{}/{}/{} {}", parts[1], parts[2], parts[0], parts[3]));
+    if (!time) throw DriverError(fmt::format("--now takes a time such as 2026-03-07T21:05:00, not \"{}\"", text));
+    return platform::UtcTime(std::chrono::duration_cast<platform::UtcTime::duration>(time->time_since_epoch()));
+}
+
+std::uint64_t ReadSeed(const std::string& text) {
+    const auto seed = TryParseLong(text);
+    if (!seed || *seed < 0) throw DriverError(fmt::format("--seed takes a whole number from 0, not \"{}\"", text));
+    return static_cast<std::uint64_t>(*seed);
+}
+
+std::pair<std::string, std::string> ReadSavedValue(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == text.npos) throw DriverError(fmt::format("--set takes KEY=VALUE, not \"{}\"", text));
+    return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
 void ReadOption(const std::string& name, const std::string& value, driver::DriverOptions& options) {
-    if (ApplyGameOption(options.game, name, value)) return;
     if (name == "--seed") {
-        options.game.seed = static_cast<std::uint64_t>(ParseInt(value));
+        options.game.seed = ReadSeed(value);
     } else if (name == "--now") {
         options.game.fixedTime = ReadTime(value);
     } else if (name == "--set") {
-        const std::size_t equals = value.find('=');
-        if (equals == std::string::npos) throw DriverError("--set takes KEY=VALUE");
-        options.savedValues.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        options.savedValues.push_back(ReadSavedValue(value));
     } else if (!ApplyGameOption(options.game, name, value)) {
-        throw DriverError(fmt::format("unknown option {}", name));
+        throw DriverError(fmt::format("unknown option \"{}\" (see --help)", name));
     }
 }
 
@@ -65,9 +75,9 @@ Invocation ReadArguments(const std::vector<std::string>& arguments) {
             invocation.verbose = true;
         } else if (arguments[i] == "--no-lessons") {
             invocation.options.skipsLessons = true;
-        } else if (arguments[i].starts_with("--")) {
-            if (i + 1 == arguments.size()) throw DriverError(fmt::format("{} needs a value", arguments[i]));
-            ReadOption(arguments[i], arguments[i + 1], invocation.options);
+        } else if (arguments[i].starts_with('-') && arguments[i] != "-") {
+            const bool hasValue = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
+            ReadOption(arguments[i], hasValue ? arguments[i + 1] : "", invocation.options);
             ++i;
         } else if (!std::exchange(invocation.script, arguments[i]).empty()) {
             throw DriverError("more than one script");
@@ -91,6 +101,7 @@ void Play(const Invocation& invocation) {
     driver::Driver driver(invocation.options, std::cout);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) driver.RunLine(line, number);
+    if (script.bad()) throw DriverError(fmt::format("cannot read {}", invocation.script));
     driver.Quit();
 }
 
@@ -98,7 +109,7 @@ void Play(const Invocation& invocation) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments == std::vector<std::string>{"--help"}) {
+    if (std::ranges::count(arguments, "--help") > 0) {
         std::cout << kUsage << driver::CommandHelp();
         return 0;
     }

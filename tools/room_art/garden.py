@@ -1,23 +1,20 @@
 """Everything out of doors. Scenery has a soft outline, so that the rooms stand out."""
 from decor import *
 
-GRASS = '#93cf62'
-LAWN_SIZE = 12
 SOFT_INK = '#3f7a45'
 
 
-def lawn(p):
+def grass_patch(p, variant):
+    """The lawn itself is the camera's background, which costs nothing to paint."""
     p.resolution = 0.5
-    plane, half = p.flat(), LAWN_SIZE / 2
-    plane.fill(rect(-half - 0.1, -half - 0.1, LAWN_SIZE + 0.2, LAWN_SIZE + 0.2), GRASS)
-    for _ in range(12):
-        x, y, r = p.random.uniform(-4.2, 4.2), p.random.uniform(-5.1, 5.1), p.random.uniform(0.7, 1.6)
-        plane.fill(cloud(x, y, r, r / 2, 7), p.random.choice([LEMON, FOREST]), 0.08)
-    for index in range(70):
-        x, y = p.random.uniform(-5.7, 5.7), p.random.uniform(-5.7, 5.7)
+    plane = p.flat()
+    if variant < 2:
+        plane.fill(cloud(0, 0, 1.3, 0.65, 7), (LEMON, FOREST)[variant], 0.08)
+    for index in range(4):
+        x, y = -1.2 + 0.8 * index + p.random.uniform(-0.2, 0.2), p.random.uniform(-0.6, 0.6)
         plane.stroke(moved(path('M-.12 .12 L-.06 0 M0 .18 L0 0 M.12 .12 L.06 0'), x, y), '#72b34e', 3.5)
-        if index % 6 == 0:
-            plane.fill(cloud(x + 0.2, y + 0.1, 0.08, 0.06, 5), WHITE if index % 12 else LEMON)
+        if index == variant:
+            plane.fill(cloud(x + 0.2, y + 0.1, 0.08, 0.06, 5), WHITE if variant % 2 else LEMON)
 
 
 def tree(p, kind):

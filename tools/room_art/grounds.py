@@ -98,9 +98,10 @@ def village():
 
 
 def lawns():
-    spots = [(x + LAWN_SIZE / 2, y + LAWN_SIZE / 2) for x in range(LEFT, RIGHT, LAWN_SIZE)
-             for y in range(BOTTOM, TOP, LAWN_SIZE)]
-    return [Piece(outdoors(lawn), x / 2 - y, -x / 2 - y, layer='ground', flip=chance.random() < 0.5) for x, y in spots]
+    spots = [(x + chance.uniform(0, 3), y + chance.uniform(0, 3)) for x in range(LEFT, RIGHT, 6)
+             for y in range(BOTTOM, TOP, 5)]
+    return [Piece(outdoors(grass_patch, chance.randrange(4)), x / 2 - y, -x / 2 - y, layer='ground',
+                  flip=chance.random() < 0.5) for x, y in spots]
 
 
 land.add('grounds', lawns(), estate(), gardens(), village(), woods())

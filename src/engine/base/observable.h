@@ -15,7 +15,7 @@ public:
     void Set(T next) {
         if (next == value) return;
         value = next;
-        changed.Publish(next);
+        changed.PublishLatest(next);
     }
 
     /// Calls the handler at once with the current value, then with each change.

@@ -27,8 +27,14 @@ struct SignalBase::State {
     std::uint64_t publications = 0;
     int running = 0;
 
+    // The handlers are destroyed last, when the list is whole again: what they captured may use the signal then.
     void DropEnded() {
-        if (running == 0) std::erase_if(slots, [](const auto& slot) { return !slot->IsSubscribed(); });
+        if (running > 0) return;
+        std::vector<std::unique_ptr<Slot>> ended;
+        for (auto& slot : slots) {
+            if (!slot->IsSubscribed()) ended.push_back(std::move(slot));
+        }
+        std::erase(slots, nullptr);
     }
 };
 
@@ -55,12 +61,13 @@ bool SignalBase::HasSubscribers() const {
     return state && std::ranges::any_of(state->slots, [](const auto& slot) { return slot->IsSubscribed(); });
 }
 
-void SignalBase::Dispatch(const void* arguments) const {
+void SignalBase::Dispatch(const void* arguments, Overtaken overtaken) const {
     if (!state) return;
     const auto kept = state;  // A handler may destroy the signal.
     const auto publication = ++kept->publications;
     ++kept->running;
     for (std::size_t i = 0, count = kept->slots.size(); i < count; ++i) {
+        if (overtaken == Overtaken::Stop && kept->publications != publication) break;
         State::Slot& slot = *kept->slots[i];
         if (slot.removedAfter >= publication && slot.owner.IsAlive()) Guarded([&] { slot.handler(arguments); });
     }

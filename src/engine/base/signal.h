@@ -44,8 +44,11 @@ protected:
         return key;
     }
 
+    /// What a publication does once a handler has begun a newer one.
+    enum class Overtaken { GoOn, Stop };
+
     void Add(const Owner& owner, const Key& key, Handler handler);
-    void Dispatch(const void* arguments) const;
+    void Dispatch(const void* arguments, Overtaken overtaken) const;
 
 private:
     void Remove(const Owner* owner, const Key* key);
@@ -73,7 +76,12 @@ public:
 
     void Publish(const Args&... args) const {
         const Arguments arguments{args...};
-        Dispatch(&arguments);
+        Dispatch(&arguments, Overtaken::GoOn);
+    }
+    /// For a state: if a handler publishes a newer one, the handlers after it hear only of that.
+    void PublishLatest(const Args&... args) const {
+        const Arguments arguments{args...};
+        Dispatch(&arguments, Overtaken::Stop);
     }
 
 private:

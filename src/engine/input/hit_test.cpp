@@ -43,11 +43,10 @@ Collider* ColliderAt(const Object& object, Vec2 world) {
 }
 
 std::optional<Vec2> Probe(const Object& area, const Rect& localBounds, const Object& receiver) {
-    const Rect screenRect{{0, 0}, Screen::Size()};
     for (const float y : kProbes) {
         for (const float x : kProbes) {
             const Vec2 screen = Camera::Main().WorldToScreen(area.ToWorld(localBounds.At({x, y})));
-            Collider* hit = screenRect.Contains(screen) ? HitTest(screen) : nullptr;
+            Collider* hit = HitTest(screen);
             if (hit && PressReceiver(hit->GetObject()) == &receiver) return screen;
         }
     }
@@ -57,6 +56,7 @@ std::optional<Vec2> Probe(const Object& area, const Rect& localBounds, const Obj
 }  // namespace
 
 Collider* HitTest(Vec2 screen) {
+    if (!Rect{{0, 0}, Screen::Size()}.Contains(screen)) return nullptr;  // On a black bar, or outside the window.
     const Vec2 world = Camera::Main().ScreenToWorld(screen);
     Collider* frontOfWorld = nullptr;
     for (const Object* object : Global<SceneTree>().DrawOrder() | std::views::reverse) {

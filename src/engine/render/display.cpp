@@ -1,12 +1,16 @@
 #include "engine/render/display.h"
 
 #include "engine/render/screen.h"
+#include "platform/session_bus.h"
 
 namespace engine {
 namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+constexpr float kLeastAspect = 4.f / 3;
+/// What is sold as 21:9 is a little wider than that.
+constexpr float kGreatestAspect = 2.4f;
 
 SDL_Window* MakeWindow(DisplayKind kind, const std::string& title) {
     const Uint32 flags = kind == DisplayKind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
@@ -37,6 +41,7 @@ Display::Video::Video(DisplayKind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
+    platform::GiveUpOnStuckSessionBus();
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -63,6 +68,31 @@ Vec2 Display::PixelSize() const {
     SDL_Point size{};
     SDL_GetRendererOutputSize(target.get(), &size.x, &size.y);
     return Vec2(size.x, size.y);
+}
+
+SDL_Rect Display::Viewport() const {
+    const Vec2 whole = PixelSize();
+    const Vec2 largest = glm::ceil(Vec2{whole.y * kGreatestAspect, whole.x / kLeastAspect});
+    const glm::ivec2 size(kind == DisplayKind::OnScreen ? glm::min(whole, largest) : whole);
+    const glm::ivec2 corner = (glm::ivec2(whole) - size) / 2;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+FrameStats Display::Draw(PageLoading loading) {
+    const SDL_Rect view = Viewport();
+    SDL_RenderSetViewport(Target(), &view);
+    const FrameStats stats = renderer.Draw(loading);
+    SDL_RenderSetViewport(Target(), nullptr);
+
+    const glm::ivec2 whole(PixelSize());
+    if (view.w == whole.x && view.h == whole.y) return stats;
+    const SDL_Rect bars[] = {{0, 0, view.x, whole.y},
+                             {view.x + view.w, 0, whole.x, whole.y},
+                             {0, 0, whole.x, view.y},
+                             {0, view.y + view.h, whole.x, whole.y}};
+    SDL_SetRenderDrawColor(Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRects(Target(), bars, std::size(bars));
+    return stats;
 }
 
 Vec2 Display::PointSize() const {

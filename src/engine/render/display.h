@@ -18,6 +18,12 @@ public:
     /// Its pixels, of which a dense screen has more than it has points.
     Vec2 PixelSize() const;
     Vec2 PointSize() const;
+    /// The pixels in which the game is shown. A window narrower than 4:3 or wider than 21:9 gets black bars, since
+    /// no backdrop reaches further.
+    SDL_Rect Viewport() const;
+    /// Draws a frame in the viewport, and does not present it.
+    FrameStats Draw(PageLoading loading);
+    bool IsMinimized() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
     SDL_Renderer* Target() const { return target.get(); }
     Renderer& GetRenderer() { return renderer; }
 

@@ -54,9 +54,10 @@ float Painter::PixelsPerUnit() const {
 }
 
 void Painter::Paint(Sprite sprite, Polygon& polygon) {
+    if (!sprite) return Paint(static_cast<SDL_Texture*>(nullptr), polygon);
     Rect bounds;
-    // The page is asked for last, so that what is off the screen loads nothing.
-    if (Project(polygon, bounds)) batches.Add(sprite ? pages.Get(sprite.Page()) : nullptr, polygon.Corners(), bounds);
+    if (!Project(polygon, bounds)) return pages.Expect(sprite.Page());
+    if (SDL_Texture* texture = pages.Get(sprite.Page())) batches.Add(texture, polygon.Corners(), bounds);
 }
 
 void Painter::Paint(SDL_Texture* texture, Polygon& polygon) {

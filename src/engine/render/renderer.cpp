@@ -18,10 +18,11 @@ Renderer::Renderer(SDL_Renderer* target) : target(target), pages(target), glyphs
     Scenes().unloaded.Subscribe(this, [this] { sceneHasGone = true; });
 }
 
-FrameStats Renderer::Draw() {
+FrameStats Renderer::Draw(PageLoading loading) {
     const Camera& camera = Camera::Main();
     if (std::exchange(sceneHasGone, false)) ReleaseUnusedPages();
     RefreshEntries();
+    pages.BeginFrame(loading);
     glyphs.BeginFrame();
     batches.Begin(Screen::Size());
 

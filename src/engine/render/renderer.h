@@ -20,7 +20,7 @@ public:
     explicit Renderer(SDL_Renderer* target);
 
     /// Draws one frame and does not present it.
-    FrameStats Draw();
+    FrameStats Draw(PageLoading loading);
     /// The triangles of the last frame.
     std::span<const Batch> Batches() const { return batches.All(); }
 

@@ -13,8 +13,8 @@ constexpr Uint32 kScreenshotFormat = SDL_PIXELFORMAT_RGB888;
 constexpr int kBytesPerPixel = sizeof(std::uint32_t);
 
 void AdoptSize(const Display& display) {
-    const Vec2 size = display.PixelSize();
-    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    const SDL_Rect view = display.Viewport();
+    Screen::SetSize(view.w, view.h);
 }
 
 /// With no screen to show them on, the graphics driver would pile frames up, and keep their textures, without end.
@@ -42,14 +42,15 @@ void Window::PumpEvents() {
 }
 
 FrameStats Window::Draw() {
-    const FrameStats stats = GetDisplay().GetRenderer().Draw();
+    if (GetDisplay().IsMinimized()) return {};
+    const FrameStats stats = display->Draw(PageLoading::InBackground);
     SDL_RenderPresent(display->Target());
     if (display->Kind() == DisplayKind::OffScreen) WaitUntilDrawn(*display);
     return stats;
 }
 
 Screenshot Window::Capture() {
-    GetDisplay().GetRenderer().Draw();
+    GetDisplay().Draw(PageLoading::Wait);
     const Vec2 size = display->PixelSize();
     Screenshot shot{static_cast<int>(size.x), static_cast<int>(size.y)};
     shot.pixels.resize(shot.width * shot.height);

@@ -32,8 +32,10 @@ public:
     /// Hands what the player did to Input, and size, focus and closing to the runtime. Call it before each step.
     void PumpEvents();
     /// Draws and shows a frame. It waits for the monitor where the system allows that, so also limit the rate.
+    /// A sprite whose atlas is still loading is left out for those few frames.
     FrameStats Draw();
 
+    /// Waits for whatever it shows to load.
     Screenshot Capture();
     void SaveScreenshot(const std::string& pngFile);
 

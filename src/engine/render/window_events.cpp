@@ -10,8 +10,14 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 
+/// From a share of the window's size to a pixel of the game's screen.
+Vec2 ToScreen(Vec2 share, const Display& display) {
+    const SDL_Rect view = display.Viewport();
+    return share * display.PixelSize() - Vec2(view.x, view.y);
+}
+
 Vec2 ToPixels(int x, int y, const Display& display) {
-    return Vec2(x, y) * display.PixelSize() / display.PointSize();
+    return ToScreen(Vec2(x, y) / display.PointSize(), display);
 }
 
 void PostMouse(PointerAction action, int x, int y, const Display& display) {
@@ -20,7 +26,7 @@ void PostMouse(PointerAction action, int x, int y, const Display& display) {
 
 void PostFinger(PointerAction action, const SDL_TouchFingerEvent& touch, const Display& display) {
     const int finger = kMouseFinger + 1 + static_cast<std::uint16_t>(touch.fingerId);
-    Global<Input>().Post({action, finger, Vec2{touch.x, touch.y} * display.PixelSize()});
+    Global<Input>().Post({action, finger, ToScreen({touch.x, touch.y}, display)});
 }
 
 void PostKey(SDL_Keycode key) {

@@ -48,6 +48,7 @@ bool Runtime::Exists() {
 void Runtime::Step(float seconds) {
     if (quitting) return;
     auto& tree = Global<SceneTree>();
+    stepping = true;
     Time::Advance(seconds);
     On(Phase::Input).Publish();
     Global<Dispatcher>().RunQueued();
@@ -61,6 +62,8 @@ void Runtime::Step(float seconds) {
     tree.DestroyDoomed();
     On(Phase::Layout).Publish();
     On(Phase::EndOfFrame).Publish();
+    stepping = false;
+    if (quitsAfterStep) Quit();
 }
 
 void Runtime::SetFocus(bool hasFocus) {
@@ -70,7 +73,8 @@ void Runtime::SetFocus(bool hasFocus) {
 }
 
 void Runtime::Quit() {
-    if (quitting) return;
+    quitsAfterStep = stepping;
+    if (quitting || stepping) return;
     quitting = true;
     auto& tree = Global<SceneTree>();
     tree.NotifyQuit();
@@ -79,6 +83,7 @@ void Runtime::Quit() {
     ended.Publish();
     tree.DestroyEverything();
     Global<Scheduler>().StopAll();
+    Global<Scheduler>().ReportUnseenFailures();
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
     bool IsQuitRequested() const { return quitRequested; }
 
     /// Calls every component's OnQuit, destroys all scenes and stops all coroutines. The destructor does it otherwise.
+    /// Called during a frame, it waits for the frame's end.
     void Quit();
     bool IsQuitting() const { return quitting; }
     /// Published during Quit once the scenes are gone and can write nothing more: the moment for a last save.
@@ -44,6 +45,8 @@ private:
     bool focused = true;
     bool quitRequested = false;
     bool quitting = false;
+    bool stepping = false;
+    bool quitsAfterStep = false;
 };
 
 }  // namespace engine

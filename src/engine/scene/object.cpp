@@ -64,6 +64,9 @@ Object& Object::AddChild(std::string childName, Vec2 childPosition) {
 }
 
 void Object::SetParent(Object& newParent, bool keepWorldPlacement) {
+    // Destructors that run at the end of a frame can still reach the dead.
+    if (!GetLife().IsAlive()) return;
+    if (!newParent.GetLife().IsAlive()) return Destroy();
     if (!parent) throw std::logic_error("the root of a scene cannot be moved: " + name);
     if (newParent.IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
     newParent.children.push_back(Detach());
@@ -97,7 +100,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-    if (!parent) return;
+    if (!parent || !GetLife().IsAlive()) return;
     auto self = Detach();
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
     Global<SceneTree>().InvalidateOrder();

@@ -131,9 +131,13 @@ void SceneTree::DestroyNow(Component& component) {
 void SceneTree::DestroyNow(Object& object) {
     // Everything is disabled before anything is destroyed, and all handles stay alive through both.
     object.SetActive(false);
-    for (Component* component : FindAll<Component>(&object, Inactive::Include)) {
-        // An earlier hook may have moved it to safety.
-        if (component->object->IsWithin(object)) component->NotifyDestroy();
+    // A hook may move something to safety, or into the dying object.
+    for (bool toldAny = true; std::exchange(toldAny, false);) {
+        for (Component* component : FindAll<Component>(&object, Inactive::Include)) {
+            if (component->destroyed || !component->object->IsWithin(object)) continue;
+            component->NotifyDestroy();
+            toldAny = true;
+        }
     }
     FindObject(&object, Inactive::Include, [](Object& dying) {
         for (const auto& component : dying.components) component->EndLife();

@@ -10,7 +10,11 @@
 namespace engine {
 
 Job::~Job() {
-    if (error && !errorSeen) ReportFault(error);
+    ReportUnseenError();
+}
+
+void Job::ReportUnseenError() {
+    if (error && !std::exchange(errorSeen, true)) ReportFault(error);
 }
 
 void Job::ThrowUnlessSucceeded() {
@@ -20,12 +24,11 @@ void Job::ThrowUnlessSucceeded() {
     std::rethrow_exception(error);
 }
 
-void Job::Launch(std::coroutine_handle<> coroutine, Life ownerLife, bool isRoutine) {
+void Job::Launch(std::coroutine_handle<> coroutine, Life ownerLife, bool asRoutine) {
     frame = coroutine;
     owner = std::move(ownerLife);
+    isRoutine = asRoutine;
     Resume();
-    // Until now the caller had no chance to await it.
-    reportsAtOnce = isRoutine;
     if (state == State::Running) Global<Scheduler>().Add(shared_from_this());
 }
 
@@ -72,10 +75,7 @@ void Job::Finish(State result) {
     condition = nullptr;
     if (const auto part = std::exchange(child, nullptr)) part->Stop();
     if (frame) std::exchange(frame, nullptr).destroy();
-    if (error && reportsAtOnce && waiters.empty()) {
-        errorSeen = true;
-        ReportFault(error);
-    }
+    if (error) Global<Scheduler>().NoteFailure(kept);
     for (const auto& waiter : std::exchange(waiters, {})) waiter->Resume();
 }
 

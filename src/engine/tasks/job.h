@@ -43,8 +43,8 @@ public:
     /// Throws the job's exception, or Cancelled, unless it has succeeded.
     void ThrowUnlessSucceeded();
 
-    /// Runs a new coroutine up to its first wait. `isRoutine` reports its exception at once if nothing awaits it.
-    void Launch(std::coroutine_handle<> coroutine, Life ownerLife, bool isRoutine);
+    /// Runs a new coroutine up to its first wait. A routine's exception is a fault unless it is being awaited.
+    void Launch(std::coroutine_handle<> coroutine, Life ownerLife, bool asRoutine);
     /// Destroys the coroutine where it waits; one that is executing goes on up to its next wait.
     void Stop();
     /// Ends a job that has no coroutine.
@@ -59,6 +59,7 @@ private:
     friend class Scheduler;
     void Resume();
     void StopIfOrphaned();
+    void ReportUnseenError();
 
     State state = State::Running;
     std::coroutine_handle<> frame;
@@ -69,7 +70,7 @@ private:
     std::vector<std::shared_ptr<Job>> waiters;
     std::exception_ptr error;
     bool errorSeen = false;
-    bool reportsAtOnce = false;
+    bool isRoutine = false;
     bool executing = false;
     bool stopRequested = false;
 };

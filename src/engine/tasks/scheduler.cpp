@@ -25,6 +25,10 @@ void Scheduler::ResumeDue() {
         }
     }
     std::erase_if(jobs, [](const auto& job) { return job->state != Job::State::Running; });
+    for (const auto& handle : failed) {
+        if (const auto job = handle.lock(); job && job->isRoutine) job->ReportUnseenError();
+    }
+    std::erase_if(failed, [](const auto& handle) { return handle.expired(); });
 }
 
 void Scheduler::StopOrphans() {
@@ -36,6 +40,16 @@ void Scheduler::StopAll() {
         const auto stopping = std::exchange(jobs, {});
         for (const auto& job : stopping) job->stopRequested = true;
         for (const auto& job : stopping) job->Stop();
+    }
+}
+
+void Scheduler::NoteFailure(const std::shared_ptr<Job>& job) {
+    failed.push_back(job);
+}
+
+void Scheduler::ReportUnseenFailures() {
+    for (const auto& handle : std::exchange(failed, {})) {
+        if (const auto job = handle.lock()) job->ReportUnseenError();
     }
 }
 

@@ -6,9 +6,15 @@
 //  - A member `Routine` of a Component also ends when the component is disabled, and does not start while it is.
 //  - A free function counts as a member of its first parameter, if that is a reference to an Owner.
 //
-// Take all other parameters by value, and never make a capturing lambda a coroutine. g++ 12 destroys some temporaries
-// of a co_await expression twice: name a braced aggregate, a `?:`, or a lambda that captures a string, Ref or
-// function by value on the line before.
+// Take all other parameters by value, and never make a capturing lambda a coroutine.
+//
+// g++ 12 miscompiles these at every level of optimisation, so give the value a name on the line before:
+//  - co_await in the condition of an if, while, for or switch. A coroutine with no local variable then crashes.
+//  - `?:`, `&&` or `||` in a statement that awaits. A temporary in the branch not taken is made all the same, and
+//    one that is the result of `?:` is destroyed twice.
+//  - An aggregate (`{name, 1}`, or a default argument `= {}`), or a lambda that captures by value, made in a
+//    statement that awaits. Its strings, Refs and functions are copied bit by bit and destroyed twice.
+// tools/check_coroutines finds all of them but the default argument and an aggregate made with parentheses.
 
 #include <concepts>
 #include <optional>

@@ -40,14 +40,22 @@ bool RealSeconds::IsMet() {
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
     std::exception_ptr firstFailure;
+    bool anyStopped = false;
     for (const auto& task : tasks) {
         try {
             co_await task;
+        } catch (const Cancelled&) {
+            anyStopped = true;
         } catch (...) {
-            if (!firstFailure) firstFailure = std::current_exception();
+            if (firstFailure) {
+                ReportFault(std::current_exception());
+            } else {
+                firstFailure = std::current_exception();
+            }
         }
     }
     if (firstFailure) std::rethrow_exception(firstFailure);
+    if (anyStopped) throw Cancelled();
 }
 
 Task<> After(const Owner* owner, float seconds, std::function<void()> action) {

@@ -59,7 +59,8 @@ private:
     Predicate predicate;
 };
 
-/// Waits for all to end, then throws the first failure among them, if any.
+/// Waits for all to end, then throws the first failure among them, or Cancelled if one was stopped. Further
+/// failures are faults.
 Task<> WhenAll(std::vector<Task<>> tasks);
 template <std::derived_from<TaskHandle>... Tasks>
 Task<> WhenAll(const Tasks&... tasks) {

@@ -18,6 +18,11 @@ constexpr float kTolerance = 1e-5f;
 class TweenPlayer : public Owner {
 public:
     TweenPlayer() { Runtime::Current().On(Phase::Animate).Subscribe(this, &TweenPlayer::Step); }
+    ~TweenPlayer() {
+        while (!timelines.empty()) {
+            for (const auto& timeline : std::exchange(timelines, {})) timeline->Release();
+        }
+    }
 
     std::vector<std::shared_ptr<Timeline>> timelines;
 
@@ -36,7 +41,17 @@ private:
                 timeline.Kill();
             }
         }
-        std::erase_if(timelines, [](const auto& timeline) { return !timeline->IsActive(); });
+        DropEnded();
+    }
+
+    // The list is whole again before any callback is destroyed: what it captured may start a tween then.
+    void DropEnded() {
+        std::vector<std::shared_ptr<Timeline>> ended;
+        for (auto& timeline : timelines) {
+            if (!timeline->IsActive()) ended.push_back(std::move(timeline));
+        }
+        std::erase(timelines, nullptr);
+        for (const auto& timeline : ended) timeline->Release();
     }
 };
 
@@ -77,7 +92,7 @@ void Timeline::Advance(float seconds) {
 }
 
 void Timeline::Complete(bool withCallbacks) {
-    if (!IsActive()) return;
+    if (!IsActive() || std::exchange(completing, true)) return;
     if (loops == kForever) {
         if (begun) SeekInPass(0, false);
     } else {
@@ -89,6 +104,14 @@ void Timeline::Complete(bool withCallbacks) {
 void Timeline::Kill() {
     ended = true;
     for (const Child& child : children) child.timeline->Kill();
+}
+
+void Timeline::Release() {
+    Kill();
+    begin = nullptr;
+    apply = nullptr;
+    onUpdate = nullptr;
+    onComplete = nullptr;
 }
 
 void Timeline::Seek(double time, bool withCallbacks) {
@@ -110,12 +133,13 @@ void Timeline::Seek(double time, bool withCallbacks) {
     SeekInPass(yoyo && pass % 2 == 1 ? duration - inPass : inPass, withCallbacks);
     if (onUpdate && IsActive()) onUpdate();
 
-    const bool arrives = isOver && !atEnd && IsActive();
-    atEnd = isOver && time >= 0;
+    const bool isStillOver = isOver && time >= TotalLength() - kTolerance;  // A callback may have added steps.
+    const bool arrives = isStillOver && !atEnd && IsActive();
+    atEnd = isStillOver && time >= 0;
     if (!arrives) return;
     reachedEnd = true;
     if (!nested) Kill();  // A sequence may play it again.
-    if (withCallbacks && onComplete) Guarded(onComplete);
+    if (withCallbacks && onComplete) Guarded(std::function(onComplete));  // A copy: it may replace itself.
 }
 
 // A time below zero rewinds to before the start, so that callbacks at zero run again.
@@ -127,10 +151,11 @@ void Timeline::SeekInPass(float time, bool withCallbacks) {
     const float from = passTime;
     passTime = time < 0 ? time : eased * duration;
     if (passTime >= from) {
-        for (const Child& child : children) {
-            const bool isDone = child.timeline->atEnd;
-            if (!isDone && child.start <= passTime + kTolerance)
-                child.timeline->Seek(passTime - child.start, withCallbacks);
+        // By index, since a callback may add steps.
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            Timeline& child = *children[i].timeline;
+            const float start = children[i].start;
+            if (!child.atEnd && start <= passTime + kTolerance) child.Seek(passTime - start, withCallbacks);
         }
     } else {
         for (const Child& child : children | std::views::reverse) {

@@ -28,6 +28,8 @@ public:
     void Advance(float seconds);
     void Complete(bool withCallbacks);
     void Kill();
+    /// Kills it and drops its callbacks, which may hold a handle to it. None of them may be running.
+    void Release();
     void Adopt(float start, std::shared_ptr<Timeline> child);
 
     Life target;
@@ -63,6 +65,7 @@ private:
     bool begun = false;
     bool atEnd = false;
     bool ended = false;
+    bool completing = false;
 };
 
 }  // namespace engine

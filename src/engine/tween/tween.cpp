@@ -34,12 +34,12 @@ const Tween& Tween::EndWith(const Owner* owner) const {
 }
 
 const Tween& Tween::OnUpdate(std::function<void()> callback) const {
-    if (timeline) timeline->onUpdate = std::move(callback);
+    if (IsActive()) timeline->onUpdate = std::move(callback);
     return *this;
 }
 
 const Tween& Tween::OnComplete(std::function<void()> callback) const {
-    if (timeline) timeline->onComplete = std::move(callback);
+    if (IsActive()) timeline->onComplete = std::move(callback);
     return *this;
 }
 
@@ -84,6 +84,7 @@ const Sequence& Sequence::Join(const Tween& tween) const {
 
 const Sequence& Sequence::Insert(float time, const Tween& tween) const {
     if (tween.timeline) timeline->Adopt(time, tween.timeline);
+    if (!IsActive()) tween.Kill();
     return *this;
 }
 

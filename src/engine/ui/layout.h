@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ public:
 
 private:
     struct Item {
-        Object* object;
+        Ref<Object> object;  // A new child may get the address of an old one.
         Vec2 size;
         bool operator==(const Item&) const = default;
     };

@@ -11,7 +11,7 @@ namespace {
 
 void Level(Driver& driver, Arguments& arguments) {
     const std::string scene = arguments.Word();
-    const int number = static_cast<int>(arguments.Number());
+    const int number = arguments.Count();
     const bool withLessons = !arguments.AtEnd();
     if (withLessons && arguments.Word() != "lessons") throw DriverError("only \"lessons\" may follow the number");
     OpenLevel(driver, scene, number, withLessons ? Lessons::Keep : Lessons::Skip);
@@ -25,7 +25,7 @@ void PlayToEnd(Driver& driver, Arguments& arguments) {
 }
 
 void Cook(Driver& driver, Arguments& arguments) {
-    const double end = Time::RealNow() + arguments.Number();
+    const double end = Time::RealNow() + arguments.Seconds();
     while (Time::RealNow() < end) CookOneStep(driver);
 }
 

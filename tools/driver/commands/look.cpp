@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/save/gprefs.h"
+#include "core/save/gprefs_save_utility.h"
 #include "driver/command.h"
 #include "driver/inspect.h"
 #include "engine/render/window.h"
@@ -37,6 +38,7 @@ void Shot(Driver&, Arguments& arguments) {
 
 void Get(Driver& driver, Arguments& arguments) {
     const std::string key = arguments.Rest();
+    Global<GPrefsSaveUtility>().Load();  // The game may not have got that far yet.
     driver.Out() << key << '=' << GPrefs::GetString(key) << '\n';
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/parse.h"
 #include "driver/command.h"
 #include "driver/inspect.h"
 #include "platform/platform.h"
@@ -10,13 +11,14 @@ namespace vantorel::driver {
 namespace {
 
 constexpr float kUsualPatience = 30;
+constexpr double kLongestJump = 100. * 365 * 24 * 60 * 60;
 /// A button that never comes to rest counts as ready after this long.
 constexpr float kSettleSeconds = 0.6f;
 
 // A button is waited for until it can be tapped and has stopped sliding, so that a tap on the next line lands.
 void Until(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
-    const float seconds = arguments.NumberOr(kUsualPatience);
+    const float seconds = arguments.SecondsOr(kUsualPatience);
     const auto isReady = [&] {
         const std::vector<Object*> shown = FindShown(name);
         const auto isPassive = [](const Object* object) { return !IsMeantForTaps(*object); };
@@ -37,17 +39,19 @@ void Until(Driver& driver, Arguments& arguments) {
 
 void Gone(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
-    if (!driver.WaitUntil([&] { return FindShown(name).empty(); }, arguments.NumberOr(kUsualPatience))) {
+    if (!driver.WaitUntil([&] { return FindShown(name).empty(); }, arguments.SecondsOr(kUsualPatience))) {
         throw DriverError("it is still shown");
     }
 }
 
 void Wait(Driver& driver, Arguments& arguments) {
-    driver.Wait(arguments.Number());
+    driver.Wait(arguments.Seconds());
 }
 
 void MoveClock(Driver&, Arguments& arguments) {
-    platform::Simulated<platform::FixedClock, platform::Clock>().Advance(arguments.Number());
+    const auto seconds = TryParseDouble(arguments.Word());  // A float would lose seconds within a year.
+    if (!seconds || std::abs(*seconds) > kLongestJump) throw DriverError("it takes seconds, up to a hundred years");
+    platform::Simulated<platform::FixedClock, platform::Clock>().Advance(*seconds);
 }
 
 const Command kWait{"wait", "SECONDS", "lets time pass", Wait};

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "driver/command.h"
 #include "driver/inspect.h"
 #include "engine/input/collider.h"
@@ -9,6 +11,8 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/search.h"
+#include "engine/ui/input_field.h"
 
 namespace vantorel::driver {
 namespace {
@@ -45,6 +49,9 @@ void Wheel(Driver& driver, Arguments& arguments) {
 }
 
 void Type(Driver& driver, Arguments& arguments) {
+    if (std::ranges::none_of(FindAll<InputField>(nullptr), &InputField::IsFocused)) {
+        throw DriverError("no field has been tapped");
+    }
     Global<Input>().PostText(arguments.Rest());
     driver.Frames();
 }
@@ -52,7 +59,7 @@ void Type(Driver& driver, Arguments& arguments) {
 void Monkey(Driver& driver, Arguments& arguments) {
     Random& dice = driver.Dice();
     const auto anywhere = [&] { return Vec2{dice.Value(), dice.Value()} * Screen::Size(); };
-    for (const double end = Time::RealNow() + arguments.Number(); Time::RealNow() < end;) {
+    for (const double end = Time::RealNow() + arguments.Seconds(); Time::RealNow() < end;) {
         const std::vector<Tappable> targets = Tappables();
         const Vec2 point = !targets.empty() && dice.Chance(kMonkeyAimedShare) ? dice.Pick(targets).screen : anywhere();
         if (dice.Chance(kMonkeyDragShare)) {

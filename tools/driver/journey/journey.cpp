@@ -74,7 +74,7 @@ private:
 };
 
 void RunJourney(Driver& driver, Arguments& arguments) {
-    PlayJourney(driver, static_cast<int>(arguments.Number()));
+    PlayJourney(driver, arguments.Count());
     driver.Out() << fmt::format("{} levels won, {} tasks done\n", DataUtils::GetTotalsLevelsPlayed(),
                                 DataUtils::GetTaskCount());
 }

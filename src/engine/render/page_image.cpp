@@ -1,0 +1,100 @@
+#include "engine/render/page_image.h"
+
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <bit>
+#include <span>
+
+namespace engine {
+namespace {
+
+/// Bilinear filtering is clean down to half size, so a smaller copy is taken only below that.
+constexpr float kLevelBias = -0.6f;
+/// Every other byte of a pixel, so that two channels can be worked on at once.
+constexpr Uint32 kTwoChannels = 0x00FF00FF;
+
+template <class Function>
+Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// Turns the bytes red, green, blue, alpha into premultiplied pixels in kPixelFormat.
+void Premultiply(std::span<Uint32> pixels) {
+    for (Uint32& pixel : pixels) {
+        const auto [r, g, b, a] = std::bit_cast<std::array<Uint8, 4>>(pixel);
+        const Uint32 alpha = a;
+        if (alpha == 0) {
+            pixel = 0;
+        } else if (alpha == 255) {
+            pixel = alpha << 24 | r << 16 | g << 8 | b;
+        } else {
+            pixel = alpha << 24 | r * alpha / 255 << 16 | g * alpha / 255 << 8 | b * alpha / 255;
+        }
+    }
+}
+
+/// Averages each square of four pixels.
+std::vector<Uint32> Halved(const Uint32* pixels, int width, int height) {
+    std::vector<Uint32> half(width / 2 * (height / 2));
+    Uint32* out = half.data();
+    for (int y = 0; y < height / 2; ++y) {
+        const Uint32* in = pixels + 2 * y * width;
+        for (int x = 0; x < width / 2; ++x, in += 2) {
+            Uint32 low = 0;
+            Uint32 high = 0;
+            for (const Uint32 pixel : {in[0], in[1], in[width], in[width + 1]}) {
+                low += pixel & kTwoChannels;
+                high += pixel >> 8 & kTwoChannels;
+            }
+            *out++ = (low / 4 & kTwoChannels) | (high / 4 & kTwoChannels) << 8;
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+PageImage::PageImage(const std::string& path) : image(IMG_Load(path.c_str())) {
+    CheckSdl(image != nullptr, "load " + path);
+    if (image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        CheckSdl(image != nullptr, "convert " + path);
+    }
+    auto* pixels = static_cast<Uint32*>(image->pixels);
+    Premultiply({pixels, static_cast<std::size_t>(image->w) * image->h});
+    for (int level = 0; level < kHalvings; ++level) {
+        mipmaps[level] = Halved(pixels, image->w >> level, image->h >> level);
+        pixels = mipmaps[level].data();
+    }
+}
+
+Texture PageImage::Upload(SDL_Renderer* renderer) const {
+    Texture texture = CreateTexture(renderer, image->w, image->h);
+    if (!UploadWithMipmaps(renderer, texture.get())) SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
+    return texture;
+}
+
+// SDL has no mipmaps of its own; without them a picture drawn small would sparkle. OpenGL is not asked to make them,
+// because a software driver takes a tenth of a second to get ready for that.
+bool PageImage::UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+    auto* upload = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+    auto* store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+    auto* set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    if (!upload || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
+    // Before the pixels, or the driver makes room for one level and later copies it.
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    for (int level = kHalvings; level >= 0; --level) {
+        upload(GL_TEXTURE_2D, level, GL_RGBA8, image->w >> level, image->h >> level, 0, GL_BGRA,
+               GL_UNSIGNED_INT_8_8_8_8_REV, level == 0 ? image->pixels : mipmaps[level - 1].data());
+    }
+    SDL_GL_UnbindTexture(texture);
+    return true;
+}
+
+}  // namespace engine
