@@ -71,7 +71,8 @@ PageImage::PageImage(const std::string& path) : image(IMG_Load(path.c_str())) {
 
 Texture PageImage::Upload(SDL_Renderer* renderer) const {
     Texture texture = CreateTexture(renderer, image->w, image->h);
-    if (!UploadWithMipmaps(renderer, texture.get())) SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
+    if (!UploadWithMipmaps(renderer, texture.get()))
+        SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
     return texture;
 }
 

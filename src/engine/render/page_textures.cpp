@@ -28,7 +28,9 @@ struct PageTextures::Slot {
     Demand demand = Demand::None;
 
     bool IsDecoding() const { return decoding.valid(); }
-    bool IsDecoded() const { return IsDecoding() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool IsDecoded() const {
+        return IsDecoding() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 };
 
 PageTextures::PageTextures(SDL_Renderer* renderer) : renderer(renderer), slots(AtlasPages().size()) {
@@ -86,7 +88,9 @@ void PageTextures::Expect(const AtlasPage& page) {
 
 void PageTextures::KeepOnly(const std::vector<bool>& needed) {
     for (const AtlasPage& page : AtlasPages()) {
-        const auto keepsIt = [&](const AtlasPage& other) { return needed[other.id] && AtlasOf(other) == AtlasOf(page); };
+        const auto keepsIt = [&](const AtlasPage& other) {
+            return needed[other.id] && AtlasOf(other) == AtlasOf(page);
+        };
         if (std::ranges::any_of(AtlasPages(), keepsIt)) continue;
         slots[page.id].texture.reset();
         slots[page.id].demand = Demand::None;

@@ -138,7 +138,7 @@ void Timeline::Seek(double time, bool withCallbacks) {
     atEnd = isStillOver && time >= 0;
     if (!arrives) return;
     reachedEnd = true;
-    if (!nested) Kill();  // A sequence may play it again.
+    if (!nested) Kill();                                                  // A sequence may play it again.
     if (withCallbacks && onComplete) Guarded(std::function(onComplete));  // A copy: it may replace itself.
 }
 
