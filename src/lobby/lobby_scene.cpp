@@ -25,7 +25,7 @@ namespace {
 
 /// The entrance and the first room.
 constexpr RoomCameraPosition kFirstView{{-0.25f, 0.23f}, 7};
-/// For a screen so wide or so tall that it sees past the grounds.
+/// The lawn is the camera's background, which spares painting the whole screen once more.
 constexpr Color kGrass = Color::Hex(0x93cf62);
 constexpr int kPopupsAtOnce = 2;
 constexpr int kOverTopMenu = 10;

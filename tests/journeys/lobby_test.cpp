@@ -363,7 +363,7 @@ TEST_F(Lobby, TheGroundsReachAsFarAsAnyScreenSeesFromTheCamerasLimits) {
     Enter();
     Rect painted{};
     for (const auto* piece : FindAll<SpriteRenderer>(FindByName("grounds"))) {
-        if (piece->GetSprite().Name() != "grounds/lawn") continue;
+        if (!piece->GetSprite().Name().starts_with("grounds/grass_patch")) continue;
         painted = {glm::min(painted.min, piece->WorldBounds().min), glm::max(painted.max, piece->WorldBounds().max)};
     }
     for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {

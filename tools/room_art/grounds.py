@@ -98,8 +98,8 @@ def village():
 
 
 def lawns():
-    spots = [(x + chance.uniform(0, 3), y + chance.uniform(0, 3)) for x in range(LEFT, RIGHT, 6)
-             for y in range(BOTTOM, TOP, 5)]
+    spots = [(x + chance.uniform(0, 3), y + chance.uniform(0, 3)) for x in range(LEFT, RIGHT + 1, 6)
+             for y in range(BOTTOM, TOP + 2, 5)]
     return [Piece(outdoors(grass_patch, chance.randrange(4)), x / 2 - y, -x / 2 - y, layer='ground',
                   flip=chance.random() < 0.5) for x, y in spots]
 
