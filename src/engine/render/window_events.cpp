@@ -29,6 +29,13 @@ void PostFinger(PointerAction action, const SDL_TouchFingerEvent& touch, const D
     Global<Input>().Post({action, finger, ToScreen({touch.x, touch.y}, display)});
 }
 
+/// The release of a held button may now go to another window, so the press ends here.
+void LoseFocus() {
+    Input& input = Global<Input>();
+    for (const Touch& touch : input.Touches()) input.Post({PointerAction::Cancel, touch.finger, touch.screen});
+    Runtime::Current().SetFocus(false);
+}
+
 void PostKey(SDL_Keycode key) {
     if (key == SDLK_BACKSPACE) Global<Input>().PostKey(Key::Backspace);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Global<Input>().PostKey(Key::Enter);
@@ -62,7 +69,7 @@ void ForwardEvent(const SDL_Event& event, const Display& display) {
             return PostKey(event.key.keysym.sym);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::Current().SetFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::Current().SetFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
             return;
         case SDL_QUIT:
             return Runtime::Current().RequestQuit();
