@@ -5,6 +5,7 @@
 #include "core/save/data_utils.h"
 #include "core/wallet/hearts.h"
 #include "driver/journey/moves.h"
+#include "driver/lessons.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/reference_holder.h"
 #include "support/journey.h"
@@ -186,6 +187,23 @@ TEST_P(LongNewPlayerMonkey, HalfAnHourOfRandomTapsOnANewSaveBreaksNothingAndTheP
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongNewPlayerMonkey, testing::Range(1, 21));
+
+class LongLessonMonkey : public LongNewPlayerMonkey {};
+
+// Left to itself, the monkey seldom gets past the first level.
+TEST_P(LongLessonMonkey, RandomTapsAtEachLessonAndAfterEachWinBreakNothing) {
+    constexpr int kWinsWithLessons = 17;
+    options.game.seed = static_cast<std::uint64_t>(GetParam());
+    GetDriver().Frames();
+    for (int wins = 0; wins < kWinsWithLessons; wins = DataUtils::GetTotalsLevelsPlayed()) {
+        driver::PlayJourneyUntil(GetDriver(),
+                                 [wins] { return driver::ShownLesson() || DataUtils::GetTotalsLevelsPlayed() > wins; });
+        Play("monkey 20");
+    }
+    EXPECT_TRUE(IsPrologComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongLessonMonkey, testing::Range(1, 7));
 
 }  // namespace
 }  // namespace vantorel

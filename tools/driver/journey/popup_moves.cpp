@@ -29,8 +29,15 @@ constexpr std::string_view kAnswers[] = {
     "MainMenu/Play",
 };
 
+/// For what the journey did not open itself, and finds on the screen after other commands.
+constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Device/Keep", "KeepStyle"};
+
 bool Answer(Driver& driver) {
     return std::ranges::any_of(kAnswers, [&](std::string_view name) { return TryTap(driver, name); });
+}
+
+bool Close(Driver& driver) {
+    return std::ranges::any_of(kWaysOut, [&](std::string_view name) { return TryTap(driver, name); });
 }
 
 bool ChooseStyle(Driver& driver) {
@@ -46,7 +53,7 @@ bool GiveName(Driver& driver) {
 const Move kGiveName{Turn::Lesson, "give a name", GiveName};
 const Move kChooseStyle{Turn::Errand, "choose a style", ChooseStyle};
 const Move kAnswer{Turn::Popup, "answer", Answer};
-const Move kClose{Turn::Last, "close", [](Driver& driver) { return TryTap(driver, "Close"); }};
+const Move kClose{Turn::Last, "close", Close};
 
 }  // namespace
 }  // namespace vantorel::driver
