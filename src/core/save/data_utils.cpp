@@ -186,10 +186,6 @@ float GetTeamSpeedValue(std::string_view restaurant, float defaultSpeed) {
     return GPrefs::GetFloat(TeamKey(restaurant, Constant::Speed), defaultSpeed);
 }
 
-void SetTeamSpeedValue(std::string_view restaurant, float speed) {
-    GPrefs::SetFloat(TeamKey(restaurant, Constant::Speed), speed);
-}
-
 bool IsTeamGroupLevelUsed(std::string_view restaurant, bool defaultValue) {
     return GPrefs::GetBool(TeamKey(restaurant), defaultValue);
 }

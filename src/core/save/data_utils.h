@@ -58,7 +58,6 @@ void SetGiftedBoost(BoostType boost, bool isGifted);
 int GetTeamUpgradeLevel(std::string_view restaurant, int defaultLevel = 0);
 void SetTeamUpgradeLevel(std::string_view restaurant, int level);
 float GetTeamSpeedValue(std::string_view restaurant, float defaultSpeed);
-void SetTeamSpeedValue(std::string_view restaurant, float speed);
 bool IsTeamGroupLevelUsed(std::string_view restaurant, bool defaultValue = false);
 void SetTeamGroupLevelUsed(std::string_view restaurant, bool isGroup);
 /// `character` is the name of a CharacterType.

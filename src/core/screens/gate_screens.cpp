@@ -35,6 +35,7 @@ public:
     }
 
     ui::PushButton& AddButton(std::string name, Sprite icon, std::string_view key) {
+        if (!icon) return ui::TextButton(column, std::move(name), key, ui::Tint::Green, {.size = kButtonSize});
         return ui::IconTextButton(column, std::move(name), icon, key, ui::Tint::Green, {.size = kButtonSize});
     }
 
@@ -80,7 +81,7 @@ Object& AddMessageBox(Object& parent, std::string_view titleKey, std::string_vie
                       std::function<void()> closed) {
     Notice& notice =
         Notice::Show(parent, {"MessageBox", {titleKey, kPanelSize, ui::Tint::Red, false}, "ui/warning", textKey});
-    notice.AddButton("Ok", "ui/check", "message_ok").OnTap(&notice, [&notice, closed] { notice.Close(closed); });
+    notice.AddButton("Ok", {}, "message_ok").OnTap(&notice, [&notice, closed] { notice.Close(closed); });
     return notice.GetObject();
 }
 
