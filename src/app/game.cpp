@@ -6,6 +6,7 @@
 #include "core/services/attribution.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/render/page_textures.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -42,6 +43,10 @@ Game::Game(const GameOptions& options) : runtime(std::make_unique<Runtime>(optio
 }
 
 Game::~Game() = default;
+
+void Game::PreloadArt() {
+    for (const char* atlas : {"loading", "ui", "menu", "customers"}) PageTextures::Preload(atlas);
+}
 
 void Game::Start() {
     if (std::exchange(started, true)) return;

@@ -40,6 +40,9 @@ public:
     /// Quits, if that has not happened yet.
     ~Game();
 
+    /// For a program that will draw: has the pictures of the loading screen and the menu decoded while it opens its
+    /// window.
+    void PreloadArt();
     /// Starts the long-lived services and loads the first scene. The first Step does so if nobody has.
     void Start();
     /// One frame of the game's logic. Drawing is the caller's.

@@ -40,6 +40,7 @@ void Play(GameOptions options) {
     options.seed = std::random_device()();
     Game game(options);
     SetLogEnabled(Global<platform::Device>().IsDebugBuild());
+    game.PreloadArt();
     auto& window = Global<Window>();
     window.Open("Vantorel");
 

@@ -28,9 +28,10 @@ constexpr KeyTaker kKeyTakers[] = {
 };
 
 /// The keys that the code puts together with a number or a name, for which * stands.
-constexpr const char* kComposed[] = {"[HD]_R*_T*",  "T&[AE]_Con*", "OtherConversation_*", "room_*R[0-9]*", "speaker_*",
-                                     "character_*", "skin_*Skin",  "bank_*_name",         "bank_*_info",   "bank_*pack",
-                                     "advert_*",    "news_*",      "difficulty_*",        "UnlockPlate*"};
+constexpr const char* kComposed[] = {
+    "[HD]_R*_T*",  "T&[AE]_Con*", "OtherConversation_*", "room_*R[0-9]*", "speaker_*",
+    "character_*", "skin_*Skin",  "bank_*_name",         "bank_*_info",   "bank_*pack",
+    "advert_*",    "news_*",      "difficulty_*",        "shop_fryer_*",  "UnlockPlate*"};
 
 std::string ReadAll(std::string_view folder) {
     std::ostringstream text;

@@ -2,6 +2,7 @@
 #include "engine/render/clip_rect.h"
 #include "engine/render/dimmer.h"
 #include "engine/render/image.h"
+#include "engine/render/page_textures.h"
 #include "engine/render/particle_effects.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
@@ -150,6 +151,12 @@ TEST_F(Drawing, PagesLoadInTheBackgroundBeforeTheyAreSeenAndGoWithTheirScene) {
     Box(Root(), {1000, 0}, {40, 40}).Add<Image>("ui/coin");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (window.Draw().loadedPages == 0) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+}
+
+TEST_F(Drawing, APreloadedAtlasLoadsThoughNothingShowsIt) {
+    PageTextures::Preload("dialogs");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Global<Window>().Draw().loadedPages == 0) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
 TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {

@@ -28,6 +28,7 @@ constexpr char kChildVariable[] = "VANTOREL_BENCH_CHILD";
 void StartOnce() {
     SetLogEnabled(false);
     Game game;
+    game.PreloadArt();
     game.Run(2 * Game::kFrameSeconds);
     Global<Window>().Capture();
     for (int frame = 0; !Scenes().Find(scene_names::kMainMenu) || SceneManagement::instance().IsSwitching(); ++frame) {

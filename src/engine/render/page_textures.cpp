@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 
 #include "engine/assets/asset_files.h"
 #include "engine/render/page_image.h"
+#include "engine/runtime/global.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,15 @@ enum class Demand { None, Soon, Now };
 std::string_view AtlasOf(const AtlasPage& page) {
     return std::string_view(page.file).substr(0, page.file.rfind('/'));
 }
+
+std::future<PageImage> Decode(const AtlasPage& page) {
+    IMG_Init(IMG_INIT_PNG);  // Or else the threads would race to do it.
+    return std::async(std::launch::async, [path = AssetPath(page.file)] { return PageImage(path); });
+}
+
+struct Preloaded {
+    std::map<int, std::future<PageImage>> byPageId;
+};
 
 }  // namespace
 
@@ -33,8 +44,18 @@ struct PageTextures::Slot {
     }
 };
 
+void PageTextures::Preload(std::string_view atlas) {
+    const std::string folder = "art/" + std::string(atlas);
+    for (const AtlasPage& page : AtlasPages()) {
+        if (AtlasOf(page) == folder) Global<Preloaded>().byPageId[page.id] = Decode(page);
+    }
+}
+
 PageTextures::PageTextures(SDL_Renderer* renderer) : renderer(renderer), slots(AtlasPages().size()) {
-    IMG_Init(IMG_INIT_PNG);  // Or else the threads would race to do it.
+    for (auto& [id, decoding] : std::exchange(Global<Preloaded>().byPageId, {})) {
+        slots[id].decoding = std::move(decoding);
+        slots[id].demand = Demand::Soon;
+    }
 }
 
 PageTextures::~PageTextures() = default;
@@ -63,7 +84,7 @@ void PageTextures::StartDecoding() {
         for (const AtlasPage& page : AtlasPages()) {
             Slot& slot = slots[page.id];
             if (room == 0 || slot.demand != demand || slot.texture || slot.IsDecoding()) continue;
-            slot.decoding = std::async(std::launch::async, [path = AssetPath(page.file)] { return PageImage(path); });
+            slot.decoding = Decode(page);
             --room;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -20,6 +21,10 @@ enum class PageLoading {
 /// The atlas pages that are on the graphics card.
 class PageTextures {
 public:
+    /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
+    /// to be made takes the pages over.
+    static void Preload(std::string_view atlas);
+
     explicit PageTextures(SDL_Renderer* renderer);
     ~PageTextures();
 
