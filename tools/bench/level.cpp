@@ -25,6 +25,7 @@ constexpr char kBusiestScene[] = "DonutResturant";
 constexpr int kBusiestLevel = 30;
 constexpr int kStepsBetweenServeAll = 60;
 constexpr int kVisits = 50;
+constexpr int kFramesToSettle = 60;
 constexpr double kMegabyte = 1024 * 1024;
 
 double ResidentMb() {
@@ -39,6 +40,12 @@ double PeakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+/// An atlas page that is being decoded counts for more than the growth that is looked for.
+double SettledResidentMb() {
+    for (int frame = 0; frame < kFramesToSettle; ++frame) Global<Window>().Draw();
+    return ResidentMb();
 }
 
 /// Includes the bot's thinking.
@@ -72,9 +79,9 @@ void MeasureGrowth(driver::Driver& player) {
         Global<Window>().Draw();
     };
     visit();
-    const double before = ResidentMb();
+    const double before = SettledResidentMb();
     for (int i = 0; i < kVisits; ++i) visit();
-    Report("rss_growth_mb", ResidentMb() - before);
+    Report("rss_growth_mb", SettledResidentMb() - before);
 }
 
 void MeasureLevel() {
