@@ -11,7 +11,7 @@
 #include "level/characters/character_type.h"
 #include "level/config/app_model.h"
 #include "level/config/current_open_resturant_helper.h"
-#include "shop/team/team_upgrades_data.h"
+#include "level/config/team_upgrades_data.h"
 
 namespace vantorel::lobby_records {
 namespace {
@@ -26,7 +26,7 @@ void ReportPlayTime() {
 }
 
 void ReportTimeToLevel(int total) {
-    const auto firstOpen = TryParseDateTime(GPrefs::GetString(Constant::FirstOpen_Time));
+    const auto firstOpen = GPrefs::FindDateTime(Constant::FirstOpen_Time);
     if (firstOpen) AllEventsManager::Call_TimeSpentToLevel_Event(total, Now() - *firstOpen);
 }
 

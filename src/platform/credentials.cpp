@@ -2,9 +2,11 @@
 
 #include <libsecret/secret.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/files.h"

@@ -1,6 +1,7 @@
 #include "platform/stored_settings.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "platform/files.h"

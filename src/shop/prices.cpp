@@ -1,8 +1,8 @@
 #include "shop/prices.h"
 
+#include "core/events/in_app_events.h"
 #include "core/save/constant.h"
 #include "core/wallet/hearts.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 namespace {
@@ -34,7 +34,7 @@ bool TryPay(ComplexCost cost) {
     if (!CanPayOrOfferGems(cost)) return false;
     Hearts& wallet = Hearts::Instance();
     wallet.SetTotalCoin(wallet.TotalCoin() - cost.Coins);
-    wallet.SetTotalGems(wallet.TotalGems() - cost.Gems);
+    wallet.AddGems(-cost.Gems);
     return true;
 }
 

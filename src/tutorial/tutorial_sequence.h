@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/save/tutorial_type.h"
 #include "tutorial/tutorial_screen.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel {
 

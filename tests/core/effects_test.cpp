@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
 #include "core/motion/timed_effects.h"

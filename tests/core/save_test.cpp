@@ -7,10 +7,10 @@
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
-#include "level_rules/boosters/boost_type.h"
+#include "core/save/tutorial_type.h"
+#include "core/wallet/boost_type.h"
 #include "platform/files.h"
 #include "support/model_test.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel {
 namespace {

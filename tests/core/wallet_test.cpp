@@ -3,13 +3,13 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/agreement_state.h"
+#include "core/wallet/boost_type.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/play_time.h"
 #include "core/wallet/price_tables.h"
 #include "level/config/csv_processors.h"
-#include "level_rules/boosters/boost_type.h"
-#include "platform/analytics.h"
 #include "support/model_test.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -24,10 +24,6 @@ protected:
         GPrefs::SetString("HeartDateTime", refillStart);
         hearts.RefreshHeart();
         return hearts;
-    }
-
-    static size_t TimesSent(const std::string& event) {
-        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event).size();
     }
 };
 
@@ -127,9 +123,9 @@ TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
         Root().AddChild("run").Add<PlayTime>();
     }
     EXPECT_EQ(GPrefs::GetInt(Constant::RetentionValue), 3);
-    EXPECT_EQ(TimesSent("retention_day1"), 1u);
-    EXPECT_EQ(TimesSent("retention_day3"), 1u);
-    EXPECT_EQ(TimesSent("retention_day5"), 0u);
+    EXPECT_EQ(Sent("retention_day1").size(), 1u);
+    EXPECT_EQ(Sent("retention_day3").size(), 1u);
+    EXPECT_EQ(Sent("retention_day5").size(), 0u);
 }
 
 TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
@@ -139,8 +135,8 @@ TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
     Frames();
     for (int i = 0; i < 4 * 910; ++i) runtime.Step(0.25f);
     EXPECT_NEAR(TotalSeconds(TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime)).value()), 900, 10);
-    EXPECT_EQ(TimesSent("session_15_minutes"), 1u);
-    EXPECT_EQ(TimesSent("session_30_minutes"), 0u);
+    EXPECT_EQ(Sent("session_15_minutes").size(), 1u);
+    EXPECT_EQ(Sent("session_30_minutes").size(), 0u);
 }
 
 TEST_F(Wallet, BuiltInPriceTablesAreWhole) {

@@ -1,6 +1,7 @@
-#include "engine/text/localization.h"
+#include <set>
 
 #include "engine/runtime/global.h"
+#include "engine/text/localization.h"
 #include "support/engine_test.h"
 
 namespace vantorel {

@@ -1,5 +1,7 @@
 // What callbacks and destructors may do to the very thing that is running them.
 
+#include <algorithm>
+
 #include "engine/base/observable.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
 #include "engine/render/dimmer.h"

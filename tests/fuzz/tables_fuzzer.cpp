@@ -6,8 +6,8 @@
 #include "level/config/general_csv.h"
 #include "level/config/levels_table.h"
 #include "level/config/restaurant_csv.h"
+#include "level/config/team_upgrades_data.h"
 #include "level/orders/orders_table.h"
-#include "shop/team/team_upgrades_data.h"
 
 using namespace vantorel;
 

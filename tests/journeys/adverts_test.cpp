@@ -1,9 +1,10 @@
+#include <cmath>
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/runtime/time.h"
-#include "journeys/money_journey.h"
 #include "monetization/ads/ad_manager.h"
+#include "support/money_journey.h"
 
 namespace vantorel {
 namespace {

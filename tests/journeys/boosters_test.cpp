@@ -1,7 +1,6 @@
 // Boosters from the level cover and from the HUD. Those that continue a level are in level_screens_test.cpp.
 
 #include "engine/scene/search.h"
-#include "journeys/level_journey.h"
 #include "level/customers/waiter.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/boosts.h"
@@ -9,6 +8,7 @@
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/level_progress.h"
 #include "stations/common/cooking_item.h"
+#include "support/level_journey.h"
 
 namespace vantorel {
 namespace {

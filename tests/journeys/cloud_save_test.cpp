@@ -13,87 +13,15 @@
 #include "level/characters/characters_manager.h"
 #include "level/config/app_model.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
-#include "platform/analytics.h"
 #include "platform/cloud_server.h"
-#include "platform/url_opener.h"
-#include "support/journey.h"
-#include "support/loopback_server.h"
+#include "support/cloud_journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using Fault = LoopbackServer::Fault;
-
-/// Two devices, of which one runs at a time, and the cloud folder that they share.
-class CloudSave : public Journey {
-protected:
-    CloudSave() { options.game.settings.Set("cloud_save.folder", cloud.Path()); }
-
-    void MoveTo(const platform::TemporaryFolder& device) {
-        Restart();
-        options.game.dataDir = device.Path();
-    }
-
-    void SignIn(const std::string& name = "Ann") {
-        Play("until SignIn; tap SignIn; until Confirm; tap Edit; type " + name + "; tap Confirm");
-    }
-    void Await(const std::function<bool()>& condition) {
-        ASSERT_TRUE(StepUntil([this] { GetDriver().Frames(); }, condition));
-    }
-    void AwaitShown(const char* name) {
-        Await([&] { return IsShown(name); });
-        Play(std::string("until ") + name);
-    }
-    /// Waits for the next message, and taps it away.
-    void ExpectMessage(const char* key) {
-        AwaitShown("InfoCanvas/Info");
-        EXPECT_EQ(TextOf("InfoCanvas/Info"), Translate(key));
-        ExpectTextsFit();
-        Play("tap InfoCanvas/Info; gone WaitingScreen 1");
-    }
-    void Connect() {
-        SignIn();
-        AwaitShown("Account");
-    }
-    void AskToDelete() {
-        Play("until Settings; tap Settings; until Privacy; tap Privacy; until Delete");
-        ExpectTextsFit();
-        Play("tap Delete");
-        ExpectTextsFit();
-        Play("tap Yes");
-    }
-
-    /// Ann has signed in on the first device with 777 coins; the second starts empty.
-    void LeaveASaveInTheCloud() {
-        Play("until SignIn");
-        Hearts::Instance().SetTotalCoin(777);
-        Connect();
-        MoveTo(second);
-    }
-    /// Looks from a new device, which takes the account over.
-    std::string CoinsInTheCloud() {
-        const std::string before = options.game.dataDir;
-        const platform::TemporaryFolder visitor;
-        MoveTo(visitor);
-        SignIn();
-        Await([this] { return IsShown("Server") || IsShown("Account"); });
-        const std::string coins = IsShown("Server") ? TextOf("Server/Coins") : "none";
-        Restart();
-        options.game.dataDir = before;
-        return coins;
-    }
-
-    static DatabaseManager& Database() { return Global<DatabaseManager>(); }
-    static bool IsSignedIn() { return Global<ExternalAuthController>().IsSignedIn(); }
-    static std::vector<platform::EventParameters> Sent(const std::string& event) {
-        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event);
-    }
-
-    platform::TemporaryFolder cloud;
-    platform::TemporaryFolder second;
-};
 
 TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     Connect();
@@ -290,8 +218,7 @@ TEST_F(CloudSave, ConsentIsAskedOnceAndEitherAnswerIsReported) {
     EXPECT_FALSE(CanTap("Play"));
     ExpectTextsFit();
     Play("tap PrivacyPolicy; tap Decline; until Settings; tap Settings; wait 2");
-    EXPECT_THAT((platform::Simulated<platform::RecordingUrlOpener, platform::UrlOpener>().opened.at(0)),
-                HasSubstr("privacy"));
+    EXPECT_THAT(OpenedPages().at(0), HasSubstr("privacy"));
     EXPECT_EQ(Sent("gdpr_decline").size(), 1u);
     EXPECT_THAT(Sent("settings_modal_view"), IsEmpty());
     Restart();
@@ -308,127 +235,6 @@ TEST_F(CloudSave, TheFolderServerTakesNoPathForAnAccount) {
     platform::DiskFiles storage(cloud.Path() + "/inner");
     const std::string reply = platform::AnswerCloudRequest(storage, "sociallogin.php", {{"facebook_id", "../1"}});
     EXPECT_EQ(CloudReply::Read(reply).status, "0");
-}
-
-/// The protocol is written out here, apart from the game's own constants, so that a slip in those shows.
-class CloudOverHttp : public CloudSave {
-protected:
-    static constexpr char kToken[] = "t0ken+&=secret";
-
-    CloudOverHttp() {
-        options.game.settings.Set("cloud_save.url", server.Url());
-        options.game.settings.Set("cloud_save.timeout", "1");
-    }
-
-    LoopbackServer::Reply Answer(const LoopbackServer::Request& request) {
-        if (request.path == "/sociallogin.php") {
-            return {fmt::format(R"({{"status":"1","result":{{"access_token":"{}"{}}}}})", kToken,
-                                copy.empty() ? "" : R"(,"user_data":)" + copy)};
-        }
-        if (request.fields.at("access_token") != kToken) return {R"({"status":"10"})"};
-        if (request.path == "/updatedata.php") copy = request.fields.at("user_data");
-        if (request.path == "/deletedata.php") copy.clear();
-        return {R"({"status":"1"})"};
-    }
-
-    long Uploads() const {
-        return std::ranges::count(server.Requests(), "/updatedata.php", &LoopbackServer::Request::path);
-    }
-    /// Long enough for any request that was due to have arrived.
-    void Settle() {
-        StepUntil([this] { GetDriver().Frames(); }, [] { return false; }, 200);
-    }
-
-    /// Only the server's thread touches it once the game runs.
-    std::string copy;
-    LoopbackServer server{[this](const LoopbackServer::Request& request) { return Answer(request); }};
-};
-
-TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTheOpen) {
-    Connect();
-    Await([this] { return Uploads() == 1; });
-    GPrefs::SetString("Note", "ñ \"&=+%\n");
-    for (int coins = 1; coins <= 5; ++coins) {
-        Hearts::Instance().SetTotalCoin(coins);
-        Database().UpdateData();
-    }
-    Await([this] { return Uploads() >= 2; });
-    Settle();
-    EXPECT_EQ(Uploads(), 2);
-
-    const std::string account = server.Requests().at(0).fields.at("facebook_id");
-    std::vector<std::string> open = log;
-    for (const char* file : {"userData", "device.json", "analytics.jsonl"}) {
-        open.push_back(Global<platform::Files>().Read(file).value_or(""));
-    }
-    EXPECT_THAT(open, Each(Not(AnyOf(HasSubstr(kToken), HasSubstr(account)))));
-
-    MoveTo(second);
-    SignIn();
-    AwaitShown("Server/Keep");
-    Play("tap Server/Keep; until Account");
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 5);
-    EXPECT_EQ(GPrefs::GetString("Note"), "ñ \"&=+%\n");
-}
-
-TEST_F(CloudOverHttp, ABadServerCostsNothingAndBlocksNobody) {
-    constexpr Fault kFaults[] = {Fault::Stall, Fault::Status500, Fault::Rubbish, Fault::EmptyBody};
-    for (const Fault fault : kFaults) {
-        server.SetFault(fault);
-        SignIn();
-        ExpectMessage("cloud_login_failed");
-        EXPECT_EQ(Hearts::Instance().TotalStar(), 0);
-    }
-    server.SetFault(Fault::None);
-    Connect();
-    for (const Fault fault : kFaults) {
-        server.SetFault(fault);
-        Database().UpdateData();
-        Settle();
-        AskToDelete();
-        ExpectMessage("privacy_delete_failed");
-        EXPECT_TRUE(Database().HasToken());
-        Play("tap DataPrivacy/Close; until SettingsPanel/Close; tap SettingsPanel/Close");
-    }
-}
-
-TEST_F(CloudOverHttp, ADamagedCopyReplacesNothingAndIsNotOverwritten) {
-    copy = R"("{\"VantorelCoin\":9")";
-    SignIn();
-    ExpectMessage("cloud_copy_damaged");
-    Database().UpdateData();
-    Settle();
-    EXPECT_EQ(Uploads(), 0);
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
-}
-
-TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {
-    options.game.settings.Set("device.api_level", "23");
-    SignIn();
-    Play("wait 3; until Like");
-    Database().UpdateData();
-    Settle();
-    EXPECT_THAT(server.Requests(), IsEmpty());
-}
-
-TEST(CloudReplies, OnlyAnObjectWithSomethingInItIsASave) {
-    enum Outcome { None, Save, Damaged };
-    const std::pair<const char*, Outcome> cases[] = {
-        {R"({"k":1, "e":})", Save},
-        {R"("{\"k\":1}")", Save},
-        {"null", None},
-        {R"("")", None},
-        {"{}", None},
-        {"[]", None},
-        {"[ 1 ]", Damaged},
-        {R"("oops")", Damaged},
-    };
-    for (const auto& [userData, outcome] : cases) {
-        const auto reply = CloudReply::Read(fmt::format(R"({{"status":1,"result":{{"user_data":{}}}}})", userData));
-        EXPECT_EQ(reply.status, "1") << userData;
-        EXPECT_EQ(reply.copy.has_value(), outcome == Save) << userData;
-        EXPECT_EQ(reply.isCopyDamaged, outcome == Damaged) << userData;
-    }
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "engine/render/image.h"
 #include "engine/scene/search.h"
-#include "journeys/level_journey.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "support/level_journey.h"
 
 namespace vantorel {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
-#include "journeys/level_journey.h"
+#include "level/config/ads_settings.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "level_rules/screens/watch_ad_panel.h"
-#include "monetization/ads/ads_settings.h"
+#include "support/level_journey.h"
 
 namespace vantorel {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/save/data_utils.h"
-#include "journeys/money_journey.h"
 #include "monetization/lives/lives_offers.h"
+#include "support/money_journey.h"
 
 namespace vantorel {
 namespace {

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "core/hub/app_facade.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -8,58 +10,18 @@
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/search.h"
 #include "level/config/app_model.h"
-#include "lobby/camera/camera_handler.h"
 #include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/rooms_config.h"
-#include "shop/shop_badges.h"
-#include "support/journey.h"
+#include "support/lobby_journey.h"
 #include "support/loopback_server.h"
 #include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {
-
-/// A player who is past the prologue, the lessons and the offers that open by themselves.
-class Lobby : public Journey {
-protected:
-    Lobby() {
-        Set("firstTimeingameforhearts", "1");
-        Set(Constant::ConstantHearts, "5");
-        Set("NoAdsShown", "1");
-    }
-
-    void SetTasksDone(std::string_view room, int count) {
-        for (int task = 1; task <= count; ++task) Set(fmt::format("{}_T{}", room, task), "1");
-    }
-
-    /// Goes from the start of the game into the lobby, until `name` can be tapped.
-    void Enter(std::string_view name = "TopMenu/Jobs") {
-        Play(fmt::format("until Play; tap Play; until {}; wait 0.6", name));
-    }
-
-    void Tap(std::string_view name) { Play(fmt::format("until {0}; tap {0}; wait 0.7", name)); }
-
-    template <class Event>
-    const int& Count() {
-        int& count = counts.emplace_back(0);
-        GetEvent<Event>().Subscribe(&Runtime::Current(), [&count] { ++count; });
-        return count;
-    }
-
-    static int Stars() { return Hearts::Instance().TotalStar(); }
-    static RoomCameraPosition View() { return ReferenceHolder::instance()->LobbyCameraHandler->View(); }
-
-    std::deque<int> counts;
-};
 
 TEST_F(Lobby, AWonLevelPaysForATaskAndTheLobbyIsReadyAfterEach) {
     GetDriver();
@@ -313,111 +275,6 @@ TEST_F(Lobby, ANameOfBlanksIsRefused) {
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(DataUtils::GetPlayerName(), "Ana");
     EXPECT_FALSE(IsShown("FillYourName"));
-}
-
-TEST_F(Lobby, TheCameraPansAndZoomsWithinItsLimitsButNotFromAButton) {
-    Enter();
-    const Vec2 start = View().position;
-    Play("drag 1100 640 600 300");
-    EXPECT_EQ(View().position, start);
-    Play("drag 800 300 480 480");
-    EXPECT_NEAR(View().position.x, start.x + 5, 0.01f);
-    EXPECT_NEAR(View().position.y, start.y + 5, 0.01f);
-
-    Input& input = Global<Input>();
-    input.Post({PointerAction::Down, 0, {300, 300}});
-    input.Post({PointerAction::Down, 1, {900, 300}});
-    GetDriver().Frames(3);
-    input.Post({PointerAction::Move, 1, {700, 300}});
-    GetDriver().Frames();
-    input.Post({PointerAction::Up, 0, {300, 300}});
-    input.Post({PointerAction::Up, 1, {700, 300}});
-    GetDriver().Frames(3);
-    EXPECT_FLOAT_EQ(View().orthographicSize, 9);
-    EXPECT_NEAR(View().position.x, start.x + 5, 0.01f);
-
-    Play("wheel 600 300 -40");
-    EXPECT_EQ(View().orthographicSize, 17);
-    for (int drag = 0; drag < 6; ++drag) Play("drag 1200 500 100 120");
-    EXPECT_EQ(View().position, Vec2(100, -42));
-    Play("wheel 600 300 40");
-    EXPECT_EQ(View().orthographicSize, 7);
-}
-
-TEST_F(Lobby, AViewLiesBelowTheCountersWhileTheyShowAndFillsTheScreenOtherwise) {
-    Enter();
-    const auto pixelOf = [](float side) {
-        return Camera::Main().WorldToScreen(View().position + Vec2(0, side * View().orthographicSize)).y;
-    };
-    const Object& counter = *FindByName("Stars");
-    const Vec2 underCounter = Camera::Main().WorldToScreen(counter.ToWorld(counter.LocalRect().min));
-    EXPECT_GT(pixelOf(1), underCounter.y);
-    EXPECT_NEAR(pixelOf(-1), Screen::Size().y, 0.5f);
-
-    LobbyController::instance()->HideTopMenu(true);
-    Play("wait 1");
-    EXPECT_NEAR(pixelOf(1), 0, 0.5f);
-}
-
-TEST_F(Lobby, TheGroundsReachAsFarAsAnyScreenSeesFromTheCamerasLimits) {
-    Enter();
-    Rect painted{};
-    for (const auto* piece : FindAll<SpriteRenderer>(FindByName("grounds"))) {
-        if (!piece->GetSprite().Name().starts_with("grounds/grass_patch")) continue;
-        painted = {glm::min(painted.min, piece->WorldBounds().min), glm::max(painted.max, piece->WorldBounds().max)};
-    }
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
-        Screen::SetSize(width, height);
-        for (const Vec2 corner : {CameraHandler::kBounds.min, CameraHandler::kBounds.max}) {
-            ReferenceHolder::instance()->LobbyCameraHandler->SetView({corner, CameraHandler::kMaxSize});
-            const Rect seen = Camera::Main().View();
-            EXPECT_TRUE(painted.Contains(seen.min) && painted.Contains(seen.max)) << width << " " << corner.x;
-        }
-    }
-}
-
-TEST_F(Lobby, OnlyACloseViewComesBackAfterARestart) {
-    Enter();
-    const Vec2 start = View().position;
-    Play("drag 800 300 480 300; wheel 600 300 -2");
-    Restart();
-    Enter();
-    EXPECT_NEAR(View().position.x, start.x + 5, 0.01f);
-    EXPECT_EQ(View().orthographicSize, 8);
-
-    Play("wheel 600 300 -2");
-    Restart();
-    Enter();
-    EXPECT_EQ(View().position, start);
-
-    Restart();
-    Set(Constant::CameraPosX, "5000");
-    Enter();
-    EXPECT_EQ(View().position, start) << "a view off the grounds";
-}
-
-TEST_F(Lobby, TheLowEndLobbyHasAFixedCameraAndPlaysAsTheOtherDoes) {
-    options.game.settings.Set("device.memory_mb", "2048");
-    Enter();
-    EXPECT_EQ(Scenes().Active().Name(), "LobbyLowend");
-    const Vec2 start = View().position;
-    Play("drag 800 300 480 480");
-    EXPECT_EQ(View().position, start);
-    EXPECT_EQ(Play("journey 1"), "1 levels won, 1 tasks done\n");
-}
-
-using LongJourney = Journey;
-
-TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndThreeRestaurants) {
-    asksForConsent = true;
-    options.skipsLessons = false;
-    for (int won = 1; won < 80; ++won) {
-        Play(fmt::format("journey {}", won));
-        EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
-    }
-    EXPECT_EQ(Play("journey 80"), "80 levels won, 45 tasks done\n");
-    EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
-    for (const char* room : {"R1", "R2"}) EXPECT_TRUE(Global<RoomsConfig>().GetRoom(room)->IsFinished()) << room;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "core/screens/main_menu.h"
-
 #include <gmock/gmock.h>
 
+#include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
@@ -9,6 +8,7 @@
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/gate_screens.h"
+#include "core/screens/main_menu.h"
 #include "core/settings/rate_us.h"
 #include "core/settings/settings_panel.h"
 #include "core/sound/sound_manager.h"
@@ -18,11 +18,9 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/search.h"
-#include "monetization/ads/ads_settings.h"
-#include "monetization/purchases/in_app_events.h"
-#include "platform/analytics.h"
-#include "platform/url_opener.h"
+#include "level/config/ads_settings.h"
 #include "support/journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -52,12 +50,6 @@ protected:
     }
 
     static Object& Root() { return Scenes().Active().Root(); }
-    static std::vector<platform::EventParameters> Sent(const std::string& event) {
-        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event);
-    }
-    static std::vector<std::string> OpenedPages() {
-        return platform::Simulated<platform::RecordingUrlOpener, platform::UrlOpener>().opened;
-    }
 };
 
 TEST_F(MainMenuJourney, PlayLeadsToTheLobbyOnceAndTheFirstPressIsReportedOnce) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
 #include "core/popups/popup.h"
 #include "core/save/data_utils.h"
@@ -7,12 +8,11 @@
 #include "driver/inspect.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/scroll_view.h"
-#include "journeys/money_journey.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/in_app_panel/best_offers.h"
 #include "monetization/no_ads/no_ads_offer.h"
-#include "monetization/purchases/in_app_events.h"
 #include "monetization/purchases/selling.h"
+#include "support/money_journey.h"
 
 namespace vantorel {
 namespace {

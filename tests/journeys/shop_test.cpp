@@ -23,7 +23,7 @@
 #include "stations/common/cooking_item.h"
 #include "stations/common/meal_creator.h"
 #include "stations/common/spot_list.h"
-#include "stations/kitchen_test.h"
+#include "support/kitchen_test.h"
 
 namespace vantorel {
 namespace {

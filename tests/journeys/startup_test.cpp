@@ -11,6 +11,7 @@
 #include "platform/analytics.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -20,9 +21,6 @@ protected:
     static bool InMenu() { return Scenes().Find(scene_names::kMainMenu) != nullptr; }
     bool ReachesMenu() { return GetDriver().WaitUntil(InMenu, 60); }
 
-    static std::vector<platform::EventParameters> Sent(const std::string& event) {
-        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event);
-    }
     static std::int64_t Number(const platform::EventParameter& parameter) {
         return std::get<std::int64_t>(parameter.value);
     }

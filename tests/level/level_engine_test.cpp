@@ -7,22 +7,22 @@
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "engine/base/fault.h"
+#include "level/config/ads_settings.h"
 #include "level/config/app_model.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level/engine/level_records.h"
-#include "level/pause/resturant_pause.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/screens/resturant_pause.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/ads_settings.h"
-#include "platform/platform.h"
 #include "support/journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -325,7 +325,7 @@ TEST_F(LevelEngine, InterstitialsWaitTotalMinutesAndAreCountedByCalendarDate) {
     Play("wait 3");
     Global<AdsSettings>() = {.WaitingTime = 10, .DailyLimit = 2};
     const auto allowedAfter = [](double minutes) {
-        platform::Simulated<platform::FixedClock, platform::Clock>().Advance(minutes * 60);
+        Clock().Advance(minutes * 60);
         level_records::SetupInterstitial();
         return Global<AdManager>().canShowInterstitialAd;
     };

@@ -1,15 +1,17 @@
 #include "core/save/data_utils.h"
 #include "core/text/parse.h"
+#include "core/wallet/boost_offer_parser.h"
+#include "level/config/boosters_model.h"
 #include "level/config/level_data.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosters_model.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/goals/duration_strategy.h"
 #include "level_rules/goals/main_goal.h"
 #include "level_rules/goals/secondary_goal.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -116,9 +118,7 @@ TEST_F(GoalRules, TheMainGoalCountsAtOnceButCheersWhenTheCoinsLand) {
 struct BoosterStock : EngineTest {
     BoosterStock() { platform::ProvidePlatform(); }
 
-    static void Pass(double minutes) {
-        platform::Simulated<platform::FixedClock, platform::Clock>().Advance(minutes * 60);
-    }
+    static void Pass(double minutes) { Clock().Advance(minutes * 60); }
     static void Leave() {
         const LevelProgress progress;
         GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({LevelCompletionStatus::Loss, progress});

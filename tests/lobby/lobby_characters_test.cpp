@@ -12,6 +12,7 @@
 #include "lobby/characters/task_stories.h"
 #include "lobby/characters/tobrin.h"
 #include "lobby/rooms/room_contracts.h"
+#include "support/fake_room_host.h"
 #include "support/model_test.h"
 #include "tutorial/prologue/prolog_events.h"
 
@@ -20,24 +21,12 @@ namespace {
 
 using testing::ElementsAre;
 
-struct FakeLobby : Owner, IRoomHost {
-    void MoveCamera(RoomCameraPosition, std::function<void()>) override {}
-    void CameraZoomInOut(RoomCameraPosition view) override { camera = view.position; }
-    void CanControlCamera(bool value) override { canControl = value; }
-    void HideTopMenu(bool hide) override { topMenu = !hide; }
-    bool IsTopMenuActive() const override { return topMenu; }
-    void HideToDoInfoPannel() override {}
-    void BlockInput(bool) override {}
-    void ShowRoomCompletedPopup() override {}
-
-    Vec2 camera{};
-    bool canControl = true;
-    bool topMenu = false;
-};
-
 class LobbyCharactersTest : public ModelTest {
 protected:
-    LobbyCharactersTest() { tobrin.SetPlaces({{1.6f, 0}, {1.6f, 1.6f}}, {-0.8f, 0}); }
+    LobbyCharactersTest() {
+        lobby.topMenu = false;
+        tobrin.SetPlaces({{1.6f, 0}, {1.6f, 1.6f}}, {-0.8f, 0});
+    }
 
     void TapChef() { static_cast<PointerHandler&>(tobrin).OnPointerDown({}); }
     float DistanceOfChefTo(Vec2 point) { return glm::distance(tobrin.GetObject().Position(), point); }
@@ -61,7 +50,7 @@ protected:
         return speakers;
     }
 
-    FakeLobby lobby;
+    FakeRoomHost lobby;
     Tobrin& tobrin = Tobrin::Create(Root(), lobby);
 };
 

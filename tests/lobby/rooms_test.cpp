@@ -18,6 +18,7 @@
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/steps/room_file.h"
 #include "platform/stored_settings.h"
+#include "support/fake_room_host.h"
 #include "support/model_test.h"
 #include "tutorial/prologue/prolog_data_utils.h"
 
@@ -30,18 +31,7 @@ using Names = std::vector<std::string>;
 const std::string kRoomHead = "camera 0 0 7\noverview 0 0 7\npoint celebration 0 0\npoint chef 0 0\npoint work 0 0\n";
 
 /// A lobby whose camera arrives and whose conversations end at once.
-struct FakeLobby : Owner, IRoomHost, IRoomCast {
-    void MoveCamera(RoomCameraPosition, std::function<void()> onFinish) override {
-        if (onFinish) onFinish();
-    }
-    void CameraZoomInOut(RoomCameraPosition) override {}
-    void CanControlCamera(bool value) override { canControl = value; }
-    void HideTopMenu(bool hide) override { topMenu = !hide; }
-    bool IsTopMenuActive() const override { return topMenu; }
-    void HideToDoInfoPannel() override {}
-    void BlockInput(bool block) override { blocked = block; }
-    void ShowRoomCompletedPopup() override { ++completedPopups; }
-
+struct FakeLobby : FakeRoomHost, IRoomCast {
     void PlaceTobrin(Vec2) override {}
     void SetTobrinPlaces(std::vector<Vec2>, Vec2) override {}
     void TurnTobrin(bool) override {}
@@ -58,11 +48,7 @@ struct FakeLobby : Owner, IRoomHost, IRoomCast {
     void StartEmmaConversation() override { topMenu = true; }
     void StartRuvizaveduConversation() override { topMenu = true; }
 
-    bool topMenu = true;
-    bool canControl = true;
-    bool blocked = false;
     bool storiesFail = false;
-    int completedPopups = 0;
 };
 
 class Rooms : public ModelTest {

@@ -1,14 +1,15 @@
-#include "platform/platform.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include "app/command_line.h"
 #include "engine/base/log.h"
 #include "platform/credentials.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "platform/stored_settings.h"
 #include "platform/url_opener.h"
 

@@ -34,7 +34,9 @@ protected:
     static const ShopCatalogue& StandAt(RestaurantId restaurant, int level, const Saved& saved = {}) {
         GPrefs::SetDataJson(ParseJsonText("{}"), false);
         int total = level - 1;
-        for (int id = 0; id < static_cast<int>(restaurant); ++id) total += Model().GetTotalLevelForRestaurant(id);
+        for (const auto& entry : RestaurantsConfig::Restaurants()) {
+            if (entry.id < restaurant) total += Model().GetTotalLevelForRestaurant(entry.id);
+        }
         DataUtils::SetTotalsLevelsPlayed(total);
         for (const auto& [key, value] : saved) GPrefs::SetInt(key, value);
         Global<CsvLoadingService>().UpdateRestaurantCsv();
@@ -166,7 +168,7 @@ TEST_F(ShopModel, EveryPageAndItsShippedPriceListMatchRowForRow) {
     for (const RestaurantsConfig::Entry& entry : RestaurantsConfig::Restaurants()) {
         if (!entry.hasKitchen) continue;
         SCOPED_TRACE(entry.sceneName);
-        const int levels = Model().GetTotalLevelForRestaurant(static_cast<int>(entry.id));
+        const int levels = Model().GetTotalLevelForRestaurant(entry.id);
         const ShopCatalogue& catalogue = StandAt(entry.id, levels, {{Constant::Pan2Unlock, 1}});
         size_t bought = 0;
         for (size_t i = 0; i < ReadOffers(catalogue).size(); ++i) {

@@ -5,7 +5,7 @@
 #include "engine/input/collider.h"
 #include "level/engine/restaurant_stage.h"
 #include "level/orders/items.h"
-#include "stations/kitchen_test.h"
+#include "support/kitchen_test.h"
 
 namespace vantorel {
 namespace {

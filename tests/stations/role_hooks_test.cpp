@@ -7,7 +7,7 @@
 #include "stations/common/cooking_item.h"
 #include "stations/common/cup_machine.h"
 #include "stations/common/plate_rack.h"
-#include "stations/kitchen_test.h"
+#include "support/kitchen_test.h"
 
 namespace vantorel {
 namespace {

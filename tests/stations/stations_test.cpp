@@ -1,7 +1,7 @@
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
+#include "core/wallet/boost_type.h"
 #include "level/orders/items.h"
-#include "level_rules/boosters/boost_type.h"
 #include "stations/burger/burger_item.h"
 #include "stations/burger/meat.h"
 #include "stations/common/batch_oven.h"
@@ -10,7 +10,7 @@
 #include "stations/common/timer.h"
 #include "stations/donut/donut_item.h"
 #include "stations/fish/fish_item.h"
-#include "stations/kitchen_test.h"
+#include "support/kitchen_test.h"
 #include "support/model_test.h"
 
 namespace vantorel {

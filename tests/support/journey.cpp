@@ -58,6 +58,11 @@ std::string Journey::Play(std::string script) {
     return printed.str();
 }
 
+void Journey::Await(const std::function<bool()>& condition) {
+    constexpr float kPatienceSeconds = 300;
+    if (!GetDriver().WaitUntil(condition, kPatienceSeconds)) throw driver::DriverError("waited in vain");
+}
+
 void Journey::Restart() {
     GetDriver().Quit();
     options.game.fixedTime = Global<platform::Clock>().UtcNow();

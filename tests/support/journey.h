@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,6 +27,8 @@ protected:
 
     /// Runs driver commands, one a line or divided by ";", and returns what they printed.
     std::string Play(std::string script);
+    /// Plays until the condition holds; the test ends if that takes more than five minutes of game time.
+    void Await(const std::function<bool()>& condition);
     /// Quits in order. The next Play starts again on the same folder, at the time at which this run ended.
     void Restart();
     /// Writes a value to the save store at the next start.

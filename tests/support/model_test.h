@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/tables/csv_loading_service.h"
 #include "level/config/app_model.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 
@@ -17,7 +20,6 @@ protected:
     }
 
     static AppModel& Model() { return Global<AppModel>(); }
-    static platform::FixedClock& Clock() { return platform::Simulated<platform::FixedClock, platform::Clock>(); }
 
     bool Logged(std::string_view part) const {
         return std::ranges::any_of(log, [&](const std::string& line) { return line.find(part) != std::string::npos; });

@@ -8,6 +8,9 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "packer.h"
 #include "rasterizer.h"

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+#include <string_view>
+
 #include "atlas.h"
 #include "atlas_cache.h"
 #include "rasterizer.h"

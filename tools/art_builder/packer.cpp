@@ -5,6 +5,8 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <vector>
+
 namespace art {
 namespace {
 

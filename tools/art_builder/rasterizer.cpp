@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace art {
 namespace {

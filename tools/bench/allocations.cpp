@@ -1,5 +1,6 @@
 // Replaces the global operator new with one that counts.
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 

@@ -1,5 +1,7 @@
 #include "core/popups/base_popup.h"
 
+#include <algorithm>
+
 #include "core/ui/layers.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"

@@ -2,9 +2,9 @@
 
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/tutorial_type.h"
+#include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
-#include "level_rules/boosters/boost_type.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel::DataUtils {
 namespace {

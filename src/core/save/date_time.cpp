@@ -91,6 +91,14 @@ TimeSpan FromSeconds(double seconds) {
     return round<TimeSpan>(duration<double>(seconds));
 }
 
+TimeSpan FromMinutes(double minutes) {
+    return FromSeconds(minutes * 60);
+}
+
+TimeSpan FromHours(double hours) {
+    return FromSeconds(hours * 3600);
+}
+
 double TotalSeconds(TimeSpan span) {
     return span / 1.0s;
 }

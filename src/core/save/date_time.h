@@ -26,6 +26,8 @@ DateTime DateOf(DateTime time);
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 TimeSpan FromSeconds(double seconds);
+TimeSpan FromMinutes(double minutes);
+TimeSpan FromHours(double hours);
 double TotalSeconds(TimeSpan span);
 double TotalMinutes(TimeSpan span);
 double TotalHours(TimeSpan span);

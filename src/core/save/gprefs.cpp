@@ -4,8 +4,8 @@
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
 #include "core/text/parse.h"
+#include "core/wallet/boost_type.h"
 #include "engine/runtime/global.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel::GPrefs {
 namespace {
@@ -24,6 +24,10 @@ void MigrateKey(JsonNode& data, std::string_view oldKey, std::string_view newKey
         data.Set(newKey, data.TextOf(oldKey).empty() ? JsonNode::Leaf("0") : *data.Find(oldKey));
     }
     data.Remove(oldKey);
+}
+
+std::string PanTimerKey(std::string_view burgerItem) {
+    return std::string(burgerItem) + "_rewardedTimer";
 }
 
 }  // namespace
@@ -48,8 +52,12 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
     return std::string(text.empty() ? defaultValue : text);
 }
 
+std::optional<DateTime> FindDateTime(std::string_view key) {
+    return TryParseDateTime(TextOf(key));
+}
+
 DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
-    return TryParseDateTime(TextOf(key)).value_or(defaultValue);
+    return FindDateTime(key).value_or(defaultValue);
 }
 
 void SetInt(std::string_view key, int value) {
@@ -67,6 +75,10 @@ void SetBool(std::string_view key, bool value) {
 void SetString(std::string_view key, std::string_view value) {
     Global<Store>().root.Set(key, JsonNode::Leaf(std::string(value)));
     SetDirty(true);
+}
+
+void SetDateTime(std::string_view key, DateTime time) {
+    SetString(key, GeneralText(time));
 }
 
 bool HasKey(std::string_view key) {
@@ -104,9 +116,13 @@ void Migrate(JsonNode& data) {
     MigrateKey(data, "ServeAll", DataUtils::GetBoostCountKey(BoostType::ServeAll));
 }
 
+void StartPanTimer(std::string_view burgerItem, TimeSpan length) {
+    SetDateTime(PanTimerKey(burgerItem), Now() + length);
+}
+
 bool IsPanTimerFinished(std::string_view burgerItem) {
     const DateTime now = Now();
-    return GetDateTime(std::string(burgerItem) + "_rewardedTimer", now) <= now;
+    return GetDateTime(PanTimerKey(burgerItem), now) <= now;
 }
 
 }  // namespace vantorel::GPrefs

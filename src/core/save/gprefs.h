@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,16 @@ float GetFloat(std::string_view key, float defaultValue = 0);
 /// Every text but "false", in any letter case, reads as true.
 bool GetBool(std::string_view key, bool defaultValue = false);
 std::string GetString(std::string_view key, std::string_view defaultValue = "");
-/// Reads a time stored with GeneralText or InvariantText; any other text gives the default.
+/// Reads a time stored with GeneralText or InvariantText; any other text counts as absent.
+std::optional<DateTime> FindDateTime(std::string_view key);
 DateTime GetDateTime(std::string_view key, DateTime defaultValue);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetBool(std::string_view key, bool value);
 void SetString(std::string_view key, std::string_view value);
+/// Stores it as GeneralText.
+void SetDateTime(std::string_view key, DateTime time);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
@@ -40,7 +44,9 @@ void SetDataJson(JsonNode data, bool markDirty);
 /// Renames the keys of old versions in a tree that is about to become the store.
 void Migrate(JsonNode& data);
 
-/// False while the rewarded temporary upgrade of the first restaurant's item of this name is running.
+/// Starts the rewarded temporary upgrade of the first restaurant's item of this name.
+void StartPanTimer(std::string_view burgerItem, TimeSpan length);
+/// False while that upgrade is running.
 bool IsPanTimerFinished(std::string_view burgerItem);
 
 }  // namespace vantorel::GPrefs

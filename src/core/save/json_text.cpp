@@ -2,6 +2,7 @@
 // characters without a short escape are written as they are.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/save/json_node.h"

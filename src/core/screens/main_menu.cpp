@@ -25,9 +25,9 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "level/config/ads_settings.h"
 #include "monetization/ads/ad_consent.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/ads_settings.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 

@@ -5,8 +5,8 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
+#include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 namespace {

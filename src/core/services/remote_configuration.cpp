@@ -1,13 +1,13 @@
 #include "core/services/remote_configuration.h"
 
+#include "core/tables/app_config.h"
 #include "core/text/parse.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_config.h"
-#include "level_rules/boosters/boosters_model.h"
-#include "level_rules/combos/combo_settings.h"
-#include "monetization/ads/ads_settings.h"
+#include "level/config/ads_settings.h"
+#include "level/config/boosters_model.h"
+#include "level/config/combo_settings.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
 

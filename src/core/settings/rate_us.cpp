@@ -1,5 +1,6 @@
 #include "core/settings/rate_us.h"
 
+#include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -31,8 +32,7 @@ void AddStars(Object& parent) {
         const ui::Place place{.at = {step * 158, 14 - step * step * 11}, .size = Vec2{176 - std::abs(step) * 24}};
         Object& star = ui::Icon(arc, "ui/star", place).GetObject();
         star.SetRotation(step * -9);
-        star.SetScale(0);
-        TweenScale(star, 1, 0.4f, Ease::OutBack).SetDelay(0.35f + step * 0.08f).SetUnscaled();
+        PopIn(star, 0.4f).SetDelay(0.35f + step * 0.08f).SetUnscaled();
     }
 }
 

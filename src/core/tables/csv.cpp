@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace vantorel {
 
 const std::string& Cell(const CsvRow& row, std::string_view name) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/tables/app_config.h"
 #include "engine/base/owner.h"
 #include "engine/base/signal.h"
 #include "engine/tasks/task.h"
-#include "level/config/app_config.h"
 
 namespace vantorel {
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/tables/csv.h"
 #include "engine/assets/asset_files.h"

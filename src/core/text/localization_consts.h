@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 /// Text keys that more than one feature uses.
 namespace vantorel::LocalizationConsts {

@@ -1,5 +1,7 @@
 #include "core/text/named_enum.h"
 
+#include <algorithm>
+
 #include "core/text/parse.h"
 
 namespace vantorel::named_enum {

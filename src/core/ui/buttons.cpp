@@ -137,6 +137,12 @@ PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::s
     return button;
 }
 
+PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int price, Place place) {
+    PushButton& button = IconTextButton(parent, std::move(name), currency, "", Tint::Green, place);
+    button.Caption().SetText(std::to_string(price));
+    return button;
+}
+
 PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place) {
     return SignButton(parent, std::move(name), "square", icon, tint, place);
 }

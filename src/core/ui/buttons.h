@@ -51,6 +51,8 @@ PushButton& TextButton(Object& parent, std::string name, std::string_view key, T
 /// The same with a picture before the caption: a price, or a sign.
 PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::string_view key, Tint tint,
                            Place place = {});
+/// A green button with a currency's picture and an amount.
+PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int price, Place place = {});
 PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place = {});
 PushButton& RoundButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place = {});
 /// The red cross, named "Close", on the top right corner of a panel.

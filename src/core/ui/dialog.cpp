@@ -56,6 +56,11 @@ Task<> DialogFrame::Disappear() {
     return Play(0, kSmallScale, kDisappearSeconds, Ease::InBack);
 }
 
+Task<> DialogFrame::Dismiss() {
+    co_await Disappear();
+    GetObject().Destroy();
+}
+
 Task<> DialogFrame::Play(float opacity, float scale, float seconds, Ease ease) {
     playing.Kill();
     panel->Require<InputGroup>().interactable = false;

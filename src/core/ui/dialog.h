@@ -27,6 +27,8 @@ public:
 
     Task<> Appear();
     Task<> Disappear();
+    /// Disappears, and then destroys its object.
+    Task<> Dismiss();
 
     Ref<Object> panel;
     /// The cream area inside the rim and below the ribbon.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/collider.h"
+#include "engine/scene/search.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -34,6 +35,17 @@ Object& MakeCanvas(Object& parent, std::string name, int layer, int order) {
     object.SetSorting(layer, order);
     object.Add<Canvas>().FollowCamera();
     return object;
+}
+
+Object& CanvasOf(const Object& object) {
+    return Ref(FindInParents<Canvas>(object))->GetObject();
+}
+
+void Clear(Object& parent) {
+    for (Object* child : parent.Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
 }
 
 Object& Box(Object& parent, std::string name, Place place, Vec2 usualSize) {

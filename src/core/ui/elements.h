@@ -21,8 +21,16 @@ struct Place {
     Vec2 size{0, 0};
 };
 
+/// Where a screen keeps its counters.
+inline constexpr Place kTopLeftCorner{.anchor = anchor::kTopLeft, .at = {kGap, -kGap}};
+inline constexpr Place kTopRightCorner{.anchor = anchor::kTopRight, .at = {-kGap, -kGap}};
+
 /// A canvas that covers the screen, on one of the layers of layers.h.
 Object& MakeCanvas(Object& parent, std::string name, int layer, int order = 0);
+/// The nearest canvas that holds the object; throws if there is none.
+Object& CanvasOf(const Object& object);
+/// Hides the children at once, so that the layout forgets them, and destroys them.
+void Clear(Object& parent);
 /// An empty rectangle. Like every element, it turns and scales about its centre.
 Object& Box(Object& parent, std::string name, Place place = {}, Vec2 usualSize = {0, 0});
 /// An empty rectangle that covers its parent.

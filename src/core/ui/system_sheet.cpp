@@ -33,8 +33,7 @@ Task<> ShowSystemSheet(Ref<DialogFrame> frame, Task<> answered) {
     frame->Appear();
     const Task<> halt = HaltGameUntil(answered);
     co_await halt;
-    co_await frame->Disappear();
-    frame->GetObject().Destroy();
+    co_await frame->Dismiss();
 }
 
 }  // namespace vantorel::ui

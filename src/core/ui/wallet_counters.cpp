@@ -1,8 +1,8 @@
 #include "core/ui/wallet_counters.h"
 
+#include "core/events/in_app_events.h"
 #include "core/ui/small_components.h"
 #include "level/config/app_model.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel::ui {
 namespace {

@@ -1,5 +1,7 @@
 #include "core/ui/widgets.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/input/collider.h"
@@ -51,6 +53,10 @@ Bar& ProgressBar(Object& parent, std::string name, Tint tint, Place place) {
     Bar& bar = track.Add<Bar>(fill.Add<Image>(Tinted("bar_fill", tint), ImageFit::Stretch));
     bar.SetShare(0);
     return bar;
+}
+
+void AddCount(Bar& bar, int count, int total) {
+    Value(bar.GetObject(), "Count", kSmallCaption, {.size = {240, 48}}).SetText(fmt::format("{}/{}", count, total));
 }
 
 CounterParts Counter(Object& parent, std::string name, Sprite icon, Place place) {

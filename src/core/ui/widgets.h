@@ -24,6 +24,8 @@ private:
 };
 
 Bar& ProgressBar(Object& parent, std::string name, Tint tint, Place place = {});
+/// Writes "3/20" on a bar, in a label named "Count".
+void AddCount(Bar& bar, int count, int total);
 
 struct CounterParts {
     Object& root;

@@ -30,6 +30,12 @@ void VFXSystem::PlayOneShot(std::string_view effect, Object& parent, VFXComponen
     GetEffect(effect, &parent)->Play(std::move(callback));
 }
 
+void VFXSystem::PlayAt(std::string_view effect, Vec2 position, VFXComponent::Callback callback) {
+    const VFX vfx = GetEffect(effect);
+    vfx->GetObject().SetWorldPosition(position);
+    vfx->Play(std::move(callback));
+}
+
 void VFXSystem::PlayCurved(std::string_view effect, Vec2 startPosition, Vec2 endPosition, float time,
                            VFXComponent::Callback callback) {
     GetEffect(effect)->Play(startPosition, endPosition, time, std::move(callback));

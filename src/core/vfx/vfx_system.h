@@ -16,6 +16,8 @@ public:
     /// It does not play yet.
     VFX GetEffect(std::string_view effect, Object* parent = nullptr);
     void PlayOneShot(std::string_view effect, Object& parent, VFXComponent::Callback callback = {});
+    /// In front of the popups, at a point of the world.
+    void PlayAt(std::string_view effect, Vec2 position, VFXComponent::Callback callback = {});
     void PlayCurved(std::string_view effect, Vec2 startPosition, Vec2 endPosition, float time,
                     VFXComponent::Callback callback = {});
 };

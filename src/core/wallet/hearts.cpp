@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/events/core_events.h"
 #include "core/save/constant.h"
@@ -31,7 +32,7 @@ PlayerStats& Stats() {
 }
 
 void StartRefillAt(DateTime time) {
-    GPrefs::SetString(kRefillStartKey, GeneralText(time));
+    GPrefs::SetDateTime(kRefillStartKey, time);
 }
 
 /// The fish kitchen opens with a second plate and two places in its oven.
@@ -61,7 +62,7 @@ void Hearts::GrantFirstRun() {
     SetTotalCoin(kStartingCoins);
     SetTotalStar(0);
     SetTotalGems(kStartingGems);
-    GPrefs::SetString(Constant::FirstOpen_Time, GeneralText(Now()));
+    GPrefs::SetDateTime(Constant::FirstOpen_Time, Now());
 }
 
 void Hearts::Update() {
@@ -78,7 +79,7 @@ void Hearts::OnFocus(bool hasFocus) {
     if (hasFocus) {
         RefreshHeart();
     } else {
-        GPrefs::SetString(Constant::LastGamePausedTime, GeneralText(Now()));
+        GPrefs::SetDateTime(Constant::LastGamePausedTime, Now());
     }
 }
 
@@ -139,7 +140,7 @@ TimeSpan Hearts::UnlimitedLivesLeft() const {
 
 void Hearts::HeartsLoose() {
     if (hearts >= Constant::MaxHearts) StartRefillAt(Now());
-    if (UnlimitedLivesLeft() > TimeSpan::zero()) {
+    if (HasUnlimitedLives()) {
         // The count in memory follows at the next refresh.
         GPrefs::SetInt(Constant::ConstantHearts, Constant::MaxHearts);
     } else {
@@ -161,7 +162,7 @@ void Hearts::RefillDefaultHearts() {
 
 void Hearts::AddFreeUnlimitedLives(int minutes) {
     const DateTime end = Now() + UnlimitedLivesLeft() + std::chrono::minutes(minutes);
-    GPrefs::SetString(Constant::freeUnlimitedLifeStartTime, GeneralText(end));
+    GPrefs::SetDateTime(Constant::freeUnlimitedLifeStartTime, end);
     RefillDefaultHearts();
     FireUpdateHeatEvent();
 }

@@ -29,6 +29,9 @@ public:
     void SetTotalStar(int stars);
     /// Adds the coins and the purchased bonus on them.
     void AddCoins(int coins);
+    // A negative amount is spent.
+    void AddGems(int gems) { SetTotalGems(TotalGems() + gems); }
+    void AddStars(int stars) { SetTotalStar(TotalStar() + stars); }
     /// In percent. It belongs to the device, not to the save.
     float ExtraCoinsBonus() const;
     void SetExtraCoinsBonus(float percent);
@@ -38,6 +41,7 @@ public:
     std::string HeartTimerText() const;
     /// What is left of the unlimited-lives period; zero when there is none.
     TimeSpan UnlimitedLivesLeft() const;
+    bool HasUnlimitedLives() const { return UnlimitedLivesLeft() > TimeSpan::zero(); }
 
     /// Takes a life as a level starts, unless lives are unlimited. Publishes nothing.
     void HeartsLoose();

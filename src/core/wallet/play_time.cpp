@@ -1,5 +1,7 @@
 #include "core/wallet/play_time.h"
 
+#include <algorithm>
+
 #include "core/events/core_events.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
@@ -32,7 +34,7 @@ void StoreGameTime(TimeSpan total) {
 }
 
 void UpdateTotalGameTime() {
-    const auto stamp = TryParseDateTime(GPrefs::GetString(Constant::GameTime_Timer));
+    const auto stamp = GPrefs::FindDateTime(Constant::GameTime_Timer);
     const auto total = TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime));
     // The stamp has whole seconds, so now is cut to them too: otherwise each update would add a fraction too much.
     const DateTime now = std::chrono::floor<std::chrono::seconds>(Now());

@@ -1,9 +1,9 @@
 // How PriceTables is read from the general file.
 #include "core/save/constant.h"
+#include "core/wallet/boost_offer_parser.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "level/config/general_csv.h"
-#include "level_rules/boosters/boosters_model.h"
 
 namespace vantorel {
 namespace {

@@ -52,7 +52,11 @@ void Animator::SetInteger(const std::string& parameter, int value) {
     parameters[parameter] = value;
     const std::string_view after = ChosenByRules();
     if (after == before) return;
-    after.empty() ? Stop() : Play(after);
+    if (after.empty()) {
+        Stop();
+    } else {
+        Play(after);
+    }
 }
 
 int Animator::GetInteger(const std::string& parameter) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/animation/clip.h"
 #include "engine/assets/data_lines.h"

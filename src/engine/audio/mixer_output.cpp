@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"

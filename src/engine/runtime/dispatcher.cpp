@@ -1,6 +1,7 @@
 #include "engine/runtime/dispatcher.h"
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/fault.h"

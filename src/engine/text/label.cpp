@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/painter.h"

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/ui/layers.h"
+#include "core/wallet/boost_type.h"
 #include "engine/animation/rig.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_emitter.h"
@@ -12,7 +13,6 @@
 #include "level/characters/order_popup.h"
 #include "level/characters/skin_data.h"
 #include "level/config/app_model.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 namespace {

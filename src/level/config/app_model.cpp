@@ -68,7 +68,8 @@ const RestaurantData* AppModel::GetRestaurantByName(std::string_view name) const
     return row == GeneralCsv.Restaurants.end() ? nullptr : &*row;
 }
 
-int AppModel::GetTotalLevelForRestaurant(int id) const {
+int AppModel::GetTotalLevelForRestaurant(RestaurantId restaurant) const {
+    const int id = static_cast<int>(restaurant);
     const auto row = std::ranges::find(GeneralCsv.Restaurants, id, &RestaurantData::id);
     if (row == GeneralCsv.Restaurants.end()) throw std::out_of_range(fmt::format("No restaurant has the id {}", id));
     return row->levelsCount;

@@ -9,8 +9,10 @@
 
 namespace vantorel {
 
-/// The model of the running game, reached as Global<AppModel>(). What remote configuration sets for a single feature
-/// (AdsSettings, ComboSettings, BoostersModel) is a Global of that feature.
+enum class RestaurantId;
+
+/// The model of the running game, reached as Global<AppModel>(). What remote configuration sets (AdsSettings,
+/// ComboSettings, BoostersModel) is each a Global of its own.
 class AppModel {
 public:
     void SetLevelData(const vantorel::LevelData& data) { LevelData = data; }
@@ -28,7 +30,7 @@ public:
 
     const RestaurantData* GetRestaurantByName(std::string_view name) const;
     /// Throws std::out_of_range for an id that the table lacks.
-    int GetTotalLevelForRestaurant(int id) const;
+    int GetTotalLevelForRestaurant(RestaurantId id) const;
 
     /// Recomputes the saved total of levels won from each restaurant's own next level.
     void RecalculateLevelProgress() const;

@@ -3,8 +3,8 @@
 #include "engine/runtime/global.h"
 #include "level/config/app_model.h"
 #include "level/config/levels_table.h"
+#include "level/config/team_upgrades_data.h"
 #include "level/orders/orders_table.h"
-#include "shop/team/team_upgrades_data.h"
 
 namespace vantorel {
 namespace {

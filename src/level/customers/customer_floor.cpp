@@ -13,12 +13,12 @@
 #include "level/characters/characters_manager.h"
 #include "level/characters/order_popup.h"
 #include "level/config/level_data.h"
+#include "level/config/team_upgrades_data.h"
 #include "level/engine/earnings.h"
 #include "level/engine/restaurant_stage.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/duration_strategy.h"
 #include "level_rules/hud/resturant_ui.h"
-#include "shop/team/team_upgrades_data.h"
 
 namespace vantorel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/wallet/boost_type.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 namespace {

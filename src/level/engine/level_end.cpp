@@ -2,6 +2,7 @@
 
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/tutorial_type.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/services/database_manager.h"
@@ -17,7 +18,6 @@
 #include "level/engine/level_events.h"
 #include "level/engine/level_records.h"
 #include "level_rules/hud/resturant_ui.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel {
 namespace {
@@ -73,7 +73,7 @@ void LevelEnd::SaveWin() {
     const int nextLevel = level.CurrentLevelOfGame() + 1;
     Guarded([&] { level_records::RecordWin(level.SceneName(), nextLevel); });
     Guarded([] { Hearts::Instance().HeartsGain(); });
-    Guarded([] { Hearts::Instance().SetTotalStar(Hearts::Instance().TotalStar() + 1); });
+    Guarded([] { Hearts::Instance().AddStars(1); });
     Guarded([&] { Hearts::Instance().AddCoins(earnings.totalCoins); });
     Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), nextLevel, LevelCompletionStatus::Win); });
 }

@@ -13,9 +13,9 @@
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
+#include "level/config/ads_settings.h"
 #include "level/config/restaurants_config.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/ads_settings.h"
 #include "monetization/xpromo/xpromo_manager.h"
 #include "platform/stored_settings.h"
 
@@ -45,7 +45,7 @@ void Report(AdjustEventsManager::EventToken token, std::string_view name, std::s
 }
 
 std::optional<DateTime> LastInterstitial() {
-    return TryParseDateTime(GPrefs::GetString(Constant::LastInterstitialAdTime));
+    return GPrefs::FindDateTime(Constant::LastInterstitialAdTime);
 }
 
 int InterstitialsToday() {

@@ -15,7 +15,7 @@ constexpr float kSpawnDistance = 14.5f;
 /// Keeps presses from the kitchen until cooking starts.
 class RestaurantClickBlocker : public Component {
     void Awake() override {
-        ui::Shade(GetObject(), Color::Hex(0, 0));
+        ui::Shade(GetObject(), kClear);
         GetEvent<RestaurantCookingStartedEvent>().Subscribe(this, [this] { GetObject().SetActive(false); });
     }
 };

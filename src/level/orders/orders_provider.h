@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "level/orders/order.h"
 #include "level/orders/orders_table.h"

@@ -1,6 +1,7 @@
 #include "level/orders/orders_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/text/named_enum.h"
 #include "core/text/parse.h"

@@ -51,7 +51,7 @@ Object& AddBoostIcon(Object& parent, BoostType type, Vec2 position) {
 
 /// Names the booster under the spot where it pops up.
 void Announce(Object& icon, BoostType type, Vec2 spawnPoint) {
-    Object& canvas = FindInParents<Canvas>(icon)->GetObject();
+    Object& canvas = ui::CanvasOf(icon);
     const Vec2 spot = canvas.ToLocal(spawnPoint);
     Shout(canvas, LocalizationConsts::Shop::BoostNameKey(type), 46, spot + kNameOffset, kNameSeconds);
     SoundManager::PlaySFXSound("BoostChosen");

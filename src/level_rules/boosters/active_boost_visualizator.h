@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/wallet/boost_type.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 

@@ -5,8 +5,8 @@
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "engine/text/localization.h"
+#include "level/config/boosters_model.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosters_model.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
@@ -61,9 +61,7 @@ std::string BoostInfoText(BoostType type) {
 }
 
 ui::PushButton& AddBuyPackButton(Object& parent, ui::Place place) {
-    ui::PushButton& buy = ui::IconTextButton(parent, "Buy", "ui/gem", "", ui::Tint::Green, place);
-    buy.Caption().SetText(std::to_string(BoostsBuyManager::kPackGems));
-    return buy;
+    return ui::PriceButton(parent, "Buy", "ui/gem", BoostsBuyManager::kPackGems, place);
 }
 
 void AddPackSizeText(Object& parent, float textSize, Vec2 position) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/game_event.h"
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <set>
 
+#include "core/wallet/boost_type.h"
 #include "level/engine/level_types.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 

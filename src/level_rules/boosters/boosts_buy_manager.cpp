@@ -8,7 +8,7 @@ namespace vantorel::BoostsBuyManager {
 bool BuyBoosts(BoostType boostType, int boostsAmount, int gemsCost) {
     Hearts& wallet = Hearts::Instance();
     if (wallet.TotalGems() < gemsCost) return false;
-    wallet.SetTotalGems(wallet.TotalGems() - gemsCost);
+    wallet.AddGems(-gemsCost);
     BoostsIngameData::Instance().ChangeBoostsAmount(boostType, boostsAmount);
     return true;
 }

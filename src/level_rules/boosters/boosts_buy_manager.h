@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 /// Boosters are sold for gems, in packs of one size and one price.
 namespace vantorel::BoostsBuyManager {

@@ -39,7 +39,7 @@ void BoostsIngameData::ChangeBoostsAmount(BoostType type, int amount) {
 
 void BoostsIngameData::AddUnlimitedBoost(BoostType type, double minutes) {
     const DateTime start = std::max(Now(), DataUtils::GetUnlimitedBoost(UnlimitedKey(type)));
-    DataUtils::SetUnlimitedBoost(UnlimitedKey(type), start + FromSeconds(minutes * 60));
+    DataUtils::SetUnlimitedBoost(UnlimitedKey(type), start + FromMinutes(minutes));
     Log("Unlimited {} Added", EnumName(type));
 }
 

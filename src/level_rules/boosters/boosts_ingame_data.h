@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/wallet/boost_type.h"
 #include "engine/base/owner.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 

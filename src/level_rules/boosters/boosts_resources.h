@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/wallet/boost_type.h"
 #include "engine/assets/sprite.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel::BoostsResources {
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/tween/tweens.h"
+#include "level/config/boosters_model.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosters_model.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
@@ -72,12 +73,8 @@ private:
     void BuyBoosts() {
         if (!BoostsBuyManager::BuyBoosts(boostType)) return onPurchaseFail();
         SoundManager::PlaySFXSound(AllAudioType::WaiterUpgraded);
-        CompleteTweens(boostImage);
-        PunchScale(boostImage, {0.35f, 0.35f}, 0.5f, 5);
-        // Without a parent it plays in front of the other cards.
-        const auto celebration = VFXSystem::Instance().GetEffect("Celebration");
-        celebration->GetObject().SetWorldPosition(boostImage->WorldPosition());
-        celebration->Play([image = boostImage] {
+        Bounce(boostImage, {0.35f, 0.35f}, 0.5f, 5);
+        VFXSystem::Instance().PlayAt("Celebration", boostImage->WorldPosition(), [image = boostImage] {
             if (image) image->Require<ShimmerVFX>().DoAnimation(0);
         });
     }

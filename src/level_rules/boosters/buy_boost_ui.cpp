@@ -1,5 +1,6 @@
 #include "level_rules/boosters/buy_boost_ui.h"
 
+#include "core/events/in_app_events.h"
 #include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization_consts.h"
@@ -8,7 +9,6 @@
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
 #include "level_rules/boosters/boosts_resources.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 namespace {
@@ -36,8 +36,8 @@ void BuyBoostUI::Awake() {
     ui::Text(body, LocalizationConsts::Shop::BoostInfoKey(currentBoostType), ui::kBody,
              {.at = {0, -85}, .size = {760, 120}});
     AddBuyPackButton(body, {.anchor = anchor::kBottom}).OnTap(this, &BuyBoostUI::PressOK);
-    ui::GemsIndicator(GetObject(), {.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}});
-    frame->close->OnTap(this, [this] { Close(); });
+    ui::GemsIndicator(GetObject(), ui::kTopRightCorner);
+    frame->close->OnTap(this, [this] { frame->Dismiss(); });
     frame->Appear();
 }
 
@@ -53,13 +53,8 @@ bool BuyBoostUI::TryBuy() {
     if (!BoostsBuyManager::BuyBoosts(currentBoostType)) return false;
     SoundManager::PlaySFXSound(AllAudioType::WaiterUpgraded);
     OnPurchaseDone.Publish(currentBoostType);
-    Close();
+    frame->Dismiss();
     return true;
-}
-
-Task<> BuyBoostUI::Close() {
-    co_await frame->Disappear();
-    GetObject().Destroy();
 }
 
 }  // namespace vantorel

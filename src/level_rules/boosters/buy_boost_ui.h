@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/dialog.h"
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 
@@ -18,7 +18,6 @@ private:
     void Awake() override;
     void PressOK();
     bool TryBuy();
-    Task<> Close();
 
     BoostType currentBoostType;
     Ref<ui::DialogFrame> frame;

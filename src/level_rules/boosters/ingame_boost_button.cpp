@@ -1,5 +1,7 @@
 #include "level_rules/boosters/ingame_boost_button.h"
 
+#include "core/events/in_app_events.h"
+#include "core/motion/pops.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
@@ -16,7 +18,6 @@
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
 #include "level_rules/hud/shout.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 namespace {
@@ -51,11 +52,9 @@ void IngameBoostButton::OnClick() {
 
 void IngameBoostButton::OnBoostActivated(BoostType type) {
     if (type != boostType) return;
-    CompleteTweens(icon);
-    PunchScale(icon, {0.6f, 0.6f}, 0.5f, 4);
+    Bounce(icon, {0.6f, 0.6f}, 0.5f, 4);
     VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
-    Shout(FindInParents<Canvas>(GetObject())->GetObject(), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace,
-          0.6f);
+    Shout(ui::CanvasOf(GetObject()), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace, 0.6f);
     for (const Waiter* waiter : MainRestaurantReferenceHolder::Get().WaitingCustomers()) {
         const Vec2 bubble = waiter->View().Bubble().FillBar().WorldPosition();
         VFXSystem::Instance().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "core/wallet/boost_type.h"
 #include "engine/scene/object.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 

@@ -12,9 +12,9 @@
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "level/config/boosters_model.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosters_model.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/buy_boost_ui.h"
@@ -103,7 +103,7 @@ void PregameBoostButtonsUi::SelectOrOffer(BoostType type) {
         FirebaseEventsSender::SendBoosterClickedInPlayPopupEvent(type);
         SelectBoost(type);
     } else {
-        Object& screen = FindInParents<Canvas>(GetObject())->GetObject();
+        Object& screen = ui::CanvasOf(GetObject());
         BuyBoostUI::Open(screen, type).OnPurchaseDone.Subscribe(this, &PregameBoostButtonsUi::SelectBoost);
     }
 }

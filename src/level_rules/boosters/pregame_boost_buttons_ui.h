@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ui/elements.h"
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 

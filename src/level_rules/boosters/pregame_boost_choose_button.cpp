@@ -1,6 +1,7 @@
 #include "level_rules/boosters/pregame_boost_choose_button.h"
 
 #include "core/motion/loop_chain.h"
+#include "core/motion/pops.h"
 #include "core/save/data_utils.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
@@ -9,9 +10,9 @@
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
 #include "level/config/app_model.h"
+#include "level/config/boosters_model.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosters_model.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
 #include "level_rules/screens/info_bubble.h"
@@ -125,8 +126,7 @@ void PregameBoostChooseButton::DisplayTimer(int secondsLeft) {
 
 void PregameBoostChooseButton::Celebrate() {
     if (!IsActiveAndEnabled()) return;
-    CompleteTweens(boostImage);
-    PunchScale(boostImage, {0.3f, 0.3f}, 0.45f, 5);
+    Bounce(boostImage, {0.3f, 0.3f}, 0.45f, 5);
     VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/signal.h"
-#include "level_rules/combos/combo_settings.h"
+#include "level/config/combo_settings.h"
 
 namespace vantorel {
 

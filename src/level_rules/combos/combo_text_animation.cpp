@@ -9,8 +9,8 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/tween/tweens.h"
 #include "level/characters/order_popup.h"
+#include "level/config/combo_settings.h"
 #include "level/engine/gameplay_pools.h"
-#include "level_rules/combos/combo_settings.h"
 #include "level_rules/hud/earning_animations.h"
 
 namespace vantorel {

@@ -1,5 +1,6 @@
 #include "level_rules/combos/combo_ui_manager.h"
 
+#include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/ui/small_components.h"
@@ -68,8 +69,7 @@ void ComboUiManager::OnComboLevelChanged(int currentLevel) {
     PulseHit(*bolt->Parent());
     if (currentLevel < kMaxComboLevel) return;
     VFXSystem::Instance().PlayOneShot("X5Combo", track);
-    CompleteTweens(track);
-    PunchScale(track, {0.1f, 0.3f}, 0.5f, 6);
+    Bounce(track, {0.1f, 0.3f}, 0.5f, 6);
 }
 
 void ComboUiManager::OnComboTimeExpire() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 

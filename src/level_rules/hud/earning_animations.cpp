@@ -174,10 +174,4 @@ Label& AddCoinAmount(Object& parent, float textSize) {
     return ui::Value(parent, "Amount", style, {.at = {1.5f * textSize, 0}, .size = {3.5f * textSize, 0}});
 }
 
-void PulseHit(Object& icon) {
-    KillTweens(icon);
-    icon.SetScale(std::min(icon.Scale().x * 1.15f, 1.35f));
-    TweenScale(icon, 1, 0.5f);
-}
-
 }  // namespace vantorel

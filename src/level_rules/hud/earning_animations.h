@@ -34,7 +34,5 @@ void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
 void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action);
 /// A coin, with a text to its right for the amount. Together they are centred on `parent`.
 Label& AddCoinAmount(Object& parent, float textSize);
-/// Makes an icon of scale 1 flinch as something lands on it.
-void PulseHit(Object& icon);
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #include "level_rules/hud/restaurant_goal.h"
 
+#include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
@@ -70,8 +71,7 @@ void RestaurantGoal::Awake() {
 
     shade->SetOpacity(0);
     TweenOpacity(shade, 1, 0.25f);
-    bg->SetScale(0);
-    TweenScale(bg, 1, 0.35f, Ease::OutBack);
+    PopIn(bg, 0.35f);
     TweenPositionX(tobrin, kPanelShift - width / 2 - kChefDistance, 0.45f, Ease::OutCubic);
     SoundManager::PlaySFXSound(AllAudioType::LevelStarting);
 }
@@ -100,8 +100,7 @@ Object& RestaurantGoal::AddBlock(Object& row, std::string name, Sprite icon, std
     ui::Value(block, "Caption", ui::Sized(ui::kCaption, 36),
               {.anchor = anchor::kTop, .at = {0, -206}, .size = {kBlockSize.x - 20, captionHeight}})
         .SetText(std::move(caption));
-    block.SetScale(0);
-    TweenScale(block, 1, 0.35f, Ease::OutBack).SetDelay(0.2f + 0.12f * static_cast<float>(blocks.size()));
+    PopIn(block, 0.35f).SetDelay(0.2f + 0.12f * static_cast<float>(blocks.size()));
     blocks.emplace_back(block);
     return block;
 }

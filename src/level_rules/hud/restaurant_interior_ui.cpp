@@ -1,6 +1,7 @@
 #include "level_rules/hud/restaurant_interior_ui.h"
 
 #include "core/motion/custom_animator.h"
+#include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
@@ -8,19 +9,19 @@
 #include "core/vfx/vfx_system.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
+#include "level/config/boosters_model.h"
 #include "level/config/level_resources.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
-#include "level/pause/resturant_pause.h"
 #include "level_rules/boosters/active_boost_visualizator.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosters_model.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/ingame_boost_button.h"
 #include "level_rules/combos/combo_ui_manager.h"
 #include "level_rules/goals/main_goal.h"
 #include "level_rules/hud/earning_animations.h"
 #include "level_rules/hud/shout.h"
+#include "level_rules/screens/resturant_pause.h"
 
 namespace vantorel {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/widgets.h"
+#include "core/wallet/boost_type.h"
 #include "engine/tasks/task.h"
-#include "level_rules/boosters/boost_type.h"
 
 namespace vantorel {
 

@@ -4,6 +4,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/ui/kit.h"
 #include "engine/tasks/waits.h"
+#include "level/config/ads_settings.h"
 #include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
@@ -15,7 +16,6 @@
 #include "level_rules/screens/goal_achive_ui.h"
 #include "level_rules/screens/goal_failed_ui.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/ads_settings.h"
 
 namespace vantorel {
 namespace {

@@ -37,8 +37,7 @@ void CountUpText::Show(int value) {
 }
 
 CountUpText& AddWalletTally(Object& screen, int start) {
-    const ui::Place corner{.anchor = anchor::kTopLeft, .at = {ui::kGap, -ui::kGap}};
-    return CountUpText::Make(ui::Counter(screen, "Coins", "ui/coin", corner).value, start);
+    return CountUpText::Make(ui::Counter(screen, "Coins", "ui/coin", ui::kTopLeftCorner).value, start);
 }
 
 }  // namespace vantorel

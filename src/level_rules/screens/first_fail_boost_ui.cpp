@@ -1,5 +1,7 @@
 #include "level_rules/screens/first_fail_boost_ui.h"
 
+#include "core/events/in_app_events.h"
+#include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
@@ -15,7 +17,6 @@
 #include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_result.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 namespace {
@@ -36,7 +37,7 @@ void FirstFailBoostUi::Wire() {
     AddGoalResult(body, level, {.anchor = anchor::kTop, .at = {0, -6}});
     AddEncouragement(body);
     AddButtons(body);
-    ui::GemsIndicator(GetObject(), {.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}});
+    ui::GemsIndicator(GetObject(), ui::kTopRightCorner);
     GetEvent<BoostAmountChangedEvent>().Subscribe(this, [this] { UpdateBoostData(); });
     UpdateBoostData();
 }
@@ -70,8 +71,7 @@ void FirstFailBoostUi::AddEncouragement(Object& body) {
 
 void FirstFailBoostUi::AddButtons(Object& body) {
     Object& row = ui::Row(body, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
-    row.SetScale(0);
-    TweenScale(row, 1, 0.3f, Ease::OutBack).SetDelay(kButtonsDelay);
+    PopIn(row, 0.3f).SetDelay(kButtonsDelay);
     showAds = ui::IconTextButton(row, "WatchAd", "ui/video", "fail_free", ui::Tint::Purple, {.size = {330, 130}});
     showAds->OnTap(this, &FirstFailBoostUi::OnContinueWithAdsClick).GetObject().SetActive(adsAvailable);
 
@@ -96,7 +96,7 @@ void FirstFailBoostUi::UpdateBoostData() {
 
 void FirstFailBoostUi::OnCloseClicked() {
     if (!seasonWarning.Confirm() || std::exchange(decided, true)) return;
-    Dismiss();
+    frame->Dismiss();
     OnClosed.Publish();
 }
 
@@ -123,7 +123,7 @@ void FirstFailBoostUi::OnContinueWithAdsClick() {
 
 void FirstFailBoostUi::ApplyBoostAndClosePopup(bool freeApply) {
     decided = true;
-    Dismiss();
+    frame->Dismiss();
     OnContinued.Publish(freeApply);
     Boosts::ApplyBoost(data.booster, freeApply);
 }

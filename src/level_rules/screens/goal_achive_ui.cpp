@@ -1,5 +1,8 @@
 #include "level_rules/screens/goal_achive_ui.h"
 
+#include <algorithm>
+
+#include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/save/data_utils.h"
 #include "core/ui/kit.h"
@@ -7,6 +10,7 @@
 #include "core/wallet/hearts.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
+#include "level/config/ads_settings.h"
 #include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_records.h"
@@ -15,7 +19,6 @@
 #include "level_rules/screens/reward_cards.h"
 #include "level_rules/screens/watch_ad_panel.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/ads/ads_settings.h"
 
 namespace vantorel {
 namespace {
@@ -58,8 +61,7 @@ void GoalAchiveUI::Wire() {
 
 Routine GoalAchiveUI::AwardStar() {
     const int stars = Hearts::Instance().TotalStar();
-    const ui::CounterParts counter =
-        ui::Counter(GetObject(), "Stars", "ui/star", {.anchor = anchor::kTopRight, .at = {-ui::kGap, -ui::kGap}});
+    const ui::CounterParts counter = ui::Counter(GetObject(), "Stars", "ui/star", ui::kTopRightCorner);
     counter.value.SetText(std::to_string(stars - 1));
     co_await Seconds(kStarDelay);
     VFXSystem::Instance().PlayOneShot("Celebration", cards->starImg);

@@ -1,6 +1,7 @@
 #include "level_rules/screens/goal_failed_ui.h"
 
 #include "core/events/core_events.h"
+#include "core/motion/pops.h"
 #include "core/save/data_utils.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
@@ -39,13 +40,8 @@ Outcome AddOutcome(Object& row, std::string name, std::string_view captionKey, S
     Object& bubble = root.AddChild("Bubble");
     Label& amount = ui::Value(bubble, "Amount", ui::Sized(ui::kTitle, 68), {.at = {0, 118}, .size = {280, 0}});
     ui::Text(root, captionKey, ui::Sized(ui::kCaption, 34), {.at = {0, -142}, .size = {310, 52}});
-    root.SetScale(0);
-    TweenScale(root, 1, 0.35f, Ease::OutBack).SetDelay(kBetweenOutcomes * static_cast<float>(row.ChildCount()));
+    PopIn(root, 0.35f).SetDelay(kBetweenOutcomes * static_cast<float>(row.ChildCount()));
     return {picture, bubble, amount};
-}
-
-bool HasUnlimitedLives() {
-    return Hearts::Instance().UnlimitedLivesLeft() > TimeSpan::zero();
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ void GoalFailedUI::Wire() {
 
 void GoalFailedUI::AddOutcomes(Object& body) {
     Object& row = ui::Row(AddStage(body, level.Data().DifficultyLevel, {.at = {0, 2}, .size = {1000, 400}}), 12);
-    if (!HasUnlimitedLives()) {
+    if (!Hearts::Instance().HasUnlimitedLives()) {
         const Outcome life = AddOutcome(row, "Life", "level_life_lost", "ui/heart_broken");
         life.amount.SetText("-1");
         PunchRotation(life.picture, 14, 0.8f, 6).SetDelay(0.5f);
@@ -101,7 +97,7 @@ void GoalFailedUI::AddButtons(Object& body) {
 
 void GoalFailedUI::ShowLives() {
     const int count = DataUtils::GetHeartsCount();
-    lives->SetText(HasUnlimitedLives() ? "∞" : std::to_string(count));
+    lives->SetText(Hearts::Instance().HasUnlimitedLives() ? "∞" : std::to_string(count));
     replay->SetActive(count > 0);
     nextLife->GetObject().SetActive(count == 0);
     nextLife->SetKey("level_next_life", Hearts::Instance().HeartTimerText());

@@ -1,5 +1,6 @@
 #include "level_rules/screens/goal_result.h"
 
+#include "core/motion/pops.h"
 #include "core/ui/kit.h"
 #include "engine/tween/tweens.h"
 #include "level/config/level_resources.h"
@@ -17,8 +18,7 @@ constexpr float kFillSeconds = 0.7f;
 void AddStatus(Object& goal, bool met, Vec2 offset) {
     const ui::Place place{.anchor = anchor::kBottomRight, .at = offset, .size = {72, 72}};
     Object& mark = ui::Icon(goal, met ? "ui/check_round" : "results/missed", place).GetObject();
-    mark.SetScale(0);
-    TweenScale(mark, 1, 0.3f, Ease::OutBack).SetDelay(kFillDelay + kFillSeconds);
+    PopIn(mark, 0.3f).SetDelay(kFillDelay + kFillSeconds);
 }
 
 void AddMainGoal(Object& row, Sprite icon, int achived, int need) {

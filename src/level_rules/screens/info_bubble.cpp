@@ -21,7 +21,7 @@ constexpr int kOrderAboveSubject = 10;
 }  // namespace
 
 void ShowInfoBubble(Object& subject, std::string text) {
-    Object& canvas = FindInParents<Canvas>(subject)->GetObject();
+    Object& canvas = ui::CanvasOf(subject);
     InfoPopupPanel& panel = InfoPopupPanel::Make(canvas, kBubbleSize);
     panel.SetText(std::move(text));
     Object& root = panel.GetObject();

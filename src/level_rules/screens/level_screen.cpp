@@ -41,9 +41,4 @@ Animator& LevelScreen::AddChef(std::string_view clip) {
     return chef.GetAnimator();
 }
 
-Task<> LevelScreen::Dismiss() {
-    co_await frame->Disappear();
-    GetObject().Destroy();
-}
-
 }  // namespace vantorel

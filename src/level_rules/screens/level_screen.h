@@ -32,7 +32,6 @@ protected:
     Object& MakeFrame(Vec2 size);
     /// Stands the head chef left of the panel.
     Animator& AddChef(std::string_view clip);
-    Task<> Dismiss();
 
     IMainRestaurant& level;
     Ref<ui::DialogFrame> frame;

@@ -1,5 +1,6 @@
 #include "level_rules/screens/reward_cards.h"
 
+#include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
@@ -96,8 +97,7 @@ void RewardCards::ShowComboCoins(int comboCoins, float seconds) {
     ui::Icon(sticker, "ui/goal_combos", {.at = {0, 34}, .size = {88, 88}});
     const TextStyle style = ui::Colored(ui::Sized(ui::kCaption, 30), kEarningColor);
     ui::Value(sticker, "Caption", style, {.at = {0, -46}, .size = {150, 88}}).SetKey("level_combo_coins", comboCoins);
-    sticker.SetScale(0);
-    TweenScale(sticker, 1, seconds, Ease::OutBack);
+    PopIn(sticker, seconds);
     SoundManager::PlaySFXSound(AllAudioType::Combo4x);
 }
 

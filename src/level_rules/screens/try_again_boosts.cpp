@@ -24,7 +24,7 @@ void TryAgainBoosts::Wire() {
 
 void TryAgainBoosts::Close() {
     GetEvent<BoostsAbortGameEvent>().InvokeForGlobal();
-    Dismiss();
+    frame->Dismiss();
     OnClosed.Publish();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/save/gprefs.h"
 #include "core/ui/kit.h"
 #include "engine/base/log.h"

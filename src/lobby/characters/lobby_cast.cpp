@@ -56,7 +56,11 @@ public:
 
     void StartTobrinWork(ChefWork work, bool immediately) override {
         const auto state = work == ChefWork::Dusting ? Tobrin::State::Dusting : Tobrin::State::Sweep;
-        immediately ? tobrin->MoveToPointImmediately(state) : tobrin->MoveToPoint(state);
+        if (immediately) {
+            tobrin->MoveToPointImmediately(state);
+        } else {
+            tobrin->MoveToPoint(state);
+        }
     }
 
     void PlaceRuvizavedu(Vec2 position) override { ruvizavedu->GetObject().SetWorldPosition(position); }

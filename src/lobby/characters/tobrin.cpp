@@ -1,5 +1,7 @@
 #include "lobby/characters/tobrin.h"
 
+#include <algorithm>
+
 #include "core/save/data_utils.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/hearts.h"
@@ -119,7 +121,11 @@ void Tobrin::SetState(State state) {
     currentState = state;
     frontAnim->SetInteger("State", static_cast<int>(state));
     backAnim->SetInteger("State", static_cast<int>(state));
-    state == State::Dusting ? dust->Play() : dust->Stop();
+    if (state == State::Dusting) {
+        dust->Play();
+    } else {
+        dust->Stop();
+    }
     SoundManager::StopSFXCustomSound(this);
     if (state == State::Walk) SoundManager::PlaySFXCustomSound(this, AllAudioType::TobrinWalking, true);
 }

@@ -15,7 +15,7 @@ namespace vantorel {
 namespace {
 
 bool IsDue(const RestaurantsConfig::Entry& restaurant) {
-    const int levels = Global<AppModel>().GetTotalLevelForRestaurant(static_cast<int>(restaurant.id));
+    const int levels = Global<AppModel>().GetTotalLevelForRestaurant(restaurant.id);
     return GPrefs::GetInt(restaurant.prefsKey) == levels + 1;
 }
 

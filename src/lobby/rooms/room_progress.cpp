@@ -30,7 +30,7 @@ void TaskPayment::Pay(int stars) {
     Refund();  // One task runs at a time, so a second payment is a double tap.
     Hearts& wallet = Hearts::Instance();
     const int before = wallet.TotalStar();
-    wallet.SetTotalStar(before - stars);
+    wallet.AddStars(-stars);
     GPrefs::SetInt(kUnsettledStarsKey, before - wallet.TotalStar());
 }
 
@@ -42,8 +42,7 @@ void TaskPayment::Refund() {
     const int stars = GPrefs::GetInt(kUnsettledStarsKey);
     if (stars <= 0) return;
     Settle();
-    Hearts& wallet = Hearts::Instance();
-    wallet.SetTotalStar(wallet.TotalStar() + stars);
+    Hearts::Instance().AddStars(stars);
 }
 
 }  // namespace vantorel

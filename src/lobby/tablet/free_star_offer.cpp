@@ -18,10 +18,10 @@ constexpr char kWatchedKey[] = "ToDoWatchAd";
 constexpr float kFlightSeconds = 3;
 
 TimeSpan TimeLeft() {
-    const auto watched = TryParseDateTime(GPrefs::GetString(kWatchedKey));
+    const auto watched = GPrefs::FindDateTime(kWatchedKey);
     if (!watched) return {};
     const float hours = FloatCell(Global<AppModel>().GeneralCsv.GeneralData.Data, "StarAdIntervalTime");
-    return *watched + FromSeconds(hours * 3600) - Now();
+    return *watched + FromHours(hours) - Now();
 }
 
 std::string CountdownText(TimeSpan span) {
@@ -61,9 +61,9 @@ void FreeStarOffer::Refresh() {
 // The star is earned even if the tablet has gone by the end of the video.
 void FreeStarOffer::WatchAd() {
     Global<AdManager>().ShowVideo("get1star", [offer = Ref(this)] {
-        GPrefs::SetString(kWatchedKey, GeneralText(Now()));
+        GPrefs::SetDateTime(kWatchedKey, Now());
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoWatchAd);
-        Hearts::Instance().SetTotalStar(Hearts::Instance().TotalStar() + 1);
+        Hearts::Instance().AddStars(1);
         if (offer) offer->ShowReward();
     });
 }

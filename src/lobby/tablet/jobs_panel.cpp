@@ -22,10 +22,6 @@ constexpr Vec2 kFootSize{340, 120};
 constexpr ui::Place kFoot{.anchor = anchor::kBottom, .at = {0, 32}, .size = kFootSize};
 constexpr float kUnlockDelay = 0.4f;
 
-int LevelsOf(const Restaurant& restaurant) {
-    return Global<AppModel>().GetTotalLevelForRestaurant(static_cast<int>(restaurant.id));
-}
-
 void LoadResturant(const Restaurant& restaurant) {
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_jobs_cook_now_click,
                                   {{"level", DataUtils::GetTotalsLevelsPlayed()}});
@@ -97,7 +93,8 @@ void AddJobs(Object& panel) {
         ui::Scroll(panel, Axis::Horizontal, {.anchor = anchor::kBottom, .at = {0, -6}, .size = size}, 16).Content();
     const int currentId = Global<AppModel>().GetCurrentRestaurant()->id;
     for (const Restaurant& restaurant : RestaurantsConfig::Restaurants()) {
-        if (RestaurantPreparing::NextLevelOf(restaurant.sceneName) > LevelsOf(restaurant)) continue;
+        const int levels = Global<AppModel>().GetTotalLevelForRestaurant(restaurant.id);
+        if (RestaurantPreparing::NextLevelOf(restaurant.sceneName) > levels) continue;
         AddJobCard(list, restaurant, static_cast<int>(restaurant.id) == currentId);
     }
 }

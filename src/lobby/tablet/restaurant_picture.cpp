@@ -16,11 +16,10 @@ Object& AddRestaurantPicture(Object& parent, const RestaurantsConfig::Entry& res
 
 Object& AddRestaurantProgress(Object& parent, const RestaurantsConfig::Entry& restaurant, ui::Place place) {
     const int next = RestaurantPreparing::NextLevelOf(restaurant.sceneName);
-    const int levels = Global<AppModel>().GetTotalLevelForRestaurant(static_cast<int>(restaurant.id));
+    const int levels = Global<AppModel>().GetTotalLevelForRestaurant(restaurant.id);
     ui::Bar& bar = ui::ProgressBar(parent, "Progress", ui::Tint::Gold, place);
     bar.SetShare(static_cast<float>(next - 1) / static_cast<float>(levels));
-    ui::Value(bar.GetObject(), "Count", ui::kSmallCaption, {.size = {240, 48}})
-        .SetText(fmt::format("{}/{}", next, levels));
+    ui::AddCount(bar, next, levels);
     return bar.GetObject();
 }
 

@@ -40,7 +40,7 @@ void ReportTab(TabletMenuTab tab) {
 
 void TabletMenu::Awake() {
     GetObject().Add<Canvas>().FollowCamera();
-    shade = ui::Shade(GetObject(), Color::Hex(0x24120e, 0.5f));
+    shade = ui::Shade(GetObject(), ui::kShade.WithAlpha(0.5f));
     // Under the top panel, to and from which the stars fly.
     shade->SetSorting(layer::kTopPanel, -1);
 
@@ -81,10 +81,7 @@ void TabletMenu::ButtonClicked(TabletMenuTab tab) {
     sun->SetActive(Hearts::Instance().TotalStar() >= kStarsForSun && !OpenTasks().empty());
     ReportTab(tab);
 
-    for (Object* old : screen->Children()) {
-        old->SetActive(false);
-        old->Destroy();
-    }
+    ui::Clear(screen);
     Object& panel = ui::Fill(screen, "Panel");
     FillPanel(panel, tab);
     panel.SetOpacity(0);

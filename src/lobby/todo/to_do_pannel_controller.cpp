@@ -15,11 +15,11 @@
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "level/config/app_model.h"
-#include "level/preparation/no_stars_enough_ui.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/room_controller.h"
 #include "lobby/tablet/free_star_offer.h"
 #include "lobby/tablet/tablet_menu.h"
+#include "lobby/todo/no_stars_enough_ui.h"
 #include "lobby/todo/open_tasks.h"
 #include "lobby/top_menu/top_menu.h"
 
@@ -96,8 +96,7 @@ void ToDoPannelController::AddHeader(const RoomController& room) {
     ui::Bar& bar = ui::ProgressBar(GetObject(), "RoomProgress", ui::Tint::Green,
                                    {.anchor = anchor::kTopLeft, .at = {8, -70}, .size = {560, 52}});
     bar.SetShare(static_cast<float>(done) / static_cast<float>(total));
-    ui::Value(bar.GetObject(), "Count", ui::kSmallCaption, {.size = {240, 48}})
-        .SetText(fmt::format("{}/{}", done, total));
+    ui::AddCount(bar, done, total);
     ui::Box(GetObject(), "FreeStar", {.anchor = anchor::kTopRight, .size = FreeStarOffer::kSize}).Add<FreeStarOffer>();
 }
 
@@ -119,10 +118,9 @@ void ToDoPannelController::AddSlot(Object& list, const RoomController& room, con
     ui::Text(slot, "D_" + key, ui::Aligned(ui::Sized(ui::kNote, 30), TextAlign::Left),
              {.anchor = anchor::kLeft, .at = {left, -20}, .size = {textWidth, noteHeight}});
 
-    auto& pay = ui::IconTextButton(slot, "Do", "ui/star", "", ui::Tint::Green,
-                                   {.anchor = anchor::kRight, .at = {-24, 2}, .size = kPayButtonSize});
+    auto& pay = ui::PriceButton(slot, "Do", "ui/star", task.starRequire,
+                                {.anchor = anchor::kRight, .at = {-24, 2}, .size = kPayButtonSize});
     pay.Caption().SetStyle(ui::Sized(ui::kCaption, 58));
-    pay.Caption().SetText(std::to_string(task.starRequire));
     pay.OnTap(this, [this, number] { GoToDoTaskPannel(number); });
     Global<AppModel>().Stats.Stars.Subscribe(this, [&pay, cost = task.starRequire](int stars) {
         pay.SetFrame(ui::Tinted("button", stars < cost ? ui::Tint::Grey : ui::Tint::Green));

@@ -25,9 +25,17 @@ ui::PushButton& ActiveSpecificButton::AddTo(Object& parent, NameOfButton nameOfB
                                   kSize);
     button.OnTap(&button, [isShop] {
         LobbyController& lobby = LobbyController::instance();
-        isShop ? lobby.ClickOnLoadShopPage() : lobby.ClickOnTeamUpgrade();
+        if (isShop) {
+            lobby.ClickOnLoadShopPage();
+        } else {
+            lobby.ClickOnTeamUpgrade();
+        }
     });
-    isShop ? AddShopBadge(button.GetObject()) : AddTeamBadge(button.GetObject());
+    if (isShop) {
+        AddShopBadge(button.GetObject());
+    } else {
+        AddTeamBadge(button.GetObject());
+    }
     button.GetObject().Add<ActiveSpecificButton>(nameOfButton).SetupButton();
     return button;
 }

@@ -147,10 +147,7 @@ void TopMenu::ShowNextLevel() {
     const LevelData::LevelDifficult difficulty = NextDifficulty();
     button.SetFrame(JobsButtonFrame(difficulty));
     Object& face = button.Face();
-    for (Object* old : face.Children()) {
-        old->SetActive(false);
-        old->Destroy();
-    }
+    ui::Clear(face);
 
     const RestaurantData* restaurant = Global<AppModel>().GetCurrentRestaurant();
     const char* icon = restaurant ? RestaurantsConfig::GetRestaurantById(restaurant->id)->icon : "lobby/trophy";

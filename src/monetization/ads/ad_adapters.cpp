@@ -61,7 +61,11 @@ void MaxAdapter::Init() {
     network.Initialize(setup, [this](const AdEvent& event) {
         flags->Note(event);
         if (event.kind == RevenuePaid) return ReportImpression(event);
-        event.format == AdFormat::Rewarded ? OnVideoEvent(event) : OnInterstitialEvent(event);
+        if (event.format == AdFormat::Rewarded) {
+            OnVideoEvent(event);
+        } else {
+            OnInterstitialEvent(event);
+        }
     });
     Prepare(AdFormat::Interstitial);
 }

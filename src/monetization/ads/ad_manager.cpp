@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"

@@ -1,5 +1,8 @@
 #include "monetization/free_gems/new_ad_canvas.h"
 
+#include <algorithm>
+
+#include "core/motion/prize_flight.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
@@ -8,7 +11,6 @@
 #include "engine/tween/tweens.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/free_gems/new_ad_popup_opener.h"
-#include "monetization/prize_flight.h"
 
 namespace vantorel {
 namespace {
@@ -70,7 +72,7 @@ void NewAdCanvas::WatchAd() {
     const auto videoCallback = [canvas = Ref(this)] {
         const int gems = Hearts::Instance().TotalGems();
         const int reward = PriceTables::Current().newAdReward;
-        Hearts::Instance().SetTotalGems(gems + reward);
+        Hearts::Instance().AddGems(reward);
         NewAdPopupOpener::CountVideo();
         if (canvas) canvas->GemsAnimation(gems, reward);
     };

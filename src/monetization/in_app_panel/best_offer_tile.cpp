@@ -27,7 +27,11 @@ Object& BestOfferInApp::Make(Object& parent, const BestOffer& offer) {
 
 void BestOfferInApp::Awake() {
     AddPicture();
-    offer.IsPack() ? AddPackContents() : AddGemCounts();
+    if (offer.IsPack()) {
+        AddPackContents();
+    } else {
+        AddGemCounts();
+    }
     formerPrice = ui::Value(GetObject(), "FormerPrice", Struck(ui::Colored(ui::kNote, ui::kRed)),
                             {.anchor = anchor::kBottom, .at = {0, 124}, .size = {kInnerWidth, 44}});
     buy = ui::TextButton(GetObject(), "Buy", "", ui::Tint::Green,

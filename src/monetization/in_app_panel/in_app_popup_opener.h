@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/events/in_app_events.h"
 #include "core/popups/popup_opener.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 

@@ -1,6 +1,8 @@
 #include "monetization/lives/heart_panel.h"
 
 #include "core/events/core_events.h"
+#include "core/events/in_app_events.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/constant.h"
 #include "core/services/analytics.h"
@@ -15,8 +17,6 @@
 #include "monetization/lives/buy_hearts_popup_opener.h"
 #include "monetization/lives/lives_offers.h"
 #include "monetization/lives/lives_pack_card.h"
-#include "monetization/prize_flight.h"
-#include "monetization/purchases/in_app_events.h"
 
 namespace vantorel {
 namespace {
@@ -64,9 +64,9 @@ void HeartPanel::AddHeader(Object& body) {
 
 void HeartPanel::AddWays(Object& body) {
     Object& column = ui::Column(body, 16, {.anchor = anchor::kBottomRight});
-    btnBuy = ui::IconTextButton(AddWay(column, "bank/refill", "lives_refill"), "Refill", "ui/gem", "", ui::Tint::Green,
-                                kWayButton);
-    btnBuy->OnTap(this, &HeartPanel::BuyHeart).Caption().SetText(std::to_string(Hearts::heartPrice));
+    btnBuy = ui::PriceButton(AddWay(column, "bank/refill", "lives_refill"), "Refill", "ui/gem", Hearts::heartPrice,
+                             kWayButton);
+    btnBuy->OnTap(this, &HeartPanel::BuyHeart);
     watchAdButton = ui::IconTextButton(AddWay(column, "bank/one_life", "lives_video"), "Video", "ui/video",
                                        "watch_video", ui::Tint::Purple, kWayButton);
     watchAdButton->OnTap(this, &HeartPanel::WatchVideoForHeart);
@@ -89,8 +89,7 @@ void HeartPanel::ShowLives() {
     watchAdButton->SetInteractable(!awaitsVideo && VideoForHeart::IsAllowed());
     if (holdsLives) return;
 
-    const Sprite life =
-        wallet.UnlimitedLivesLeft() > TimeSpan::zero() ? Sprite("ui/heart_infinite") : Sprite("ui/heart");
+    const Sprite life = wallet.HasUnlimitedLives() ? Sprite("ui/heart_infinite") : Sprite("ui/heart");
     for (int i = 0; i < hearts->ChildCount(); ++i) {
         Image& heart = hearts->Child(i).Require<Image>();
         const Sprite sprite = i < wallet.Lives() ? life : Sprite("ui/heart_empty");
@@ -98,7 +97,11 @@ void HeartPanel::ShowLives() {
         heart.SetSprite(sprite);
         PunchScale(heart.GetObject(), {0.4f, 0.4f}, 0.5f, 6).SetUnscaled();
     }
-    full ? heartCountTxt->SetText(std::to_string(wallet.Lives())) : heartCountTxt->SetKey("LiveLeft", wallet.Lives());
+    if (full) {
+        heartCountTxt->SetText(std::to_string(wallet.Lives()));
+    } else {
+        heartCountTxt->SetKey("LiveLeft", wallet.Lives());
+    }
 }
 
 void HeartPanel::BuyHeart() {
@@ -106,7 +109,7 @@ void HeartPanel::BuyHeart() {
     if (wallet.TotalGems() < Hearts::heartPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::RefillLives);
     holdsLives = true;
-    wallet.SetTotalGems(wallet.TotalGems() - Hearts::heartPrice);
+    wallet.AddGems(-Hearts::heartPrice);
     RefillLives();
     RefillAnimation();
 }

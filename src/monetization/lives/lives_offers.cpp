@@ -1,5 +1,7 @@
 #include "monetization/lives/lives_offers.h"
 
+#include <algorithm>
+
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -94,7 +96,7 @@ Task<bool> ShareOnFacebook() {
         co_return false;
     }
     RefillLives();
-    GPrefs::SetString("ShareOnFacebook", GeneralText(Now() + 72h));
+    GPrefs::SetDateTime("ShareOnFacebook", Now() + 72h);
     co_return true;
 }
 

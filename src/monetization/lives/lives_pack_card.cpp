@@ -24,7 +24,11 @@ class LivesPackCard : public Component {
         if (face) face->Destroy();
         face = ui::Fill(GetObject(), "Offer");
         pack = CurrentLivesPack();
-        pack ? AddOffer() : AddChef();
+        if (pack) {
+            AddOffer();
+        } else {
+            AddChef();
+        }
     }
 
     void AddOffer() {

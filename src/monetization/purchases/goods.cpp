@@ -1,9 +1,11 @@
 #include "monetization/purchases/goods.h"
 
+#include <algorithm>
+
+#include "core/motion/prize_flight.h"
 #include "core/wallet/hearts.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/boosts_resources.h"
-#include "monetization/prize_flight.h"
 
 namespace vantorel {
 namespace {
@@ -23,7 +25,7 @@ void AddIcon(Object& layout, Sprite icon, std::string amount, float cell) {
 
 void Goods::Grant() const {
     Hearts& wallet = Hearts::Instance();
-    if (gems > 0) wallet.SetTotalGems(wallet.TotalGems() + gems);
+    if (gems > 0) wallet.AddGems(gems);
     if (coins > 0) wallet.AddCoins(coins);
     if (unlimitedLivesHours > 0) wallet.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
     for (const auto& [type, quantity] : boosters) BoostsIngameData::Instance().ChangeBoostsAmount(type, quantity);

@@ -1,12 +1,13 @@
 #include "monetization/purchases/timed_offer.h"
 
+#include <algorithm>
+
 #include "core/save/gprefs.h"
 
 namespace vantorel {
 
 void TimedOffer::StartOnce(double days) const {
-    constexpr double kSecondsPerDay = 24 * 3600;
-    if (!GPrefs::HasKey(endKey)) GPrefs::SetString(endKey, GeneralText(Now() + FromSeconds(days * kSecondsPerDay)));
+    if (!GPrefs::HasKey(endKey)) GPrefs::SetDateTime(endKey, Now() + FromHours(days * 24));
 }
 
 TimeSpan TimedOffer::TimeLeft() const {

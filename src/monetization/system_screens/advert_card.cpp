@@ -1,5 +1,6 @@
 #include "monetization/system_screens/advert_card.h"
 
+#include "core/motion/pops.h"
 #include "core/ui/kit.h"
 #include "core/ui/system_sheet.h"
 #include "engine/runtime/global.h"
@@ -33,9 +34,8 @@ struct AdvertRotation {
     std::size_t shown = 0;
 };
 
-void PopIn(Object& object, float delay) {
-    object.SetScale(0);
-    TweenScale(object, 1, 0.45f, Ease::OutBack).SetDelay(delay).SetUnscaled();
+void PopInAfter(Object& object, float delay) {
+    PopIn(object, 0.45f).SetDelay(delay).SetUnscaled();
 }
 
 }  // namespace
@@ -66,15 +66,15 @@ void AdvertCard::AddProduct() {
         ui::Icon(stage, Sprite(fmt::format("adverts/{}", product.name)), {.size = {720, 720}}).GetObject();
     picture.SetRotation(-4);
     TweenRotation(picture, 4, 0.9f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo).SetUnscaled();
-    PopIn(picture, 0);
+    PopInAfter(picture, 0);
 
     Label& name = ui::Text(root, key, ui::Sized(ui::kBanner, 124), {.at = {kPitchX, 200}, .size = {kPitchWidth, 200}});
-    PopIn(name.GetObject(), 0.15f);
+    PopInAfter(name.GetObject(), 0.15f);
     Label& pitch = ui::Text(root, key + "_pitch", ui::kCaption, {.at = {kPitchX, 10}, .size = {kPitchWidth, 180}});
     pitch.SetStyle(ui::Sized(ui::kCaption, 58));
-    PopIn(pitch.GetObject(), 0.5f);
+    PopInAfter(pitch.GetObject(), 0.5f);
     Label& claim = ui::Title(root, key + "_claim", ui::Tint::Gold, {.at = {kPitchX, -210}, .size = {kPitchWidth, 0}});
-    PopIn(*claim.GetObject().Parent(), isVideo ? 2 : 0.9f);
+    PopInAfter(*claim.GetObject().Parent(), isVideo ? 2 : 0.9f);
 }
 
 void AdvertCard::AddControls() {

@@ -1,6 +1,7 @@
 #include "shop/equipment/spot_rule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/save/gprefs.h"
 

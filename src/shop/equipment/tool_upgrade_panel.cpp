@@ -29,8 +29,8 @@ void TryToShowXpromoV2() {
     const DateTime now = Now();
     if (GPrefs::GetDateTime(kNextTimeKey, now) > now) return;
     Global<XpromoV2Manager>().ShowPopup();
-    const TimeSpan pause = FromSeconds(60 * Global<RemoteConfiguration>().GetXPromoV2Time());
-    GPrefs::SetString(kNextTimeKey, GeneralText(now + pause));
+    const TimeSpan pause = FromMinutes(Global<RemoteConfiguration>().GetXPromoV2Time());
+    GPrefs::SetDateTime(kNextTimeKey, now + pause);
 }
 
 }  // namespace
@@ -92,14 +92,14 @@ Routine ToolUpgradePanel::CoinAnimation() {
     upgradeVFX->Play();
     co_await Seconds(upgradeVFX->Duration());
     celebrated.Publish();
-    Close();
+    frame->Dismiss();
 }
 
 void ToolUpgradePanel::ShowRewardedVideo() {
     tryOnceBtn->SetActive(false);
     // The reward must not depend on the panel, which may be gone by then.
     Global<AdManager>().ShowVideo("DefaultRewardedVideo", [name = offer.Item().station.name] {
-        GPrefs::SetString(name + "_rewardedTimer", GeneralText(Now() + kTrialLength));
+        GPrefs::StartPanTimer(name, kTrialLength);
         InfoCanvas::ShowInfo(Translate("shop_trial_started"));
     });
 }

@@ -19,10 +19,8 @@ ui::PushButton& AddGetButton(Object& card, const StoreSkinInfo& info) {
     if (info.ObtainingMethod == SpecialEvent) {
         return ui::IconTextButton(card, "Get", "ui/gift", "skin_event", ui::Tint::Purple, kFoot);
     }
-    auto& button = ui::IconTextButton(card, "Get", info.ObtainingMethod == Gems ? "ui/gem" : "ui/coin", "",
-                                      ui::Tint::Green, kFoot);
-    button.Caption().SetText(fmt::format("{}", info.SkinPrice));
-    return button;
+    const Sprite currency = info.ObtainingMethod == Gems ? "ui/gem" : "ui/coin";
+    return ui::PriceButton(card, "Get", currency, static_cast<int>(info.SkinPrice), kFoot);
 }
 
 }  // namespace

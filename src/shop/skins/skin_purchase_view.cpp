@@ -46,7 +46,7 @@ void SkinPurchaseView::OnBuyClick() {
 }
 
 void SkinPurchaseView::Hide(bool purchased) {
-    Close();
+    frame->Dismiss();
     closed.Publish(purchased);
 }
 

@@ -16,7 +16,7 @@ public:
 
 private:
     void Awake() override;
-    void Dismiss() override { Hide(false); }
+    void CloseButtonClick() override { Hide(false); }
     void OnBuyClick();
     void Hide(bool purchased);
 

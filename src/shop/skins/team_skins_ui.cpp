@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/animation/rig.h"
@@ -82,8 +83,7 @@ void TeamSkinsUI::ShowSkin(const std::string& skinKey) {
     rig.SetScale(kFigureScale);
     figure = rig.Add<TeamUpgradeCharacterAnimation>();
     figure->React("Wave");
-    CompleteTweens(*selectedCharacterPosition);
-    PunchScale(selectedCharacterPosition, {0.08f, -0.08f}, 0.4f, 6);
+    Bounce(selectedCharacterPosition, {0.08f, -0.08f}, 0.4f, 6);
     ShowOwnership();
 }
 

@@ -1,5 +1,7 @@
 #include "shop/team/team_ui.h"
 
+#include <algorithm>
+
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
@@ -108,9 +110,7 @@ void TeamUI::SendStar(CharacterType type, int level) {
     const Vec2 target = figure->GetObject().ToWorld(kChest);
     VFXSystem::Instance().PlayCurved("Stars", starsInPopup->GetStarPosition(level), target, kFlightSeconds, [=] {
         if (!figure) return;
-        const VFXSystem::VFX highlight = VFXSystem::Instance().GetEffect("WaiterHighlight");
-        highlight->GetObject().SetWorldPosition(target);
-        highlight->Play();
+        VFXSystem::Instance().PlayAt("WaiterHighlight", target);
         SoundManager::PlaySFXSound("StarCollect");
         figure->React("Cheer");
         stars->PopStar(level);

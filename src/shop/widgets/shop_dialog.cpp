@@ -8,14 +8,9 @@ Object& ShopDialog::Open(const ui::DialogLook& look) {
     constexpr int kOverTopPanel = 10;
     GetObject().SetSorting(layer::kShop, kOverTopPanel);
     frame = ui::DialogFrame::Make(GetObject(), look);
-    frame->close->OnTap(this, &ShopDialog::Dismiss);
+    frame->close->OnTap(this, &ShopDialog::CloseButtonClick);
     frame->Appear();
     return frame->body;
-}
-
-Task<> ShopDialog::Close() {
-    co_await frame->Disappear();
-    GetObject().Destroy();
 }
 
 }  // namespace vantorel

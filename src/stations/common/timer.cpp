@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/ui/layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -57,8 +58,7 @@ void Timer::StartTimer(float seconds, Type timerType) {
     timeFillbar->SetColor(look.fill);
     clockFace->SetColor(look.face);
     ShowProgress();
-    GetObject().SetScale(0);
-    TweenScale(GetObject(), 1, kAppearSeconds, Ease::OutBack);
+    PopIn(GetObject(), kAppearSeconds);
 }
 
 float Timer::Progress() const {

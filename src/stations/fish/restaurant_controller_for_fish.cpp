@@ -1,5 +1,7 @@
 #include "stations/fish/restaurant_controller_for_fish.h"
 
+#include <algorithm>
+
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics_events.h"

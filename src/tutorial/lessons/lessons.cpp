@@ -1,5 +1,7 @@
 #include "tutorial/lessons/lessons.h"
 
+#include <utility>
+
 namespace vantorel {
 namespace {
 

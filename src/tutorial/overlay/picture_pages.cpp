@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"
-#include "level_rules/combos/combo_settings.h"
+#include "level/config/combo_settings.h"
 #include "level_rules/combos/combo_text_animation.h"
 
 namespace vantorel {

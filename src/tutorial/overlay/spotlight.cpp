@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/motion/pops.h"
 #include "core/ui/kit.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
@@ -87,8 +88,7 @@ Hole Spotlight::Follow() {
 }
 
 void Spotlight::DrawAttention() {
-    CompleteTweens(marks);
-    PunchScale(marks, {0.12f, 0.12f}, 0.4f, 5).SetUnscaled();
+    Bounce(marks, {0.12f, 0.12f}, 0.4f, 5).SetUnscaled();
 }
 
 void Spotlight::AddRipple() {

@@ -1,5 +1,6 @@
 #include "tutorial/overlay/tobrin_pop_up.h"
 
+#include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "engine/tasks/waits.h"
@@ -47,8 +48,7 @@ void AddTapHint(Object& card, float delay) {
     Object& hint = ui::Panel(card, "TapHint", "ui/pill_dark",
                              {.anchor = anchor::kBottomRight, .at = {-44, -26}, .size = {380, 60}});
     ui::Text(hint, "tut_tap_to_continue", ui::kSmallCaption, {.size = {340, 50}});
-    hint.SetScale(0);
-    TweenScale(hint, 1, kPopSeconds, Ease::OutBack).SetDelay(delay).SetUnscaled();
+    PopIn(hint, kPopSeconds).SetDelay(delay).SetUnscaled();
 }
 
 Object& AddTobrinPopUp(Object& parent, const TobrinData& data, std::function<void()> onContinue) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/prelude.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,7 @@
 #include "tutorial/prologue/prolog_story.h"
 
 #include "core/save/data_utils.h"
+#include "core/save/tutorial_type.h"
 #include "core/scenes/scene_management.h"
 #include "core/ui/elements.h"
 #include "core/wallet/hearts.h"
@@ -16,7 +17,6 @@
 #include "tutorial/prologue/blocked_entrance.h"
 #include "tutorial/prologue/prolog_data_utils.h"
 #include "tutorial/prologue/prolog_events.h"
-#include "tutorial/tutorial_type.h"
 
 namespace vantorel {
 namespace {

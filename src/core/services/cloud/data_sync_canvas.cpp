@@ -1,5 +1,6 @@
 #include "core/services/cloud/data_sync_canvas.h"
 
+#include "core/motion/pops.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
@@ -128,8 +129,7 @@ Task<> DataSyncCanvas::ShowProgress(SaveSide side) {
     txtPercentage.SetKey("sync_done");
     SoundManager::PlaySFXSound(AllAudioType::ShineEffect);
     Object& mark = ui::Icon(stage, "ui/check_round", {.size = {190, 190}}).GetObject();
-    mark.SetScale(0);
-    TweenScale(mark, 1, kDoneSeconds / 2, Ease::OutBack).SetUnscaled();
+    PopIn(mark, kDoneSeconds / 2).SetUnscaled();
     co_await RealSeconds(kDoneSeconds);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "driver/bot/bot.h"
 #include "engine/input/hit_test.h"
 #include "engine/runtime/global.h"
@@ -57,9 +59,6 @@ protected:
     }
 
     void Wait(float seconds) { GetDriver().Wait(seconds); }
-    void Await(const std::function<bool()>& condition) {
-        if (!GetDriver().WaitUntil(condition, 30)) throw driver::DriverError("waited in vain");
-    }
     void AwaitState(std::string_view name, CookedState state) {
         Await([&] { return FindByName(name) && The<InputDetection>(name).cookedType == state; });
     }

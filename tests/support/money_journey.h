@@ -6,11 +6,11 @@
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "driver/journey/moves.h"
-#include "journeys/level_journey.h"
-#include "platform/analytics.h"
 #include "platform/local_advertising.h"
 #include "platform/local_store.h"
 #include "platform/platform.h"
+#include "support/level_journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 
@@ -38,9 +38,6 @@ protected:
     }
 
     static platform::LocalStore& Store() { return platform::Simulated<platform::LocalStore, platform::Store>(); }
-    static std::vector<platform::EventParameters> Sent(const std::string& event) {
-        return platform::Simulated<platform::LocalAnalytics, platform::Analytics>().Sent(event);
-    }
 };
 
 }  // namespace vantorel

@@ -33,9 +33,6 @@ protected:
             this, [this](const LeaveRestaurantEventArgs& args) { leaves.push_back(args.Status); });
     }
 
-    void Await(const std::function<bool()>& condition) {
-        if (!GetDriver().WaitUntil(condition, 300)) throw driver::DriverError("waited in vain");
-    }
     /// Does nothing until the level is lost and the first fail panel takes taps.
     void AwaitLoss() { Play("until FirstFailBoostUi 300; wait 1"); }
     void AwaitPlay() {

@@ -1,4 +1,4 @@
-#include "level_rules/boosters/boosters_model.h"
+#include "level/config/boosters_model.h"
 
 #include <algorithm>
 #include <array>

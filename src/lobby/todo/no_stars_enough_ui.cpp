@@ -1,4 +1,4 @@
-#include "level/preparation/no_stars_enough_ui.h"
+#include "lobby/todo/no_stars_enough_ui.h"
 
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"

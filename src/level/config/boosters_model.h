@@ -2,9 +2,8 @@
 
 #include <map>
 #include <string_view>
-#include <utility>
 
-#include "level_rules/boosters/boost_type.h"
+#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 
@@ -23,11 +22,5 @@ public:
 private:
     std::map<BoostType, int> unlockLevels;
 };
-
-namespace BoostOfferParser {
-/// Reads an offer's cell such as "EasyCombo;2". "none" and "0" give an amount of 0; so does, with a log line, a bad
-/// one.
-std::pair<BoostType, int> Parse(std::string_view data);
-}  // namespace BoostOfferParser
 
 }  // namespace vantorel

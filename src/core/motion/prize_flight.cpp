@@ -1,7 +1,8 @@
-#include "monetization/prize_flight.h"
+#include "core/motion/prize_flight.h"
 
 #include "core/motion/prize_animation.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/global.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -10,7 +11,6 @@ namespace vantorel {
 namespace {
 
 constexpr float kSecondsApart = 0.1f;
-constexpr float kPixelsPerUnit = 100;
 
 void Launch(const PrizeFlight& flight, int number) {
     const Vec2 start = flight.from->WorldPosition();

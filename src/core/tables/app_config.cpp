@@ -1,4 +1,4 @@
-#include "level/config/app_config.h"
+#include "core/tables/app_config.h"
 
 #include <algorithm>
 

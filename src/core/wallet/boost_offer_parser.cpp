@@ -1,6 +1,8 @@
+#include "core/wallet/boost_offer_parser.h"
+
+#include "core/prelude.h"
 #include "core/text/parse.h"
 #include "engine/base/log.h"
-#include "level_rules/boosters/boosters_model.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "level/pause/resturant_pause.h"
+#include "level_rules/screens/resturant_pause.h"
 
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
@@ -39,7 +39,7 @@ void AddLevelNumbers(Object& parent) {
 /// The top bar has no room for the wallet during play, when it does not change anyway. It is on the left, so that a
 /// double tap on the pause button does not open the gem shop.
 void AddWallet(Object& screen) {
-    Object& savings = ui::Column(screen, ui::kGap / 2, {.anchor = anchor::kTopLeft, .at = {ui::kGap, -ui::kGap}});
+    Object& savings = ui::Column(screen, ui::kGap / 2, ui::kTopLeftCorner);
     const ui::Place place{.size = {330, 0}};
     ui::CoinsIndicator(savings, place);
     ui::StarsIndicator(savings, place);
@@ -68,7 +68,7 @@ void ResturantPause::Awake() {
         .OnTap(this, &ResturantPause::OnLobbyClick);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
         .OnTap(this, &ResturantPause::CloseButtonClick);
-    if (Hearts::Instance().UnlimitedLivesLeft() == TimeSpan::zero()) {
+    if (!Hearts::Instance().HasUnlimitedLives()) {
         ui::Text(column, "LeavingCostsLife", ui::kNote, {.size = {820, 44}});
     }
     Frame().FitHeightTo(column);

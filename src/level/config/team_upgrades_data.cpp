@@ -1,4 +1,4 @@
-#include "shop/team/team_upgrades_data.h"
+#include "level/config/team_upgrades_data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "level_rules/combos/combo_settings.h"
+#include "level/config/combo_settings.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/save/gprefs.h"
+#include "core/services/cloud/cloud_reply.h"
+#include "support/cloud_journey.h"
+#include "support/simulated.h"
+
+namespace vantorel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using Fault = LoopbackServer::Fault;
+
+/// The protocol is written out here, apart from the game's own constants, so that a slip in those shows.
+class CloudOverHttp : public CloudSave {
+protected:
+    static constexpr char kToken[] = "t0ken+&=secret";
+
+    CloudOverHttp() {
+        options.game.settings.Set("cloud_save.url", server.Url());
+        options.game.settings.Set("cloud_save.timeout", "1");
+    }
+
+    LoopbackServer::Reply Answer(const LoopbackServer::Request& request) {
+        if (request.path == "/sociallogin.php") {
+            return {fmt::format(R"({{"status":"1","result":{{"access_token":"{}"{}}}}})", kToken,
+                                copy.empty() ? "" : R"(,"user_data":)" + copy)};
+        }
+        if (request.fields.at("access_token") != kToken) return {R"({"status":"10"})"};
+        if (request.path == "/updatedata.php") copy = request.fields.at("user_data");
+        if (request.path == "/deletedata.php") copy.clear();
+        return {R"({"status":"1"})"};
+    }
+
+    long Uploads() const {
+        return std::ranges::count(server.Requests(), "/updatedata.php", &LoopbackServer::Request::path);
+    }
+    /// Long enough for any request that was due to have arrived.
+    void Settle() {
+        StepUntil([this] { GetDriver().Frames(); }, [] { return false; }, 200);
+    }
+
+    /// Only the server's thread touches it once the game runs.
+    std::string copy;
+    LoopbackServer server{[this](const LoopbackServer::Request& request) { return Answer(request); }};
+};
+
+TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTheOpen) {
+    Connect();
+    AwaitReply([this] { return Uploads() == 1; });
+    GPrefs::SetString("Note", "ñ \"&=+%\n");
+    for (int coins = 1; coins <= 5; ++coins) {
+        Hearts::Instance().SetTotalCoin(coins);
+        Database().UpdateData();
+    }
+    AwaitReply([this] { return Uploads() >= 2; });
+    Settle();
+    EXPECT_EQ(Uploads(), 2);
+
+    const std::string account = server.Requests().at(0).fields.at("facebook_id");
+    std::vector<std::string> open = log;
+    for (const char* file : {"userData", "device.json", "analytics.jsonl"}) {
+        open.push_back(Global<platform::Files>().Read(file).value_or(""));
+    }
+    EXPECT_THAT(open, Each(Not(AnyOf(HasSubstr(kToken), HasSubstr(account)))));
+
+    MoveTo(second);
+    SignIn();
+    AwaitShown("Server/Keep");
+    Play("tap Server/Keep; until Account");
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 5);
+    EXPECT_EQ(GPrefs::GetString("Note"), "ñ \"&=+%\n");
+}
+
+TEST_F(CloudOverHttp, ABadServerCostsNothingAndBlocksNobody) {
+    constexpr Fault kFaults[] = {Fault::Stall, Fault::Status500, Fault::Rubbish, Fault::EmptyBody};
+    for (const Fault fault : kFaults) {
+        server.SetFault(fault);
+        SignIn();
+        ExpectMessage("cloud_login_failed");
+        EXPECT_EQ(Hearts::Instance().TotalStar(), 0);
+    }
+    server.SetFault(Fault::None);
+    Connect();
+    for (const Fault fault : kFaults) {
+        server.SetFault(fault);
+        Database().UpdateData();
+        Settle();
+        AskToDelete();
+        ExpectMessage("privacy_delete_failed");
+        EXPECT_TRUE(Database().HasToken());
+        Play("tap DataPrivacy/Close; until SettingsPanel/Close; tap SettingsPanel/Close");
+    }
+}
+
+TEST_F(CloudOverHttp, ADamagedCopyReplacesNothingAndIsNotOverwritten) {
+    copy = R"("{\"VantorelCoin\":9")";
+    SignIn();
+    ExpectMessage("cloud_copy_damaged");
+    Database().UpdateData();
+    Settle();
+    EXPECT_EQ(Uploads(), 0);
+    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+}
+
+TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {
+    options.game.settings.Set("device.api_level", "23");
+    SignIn();
+    Play("wait 3; until Like");
+    Database().UpdateData();
+    Settle();
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST(CloudReplies, OnlyAnObjectWithSomethingInItIsASave) {
+    enum Outcome { None, Save, Damaged };
+    const std::pair<const char*, Outcome> cases[] = {
+        {R"({"k":1, "e":})", Save},
+        {R"("{\"k\":1}")", Save},
+        {"null", None},
+        {R"("")", None},
+        {"{}", None},
+        {"[]", None},
+        {"[ 1 ]", Damaged},
+        {R"("oops")", Damaged},
+    };
+    for (const auto& [userData, outcome] : cases) {
+        const auto reply = CloudReply::Read(fmt::format(R"({{"status":1,"result":{{"user_data":{}}}}})", userData));
+        EXPECT_EQ(reply.status, "1") << userData;
+        EXPECT_EQ(reply.copy.has_value(), outcome == Save) << userData;
+        EXPECT_EQ(reply.isCopyDamaged, outcome == Damaged) << userData;
+    }
+}
+
+}  // namespace
+}  // namespace vantorel
