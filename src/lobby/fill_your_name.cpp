@@ -30,10 +30,16 @@ void FillYourName::Awake() {
     ui::TextButton(buttons, "Skip", "name_skip", ui::Tint::Blue).OnTap(this, [this] { nameText->SetText("Guest"); });
     ui::PushButton& proceed = ui::TextButton(buttons, "Continue", "lobby_continue", ui::Tint::Green);
     proceed.OnTap(this, &FillYourName::ContinueButtonClicked);
+    nameText->submitted.Subscribe(this, &FillYourName::ContinueButtonClicked);
     nameText->Text().Subscribe(&proceed, [&proceed](const std::string& name) {
         proceed.SetFrame(ui::Tinted("button", Trim(name).empty() ? ui::Tint::Grey : ui::Tint::Green));
     });
     frame->FitHeightTo(column);
+}
+
+void FillYourName::OnEnable() {
+    frame->Appear();
+    nameText->SetFocused(true);
 }
 
 void FillYourName::ContinueButtonClicked() {

@@ -12,7 +12,7 @@ namespace vantorel {
 class FillYourName : public Component {
 private:
     void Awake() override;
-    void OnEnable() override { frame->Appear(); }
+    void OnEnable() override;
     void ContinueButtonClicked();
 
     Ref<ui::DialogFrame> frame;

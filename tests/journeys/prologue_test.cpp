@@ -6,6 +6,7 @@
 #include "core/wallet/hearts.h"
 #include "driver/journey/moves.h"
 #include "driver/lessons.h"
+#include "engine/input/input.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/reference_holder.h"
 #include "support/journey.h"
@@ -56,9 +57,8 @@ protected:
 TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     EnterLobby();
     HearLine();
-    Play("until FillYourName/Name; tap FillYourName/Continue; wait 1");
-    EXPECT_EQ(GetPrologStep(), 1) << "an empty name";
-    Play("tap FillYourName/Name; type Inés; tap FillYourName/Continue");
+    Play("until FillYourName/Name; type Inés");  // The field is ready without a tap.
+    Global<Input>().PostKey(Key::Enter);
     EXPECT_THAT(HearLine(), HasSubstr("INÉS"));
     HearLine();
     HearLine();

@@ -63,6 +63,7 @@ void InputField::OnKey(Key key) {
         SetText(FirstCharacters(text.Value(), CharacterCount(text.Value()) - 1));
     } else {
         SetFocused(false);
+        if (key == Key::Enter) submitted.Publish();
     }
 }
 

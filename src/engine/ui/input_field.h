@@ -22,6 +22,8 @@ public:
     void SetFocused(bool value);
 
     int maxCharacters = 200;
+    /// Typing has ended with Enter.
+    Signal<> submitted;
 
     void OnPointerDown(const PointerEvent&) override { SetFocused(IsInteractable()); }
 

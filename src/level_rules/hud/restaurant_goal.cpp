@@ -87,7 +87,7 @@ void RestaurantGoal::AddBlocks() {
     AddAmount(AddBlock(row, "DurationGoal", sprites.DurationSprite, durationText, 60), level.DurationRestrictionValue);
 
     if (level.SecondaryGoalType == SecondaryLevelGoalType::None) return;
-    const std::string rule = Translate("goal_rule", Translate(GoalInfo::GetKey(level.SecondaryGoalType)));
+    const std::string rule = Translate(GoalInfo::GetKey(level.SecondaryGoalType));
     AddBlock(row, "SecondaryGoal", sprites.SecondaryGoalSprite, rule, 160);
 }
 

@@ -82,7 +82,10 @@ StoryPanel& StoryPanel::Create(Object& parent, int layer) {
 
 void StoryPanel::Wire(Object& root, int layer) {
     Object& canvas = ui::MakeCanvas(root, "Canvas", layer);
-    ui::Shade(canvas, kClear).Add<Button>().clicked.Subscribe(this, &StoryPanel::FinishTyping);
+    ui::Shade(canvas, kClear).Add<Button>().clicked.Subscribe(this, [this] {
+        if (typeSequence.IsRunning()) ui::PlayClick();
+        FinishTyping();
+    });
     Object& stage = ui::Box(canvas, "Stage", {.anchor = anchor::kBottom});
     for (size_t side = 0; side < sides.size(); ++side) {
         sides[side] = stage.AddChild("Side", {DirectionOf(side) * kPortraitPlace.x, kPortraitPlace.y});

@@ -68,7 +68,7 @@ JuicerTraits Juicer() {
     return {.station = StationOf(BurgerItem::Juicer),
             .dish = static_cast<int>(Dish::Juice),
             .glasses = CountSpots({Key(BurgerItem::Glass_2), Key(BurgerItem::Glass_3)}),
-            .standIn = "decor_herbs",
+            .standIn = "decor_greens",
             .firstRun = CupMachineTraits::FirstRun::ByItself,
             .restartsWhenCupTaken = true,
             .chewsWhenDone = true};
@@ -82,7 +82,7 @@ void AddFryer(Kitchen& kitchen) {
     const int size = CountSpots({Key(BurgerItem::Medium_Fryer), Key(BurgerItem::Big_Fryer)});
     const Station station = StationOf(kStations[size - 1]);
 
-    Object& group = kitchen.AddEquipment("fries", kPosition, {"decor_cloth", {-5.1f, -2.5f}});
+    Object& group = kitchen.AddEquipment("fries", kPosition, {"decor_crockery", {-5.f, -2.9f}});
     Object& fryer = kitchen.AddStation(group, "Fries", {kSprites[size - 1], kPosition});
     SpotList& portions = kitchen.AddSpots(group, "Portions", kPortions, size, {"napkin", {0, -0.62f}});
     const BatchOvenTraits traits{
@@ -98,7 +98,7 @@ void AddFryer(Kitchen& kitchen) {
 
 void AddMuffinSet(Kitchen& kitchen) {
     constexpr Vec2 kPosition{-1.4f, -4.95f};
-    Object& group = kitchen.AddEquipment("muffin", kPosition);
+    Object& group = kitchen.AddEquipment("muffin", kPosition, {"decor_recipes", {-1.4f, -4.72f}});
     Object& tray = kitchen.AddStation(group, "MuffinSet", {"muffin_tray", kPosition});
     SpotList& cups = kitchen.AddSpots(group, "Muffins", kMuffins, std::size(kMuffins), {});
     const DeliveryTraits delivery{.tapSize = {1.25f, 1.3f}, .appear = kFirmShake, .scaleRatio = 1.1f};

@@ -3,9 +3,10 @@
 namespace vantorel {
 namespace {
 
-constexpr Vec2 kPosition{-8.1f, -1.55f};
+constexpr Vec2 kPosition{-8.f, -1.55f};
 constexpr Vec2 kStandInPosition{-8.1f, -2.1f};
-constexpr SpotPlace kGlasses[]{{{-9.02f, -3.8f}, 0.84f}, {{-8.1f, -3.8f}, 0.84f}, {{-7.18f, -3.8f}, 0.84f}};
+/// The first stands under the spout, and only the last near the edge of the screen.
+constexpr SpotPlace kGlasses[]{{{-8.f, -3.8f}, 0.84f}, {{-7.08f, -3.8f}, 0.84f}, {{-8.92f, -3.8f}, 0.84f}};
 constexpr Vec2 kCoaster{0, -0.68f};
 
 // On the machine's picture.

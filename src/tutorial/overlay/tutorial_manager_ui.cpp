@@ -76,11 +76,11 @@ void TutorialManagerUI::AddTapArea(Object& area, TapResult result) {
 }
 
 void TutorialManagerUI::OnTap(TapResult result) {
+    ui::PlayClick();
     if (result == TapResult::Ignored || (result == TapResult::Abort && Time::RealNow() < blockedUntil)) {
         for (const Ref<Spotlight>& spotlight : spotlights) spotlight->DrawAttention();
         return;
     }
-    ui::PlayClick();
     Close(result == TapResult::Proper ? CloseType::Proper : CloseType::Abort);
 }
 
