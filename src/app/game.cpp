@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/registry.h"
+#include "core/save/gprefs_save_utility.h"
 #include "core/services/attribution.h"
 #include "core/sound/sound_manager.h"
+#include "core/ui/info_canvas.h"
 #include "engine/audio/audio.h"
 #include "engine/render/page_textures.h"
 #include "engine/render/screen.h"
@@ -51,6 +53,7 @@ void Game::PreloadArt() {
 void Game::Start() {
     if (std::exchange(started, true)) return;
     RestoreLanguage(*runtime);
+    Global<GPrefsSaveUtility>().failing.Subscribe(runtime.get(), [] { InfoCanvas::ShowInfo(Translate("disk_full")); });
     SoundManager::Start();
     AdjustManager::InitializeAdjust();
     Scenes().Load("Landing", LoadSceneMode::Single);

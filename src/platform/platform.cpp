@@ -7,6 +7,7 @@
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/http.h"
 #include "platform/local_advertising.h"
 #include "platform/local_store.h"
@@ -69,6 +70,7 @@ void ProvidePlatform(const PlatformOptions& options) {
     } else {
         ProvideDesktop(folder);
     }
+    Use<FolderLock>(Global<Files>().Folder());
     Use<StoredSettings>(Global<Files>());
     Use<Http, CurlHttp>();
     Use<Analytics, LocalAnalytics>();

@@ -9,6 +9,7 @@
 #include "events/seasons/seasons_service.h"
 #include "level/config/app_model.h"
 #include "platform/analytics.h"
+#include "platform/folder_lock.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
 #include "support/simulated.h"
@@ -75,6 +76,38 @@ TEST_F(Startup, ADamagedSaveIsExplainedBeforeTheMenuOpens) {
     ASSERT_TRUE(ReachesMenu());
     EXPECT_EQ(files.Read("userData.damaged"), "\2\7");
     EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+}
+
+TEST_F(Startup, AFullDiskIsReportedForAsLongAsItLasts) {
+    ASSERT_TRUE(ReachesMenu());
+    auto& files = platform::Simulated<platform::FaultyFiles, platform::Files>();
+    files.FailWritesAfter(0);
+    Hearts::Instance().AddCoins(25);
+    Play("until InfoCanvas/Info 1");
+    ExpectTextsFit();
+    Play("gone InfoCanvas/Info 5; until InfoCanvas/Info 60; gone InfoCanvas/Info 5");
+
+    files.StopFailing();
+    EXPECT_FALSE(GetDriver().WaitUntil([&] { return IsShown("InfoCanvas/Info"); }, 70));
+}
+
+TEST_F(Startup, OnlyOneCopyOfTheGameUsesADataFolder) {
+    {
+        const platform::FolderLock otherCopy(folder.Path());
+        EXPECT_THROW(GetDriver(), std::runtime_error);
+    }
+    EXPECT_TRUE(ReachesMenu());
+}
+
+TEST_F(Startup, AWalletOutOfRangeNeitherStaysInDebtNorWrapsRound) {
+    Set("firstTimeingameforhearts", "1");
+    Set("TotalGems", "-7");
+    Set("VantorelStar", "2147483647");
+    ASSERT_TRUE(ReachesMenu());
+    Hearts& wallet = Hearts::Instance();
+    EXPECT_EQ(wallet.TotalGems(), 0);
+    wallet.SetTotalStar(wallet.TotalStar() + 1);
+    EXPECT_EQ(wallet.TotalStar(), PlayerStatHolder::kMost);
 }
 
 TEST_F(Startup, AnOutdatedGameStopsAtTheUpdateScreen) {

@@ -169,6 +169,11 @@ TEST_F(Config, ProgressIsRecomputedFromEachRestaurantsLevel) {
     Model().RecalculateLevelProgress();
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 23);
     EXPECT_EQ(DataUtils::GetCurrentLevelOfGame(), 22);
+    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForFish), 1);
+
+    GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, -1);
+    Model().RecalculateLevelProgress();
+    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4) << "a damaged level is made good from the total";
 }
 
 TEST_F(Config, TheRemoteSubfolderMustBePlainRelativeSegments) {

@@ -159,7 +159,7 @@ TEST_F(LevelEngine, AFullRestaurantTakesNobodyUntilASpotIsFree) {
     EXPECT_EQ(Level().WaitingCustomers().back()->WaitPositionIndex(), spot);
 }
 
-TEST_F(LevelEngine, AWinIsSavedOnceAndItsComboCoinsArePaidOnLeaving) {
+TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     Open();
     EXPECT_EQ(Hearts::Instance().Lives(), 4);
     const int stars = Hearts::Instance().TotalStar();
@@ -167,7 +167,7 @@ TEST_F(LevelEngine, AWinIsSavedOnceAndItsComboCoinsArePaidOnLeaving) {
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay) << "reaching the goal does not end the level";
     RunOut();
     EXPECT_EQ(Level().Result(), LevelCompletionStatus::Win);
-    EXPECT_EQ(WalletGain(), 7 + kTip);
+    EXPECT_EQ(WalletGain(), 17 + kTip) << "the game may be killed during the count-up";
 
     for (int tap = 0; tap < 2; ++tap) {
         Level().AnnounceLeave(LevelCompletionStatus::Win);

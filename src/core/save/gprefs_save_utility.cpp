@@ -8,10 +8,13 @@
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
 #include "platform/files.h"
 
 namespace vantorel {
 namespace {
+
+constexpr double kSecondsBetweenReports = 60;
 
 /// False when there is a file and it cannot be used.
 bool ReadStore(const platform::Files& files) {
@@ -43,7 +46,14 @@ GPrefsSaveUtility::LoadResult GPrefsSaveUtility::Load() {
 
 void GPrefsSaveUtility::Save() {
     if (!maySave || !GPrefs::IsDirty()) return;
-    if (Global<platform::Files>().Write(kFileName, EncodeSave(GPrefs::AllGameData()))) GPrefs::SetDirty(false);
+    if (!Global<platform::Files>().Write(kFileName, EncodeSave(GPrefs::AllGameData()))) return ReportFailure();
+    GPrefs::SetDirty(false);
+}
+
+void GPrefsSaveUtility::ReportFailure() {
+    if (Time::RealNow() < nextReportTime || Runtime::Current().IsQuitting()) return;
+    nextReportTime = Time::RealNow() + kSecondsBetweenReports;
+    failing.Publish();
 }
 
 }  // namespace vantorel

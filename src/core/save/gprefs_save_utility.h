@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/base/owner.h"
+#include "engine/base/signal.h"
 
 namespace vantorel {
 
@@ -25,7 +26,13 @@ public:
     /// Writes the store now if it has changed. After a failure it stays dirty, so the next frame tries again.
     void Save();
 
+    /// The file cannot be written, and the player should know. Published again now and then while that lasts.
+    Signal<> failing;
+
 private:
+    void ReportFailure();
+
+    double nextReportTime = 0;
     bool attempted = false;
     bool maySave = false;
 };

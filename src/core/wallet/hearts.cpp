@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "core/events/core_events.h"
@@ -117,7 +116,7 @@ void Hearts::SetTotalStar(int stars) {
 void Hearts::AddCoins(int coins) {
     const float amount = static_cast<float>(coins);
     const double gain = std::trunc(amount + amount * ExtraCoinsBonus() / 100);
-    SetTotalCoin(static_cast<int>(std::clamp<double>(TotalCoin() + gain, 0, INT_MAX)));
+    SetTotalCoin(static_cast<int>(std::clamp<double>(TotalCoin() + gain, 0, PlayerStatHolder::kMost)));
 }
 
 float Hearts::ExtraCoinsBonus() const {

@@ -8,14 +8,14 @@
 namespace vantorel {
 
 void PlayerStatHolder::Set(int value) {
-    value = std::max(value, 0);
+    value = std::clamp(value, 0, kMost);
     // Stored first: a subscriber may set the amount again, and then has the last word.
     GPrefs::SetInt(gPrefsKey, value);
     Observable::Set(value);
 }
 
 void PlayerStatHolder::Load() {
-    Observable::Set(GPrefs::GetInt(gPrefsKey));
+    Observable::Set(std::clamp(GPrefs::GetInt(gPrefsKey), 0, kMost));
 }
 
 PlayerStats::PlayerStats() : Coins(Constant::Coin), Gems(Constant::TotalGems), Stars(Constant::Star) {}

@@ -5,9 +5,12 @@
 
 namespace vantorel {
 
-/// An amount that counters can follow. Every change is stored under its key, and it never goes below 0.
+/// An amount that counters can follow. Every change is stored under its key, and it stays within 0 and `kMost`.
 class PlayerStatHolder : private Observable<int> {
 public:
+    /// Leaves room to add any reward without overflow.
+    static constexpr int kMost = 999'999'999;
+
     explicit PlayerStatHolder(const char* gPrefsKey) : gPrefsKey(gPrefsKey) {}
 
     using Observable::Changed;

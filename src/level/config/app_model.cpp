@@ -76,10 +76,13 @@ int AppModel::GetTotalLevelForRestaurant(RestaurantId restaurant) const {
 }
 
 void AppModel::RecalculateLevelProgress() const {
+    const int storedTotal = std::max(DataUtils::GetTotalsLevelsPlayed(), 0);
     int total = 0;
     for (const RestaurantData& row : GeneralCsv.Restaurants) {
         const char* key = EntryOf(row).prefsKey;
-        const int nextLevel = std::max(GPrefs::GetInt(key, 1), 1);
+        // A number that is no level could never be played. The stored total still tells how far the player got.
+        if (GPrefs::GetInt(key, 1) < 1) GPrefs::SetInt(key, std::clamp(storedTotal - total, 0, row.levelsCount) + 1);
+        const int nextLevel = GPrefs::GetInt(key, 1);
         // Existing saves mark the first restaurant as finished with two above its number of levels.
         const bool isFirst = &row == &GeneralCsv.Restaurants.front();
         if (isFirst && nextLevel > row.levelsCount) GPrefs::SetInt(key, row.levelsCount + 2);

@@ -108,8 +108,6 @@ public:
     virtual std::optional<LevelCompletionStatus> Result() const = 0;
     /// The player accepts the loss: pays its coins, feeds the piggy bank and reports the level's end.
     virtual void CalculateAndUpdateTotalCoins() = 0;
-    /// Pays a win's combo coins. Leaving the level or the game does it too.
-    virtual void PayComboCoins() = 0;
     /// Publishes `LeaveRestaurantEvent`.
     virtual void AnnounceLeave(LevelCompletionStatus status) = 0;
     /// Unloads the level and shows the lobby; then runs `then`, which outlives the level.

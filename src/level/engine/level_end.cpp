@@ -51,7 +51,6 @@ void LevelEnd::OnMainGoalCompletion() {
 
 void LevelEnd::Win() {
     result = LevelCompletionStatus::Win;
-    unpaidComboCoins = earnings.comboCoins;
     const int coinEarned = earnings.progress.Coins.InternalValue.Value();
     LevelRewards rewards;
     Guarded([&] { SendLevelEnd(true); });
@@ -75,6 +74,7 @@ void LevelEnd::SaveWin() {
     Guarded([] { Hearts::Instance().HeartsGain(); });
     Guarded([] { Hearts::Instance().AddStars(1); });
     Guarded([&] { Hearts::Instance().AddCoins(earnings.totalCoins); });
+    Guarded([&] { Hearts::Instance().AddCoins(earnings.comboCoins); });
     Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), nextLevel, LevelCompletionStatus::Win); });
 }
 
@@ -123,10 +123,6 @@ void LevelEnd::PayLoss() {
     Hearts::Instance().AddCoins(TotalCoins());
     Global<QuestsService>().CoinsEarned(TotalCoins());
     SendLevelEnd(false);
-}
-
-void LevelEnd::PayComboCoins() {
-    if (const int coins = std::exchange(unpaidComboCoins, 0); coins > 0) Hearts::Instance().AddCoins(coins);
 }
 
 void LevelEnd::SendLevelEnd(bool success) const {

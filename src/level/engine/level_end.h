@@ -30,7 +30,6 @@ public:
     /// As `IMainRestaurant` describes them.
     int TotalCoins() const;
     void PayLoss();
-    void PayComboCoins();
 
 private:
     void SaveWin();
@@ -41,7 +40,6 @@ private:
     Earnings& earnings;
     std::optional<LevelCompletionStatus> result;
     int numberOfWaitersServed = 0;
-    int unpaidComboCoins = 0;
     bool isItemThrownIntoDustbin = false;
     bool isMainGoalReached = false;
     bool lossPaid = false;

@@ -156,13 +156,11 @@ void RestaurantLevel::ContinueGame() {
 
 void RestaurantLevel::AnnounceLeave(LevelCompletionStatus status) {
     if (std::exchange(leaveAnnounced, true)) return;
-    PayComboCoins();
     GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({status, Progress()});
 }
 
 bool RestaurantLevel::BeginLeaving() {
     if (std::exchange(leaving, true)) return false;
-    PayComboCoins();
     state = GameplayState::ShowingPopup;
     SetPauseState(RestaurantPausable::All);
     Time::SetScale(1);
@@ -181,14 +179,6 @@ void RestaurantLevel::GoToLobby(std::function<void()> then) {
 
 void RestaurantLevel::TryAgain() {
     if (BeginLeaving()) SceneManagement::instance().ReloadActiveScene();
-}
-
-void RestaurantLevel::OnDestroy() {
-    PayComboCoins();
-}
-
-void RestaurantLevel::OnQuit() {
-    PayComboCoins();
 }
 
 }  // namespace vantorel

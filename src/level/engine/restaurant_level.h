@@ -50,7 +50,6 @@ public:
 
     std::optional<LevelCompletionStatus> Result() const override;
     void CalculateAndUpdateTotalCoins() override;
-    void PayComboCoins() override;
     void AnnounceLeave(LevelCompletionStatus status) override;
     void GoToLobby(std::function<void()> then = {}) override;
     void TryAgain() override;
@@ -65,8 +64,6 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnQuit() override;
-    void OnDestroy() override;
 
     Task<> RunOpening();
     void InitLevel();

@@ -110,8 +110,4 @@ void RestaurantLevel::CalculateAndUpdateTotalCoins() {
     parts->end.PayLoss();
 }
 
-void RestaurantLevel::PayComboCoins() {
-    parts->end.PayComboCoins();
-}
-
 }  // namespace vantorel

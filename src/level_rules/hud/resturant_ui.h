@@ -45,7 +45,7 @@ public:
     void AnimateCombo(OrderPopup& popup, int comboLevel, int payout);
 
     // The end.
-    /// The win is saved and paid, but for `comboCoins`, which `coinEarned` includes.
+    /// The win is already saved and paid. `coinEarned` includes `comboCoins`.
     void ShowLevelCompleted(int coinEarned, int comboCoins);
     /// Opens the first fail panel, which leads back into the level or on to the failed screen.
     void ShowLevelFailed(const FailPopupSettings& settings);

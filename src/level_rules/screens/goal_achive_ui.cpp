@@ -52,8 +52,9 @@ void GoalAchiveUI::Wire() {
     }
     ui::TextButton(body, "Continue", "level_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .size = {460, 0}})
         .OnTap(this, &GoalAchiveUI::Continue);
-    txtGameCoin = AddWalletTally(GetObject(), std::max(0, Hearts::Instance().TotalCoin() - (coinEarned - comboCoins)));
-    txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kWalletDelay);
+    const int wallet = Hearts::Instance().TotalCoin();
+    txtGameCoin = AddWalletTally(GetObject(), std::max(0, wallet - coinEarned));
+    txtGameCoin->CountTo(wallet - comboCoins, kCountSeconds, kWalletDelay);
     VFXSystem::Instance().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
     AwardStar();
     CountReward();
@@ -85,7 +86,6 @@ Routine GoalAchiveUI::CountReward() {
     if (comboCoins == 0) co_return;
     cards->ShowComboCoins(comboCoins, kComboPopSeconds);
     co_await Seconds(kComboPopSeconds);
-    level.PayComboCoins();
     cards->rewardCoins->CountTo(coinEarned, kCountSeconds, kComboCountDelay);
     txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kComboCountDelay);
 }
