@@ -51,7 +51,7 @@ TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
     EXPECT_EQ(GPrefs::GetInt("VantorelCoin"), 560);
     hearts.AddCoins(INT_MAX);
     hearts.SetTotalCoin(-1);
-    EXPECT_EQ(shown, (std::vector{500, 560, INT_MAX, 0}));
+    EXPECT_EQ(shown, (std::vector{500, 560, PlayerStatHolder::kMost, 0}));
 }
 
 TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {

@@ -19,6 +19,7 @@ constexpr std::string_view kAnswers[] = {
     "Advert/Close",
     "StoreSheet/Cancel",
     "ShareSheet/Cancel",
+    "SignInSheet/Cancel",
     "StartWork",
     "Done",
     "Next",
