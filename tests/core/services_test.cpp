@@ -106,6 +106,7 @@ TEST_F(ServicesTest, ADocumentWithAMistakeChangesNothingAndDoesNotStopTheNextFet
         Init();
         EXPECT_EQ(ComboTime(), 3) << mistake;
     }
+    EXPECT_ANY_THROW(ComboSettings::Read(R"({"3x combo coins earnings": "six"})"));
     Files().Write("remote_config.json", kSlowCombos);
     Init();
     EXPECT_EQ(ComboTime(), 9);

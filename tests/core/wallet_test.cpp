@@ -46,6 +46,8 @@ TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
     Hearts& hearts = Hearts::Instance();
     std::vector<int> shown;
     Model().Stats.Coins.Subscribe(&runtime, [&](int coins) { shown.push_back(coins); });
+    hearts.SetExtraCoinsBonus(std::numeric_limits<float>::quiet_NaN());
+    hearts.AddCoins(0);
     hearts.SetExtraCoinsBonus(10);
     hearts.AddCoins(55);
     EXPECT_EQ(GPrefs::GetInt("VantorelCoin"), 560);

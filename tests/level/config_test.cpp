@@ -266,6 +266,24 @@ TEST_F(TableDownload, AFileWithOneBadCellIsRefusedWhole) {
     EXPECT_TRUE(Logged("levels: level 20: "));
 }
 
+TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
+    constexpr auto kBurger = "/live/Restaurants/BurgerResturant.csv";
+    constexpr auto kGeneral = "/live/general.csv";
+    const std::array<std::string, 4> cases[] = {
+        {kBurger, "\n20,", "\n21,", "level 20 is missing"},
+        {kBurger, "\n20,1,", "\n;REGION_END\n;REGION_START,cut off,\n20,1,", "level 20 has no orders"},
+        {kGeneral, "\n14,Baklava,", "\n;REGION_END\n;REGION_START,cut off,\n14,Baklava,", "a restaurant has no row"},
+        {kGeneral, "BurgerResturant,20,", "BurgerResturant,0,", "row 1: impossible number of levels"}};
+    for (const auto& [path, from, to, error] : cases) {
+        const std::string whole = std::exchange(files[path], Replaced(files[path], from, to));
+        loader.SetInitLoadType(CsvLoadMode::External);
+        Finish(path == kGeneral ? loader.LoadGeneralCsv() : loader.UpdateRestaurantCsv());
+        EXPECT_EQ(loader.Mode(), CsvLoadMode::Internal);
+        EXPECT_TRUE(Logged(error)) << error;
+        files[path] = whole;
+    }
+}
+
 TEST_F(TableDownload, ALateFileDoesNotReplaceTheNextRestaurants) {
     const Task<> late = loader.UpdateRestaurantCsv();
     DataUtils::SetTotalsLevelsPlayed(20);

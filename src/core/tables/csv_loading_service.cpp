@@ -19,11 +19,14 @@ std::string GetCSVLoadPath(std::string_view filename) {
                        Global<Random>().Range(100'000, 999'999));
 }
 
-std::string CurrentRestaurantFile() {
+const RestaurantData& CurrentRestaurant() {
     const AppModel& model = Global<AppModel>();
     const RestaurantData* current = model.GetCurrentRestaurant();
-    const int id = current ? current->id : model.GetLastRestaurant().id;
-    return fmt::format("Restaurants/{}", RestaurantsConfig::GetRestaurantById(id)->sceneName);
+    return current ? *current : model.GetLastRestaurant();
+}
+
+std::string CurrentRestaurantFile() {
+    return fmt::format("Restaurants/{}", RestaurantsConfig::GetRestaurantById(CurrentRestaurant().id)->sceneName);
 }
 
 }  // namespace
@@ -36,7 +39,9 @@ Task<> CsvLoadingService::UpdateRestaurantCsv() {
     const std::string filename = CurrentRestaurantFile();
     return LoadCsv(filename, [this, filename, load = ++restaurantLoads](std::string_view text) {
         // A slow download must not replace the tables that the player has started to play with meanwhile.
-        if (load == restaurantLoads && filename == CurrentRestaurantFile()) SetRestaurantCsv(filename, text);
+        if (load != restaurantLoads || filename != CurrentRestaurantFile()) return;
+        // A download must hold every level. The built-in copy is the last resort, and serves as far as it goes.
+        SetRestaurantCsv(filename, text, mode == CsvLoadMode::External ? CurrentRestaurant().levelsCount : 0);
     });
 }
 
@@ -51,8 +56,8 @@ void CsvLoadingService::EnsureRestaurantCsv() {
     Reading(filename + ".csv", [&] { SetRestaurantCsv(filename, LoadCSVFromResources(filename)); });
 }
 
-void CsvLoadingService::SetRestaurantCsv(const std::string& filename, std::string_view text) {
-    RestaurantCSVProcessor::Process(text);
+void CsvLoadingService::SetRestaurantCsv(const std::string& filename, std::string_view text, int neededLevels) {
+    RestaurantCSVProcessor::Process(text, neededLevels);
     loadedRestaurantFile = filename;
     restaurantCsvLoaded.Publish();
 }

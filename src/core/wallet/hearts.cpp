@@ -120,7 +120,9 @@ void Hearts::AddCoins(int coins) {
 }
 
 float Hearts::ExtraCoinsBonus() const {
-    return Global<platform::StoredSettings>().GetFloat(kExtraCoinsBonusSetting);
+    const float percent = Global<platform::StoredSettings>().GetFloat(kExtraCoinsBonusSetting);
+    // A damaged value must not empty the wallet.
+    return std::isfinite(percent) && percent > 0 ? percent : 0;
 }
 
 void Hearts::SetExtraCoinsBonus(float percent) {

@@ -16,7 +16,7 @@ struct ComboSettings {
     /// Seconds within which the next dish carries the chain on.
     float comboExpireTime = 0;
 
-    /// A missing member reads as 0; a text that is not JSON throws.
+    /// A missing member reads as 0; any other mistake throws FormatError.
     static ComboSettings Read(std::string_view json);
 };
 

@@ -12,8 +12,8 @@ void Process(std::string_view text);
 }  // namespace GeneralCsvConfigProcessor
 
 namespace RestaurantCSVProcessor {
-/// An empty text empties the restaurant's tables.
-void Process(std::string_view text);
+/// An empty text empties the restaurant's tables. Levels 1 to `neededLevels` must each have a row and orders.
+void Process(std::string_view text, int neededLevels = 0);
 }  // namespace RestaurantCSVProcessor
 
 }  // namespace vantorel

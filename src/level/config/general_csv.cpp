@@ -47,7 +47,7 @@ RestaurantData ReadRestaurant(const std::string& line) {
     const auto cells = CsvHelper::SeparateDataStringToElements(line, 6);
     RestaurantData row{ParseInt(cells[0]), cells[1], ParseInt(cells[2]), cells[3], cells[4], cells[5]};
     if (!RestaurantsConfig::GetRestaurantById(row.id)) throw FormatError("unknown restaurant id");
-    if (row.levelsCount < 0 || row.levelsCount > kMostLevels) throw FormatError("impossible number of levels");
+    if (row.levelsCount < 1 || row.levelsCount > kMostLevels) throw FormatError("impossible number of levels");
     return row;
 }
 
@@ -63,6 +63,7 @@ std::vector<RestaurantData> ReadRestaurants(std::string_view text) {
         });
     }
     if (!RestaurantsConfig::GetRestaurantById(rows[0].id)->hasKitchen) throw FormatError("row 1 cannot be played");
+    if (rows.size() < RestaurantsConfig::Restaurants().size()) throw FormatError("a restaurant has no row");
     return rows;
 }
 

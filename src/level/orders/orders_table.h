@@ -21,6 +21,7 @@ public:
     /// Throws FormatError for a level that is not a number.
     static OrdersTable Read(const RestaurantCSV& file);
 
+    bool HasOrders(int level) const { return orders.contains(level); }
     /// `dishNames` is the `EnumNameList` of the restaurant's dishes. An unknown dish is logged and skipped; a level
     /// that is left without orders throws FormatError.
     OrderData ConstructOrdersData(int level, std::string_view dishNames) const;
