@@ -1,5 +1,6 @@
 #include "lobby/fill_your_name.h"
 
+#include "core/events/prolog_events.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
@@ -8,7 +9,6 @@
 #include "engine/base/log.h"
 #include "engine/tween/tweens.h"
 #include "lobby/lobby_controller.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/hub/app_facade.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/remote_configuration.h"
 #include "core/sound/sound_manager.h"
@@ -19,7 +20,6 @@
 #include "monetization/lives/buy_hearts_popup_opener.h"
 #include "monetization/no_ads/no_ads_offer.h"
 #include "monetization/purchases/discount.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "engine/scene/scene_manager.h"
@@ -14,7 +15,6 @@
 #include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/room_loader.h"
 #include "lobby/rooms/room_progress.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {

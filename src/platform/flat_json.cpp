@@ -41,14 +41,6 @@ FlatJson ParseFlatJson(std::string_view text) {
     return members;
 }
 
-std::vector<std::string> ParseJsonArray(std::string_view text) {
-    const json document = Parse(text);
-    if (!document.is_array()) throw std::runtime_error("expected a JSON array");
-    std::vector<std::string> elements;
-    for (const json& value : document) elements.push_back(AsText(value));
-    return elements;
-}
-
 std::string WriteFlatJson(const FlatJson& members) {
     return Dump(members, 2) + "\n";
 }

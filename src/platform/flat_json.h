@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -14,8 +13,6 @@ using FlatJson = std::map<std::string, std::string, std::less<>>;
 
 /// Throws std::runtime_error, with one line that says where, unless `text` is a JSON object.
 FlatJson ParseFlatJson(std::string_view text);
-/// The elements of a JSON array, as texts in the same way. Throws likewise.
-std::vector<std::string> ParseJsonArray(std::string_view text);
 
 /// Writes every value as a string.
 std::string WriteFlatJson(const FlatJson& members);

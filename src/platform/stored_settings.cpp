@@ -63,11 +63,6 @@ void StoredSettings::DeleteKey(std::string_view key) {
     if (values.erase(std::string(key)) > 0) Save();
 }
 
-void StoredSettings::DeleteAll() {
-    values.clear();
-    Save();
-}
-
 void StoredSettings::Save() {
     unsaved = !files.Write(kFileName, WriteFlatJson(values));
 }

@@ -23,7 +23,6 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
 private:
     void Save();

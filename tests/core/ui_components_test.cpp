@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/motion/scale_effects.h"
+#include "core/ui/change_active_ui.h"
 #include "core/ui/countdown.h"
-#include "core/ui/small_components.h"
 #include "support/engine_test.h"
 
 namespace vantorel {

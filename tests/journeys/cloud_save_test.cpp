@@ -9,7 +9,6 @@
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/time.h"
-#include "engine/text/localization.h"
 #include "level/characters/characters_manager.h"
 #include "level/config/app_model.h"
 #include "level_rules/boosters/boosts_ingame_data.h"

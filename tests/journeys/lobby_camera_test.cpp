@@ -1,4 +1,3 @@
-#include "core/save/gprefs.h"
 #include "driver/inspect.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

@@ -3,10 +3,10 @@
 
 #include <span>
 
+#include "core/events/prolog_events.h"
 #include "core/hub/app_facade.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
-#include "core/scenes/scene_management.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
@@ -15,10 +15,8 @@
 #include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
-#include "lobby/rooms/rooms_config.h"
 #include "support/lobby_journey.h"
 #include "support/loopback_server.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {

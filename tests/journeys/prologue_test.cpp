@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/data_utils.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/wallet/hearts.h"
 #include "driver/journey/moves.h"
 #include "driver/lessons.h"
@@ -10,7 +11,6 @@
 #include "lobby/camera/camera_handler.h"
 #include "lobby/reference_holder.h"
 #include "support/journey.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"

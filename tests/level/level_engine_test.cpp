@@ -6,7 +6,6 @@
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
-#include "engine/base/fault.h"
 #include "level/config/ads_settings.h"
 #include "level/config/app_model.h"
 #include "level/customers/waiter.h"

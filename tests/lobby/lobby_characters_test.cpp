@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/prolog_events.h"
 #include "core/save/gprefs.h"
 #include "driver/inspect.h"
 #include "engine/animation/animator.h"
@@ -14,7 +15,6 @@
 #include "lobby/rooms/room_contracts.h"
 #include "support/fake_room_host.h"
 #include "support/model_test.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {

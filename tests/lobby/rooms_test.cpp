@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/save/gprefs.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/wallet/hearts.h"
 #include "engine/assets/asset_files.h"
 #include "engine/input/hit_test.h"
@@ -20,7 +21,6 @@
 #include "platform/stored_settings.h"
 #include "support/fake_room_host.h"
 #include "support/model_test.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {

@@ -1,13 +1,13 @@
 #include "driver/lessons.h"
 
 #include "core/save/data_utils.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "driver/inspect.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/search.h"
 #include "tutorial/lessons/lessons.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 #include "tutorial/prologue/prolog_story.h"
 
 namespace vantorel::driver {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kShrinkDelay = 0.05f;
 constexpr float kScaleOutTime = 0.5f;
+constexpr float kTickSeconds = 0.5f;
 constexpr float kJellySwing = 0.1f;
 constexpr float kJellyRadiansPerSecond = 5;
 
@@ -34,6 +35,21 @@ void ScaleInOut::Scale() {
 
 void ScaleOutComponent::ScaleOut(std::function<void()> callback) {
     TweenScale(GetObject(), 0.f, kScaleOutTime, easeType).OnComplete(std::move(callback));
+}
+
+void Tick::OnEnable() {
+    const Vec2 scale = GetObject().Scale();
+    GetObject().SetScale(0);
+    growing = TweenScale(GetObject(), scale, kTickSeconds, easeType).SetUnscaled();
+}
+
+void Scaler::ScaleUpDown() {
+    popping.Complete();
+    const Vec2 scale = GetObject().Scale();
+    popping = Sequence(*this)
+                  .Append(TweenScale(GetObject(), scale * scaleSize, scaleTimeUp, Ease::OutBack))
+                  .Append(TweenScale(GetObject(), scale, scaleTimeDown, Ease::OutBack))
+                  .SetUnscaled();
 }
 
 void JellyEffect::Update() {

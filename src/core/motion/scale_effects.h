@@ -49,6 +49,33 @@ private:
     Ease easeType;
 };
 
+/// Pops a mark into view whenever it is shown.
+class Tick : public Component {
+public:
+    explicit Tick(Ease easeType = Ease::OutBack) : easeType(easeType) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { growing.Complete(); }
+
+    Ease easeType;
+    Tween growing;
+};
+
+/// Makes its object swell and settle.
+class Scaler : public Component {
+public:
+    /// A pop that is under way is finished first, so the object always returns to its own size.
+    void ScaleUpDown();
+
+    float scaleSize = 1.2f;
+    float scaleTimeUp = 0.2f;
+    float scaleTimeDown = 0.2f;
+
+private:
+    Tween popping;
+};
+
 /// Wobbles: width and height swing between 1 and 1.1, a quarter of a period apart.
 class JellyEffect : public Component {
     void Update() override;

@@ -1,5 +1,7 @@
 #include "core/save/gprefs.h"
 
+#include <algorithm>
+
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
@@ -81,6 +83,17 @@ void SetDateTime(std::string_view key, DateTime time) {
     SetString(key, GeneralText(time));
 }
 
+bool ClaimOnce(std::string_view key) {
+    if (GetInt(key) == 1) return false;
+    SetInt(key, 1);
+    return true;
+}
+
+TimeSpan TimeUntil(std::string_view key) {
+    const DateTime now = Now();
+    return std::max(GetDateTime(key, now), now) - now;
+}
+
 bool HasKey(std::string_view key) {
     return !TextOf(key).empty();
 }
@@ -121,8 +134,7 @@ void StartPanTimer(std::string_view burgerItem, TimeSpan length) {
 }
 
 bool IsPanTimerFinished(std::string_view burgerItem) {
-    const DateTime now = Now();
-    return GetDateTime(PanTimerKey(burgerItem), now) <= now;
+    return TimeUntil(PanTimerKey(burgerItem)) == TimeSpan::zero();
 }
 
 }  // namespace vantorel::GPrefs

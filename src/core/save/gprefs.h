@@ -32,6 +32,11 @@ void SetString(std::string_view key, std::string_view value);
 /// Stores it as GeneralText.
 void SetDateTime(std::string_view key, DateTime time);
 
+/// True the first time that it is asked about a key, which holds 1 from then on.
+bool ClaimOnce(std::string_view key);
+/// From now to the time under the key; zero if that has passed or is absent.
+TimeSpan TimeUntil(std::string_view key);
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 

@@ -23,11 +23,9 @@ constexpr std::pair<BoostType, const char*> kCoverBoosters[] = {
     {BoostType::EasyCombo, "east_combo"},
 };
 
-/// True the first time it is asked about a save key.
-bool ClaimMilestone(const std::string& key) {
-    if (GPrefs::GetInt(key) == 1) return false;
-    GPrefs::SetInt(key, 1);
-    return true;
+EventParameters CoverParameters() {
+    return {{"level", DataUtils::GetTotalsLevelsPlayed()},
+            {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}};
 }
 
 }  // namespace
@@ -36,25 +34,32 @@ void SendUserLevelAchieved(int level) {
     FirebaseManager::SendIfAgreed(fmt::format("userlevel_{}_achieved", level));
 }
 
+void ReportTabletEvent(std::string_view eventName) {
+    FirebaseManager::SendIfAgreed(eventName, {{"level", DataUtils::GetTotalsLevelsPlayed()}});
+}
+
+void ReportCoverEvent(std::string_view eventName) {
+    FirebaseManager::SendIfAgreed(eventName, CoverParameters());
+}
+
 void FirebaseEventsSender::SendBoosterClickedInPlayPopupEvent(BoostType boostType) {
     for (const auto& [type, name] : kCoverBoosters) {
         if (type != boostType) continue;
-        FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_cover_activate_boost_click,
-                                      {{"level", DataUtils::GetTotalsLevelsPlayed()},
-                                       {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"},
-                                       {"boost_type", name}});
+        EventParameters parameters = CoverParameters();
+        parameters.push_back({"boost_type", name});
+        FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_cover_activate_boost_click, parameters);
     }
 }
 
 void AllEventsManager::Call_TimeSpentInHours_Events(TimeSpan totalGameTime) {
     const auto band = std::ranges::find_if(kHourBands, [&](int start) { return totalGameTime >= hours(start); });
-    if (band == std::end(kHourBands) || !ClaimMilestone(fmt::format("Time_Spent_In_Hours_{}", *band))) return;
+    if (band == std::end(kHourBands) || !GPrefs::ClaimOnce(fmt::format("Time_Spent_In_Hours_{}", *band))) return;
     FirebaseManager::SendEvent(fmt::format("{}_{}", AllAnalyticsEvents::time_spent_hours, *band));
     Log("Event called!, Time spent in hrs {}", *band);
 }
 
 void AllEventsManager::Call_TimeSpentToLevel_Event(int currentLvl, TimeSpan duration) {
-    if (!ClaimMilestone(fmt::format("Time_Spent_To_Level_{}", currentLvl))) return;
+    if (!GPrefs::ClaimOnce(fmt::format("Time_Spent_To_Level_{}", currentLvl))) return;
     const std::string name = fmt::format("{}_{}", AllAnalyticsEvents::time_spent_to_level, currentLvl);
     const hours rounded = std::chrono::floor<hours>(duration + std::chrono::minutes(30));
     FirebaseManager::SendEvent(name, {{name, std::int64_t{rounded.count()}}});

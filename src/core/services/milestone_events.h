@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/save/date_time.h"
 
 namespace vantorel {
@@ -8,6 +10,11 @@ enum class BoostType;
 
 /// Reports "userlevel_N_achieved", with consent.
 void SendUserLevelAchieved(int level);
+
+/// Reports, with consent, a tap or a view on the tablet, together with the levels won.
+void ReportTabletEvent(std::string_view eventName);
+/// The same for something that the player does on the way into a level, which also says if the lessons are running.
+void ReportCoverEvent(std::string_view eventName);
 
 namespace FirebaseEventsSender {
 /// Reports, with consent, a booster chosen on the level cover. Only the four that are chosen there count.

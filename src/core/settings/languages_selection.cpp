@@ -1,7 +1,7 @@
 #include "core/settings/languages_selection.h"
 
+#include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"
-#include "core/ui/small_components.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {

@@ -9,7 +9,6 @@
 #include "core/services/analytics_events.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
-#include "engine/tween/tweens.h"
 
 namespace vantorel {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/ui/info_popup_panel.h"
 
-#include "core/ui/small_components.h"
+#include "core/motion/scale_effects.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include "core/ui/wallet_counters.h"
 
 #include "core/events/in_app_events.h"
-#include "core/ui/small_components.h"
+#include "core/motion/scale_effects.h"
 #include "level/config/app_model.h"
 
 namespace vantorel::ui {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
 
 namespace vantorel::ui {

@@ -135,8 +135,7 @@ std::string Hearts::HeartTimerText() const {
 }
 
 TimeSpan Hearts::UnlimitedLivesLeft() const {
-    const DateTime now = Now();
-    return std::max(GPrefs::GetDateTime(Constant::freeUnlimitedLifeStartTime, now), now) - now;
+    return GPrefs::TimeUntil(Constant::freeUnlimitedLifeStartTime);
 }
 
 void Hearts::HeartsLoose() {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// The built assets lie in the folder `assets` beside the executable. Names are relative to it: "tables/levels.csv".
+// The built assets lie in the folder `assets` beside the executable. Names are relative to it: "tables/skins.csv".
 
 namespace engine {
 

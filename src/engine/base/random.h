@@ -22,9 +22,6 @@ public:
 
     /// One element of a container that is not empty.
     auto& Pick(auto& items) { return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))]; }
-    void Shuffle(auto& items) {
-        for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[Range(0, i + 1)]);
-    }
 
 private:
     std::uint64_t state;

@@ -57,10 +57,6 @@ void SignalBase::Remove(const Owner* owner, const Key* key) {
     state->DropEnded();
 }
 
-bool SignalBase::HasSubscribers() const {
-    return state && std::ranges::any_of(state->slots, [](const auto& slot) { return slot->IsSubscribed(); });
-}
-
 void SignalBase::Dispatch(const void* arguments, Overtaken overtaken) const {
     if (!state) return;
     const auto kept = state;  // A handler may destroy the signal.

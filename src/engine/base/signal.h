@@ -29,7 +29,6 @@ public:
         Remove(owner, &key);
     }
     void UnsubscribeAll() { Remove(nullptr, nullptr); }
-    bool HasSubscribers() const;
 
 protected:
     /// Identifies a member function; all zero for a closure.

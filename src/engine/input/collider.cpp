@@ -30,11 +30,6 @@ Collider::Collider(std::vector<Vec2> corners) : polygon(std::move(corners)) {
     for (const Vec2 corner : polygon) box = Rect{glm::min(box->min, corner), glm::max(box->max, corner)};
 }
 
-void Collider::SetBox(Rect value) {
-    box = value;
-    polygon.clear();
-}
-
 Rect Collider::LocalBounds() const {
     if (box) return box->Grown(margin);
     if (const auto* sprite = GetObject().Get<SpriteRenderer>()) return sprite->Bounds().Grown(margin);

@@ -18,7 +18,6 @@ public:
     explicit Collider(Rect box) : box(box) {}
     explicit Collider(std::vector<Vec2> polygon);
 
-    void SetBox(Rect value);
     /// The box around the shape.
     Rect LocalBounds() const;
     bool Contains(Vec2 world) const;

@@ -14,7 +14,8 @@ Vec2 FitInside(Vec2 shape, Vec2 room) {
 }
 
 /// The scale at which the borders keep their shape in a rectangle of that size.
-float FittingBorderScale(float wanted, Vec2 borders, Vec2 spriteSize, Vec2 size) {
+float FittingBorderScale(Vec2 borders, Vec2 spriteSize, Vec2 size) {
+    float wanted = 1;
     // A sprite sliced along one axis only, such as a pill, grows with the other so that its ends stay round.
     if (borders.y == 0) wanted = size.y / spriteSize.y;
     if (borders.x == 0) wanted = size.x / spriteSize.x;
@@ -27,10 +28,6 @@ float FittingBorderScale(float wanted, Vec2 borders, Vec2 spriteSize, Vec2 size)
 
 Image::Image(Color plainColor) : SpriteGraphic({}), plain(true) {
     SetColor(plainColor);
-}
-
-void Image::SetNativeSize() {
-    GetObject().SetSize(GetSprite().Size());
 }
 
 Rect Image::Bounds() const {
@@ -59,7 +56,7 @@ void Image::DrawSliced(Painter& painter, const Rect& bounds, const Rect& uv) con
     const Vec2 spriteSize = GetSprite().Size();
     const Vec2 low{slice.left, slice.bottom};
     const Vec2 high{slice.right, slice.top};
-    const float scale = FittingBorderScale(borderScale, low + high, spriteSize, bounds.Size());
+    const float scale = FittingBorderScale(low + high, spriteSize, bounds.Size());
 
     // The four grid lines of each axis, from the bottom left.
     const std::array<Vec2, 4> at = {bounds.min, bounds.min + low * scale, bounds.max - high * scale, bounds.max};

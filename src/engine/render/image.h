@@ -19,12 +19,6 @@ public:
     explicit Image(Sprite sprite = {}, ImageFit fit = ImageFit::Stretch) : SpriteGraphic(sprite), fit(fit) {}
     explicit Image(Color plainColor);
 
-    void SetFit(ImageFit value) { fit = value; }
-    /// Draws slice borders larger or smaller than designed. They also shrink by themselves to fit the rectangle.
-    void SetBorderScale(float scale) { borderScale = scale; }
-    /// Gives the object the sprite's size in design pixels.
-    void SetNativeSize();
-
     Rect Bounds() const override;
     void Draw(Painter& painter) const override;
 
@@ -32,7 +26,6 @@ private:
     void DrawSliced(Painter& painter, const Rect& bounds, const Rect& uv) const;
 
     ImageFit fit = ImageFit::Stretch;
-    float borderScale = 1;
     bool plain = false;
 };
 

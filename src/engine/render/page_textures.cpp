@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <utility>
 
 #include "engine/assets/asset_files.h"
 #include "engine/render/page_image.h"

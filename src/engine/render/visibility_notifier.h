@@ -9,8 +9,6 @@ namespace engine {
 /// bounds late in each frame, so nothing needs to be drawn. Being disabled counts as leaving the view.
 class VisibilityNotifier : public Component {
 public:
-    bool IsVisible() const { return visible; }
-
     Signal<> becameVisible;
 
 private:

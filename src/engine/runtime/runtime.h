@@ -26,7 +26,6 @@ public:
     void Step(float seconds);
     Signal<>& On(Phase phase) { return phases[static_cast<std::size_t>(phase)]; }
 
-    bool HasFocus() const { return focused; }
     void SetFocus(bool hasFocus);
 
     /// Asks whoever runs the loop to end it after this frame.

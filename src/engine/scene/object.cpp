@@ -122,11 +122,6 @@ void Object::SetSorting(int layer, int order) {
     Global<SceneTree>().InvalidateOrder();
 }
 
-void Object::ClearSorting() {
-    sorting.reset();
-    Global<SceneTree>().InvalidateOrder();
-}
-
 Sorting Object::EffectiveSorting() const {
     if (sorting) return *sorting;
     return parent ? parent->EffectiveSorting() : Sorting{};

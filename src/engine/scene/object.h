@@ -66,7 +66,6 @@ public:
 
     /// An object without a sorting of its own takes its parent's.
     void SetSorting(int layer, int order = 0);
-    void ClearSorting();
     const std::optional<Sorting>& OwnSorting() const { return sorting; }
     Sorting EffectiveSorting() const;
 

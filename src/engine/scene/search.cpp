@@ -32,8 +32,4 @@ Object* FindByName(std::string_view name) {
     return FindObject(nullptr, Inactive::Skip, [&](Object& object) { return object.Name() == name; });
 }
 
-Object* FindByTag(std::string_view tag) {
-    return FindObject(nullptr, Inactive::Skip, [&](Object& object) { return object.Tag() == tag; });
-}
-
 }  // namespace engine

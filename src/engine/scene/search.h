@@ -15,9 +15,8 @@ enum class Inactive { Skip, Include };
 /// The first object for which `test` holds, below `root` or, if that is null, in every loaded scene.
 Object* FindObject(const Object* root, Inactive inactive, const std::function<bool(Object&)>& test);
 
-/// The first active object with that name or tag in any scene, or null.
+/// The first active object with that name in any scene, or null.
 Object* FindByName(std::string_view name);
-Object* FindByTag(std::string_view tag);
 
 /// Every component of a class or interface on the object itself.
 template <class T>

@@ -26,6 +26,11 @@ constexpr Vec2 kTipsFrom{0, 1.1f};
 constexpr Vec2 kHeart{0, 1.2f};
 
 constexpr float kImpatientBelow = 0.4f;
+// How long a served customer's bubble stays, and how long the customer does after it.
+constexpr float kHappyBubbleSeconds = 1;
+constexpr float kComboBubbleSeconds = 1.2f;
+constexpr float kLingerSeconds = 0.8f;
+constexpr float kAtOnce = 0.01f;
 constexpr float kVariationDelay = 5;
 constexpr float kVariationLength = 10;
 
@@ -132,12 +137,12 @@ void CharacterView::UpdateTimer(float share) {
 
 void CharacterView::AnimateCompletedOrder(bool waitForCombo) {
     SoundManager::PlaySFXSound(AllAudioType::ServeDone);
-    Leave("Happy", waitForCombo ? 1.2f : 1, 0.8f);
+    Leave("Happy", waitForCombo ? kComboBubbleSeconds : kHappyBubbleSeconds, kLingerSeconds);
 }
 
 void CharacterView::AnimateFailedOrder() {
     SoundManager::PlaySFXSound(AllAudioType::ServeFailed);
-    Leave("Sad", 0.01f, 0.01f);
+    Leave("Sad", kAtOnce, kAtOnce);
 }
 
 void CharacterView::Leave(std::string_view feeling, float delayPopup, float delayToGo) {

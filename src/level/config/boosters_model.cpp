@@ -1,12 +1,13 @@
 #include "level/config/boosters_model.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
 #include "core/text/parse.h"
-#include "engine/base/log.h"
 
 namespace vantorel {
 namespace {

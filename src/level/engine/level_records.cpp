@@ -26,6 +26,9 @@ constexpr int kFirstQuestWins = 5;
 constexpr int kXpromoEveryWins = 5;
 /// That win opens the second restaurant, which has the stage to itself.
 constexpr int kWinWithoutXpromo = 20;
+// The first restaurant's next level once ten of its levels are won, and once all are.
+constexpr int kAfterTenWins = 11;
+constexpr int kAfterFirstRestaurant = 21;
 constexpr int kPiggyBankCoinsPerLoss = 200;
 constexpr int kLowestDifficulty = -90;
 constexpr int kDifficultyStartLevelRow = 1;
@@ -82,11 +85,11 @@ void ReportMilestones() {
 
     auto& device = Global<platform::StoredSettings>();
     const int burgerLevel = DataUtils::GetCurrentLevelOfGame();
-    if (burgerLevel == 11 && device.GetInt("lvl10") == 0) {
+    if (burgerLevel == kAfterTenWins && device.GetInt("lvl10") == 0) {
         device.SetInt("lvl10", 1);
         Report(AdjustEventsManager::adjustEventReachLv10, "reach_level10", "reaches level 10");
     }
-    if (burgerLevel == 21) {
+    if (burgerLevel == kAfterFirstRestaurant) {
         Report(AdjustEventsManager::adjustEventDonutUnlock, "open_donut_rest", "unlocks the donut restaurant");
     }
 }

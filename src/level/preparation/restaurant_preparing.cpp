@@ -6,10 +6,9 @@
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
+#include "core/services/milestone_events.h"
 #include "core/tables/csv_loading_service.h"
-#include "core/wallet/hearts.h"
 #include "engine/scene/search.h"
 #include "level/config/app_model.h"
 #include "level/config/levels_table.h"
@@ -31,11 +30,6 @@ ILobbyScene* Lobby() {
 }
 
 }  // namespace
-
-void ReportCoverEvent(std::string_view eventName) {
-    FirebaseManager::SendIfAgreed(eventName, {{"level", DataUtils::GetTotalsLevelsPlayed()},
-                                              {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}});
-}
 
 RestaurantPreparing::RestaurantPreparing(std::optional<std::string> restaurantName) {
     const RestaurantData* current = Global<AppModel>().GetCurrentRestaurant();

@@ -8,9 +8,6 @@
 
 namespace vantorel {
 
-/// Reports, with consent, something that the player does on the way into a level.
-void ReportCoverEvent(std::string_view eventName);
-
 /// The bridge from the lobby to a restaurant's next level. No life is taken here: the level takes it as it wakes.
 class RestaurantPreparing {
 public:

@@ -12,7 +12,6 @@
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/boosts.h"

@@ -8,7 +8,6 @@
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
-#include "engine/tween/tweens.h"
 #include "level/config/boosters_model.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"

@@ -1,9 +1,9 @@
 #include "level_rules/combos/combo_ui_manager.h"
 
 #include "core/motion/pops.h"
+#include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/ui/small_components.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"

@@ -5,7 +5,6 @@
 #include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/ui/small_components.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"

@@ -2,7 +2,6 @@
 
 #include "core/motion/pops.h"
 #include "core/ui/kit.h"
-#include "engine/tween/tweens.h"
 #include "level/config/level_resources.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/goals/main_goal.h"

@@ -5,7 +5,6 @@
 #include "core/ui/info_popup_panel.h"
 #include "engine/input/input.h"
 #include "engine/runtime/global.h"
-#include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/canvas.h"
 

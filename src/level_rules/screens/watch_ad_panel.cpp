@@ -8,7 +8,6 @@
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
 #include "core/ui/kit.h"
-#include "core/ui/small_components.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/hearts.h"
 #include "engine/tasks/waits.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/events/prolog_events.h"
 #include "core/scenes/scene_management.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -10,7 +11,6 @@
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tweens.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {

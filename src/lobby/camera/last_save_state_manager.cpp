@@ -5,10 +5,10 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/prolog_data_utils.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/characters/tobrin.h"
 #include "lobby/reference_holder.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {

@@ -1,5 +1,6 @@
 #include "lobby/characters/lobby_cast.h"
 
+#include "core/save/prolog_data_utils.h"
 #include "engine/tasks/waits.h"
 #include "lobby/characters/companion_conversations.h"
 #include "lobby/characters/receptionist_working_state.h"
@@ -8,7 +9,6 @@
 #include "lobby/characters/tobrin.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/room_controller.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 namespace {

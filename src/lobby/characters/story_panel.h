@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/ui/layers.h"
+#include "core/ui/speaker_portrait.h"
 #include "engine/base/signal.h"
 #include "engine/tasks/task.h"
-#include "lobby/characters/speaker_portrait.h"
 
 namespace engine {
 class Animator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/prolog_events.h"
 #include "core/save/data_utils.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/hearts.h"
@@ -16,7 +17,6 @@
 #include "lobby/rooms/room_contracts.h"
 #include "lobby/rooms/room_depth.h"
 #include "lobby/rooms/room_progress.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {

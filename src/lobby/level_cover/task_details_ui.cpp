@@ -4,6 +4,7 @@
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/services/analytics_events.h"
+#include "core/services/milestone_events.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "engine/ui/layout.h"

@@ -172,7 +172,7 @@ Task<> RoomController::ActiveTopManu(std::string key) {
     // By then the task is saved, so the menu shows it as done.
     co_await Until([this] { return !IsTaskRunning(); });
     co_await NextFrame();
-    if (key == "none") co_return ReturnToMainMenu();
+    if (key == kNoScene) co_return ReturnToMainMenu();
     const Task<> scene = PlayScene(key);
     co_await scene;
     ZoomOutSoon();

@@ -19,6 +19,9 @@ struct RoomConfig;
 /// out by step n. The room's content is its file (docs/rooms.md); a room with scenes of its own derives from this.
 class RoomController : public Component {
 public:
+    /// The key of ActivateTopMenu that plays no scene.
+    static constexpr char kNoScene[] = "none";
+
     RoomController(const RoomConfig& config, RoomServices services);
 
     /// Starts the restore, one step a frame, which ends with RoomObjectsLoadedGameEvent.
@@ -39,7 +42,7 @@ public:
     /// the top menu returns. Does nothing while another task runs.
     void RoomTask(int taskId);
     bool IsTaskRunning() const { return runningTask.IsRunning(); }
-    /// The way back from a task: "none" shows the top menu, other keys play a room's own scenes.
+    /// The way back from a task: kNoScene shows the top menu, other keys play a room's own scenes.
     void ActivateTopMenu(std::string key);
     /// Instead of a way back: once the running task is saved, the next one follows it for nothing.
     void DoNextStep() { chained = true; }
@@ -74,7 +77,7 @@ protected:
     virtual std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const { return FindPoint("ruvizavedu"); }
     /// Runs as a task starts.
     virtual void SetCharactersPosition();
-    /// The scene of a key other than "none". The camera returns to the overview 2 seconds after it has ended.
+    /// The scene of a key other than kNoScene. The camera returns to the overview 2 seconds after it has ended.
     virtual Task<> PlayScene(std::string /*key*/) { return {}; }
 
     std::optional<Vec2> FindPoint(std::string_view name) const;

@@ -38,7 +38,7 @@ Task<> RoomUpgradeStep::RunHook(RoomUpgradeStepHook& hook) {
         throw;  // The lobby is closing.
     } catch (...) {
         ReportFault(std::current_exception());
-        if (dynamic_cast<ReturnFromUpgrade*>(&hook)) room->ActivateTopMenu("none");
+        if (dynamic_cast<ReturnFromUpgrade*>(&hook)) room->ActivateTopMenu(RoomController::kNoScene);
     }
 }
 

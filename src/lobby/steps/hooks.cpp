@@ -1,13 +1,13 @@
 #include "lobby/steps/hooks.h"
 
+#include "core/events/prolog_events.h"
+#include "core/save/prolog_data_utils.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "lobby/rooms/objects/room_objects.h"
 #include "lobby/rooms/objects/transition_animation.h"
 #include "lobby/rooms/room_controller.h"
-#include "tutorial/prologue/prolog_data_utils.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 
@@ -68,7 +68,7 @@ Task<> ActivateTopMenu::Execute(RoomController& room) {
 Task<> ShowStoryAfterWork::Execute(RoomController& room) {
     co_await Seconds(startDelay);
     co_await room.Services().cast->ShowStoryAfterWork(conversationId);
-    room.ActivateTopMenu("none");
+    room.ActivateTopMenu(RoomController::kNoScene);
 }
 
 Task<> CustomStoryAfterWorkEmma::Execute(RoomController& room) {
@@ -78,7 +78,7 @@ Task<> CustomStoryAfterWorkEmma::Execute(RoomController& room) {
 
 Task<> ActivatePrologNextStep::Execute(RoomController& room) {
     if (PrologDataUtils::IsPrologComplete()) {
-        room.ActivateTopMenu("none");
+        room.ActivateTopMenu(RoomController::kNoScene);
     } else {
         GetEvent<PrologNextStepGameEvent>().InvokeForGlobal();
     }

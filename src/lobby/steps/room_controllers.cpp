@@ -1,6 +1,7 @@
 #include "lobby/steps/room_controllers.h"
 
 #include "core/save/data_utils.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
@@ -8,7 +9,6 @@
 #include "lobby/rooms/room_depth.h"
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
-#include "tutorial/prologue/prolog_data_utils.h"
 
 namespace vantorel {
 

@@ -77,7 +77,7 @@ RoomUpgradeStepHook& AddMoveTobrin(RoomLine& line, Object& object) {
 }
 
 RoomUpgradeStepHook& AddTopMenu(RoomLine& line, Object& object) {
-    const std::string key = line.words.Accept("key") ? line.words.Word() : "none";
+    const std::string key = line.words.Accept("key") ? line.words.Word() : RoomController::kNoScene;
     return object.Add<ActivateTopMenu>(key, line.Setting("delay"));
 }
 

@@ -1,6 +1,6 @@
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "engine/render/particle_emitter.h"
@@ -23,8 +23,7 @@ constexpr ui::Place kFoot{.anchor = anchor::kBottom, .at = {0, 32}, .size = kFoo
 constexpr float kUnlockDelay = 0.4f;
 
 void LoadResturant(const Restaurant& restaurant) {
-    FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_jobs_cook_now_click,
-                                  {{"level", DataUtils::GetTotalsLevelsPlayed()}});
+    ReportTabletEvent(NewFirebaseEvents::checklist_jobs_cook_now_click);
     if (!RestaurantPreparing(restaurant.sceneName).LoadResturantOpener()) {
         BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
     }
@@ -37,8 +36,7 @@ Object& AddLock(Object& card) {
 /// The first time that a new restaurant can be played, its lock springs off and its button pops up.
 void PlayUnlockOnce(const Restaurant& restaurant, Object& card, Object& cookNow) {
     const std::string key = fmt::format("{}_UnlockShown", restaurant.sceneName);
-    if (restaurant.id == RestaurantId::BurgerResturant || GPrefs::GetInt(key) == 1) return;
-    GPrefs::SetInt(key, 1);
+    if (restaurant.id == RestaurantId::BurgerResturant || !GPrefs::ClaimOnce(key)) return;
 
     Object& lock = AddLock(card);
     cookNow.SetScale(0);
@@ -86,8 +84,7 @@ void AddJobCard(Object& list, const Restaurant& restaurant, bool isCurrent) {
 }  // namespace
 
 void AddJobs(Object& panel) {
-    ui::Text(panel, "jobs_title", ui::Aligned(ui::kHeading, TextAlign::Left),
-             {.anchor = anchor::kTopLeft, .at = {12, 4}, .size = {1100, 72}});
+    AddPanelTitle(panel, "jobs_title", 1100);
     const Vec2 size{panel.LocalRect().Size().x + 40, kCardSize.y + 32};
     Object& list =
         ui::Scroll(panel, Axis::Horizontal, {.anchor = anchor::kBottom, .at = {0, -6}, .size = size}, 16).Content();

@@ -35,19 +35,10 @@ void AddNewsCard(Object& row, const NewsItem& item) {
 }  // namespace
 
 void AddNews(Object& panel) {
-    ui::Text(panel, "news_title", ui::Aligned(ui::kHeading, TextAlign::Left),
-             {.anchor = anchor::kTopLeft, .at = {12, 4}, .size = {720, 72}});
+    AddPanelTitle(panel, "news_title", 720);
     AddSignInButton(panel, {.anchor = anchor::kTopRight, .at = {-8, 8}, .size = {420, 100}});
     Object& row = ui::Row(panel, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
     for (const NewsItem& item : kNews) AddNewsCard(row, item);
-}
-
-void AddComingSoon(Object& panel, Sprite picture, std::string_view textKey) {
-    Object& cover = ui::Column(panel, 12);
-    cover.SetName("ComingSoon");
-    ui::Icon(cover, picture);
-    ui::Title(cover, "coming_soon", ui::Tint::Gold);
-    ui::Text(cover, textKey, ui::kBody, {.size = {1000, 120}});
 }
 
 }  // namespace vantorel

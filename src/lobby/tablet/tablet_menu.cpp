@@ -1,7 +1,7 @@
 #include "lobby/tablet/tablet_menu.h"
 
-#include "core/save/data_utils.h"
-#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
@@ -27,12 +27,11 @@ constexpr float kPanelFadeSeconds = 0.15f;
 constexpr int kStarsForSun = 2;
 
 void ReportTab(TabletMenuTab tab) {
-    const EventParameters level{{"level", DataUtils::GetTotalsLevelsPlayed()}};
     if (tab == TabletMenuTab::ToDos) {
-        FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_modal_view, level);
-        FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_todos_click, level);
+        ReportTabletEvent(NewFirebaseEvents::checklist_modal_view);
+        ReportTabletEvent(NewFirebaseEvents::checklist_todos_click);
     } else if (tab == TabletMenuTab::Jobs) {
-        FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_jobs_click, level);
+        ReportTabletEvent(NewFirebaseEvents::checklist_jobs_click);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/prelude.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/object.h"
 
-// What the tablet's screen shows besides the tasks. Each fills `panel`.
+// What the tablet's screen shows besides the tasks.
 namespace vantorel {
+
+/// The heading in the panel's top left corner.
+void AddPanelTitle(Object& panel, std::string_view key, float width);
 
 /// A card for each restaurant that is not completed, named after its scene. The first has the button "CookNow".
 void AddJobs(Object& panel);

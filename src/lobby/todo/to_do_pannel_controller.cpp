@@ -5,8 +5,8 @@
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
-#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
+#include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_controllers.h"
@@ -19,6 +19,7 @@
 #include "lobby/rooms/room_controller.h"
 #include "lobby/tablet/free_star_offer.h"
 #include "lobby/tablet/tablet_menu.h"
+#include "lobby/tablet/tablet_panels.h"
 #include "lobby/todo/no_stars_enough_ui.h"
 #include "lobby/todo/open_tasks.h"
 #include "lobby/top_menu/top_menu.h"
@@ -91,8 +92,7 @@ void ToDoPannelController::AddHeader(const RoomController& room) {
         for (const RoomTask& task : tasks) done += room.IsTaskCompleted(task.taskNumber);
         total += static_cast<int>(tasks.size());
     }
-    ui::Text(GetObject(), "room_" + room.PrefsRoomPrefix(), ui::Aligned(ui::kHeading, TextAlign::Left),
-             {.anchor = anchor::kTopLeft, .at = {12, 4}, .size = {560, 72}});
+    AddPanelTitle(GetObject(), "room_" + room.PrefsRoomPrefix(), 560);
     ui::Bar& bar = ui::ProgressBar(GetObject(), "RoomProgress", ui::Tint::Green,
                                    {.anchor = anchor::kTopLeft, .at = {8, -70}, .size = {560, 52}});
     bar.SetShare(static_cast<float>(done) / static_cast<float>(total));
@@ -131,8 +131,7 @@ void ToDoPannelController::AddSlot(Object& list, const RoomController& room, con
 void ToDoPannelController::GoToDoTaskPannel(int slotNumber) {
     if (paying) return;
     const Slot& slot = slots.at(static_cast<std::size_t>(slotNumber - 1));
-    FirebaseManager::SendIfAgreed(NewFirebaseEvents::checklist_todos_task_click,
-                                  {{"level", DataUtils::GetTotalsLevelsPlayed()}});
+    ReportTabletEvent(NewFirebaseEvents::checklist_todos_task_click);
     if (Hearts::Instance().TotalStar() < slot.task.starRequire) {
         OpenPopup(CreatorOf<NoStarsEnoughUI>(LobbyButtonsGroup::TopPanel), PopupOpenMode::ChildReplace);
         return;

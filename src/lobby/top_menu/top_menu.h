@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/hub/mono_singleton.h"
-#include "core/ui/small_components.h"
+#include "engine/scene/object.h"
 #include "lobby/lobby_events.h"
 #include "lobby/tablet/tablet_menu_tab.h"
 
@@ -12,6 +12,16 @@ class Label;
 namespace vantorel {
 
 class TabletMenu;
+
+/// The parts of the top bar that flying rewards and pointers head for.
+struct TopUIPointer {
+    Ref<Object> hearts;
+    Ref<Object> coins;
+    Ref<Object> gems;
+    Ref<Object> stars;
+    Ref<Object> level;
+    Ref<Object> playButton;
+};
 
 /// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "LevelsWon" and "Settings"; its bottom
 /// bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".

@@ -24,6 +24,8 @@ using platform::AdFormat;
 constexpr auto kVideoCountKey = "TotalNumberOfAdsShown";
 /// A failed load is tried again after 2, 4, 8... seconds, up to this power of two.
 constexpr int kLongestBackOffPower = 6;
+constexpr int kVideosPerReport = 5;
+constexpr int kVideosPerMilestone = 10;
 constexpr int kLastVideoMilestone = 50;
 
 void Run(const AdManager::Callback& callback) {
@@ -41,8 +43,10 @@ void PlaySound() {
 // The milestones go by the count before this video.
 void OnAdCompletedAndClosed() {
     const int seen = GPrefs::GetInt(kVideoCountKey);
-    if (seen % 5 == 0) SendIfAgreed(AllAnalyticsEvents::rewards_seen, {{"Value", seen}});
-    if (seen % 10 == 0 && seen <= kLastVideoMilestone) SendIfAgreed(fmt::format("rewarded_ad_seen_{}_times", seen));
+    if (seen % kVideosPerReport == 0) SendIfAgreed(AllAnalyticsEvents::rewards_seen, {{"Value", seen}});
+    if (seen % kVideosPerMilestone == 0 && seen <= kLastVideoMilestone) {
+        SendIfAgreed(fmt::format("rewarded_ad_seen_{}_times", seen));
+    }
     GPrefs::SetInt(kVideoCountKey, seen + 1);
 }
 

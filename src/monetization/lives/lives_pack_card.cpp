@@ -3,8 +3,8 @@
 #include "core/events/core_events.h"
 #include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
+#include "core/ui/speaker_portrait.h"
 #include "engine/render/clip_rect.h"
-#include "lobby/characters/speaker_portrait.h"
 #include "monetization/lives/lives_offers.h"
 #include "monetization/purchases/selling.h"
 

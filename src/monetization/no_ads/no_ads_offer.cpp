@@ -147,9 +147,7 @@ void AddNoAdsOfferButton(Object& parent, ui::Place place) {
 }
 
 void NoAdsOfferCheck() {
-    if (!OfferStands() || GPrefs::GetInt(kShownKey) == 1) return;
-    GPrefs::SetInt(kShownKey, 1);
-    OpenPopup<NoAdsOfferPopup>(PopupOpenMode::AddToQueue);
+    if (OfferStands() && GPrefs::ClaimOnce(kShownKey)) OpenPopup<NoAdsOfferPopup>(PopupOpenMode::AddToQueue);
 }
 
 }  // namespace vantorel

@@ -1,7 +1,5 @@
 #include "monetization/purchases/timed_offer.h"
 
-#include <algorithm>
-
 #include "core/save/gprefs.h"
 
 namespace vantorel {
@@ -11,8 +9,7 @@ void TimedOffer::StartOnce(double days) const {
 }
 
 TimeSpan TimedOffer::TimeLeft() const {
-    const DateTime now = Now();
-    return std::max(GPrefs::GetDateTime(endKey, now), now) - now;
+    return GPrefs::TimeUntil(endKey);
 }
 
 }  // namespace vantorel

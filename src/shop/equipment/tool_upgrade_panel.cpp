@@ -26,11 +26,10 @@ constexpr auto kTrialLength = std::chrono::hours(24);
 
 void TryToShowXpromoV2() {
     constexpr char kNextTimeKey[] = "XPromoTimer";
-    const DateTime now = Now();
-    if (GPrefs::GetDateTime(kNextTimeKey, now) > now) return;
+    if (GPrefs::TimeUntil(kNextTimeKey) > TimeSpan::zero()) return;
     Global<XpromoV2Manager>().ShowPopup();
     const TimeSpan pause = FromMinutes(Global<RemoteConfiguration>().GetXPromoV2Time());
-    GPrefs::SetDateTime(kNextTimeKey, now + pause);
+    GPrefs::SetDateTime(kNextTimeKey, Now() + pause);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/vfx/vfx_system.h"
 #include "engine/animation/rig.h"
 #include "engine/tasks/waits.h"
-#include "engine/tween/tweens.h"
 #include "level/characters/characters_manager.h"
 #include "shop/shop_scene.h"
 #include "shop/skins/skin_item_view.h"

@@ -8,9 +8,7 @@
 namespace vantorel {
 
 void MarkRestaurantOpened(std::string_view markKey, std::string_view eventName) {
-    if (GPrefs::GetInt(markKey) == 1) return;
-    GPrefs::SetInt(markKey, 1);
-    FirebaseManager::SendIfAgreed(eventName);
+    if (GPrefs::ClaimOnce(markKey)) FirebaseManager::SendIfAgreed(eventName);
 }
 
 void SingleTouchOnly::Awake() {

@@ -3,9 +3,9 @@
 #include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
+#include "core/ui/speaker_portrait.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/characters/speaker_portrait.h"
 
 namespace vantorel {
 namespace {

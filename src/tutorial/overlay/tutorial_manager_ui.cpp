@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/ui/layers.h"
-#include "engine/input/collider.h"
 #include "engine/render/dimmer.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"

@@ -1,6 +1,8 @@
 #include "tutorial/prologue/prolog_story.h"
 
+#include "core/events/prolog_events.h"
 #include "core/save/data_utils.h"
+#include "core/save/prolog_data_utils.h"
 #include "core/save/tutorial_type.h"
 #include "core/scenes/scene_management.h"
 #include "core/ui/elements.h"
@@ -15,8 +17,6 @@
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
 #include "tutorial/prologue/blocked_entrance.h"
-#include "tutorial/prologue/prolog_data_utils.h"
-#include "tutorial/prologue/prolog_events.h"
 
 namespace vantorel {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/save/gprefs.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/database_manager.h"
+#include "core/ui/change_active_ui.h"
 #include "core/ui/kit.h"
-#include "core/ui/small_components.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {

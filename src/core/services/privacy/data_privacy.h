@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ui/change_active_ui.h"
 #include "core/ui/dialog.h"
-#include "core/ui/small_components.h"
 
 namespace vantorel {
 

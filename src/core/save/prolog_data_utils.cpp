@@ -1,4 +1,4 @@
-#include "tutorial/prologue/prolog_data_utils.h"
+#include "core/save/prolog_data_utils.h"
 
 #include "core/save/gprefs.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/characters/speaker_portrait.h"
+#include "core/ui/speaker_portrait.h"
 
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
