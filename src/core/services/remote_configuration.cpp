@@ -1,6 +1,7 @@
 #include "core/services/remote_configuration.h"
 
 #include "core/tables/app_config.h"
+#include "core/tables/csv.h"
 #include "core/text/parse.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
@@ -49,9 +50,12 @@ Version Version::Parse(std::string_view text) {
     return version;
 }
 
-RemoteConfiguration::RemoteConfiguration()
-    : defaults(platform::ParseFlatJson(ReadAsset("config/remote_defaults.json"))) {
-    UpdateConfig(defaults);
+RemoteConfiguration::RemoteConfiguration() {
+    constexpr auto kFile = "config/remote_defaults.json";
+    Reading(kFile, [&] {
+        defaults = platform::ParseFlatJson(ReadAsset(kFile));
+        UpdateConfig(defaults);
+    });
 }
 
 Task<> RemoteConfiguration::InitRemoteConfig() {

@@ -75,20 +75,29 @@ int AppModel::GetTotalLevelForRestaurant(RestaurantId restaurant) const {
     return row->levelsCount;
 }
 
-void AppModel::RecalculateLevelProgress() const {
-    const int storedTotal = std::max(DataUtils::GetTotalsLevelsPlayed(), 0);
+int AppModel::CountLevelsWon() const {
     int total = 0;
     for (const RestaurantData& row : GeneralCsv.Restaurants) {
+        const int won = std::clamp(GPrefs::GetInt(EntryOf(row).prefsKey), 1, row.levelsCount + 1) - 1;
+        total += won;
+        if (won < row.levelsCount) break;
+    }
+    return total;
+}
+
+void AppModel::RecalculateLevelProgress() const {
+    int storedWinsLeft = std::max(DataUtils::GetTotalsLevelsPlayed(), 0);
+    for (const RestaurantData& row : GeneralCsv.Restaurants) {
         const char* key = EntryOf(row).prefsKey;
+        const int storedWins = std::min(storedWinsLeft, row.levelsCount);
+        storedWinsLeft -= storedWins;
         // A number that is no level could never be played. The stored total still tells how far the player got.
-        if (GPrefs::GetInt(key, 1) < 1) GPrefs::SetInt(key, std::clamp(storedTotal - total, 0, row.levelsCount) + 1);
-        const int nextLevel = GPrefs::GetInt(key, 1);
+        if (GPrefs::GetInt(key, 1) < 1) GPrefs::SetInt(key, storedWins + 1);
         // Existing saves mark the first restaurant as finished with two above its number of levels.
         const bool isFirst = &row == &GeneralCsv.Restaurants.front();
-        if (isFirst && nextLevel > row.levelsCount) GPrefs::SetInt(key, row.levelsCount + 2);
-        total += std::min(nextLevel - 1, row.levelsCount);
+        if (isFirst && GPrefs::GetInt(key) > row.levelsCount) GPrefs::SetInt(key, row.levelsCount + 2);
     }
-    DataUtils::SetTotalsLevelsPlayed(total);
+    DataUtils::SetTotalsLevelsPlayed(CountLevelsWon());
 }
 
 }  // namespace vantorel

@@ -32,7 +32,10 @@ public:
     /// Throws std::out_of_range for an id that the table lacks.
     int GetTotalLevelForRestaurant(RestaurantId id) const;
 
-    /// Recomputes the saved total of levels won from each restaurant's own next level.
+    /// From each restaurant's own next level. What lies beyond an unfinished restaurant counts once that is finished,
+    /// so the total always points at a level that can be played, also after a table has added levels.
+    int CountLevelsWon() const;
+    /// Puts the saved levels in order, and saves their count as the total.
     void RecalculateLevelProgress() const;
 
     GeneralCSV GeneralCsv;

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "level/config/ads_settings.h"
+#include "level/config/app_model.h"
 #include "level/config/restaurants_config.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/xpromo/xpromo_manager.h"
@@ -59,9 +60,9 @@ int InterstitialsToday() {
 }  // namespace
 
 void RecordWin(const std::string& restaurant, int nextLevel) {
-    const int wins = DataUtils::GetTotalsLevelsPlayed() + 1;
-    DataUtils::SetTotalsLevelsPlayed(wins);
     GPrefs::SetInt(RestaurantsConfig::GetRestaurantByName(restaurant)->prefsKey, nextLevel);
+    const int wins = Global<AppModel>().CountLevelsWon();
+    DataUtils::SetTotalsLevelsPlayed(wins);
     DataUtils::SetPlayerLossesStreak(0);
     DataUtils::SetTipsToToolsUpgrade(0);
     if (wins == kFirstQuestWins) GPrefs::SetInt(Constant::FirstQuests, 1);

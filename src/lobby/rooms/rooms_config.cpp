@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/prelude.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/data_lines.h"
 #include "lobby/rooms/room_progress.h"
 
@@ -22,6 +23,7 @@ RoomsConfig::RoomsConfig() {
         }
         line.ExpectEnd();
     }
+    if (rooms.empty()) throw AssetError("rooms/catalogue.txt: there is no room");
 }
 
 const RoomConfig* RoomsConfig::GetRoom(std::string_view roomId) const {

@@ -20,7 +20,8 @@ std::vector<RoomTask> OpenTasks() {
     if (!room) return {};
     const std::string groupKey = room->PrefsRoomPrefix() + "G";
     const RoomTaskGroups& groups = room->Tasks();
-    for (auto group = groups.lower_bound(GPrefs::GetInt(groupKey)); group != groups.end(); ++group) {
+    // The tasks themselves say which group is open: a stored one that ran ahead of them would end the renovation.
+    for (auto group = groups.begin(); group != groups.end(); ++group) {
         std::vector<RoomTask> tasks = group->second;
         std::erase_if(tasks, [&](const RoomTask& task) { return room->IsTaskCompleted(task.taskNumber); });
         if (tasks.empty()) continue;

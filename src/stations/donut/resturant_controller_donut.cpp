@@ -1,7 +1,6 @@
 #include "stations/donut/resturant_controller_donut.h"
 
 #include "core/save/constant.h"
-#include "core/save/gprefs.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
 #include "stations/common/controller_parts.h"
@@ -84,7 +83,7 @@ void AddFryer(Kitchen& kitchen, SpotList& basins, int usable, DonutItem item, Ve
 void AddFryingLine(Kitchen& kitchen, PlateRack& plates) {
     Object& counter = kitchen.Counter();
     auto& basins = counter.AddChild("Basins").Add<SpotList>();
-    const int usable = GPrefs::GetInt(kDonutFryerSpotKey, 1);
+    const int usable = StoredSpots(kDonutFryerSpotKey, 1);
     AddFryer(kitchen, basins, usable, DONUT_FRYER1, {6.3f, -3.15f});
     if (StationOf(DONUT_FRYER2).IsBought() || usable > std::ssize(kBasins)) {
         AddFryer(kitchen, basins, usable, DONUT_FRYER2, {6.3f, -1.35f});

@@ -60,7 +60,7 @@ SpotList& AddGrill(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {Upgraded("grill", station), {6.1f, -2.25f}});
     auto& grill = counter.AddChild("Grill").Add<SpotList>();
-    const int usable = GPrefs::GetInt(station.Key(kOvenSpot), kFreeGrillSpots);
+    const int usable = StoredSpots(station.Key(kOvenSpot), kFreeGrillSpots);
     for (const SpotPlace& place : kGrillSpots) {
         if (grill.Count() >= usable) {
             kitchen.AddCover(counter, {"grill_cover", place.position});
@@ -90,7 +90,7 @@ void AddSoupPot(Kitchen& kitchen) {
     const Station station = StationOf(SOUP_BOWL);
     Object& group = kitchen.AddEquipment("soup", kPosition, {"decor_shells", {-5.3f, -2.6f}});
     Object& pot = kitchen.AddStation(group, "SoupPot", {Upgraded("soup_pot", station), kPosition});
-    const int count = GPrefs::GetInt(station.Key(kSoupSpot)) + 1;
+    const int count = StoredSpots(station.Key(kSoupSpot), 0) + 1;
     SpotList& bowls = kitchen.AddSpots(group, "Bowls", kBowls, count, {"trivet", {0, -0.6f}, 1.2f});
     const CupMachineLook look{.whileRunning = kitchen.AddPicture(PictureOf(pot), {"pot_fire", {0, -0.5f}}),
                               .whileIdle = kitchen.AddPicture(PictureOf(pot), {"pot_lid", {0, 0.66f}}),
@@ -108,7 +108,7 @@ JuicerTraits Juicer() {
     const Station station = StationOf(JUICE_GLASS);
     return {.station = station,
             .dish = static_cast<int>(Dish::JUICE),
-            .glasses = GPrefs::GetInt(station.Key(kJuiceSpot)) + 1,
+            .glasses = StoredSpots(station.Key(kJuiceSpot), 0) + 1,
             .standIn = "decor_lantern"};
 }
 

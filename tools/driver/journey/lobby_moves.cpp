@@ -55,6 +55,8 @@ bool OpenNextLevel(Driver& driver) {
 bool Cook(Driver& driver) {
     const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
     if (!level || level->State() != GameplayState::BaseGameplay) return false;
+    // A popup has paused the level, and another move must close it.
+    if (level->PauseState() == RestaurantPausable::All) return false;
     // Something that has to be closed first covers the kitchen.
     if (level->PauseState() == RestaurantPausable::All) return false;
     CookOneStep(driver);
