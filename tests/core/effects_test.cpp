@@ -137,8 +137,13 @@ TEST_F(Effects, APrizeCountsOnArrivalAndSurvivesTheLossOfItsCounter) {
     const Ref orphan = PrizeAnimation::Create("Gems", {0, 0});
     orphan->Play({0, 0}, {1, 2}, {5, 5}, &counter, 7, 8, 1);
     object.Destroy();
+    const Ref coin = PrizeAnimation::Create("Coins", {0, 0});
+    coin->PlayCoinAnimation({0, 0}, {1, 2}, {5, 5});
     RunFor(1.1f);
     EXPECT_FALSE(orphan);
+    EXPECT_TRUE(coin);
+    RunFor(2);
+    EXPECT_FALSE(coin);
 }
 
 TEST_F(Effects, SpriteAnimationWaitsAndThenLoops) {

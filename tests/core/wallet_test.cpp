@@ -151,6 +151,7 @@ TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
         EXPECT_GT(prices.piggyBankData.at(restaurant.name), 0);
         EXPECT_GT(prices.GetTimeupCost(restaurant.name, 3), 0);
     }
+    EXPECT_EQ(prices.GetTimerForUsersWithPurchases("GiftTimerInterval"), 20);
     // The price that is shown and the price that is charged come from two readers of one table.
     for (int level = 1; level <= 440; ++level) {
         DataUtils::SetTotalsLevelsPlayed(level - 1);

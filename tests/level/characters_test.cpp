@@ -64,6 +64,10 @@ TEST_F(CharactersTest, UniformsAreOfferedAfterSixLevelsAndWornOnlyOnceOwned) {
     EXPECT_TRUE(characters.GetAvailableSkinsForCharacter(MIA).at(1).IsPurchased);
     EXPECT_TRUE(characters.IsSkinSelected(MIA, "UniformSkin"));
     EXPECT_EQ(characters.GetCharacterSelectedSkin(MIKE), "DefaultSkin");
+
+    characters.OpenSkinForAllCharacters("UniformSkin");
+    EXPECT_TRUE(characters.IsSkinOwned(MIKE, "UniformSkin"));
+    EXPECT_FALSE(characters.IsSkinSelected(MIKE, "UniformSkin"));
 }
 
 TEST_F(CharactersTest, AReplacedOrDamagedWardrobeStillGivesACustomer) {

@@ -4,6 +4,7 @@
 #include "engine/base/ref.h"
 #include "engine/render/dimmer.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "tutorial/tutorial_screen.h"
 
 namespace vantorel {
