@@ -60,9 +60,9 @@ void AddToppings(Kitchen& kitchen, PlateRack& plates) {
     kitchen.AddIngredient("chocolate", kChocolate, plates, {"pot_chocolate", {-1.4f, kGlazes}}, "cloche");
     kitchen.AddIngredient("raspberry", kRaspberry, plates, {"pot_raspberry", {0.4f, kGlazes}}, "cloche");
     kitchen.AddIngredient("vanilla", kVanilla, plates, {"pot_vanilla", {2.2f, kGlazes}}, "cloche");
-    kitchen.AddIngredient("coconut", kCoconut, plates, {"bowl_coconut", {-1.4f, kSprinkles}});
-    kitchen.AddIngredient("candies", kCandies, plates, {"bowl_candies", {0.4f, kSprinkles}});
-    kitchen.AddIngredient("biscuits", kBiscuits, plates, {"bowl_biscuits", {2.2f, kSprinkles}});
+    kitchen.AddIngredient("coconut", kCoconut, plates, {"bowl_coconut", {-1.4f, kSprinkles}}, "cloche");
+    kitchen.AddIngredient("candies", kCandies, plates, {"bowl_candies", {0.4f, kSprinkles}}, "cloche");
+    kitchen.AddIngredient("biscuits", kBiscuits, plates, {"bowl_biscuits", {2.2f, kSprinkles}}, "cloche");
 }
 
 /// Adds a fryer's two basins to `basins` while it has fewer than `usable`, and covers the rest.
@@ -104,7 +104,7 @@ JuicerTraits Juicer() {
     return {.station = station,
             .dish = static_cast<int>(Dish::OrangeJuice),
             .glasses = CountSpots({station.Key(kGlass2), station.Key(kGlass3)}),
-            .standIn = "decor_flowers",
+            .standIn = "decor_tea",
             .firstRun = CupMachineTraits::FirstRun::WithPlay,
             .restartsWhenCupTaken = true};
 }
@@ -124,7 +124,7 @@ constexpr Flavour kFlavours[]{{"pinkIcecream", "icecream_pink", Dish::PinkIcecre
 void AddIceCreamSet(Kitchen& kitchen, const Flavour& flavour) {
     const Vec2 position{flavour.x, -1.35f};
     const SpotPlace cones[]{{{flavour.x, -3.05f}, 0.82f}, {{flavour.x, -4.45f}, 0.82f}};
-    Object& group = kitchen.AddEquipment(flavour.equipment, position, {"cloche", {flavour.x, -2.1f}, 0.85f});
+    Object& group = kitchen.AddEquipment(flavour.equipment, position, {"decor_jars", {flavour.x, -1.9f}, 0.9f});
     Object& machine = kitchen.AddStation(group, EnumName(flavour.dish) + "Set", {flavour.sprite, position});
     SpotList& holders = kitchen.AddSpots(group, "Cones", cones, std::size(cones), {"cone_holder", {0, -0.72f}});
     Object& swirl = kitchen.AddPicture(PictureOf(machine), {"cream_swirl", {0, -0.8f}});

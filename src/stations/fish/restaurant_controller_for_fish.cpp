@@ -88,7 +88,7 @@ void AddFishBox(Kitchen& kitchen, SpotList& grill, PlateRack& plates, const std:
 void AddSoupPot(Kitchen& kitchen) {
     constexpr Vec2 kPosition{-5.15f, -1.55f};
     const Station station = StationOf(SOUP_BOWL);
-    Object& group = kitchen.AddEquipment("soup", kPosition, {"decor_shells", {-5.3f, -2.6f}});
+    Object& group = kitchen.AddEquipment("soup", kPosition, {"decor_net", {-5.2f, -2.6f}});
     Object& pot = kitchen.AddStation(group, "SoupPot", {Upgraded("soup_pot", station), kPosition});
     const int count = StoredSpots(station.Key(kSoupSpot), 0) + 1;
     SpotList& bowls = kitchen.AddSpots(group, "Bowls", kBowls, count, {"trivet", {0, -0.6f}, 1.2f});
@@ -109,7 +109,7 @@ JuicerTraits Juicer() {
     return {.station = station,
             .dish = static_cast<int>(Dish::JUICE),
             .glasses = StoredSpots(station.Key(kJuiceSpot), 0) + 1,
-            .standIn = "decor_lantern"};
+            .standIn = "decor_rope"};
 }
 
 }  // namespace
@@ -129,8 +129,8 @@ void BuildFishRestaurant(Object& root) {
 
     PlateRack& plates = AddPlates(kitchen);
     SpotList& grill = AddGrill(kitchen);
-    kitchen.AddIngredient("egg", kEgg, plates, {"bowl_eggs", {-1.7f, -4.55f}});
-    kitchen.AddIngredient("salad", kSalad, plates, {"bowl_salad", {0.6f, -4.55f}});
+    kitchen.AddIngredient("egg", kEgg, plates, {"bowl_eggs", {-1.7f, -4.55f}}, "decor_bottle");
+    kitchen.AddIngredient("salad", kSalad, plates, {"bowl_salad", {0.6f, -4.55f}}, "decor_boat");
     AddFishBox(kitchen, grill, plates, "dorado", kDorado, {4.05f, -4.68f});
     AddFishBox(kitchen, grill, plates, "salmon", kSalmon, {6.55f, -4.68f});
     AddSoupPot(kitchen);
