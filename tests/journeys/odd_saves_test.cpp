@@ -12,10 +12,9 @@ using OddSave = Lobby;
 TEST_F(OddSave, AnUnfinishedRestaurantComesFirstAndLaterProgressIsKept) {
     Set(Constant::CurrentLevelOfGame, "20");
     Set(Constant::CurrentLevelOfGameForDonut, "3");
+    Set(Constant::Coin, "9000");
     Enter();
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 19);
-    Set(Constant::Coin, "9000");
-    Restart();
     Play("journey 23");
     EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4);
 }
@@ -28,7 +27,15 @@ TEST_F(OddSave, ATaskGroupThatRanAheadDoesNotEndTheRenovation) {
     EXPECT_TRUE(CanTap("Task1/Do"));
 }
 
-TEST_F(OddSave, AKitchenKeepsItsFreeSpots) {
+TEST_F(OddSave, ADamagedFirstRunMarkDoesNotResetTheWallet) {
+    Set("firstTimeingameforhearts", "damaged");
+    Set(Constant::Star, "7");
+    Enter();
+    EXPECT_EQ(Stars(), 7);
+}
+
+TEST_F(OddSave, AKitchenKeepsItsFreeSpotsAndItsCustomersStillWalk) {
+    Set("FishRestaurant_TeamSpeed", "damaged");
     Set("FishRestaurant_OVENOvenSpot", "damaged");
     EXPECT_TRUE(Play("level FishRestaurant 1; autoplay").starts_with("won"));
 }

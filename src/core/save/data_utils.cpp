@@ -183,7 +183,9 @@ void SetTeamUpgradeLevel(std::string_view restaurant, int level) {
 }
 
 float GetTeamSpeedValue(std::string_view restaurant, float defaultSpeed) {
-    return GPrefs::GetFloat(TeamKey(restaurant, Constant::Speed), defaultSpeed);
+    // At a speed of 0, which is how a damaged value reads, no customer would ever arrive.
+    const float speed = GPrefs::GetFloat(TeamKey(restaurant, Constant::Speed));
+    return speed > 0 ? speed : defaultSpeed;
 }
 
 bool IsTeamGroupLevelUsed(std::string_view restaurant, bool defaultValue) {

@@ -45,7 +45,8 @@ void GrantFishEquipment() {
 }  // namespace
 
 bool Hearts::IsFirstRun() {
-    return GPrefs::GetInt(kFirstRunGrantedKey) == 0;
+    // A damaged mark is still a mark: the grant would replace the wallet.
+    return GPrefs::GetString(kFirstRunGrantedKey, "0") == "0";
 }
 
 void Hearts::DoOnAwake() {

@@ -34,7 +34,8 @@ bool GoShopping(Driver& driver) {
     if (!ShopSceneRoot::instance()) return EnterShop(driver);
     if (TeamUI::instance()) return TryTap(driver, WantsTeamUpgrade() ? "UpgradeTeam" : "ShopTopPanel/Back");
     const std::string tile = WantedEquipment();
-    return TryTap(driver, "ToolUpgradePanel/Confirm") || TryTap(driver, tile.empty() ? "ShopTopPanel/Back" : tile);
+    if (tile.empty()) return TryTap(driver, "ToolUpgradePanel/Close") || TryTap(driver, "ShopTopPanel/Back");
+    return TryTap(driver, "ToolUpgradePanel/Confirm") || TryTap(driver, tile);
 }
 
 const Move kGoShopping{Turn::Errand, "go shopping", GoShopping};
