@@ -19,6 +19,8 @@ void Report(std::string_view name, double value);
 
 double Milliseconds(const std::function<void()>& work);
 double Median(std::vector<double> values);
+/// The most memory that this measurement's process has held so far.
+double PeakResidentMb();
 
 /// How often the calling thread has used `new` so far.
 std::uint64_t Allocations();

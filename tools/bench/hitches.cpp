@@ -1,4 +1,5 @@
-// The slowest frames of a new player's first minutes, leaving out those behind the loading screen.
+// The slowest frames of a new player's first minutes, leaving out those behind the loading screen, and the memory
+// that those minutes take.
 
 #include <algorithm>
 #include <ctime>
@@ -46,6 +47,7 @@ void MeasureHitches() {
     player.Run("journey 2");
     Report("worst_frame_ms", std::ranges::max(times));
     Report("slow_frames", std::ranges::count_if(times, [](double ms) { return ms > Game::kFrameSeconds * 1000; }));
+    Report("first_minutes_peak_rss_mb", PeakResidentMb());
 }
 
 const Measurement kMeasurement("hitches", MeasureHitches);

@@ -1,6 +1,6 @@
-// The busiest level, played by the bot.
+// The busiest level, played by the bot. The lobby under it is never drawn, so its pictures are not in the memory
+// figures; `first_minutes_peak_rss_mb` has them.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,12 +34,6 @@ double ResidentMb() {
     double residentPages = 0;
     statm >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
-
-double PeakResidentMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
 }
 
 /// An atlas page that is being decoded counts for more than the growth that is looked for.

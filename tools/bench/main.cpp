@@ -1,6 +1,9 @@
 // vantorel-bench [MEASUREMENT]...: runs those named, or all, and prints "name value" lines. Use the release build.
 
 #include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +25,19 @@ std::map<std::string_view, void (*)()>& Measurements() {
     return all;
 }
 
+/// In a process of its own, so that what one measurement leaves in memory does not count towards the next.
+void RunApart(std::string_view name) {
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "vantorel-bench", std::string(name).c_str(), nullptr);
+        _exit(1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) {
+        throw std::runtime_error(fmt::format("{} failed", name));
+    }
+}
+
 void Run(std::vector<std::string_view> names) {
     std::string known;
     const bool runsAll = names.empty();
@@ -31,7 +47,11 @@ void Run(std::vector<std::string_view> names) {
     }
     for (const std::string_view name : names) {
         if (!Measurements().contains(name)) throw std::invalid_argument(fmt::format("{} is not one of{}", name, known));
-        Measurements()[name]();
+        if (names.size() == 1) {
+            Measurements()[name]();
+        } else {
+            RunApart(name);
+        }
     }
 }
 
@@ -50,6 +70,12 @@ double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 double Median(std::vector<double> values) {

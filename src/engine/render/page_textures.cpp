@@ -1,6 +1,7 @@
 #include "engine/render/page_textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +25,14 @@ std::string_view AtlasOf(const AtlasPage& page) {
     return std::string_view(page.file).substr(0, page.file.rfind('/'));
 }
 
+/// Left to itself, the allocator learns to keep blocks the size of a page, on every thread that has decoded one.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 std::future<PageImage> Decode(const AtlasPage& page) {
+    ReturnLargeBlocksToTheSystem();
     IMG_Init(IMG_INIT_PNG);  // Or else the threads would race to do it.
     return std::async(std::launch::async, [path = AssetPath(page.file)] { return PageImage(path); });
 }
