@@ -1,6 +1,8 @@
 #include "app/landing.h"
 
 #include "core/asset_packs/assets_provider.h"
+#include "core/model/ads_settings.h"
+#include "core/model/app_model.h"
 #include "core/popups/popup_opener.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/scenes/loading_screen_view.h"
@@ -18,8 +20,6 @@
 #include "engine/tasks/waits.h"
 #include "events/seasons/seasons_service.h"
 #include "level/characters/characters_manager.h"
-#include "level/config/ads_settings.h"
-#include "level/config/app_model.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"

@@ -1,6 +1,7 @@
 #include "lobby/lobby_controller.h"
 
 #include "core/hub/app_facade.h"
+#include "core/model/app_model.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
@@ -12,7 +13,6 @@
 #include "engine/input/input.h"
 #include "engine/tasks/waits.h"
 #include "events/seasons/seasons_service.h"
-#include "level/config/app_model.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_records.h"
 #include "lobby/reference_holder.h"

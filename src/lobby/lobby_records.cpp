@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
+#include "core/model/current_open_resturant_helper.h"
+#include "core/model/team_upgrades_data.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -9,9 +12,6 @@
 #include "core/services/milestone_events.h"
 #include "engine/runtime/global.h"
 #include "level/characters/character_type.h"
-#include "level/config/app_model.h"
-#include "level/config/current_open_resturant_helper.h"
-#include "level/config/team_upgrades_data.h"
 
 namespace vantorel::lobby_records {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
+#include "core/model/current_open_resturant_helper.h"
 #include "core/motion/scale_effects.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
 #include "core/wallet/hearts.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "level/config/app_model.h"
-#include "level/config/current_open_resturant_helper.h"
 #include "shop/equipment/cooking_items_helper.h"
 #include "shop/team/team_level.h"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/model/ads_settings.h"
+#include "core/model/combo_settings.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
 #include "core/services/attribution.h"
 #include "core/services/milestone_events.h"
 #include "core/services/remote_configuration.h"
-#include "level/config/ads_settings.h"
-#include "level/config/combo_settings.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/remote_config.h"

@@ -1,4 +1,5 @@
 #include "core/events/core_events.h"
+#include "core/model/csv_processors.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -7,7 +8,6 @@
 #include "core/wallet/hearts.h"
 #include "core/wallet/play_time.h"
 #include "core/wallet/price_tables.h"
-#include "level/config/csv_processors.h"
 #include "support/model_test.h"
 #include "support/simulated.h"
 

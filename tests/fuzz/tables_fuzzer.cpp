@@ -1,13 +1,13 @@
 // Whatever a table server sends, the readers either accept it or throw FormatError.
 #include <cstdint>
 
+#include "core/model/general_csv.h"
+#include "core/model/levels_table.h"
+#include "core/model/orders_table.h"
+#include "core/model/restaurant_csv.h"
+#include "core/model/team_upgrades_data.h"
 #include "core/tables/room_tasks.h"
 #include "core/wallet/price_tables.h"
-#include "level/config/general_csv.h"
-#include "level/config/levels_table.h"
-#include "level/config/restaurant_csv.h"
-#include "level/config/team_upgrades_data.h"
-#include "level/orders/orders_table.h"
 
 using namespace vantorel;
 

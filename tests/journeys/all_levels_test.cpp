@@ -4,13 +4,13 @@
 
 #include <set>
 
+#include "core/model/app_model.h"
+#include "core/model/items.h"
+#include "core/model/orders_table.h"
 #include "driver/bot/bot.h"
 #include "engine/scene/search.h"
-#include "level/config/app_model.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
-#include "level/orders/items.h"
-#include "level/orders/orders_table.h"
 #include "stations/common/meal_creator.h"
 #include "stations/common/plate_rack.h"
 #include "support/journey.h"

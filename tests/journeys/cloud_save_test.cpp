@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/account/external_auth_controller.h"
@@ -10,7 +11,6 @@
 #include "driver/bot/bot.h"
 #include "engine/runtime/time.h"
 #include "level/characters/characters_manager.h"
-#include "level/config/app_model.h"
 #include "level_rules/boosters/boosts_ingame_data.h"
 #include "platform/cloud_server.h"
 #include "support/cloud_journey.h"

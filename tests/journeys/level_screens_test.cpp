@@ -1,5 +1,6 @@
 // From the goal banner to the last screen of a level.
 
+#include "core/model/ads_settings.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/runtime/time.h"
@@ -8,7 +9,6 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
-#include "level/config/ads_settings.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "level_rules/screens/watch_ad_panel.h"

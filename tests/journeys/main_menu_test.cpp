@@ -2,6 +2,7 @@
 
 #include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
+#include "core/model/ads_settings.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
@@ -18,7 +19,6 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/search.h"
-#include "level/config/ads_settings.h"
 #include "support/journey.h"
 #include "support/simulated.h"
 

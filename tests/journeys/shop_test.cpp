@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/model/app_model.h"
+#include "core/model/items.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
@@ -12,9 +14,7 @@
 #include "events/quests/quests_service.h"
 #include "level/characters/character_view.h"
 #include "level/characters/characters_manager.h"
-#include "level/config/app_model.h"
 #include "level/customers/waiter.h"
-#include "level/orders/items.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "shop/equipment/offer.h"
 #include "shop/team/team_level.h"

@@ -1,5 +1,6 @@
 
 #include "core/asset_packs/assets_provider.h"
+#include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/ui/buttons.h"
@@ -7,7 +8,6 @@
 #include "driver/inspect.h"
 #include "engine/scene/scene_manager.h"
 #include "events/seasons/seasons_service.h"
-#include "level/config/app_model.h"
 #include "platform/analytics.h"
 #include "platform/folder_lock.h"
 #include "support/journey.h"

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "level/config/app_model.h"
+#include "core/model/app_model.h"
 #include "lobby/rooms/rooms_config.h"
 #include "shop/shop_badges.h"
 #include "support/journey.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/model/items.h"
+#include "core/model/restaurant_csv.h"
 #include "core/text/parse.h"
 #include "core/wallet/boost_type.h"
 #include "level/characters/character_type.h"
-#include "level/config/restaurant_csv.h"
 #include "level/customers/call_waiter_strategy.h"
 #include "level/customers/waiter_model.h"
-#include "level/orders/items.h"
 #include "level/orders/orders_provider.h"
 #include "support/engine_test.h"
 

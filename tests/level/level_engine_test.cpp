@@ -1,13 +1,13 @@
 // The level in its real scene, with scripted customers and with dishes that arrive at once.
 
+#include "core/model/ads_settings.h"
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
-#include "level/config/ads_settings.h"
-#include "level/config/app_model.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/model/items.h"
 #include "engine/input/collider.h"
 #include "level/engine/restaurant_stage.h"
-#include "level/orders/items.h"
 #include "support/kitchen_test.h"
 
 namespace vantorel {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "driver/bot/bot.h"
 #include "engine/input/hit_test.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/search.h"
-#include "level/config/app_model.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/goals/level_progress.h"

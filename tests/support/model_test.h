@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/tables/csv_loading_service.h"
-#include "level/config/app_model.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
 #include "support/simulated.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
 #include "engine/base/fault.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/search.h"
 #include "engine/scene/templates.h"
 #include "engine/tasks/waits.h"
-#include "level/config/app_model.h"
 #include "platform/device.h"
 
 namespace vantorel {

@@ -2,6 +2,7 @@
 
 #include "core/asset_packs/assets_provider.h"
 #include "core/hub/app_facade.h"
+#include "core/model/ads_settings.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/constant.h"
@@ -25,7 +26,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
-#include "level/config/ads_settings.h"
 #include "monetization/ads/ad_consent.h"
 #include "monetization/ads/ad_manager.h"
 #include "platform/device.h"

@@ -1,14 +1,14 @@
 #include "core/services/remote_configuration.h"
 
+#include "core/model/ads_settings.h"
+#include "core/model/boosters_model.h"
+#include "core/model/combo_settings.h"
 #include "core/tables/app_config.h"
 #include "core/tables/csv.h"
 #include "core/text/parse.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
-#include "level/config/ads_settings.h"
-#include "level/config/boosters_model.h"
-#include "level/config/combo_settings.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
 

@@ -1,13 +1,13 @@
 #include "core/tables/csv_loading_service.h"
 
+#include "core/model/app_model.h"
+#include "core/model/csv_processors.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
-#include "level/config/csv_processors.h"
-#include "level/config/restaurants_config.h"
 #include "platform/http.h"
 
 namespace vantorel {

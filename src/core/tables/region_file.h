@@ -15,7 +15,7 @@ public:
     const std::string& Region(std::string_view name) const { return Cell(regions, name); }
 
     /// The result of `static T T::Read(const File&)`, made on first use. It lives until the file is replaced.
-    /// To have every loaded file checked for a table, name it in level/config/csv_processors.cpp.
+    /// To have every loaded file checked for a table, name it in core/model/csv_processors.cpp.
     template <class T>
     const T& Table() const {
         auto& table = tables[typeid(T)];

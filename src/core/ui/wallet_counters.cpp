@@ -1,8 +1,8 @@
 #include "core/ui/wallet_counters.h"
 
 #include "core/events/in_app_events.h"
+#include "core/model/app_model.h"
 #include "core/motion/scale_effects.h"
-#include "level/config/app_model.h"
 
 namespace vantorel::ui {
 namespace {

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/events/core_events.h"
+#include "core/model/app_model.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/play_time.h"
 #include "engine/runtime/time.h"
-#include "level/config/app_model.h"
 #include "platform/stored_settings.h"
 #include "stations/fish/fish_item.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 
 namespace vantorel {
 namespace {

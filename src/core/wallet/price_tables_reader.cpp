@@ -1,9 +1,9 @@
 // How PriceTables is read from the general file.
+#include "core/model/general_csv.h"
 #include "core/save/constant.h"
 #include "core/wallet/boost_offer_parser.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
-#include "level/config/general_csv.h"
 
 namespace vantorel {
 namespace {

@@ -1,5 +1,6 @@
 #include "level/characters/character_view.h"
 
+#include "core/model/app_model.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/layers.h"
 #include "core/wallet/boost_type.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/tweens.h"
 #include "level/characters/order_popup.h"
 #include "level/characters/skin_data.h"
-#include "level/config/app_model.h"
 
 namespace vantorel {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/level_data.h"
+#include "core/model/team_upgrades_data.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "engine/base/fault.h"
@@ -12,8 +14,6 @@
 #include "level/characters/character_view.h"
 #include "level/characters/characters_manager.h"
 #include "level/characters/order_popup.h"
-#include "level/config/level_data.h"
-#include "level/config/team_upgrades_data.h"
 #include "level/engine/earnings.h"
 #include "level/engine/restaurant_stage.h"
 #include "level_rules/combos/combo_manager.h"

@@ -1,10 +1,10 @@
 #include "level/engine/earnings.h"
 
+#include "core/model/level_data.h"
+#include "core/model/team_upgrades_data.h"
 #include "engine/base/log.h"
 #include "level/characters/character_view.h"
 #include "level/characters/order_popup.h"
-#include "level/config/level_data.h"
-#include "level/config/team_upgrades_data.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/hud/resturant_ui.h"

@@ -1,5 +1,6 @@
 #include "level/engine/level_end.h"
 
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
@@ -12,7 +13,6 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "events/quests/quests_service.h"
-#include "level/config/app_model.h"
 #include "level/engine/earnings.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/model/ads_settings.h"
+#include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -13,9 +16,6 @@
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
-#include "level/config/ads_settings.h"
-#include "level/config/app_model.h"
-#include "level/config/restaurants_config.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/xpromo/xpromo_manager.h"
 #include "platform/stored_settings.h"

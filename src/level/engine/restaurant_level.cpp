@@ -1,5 +1,8 @@
 // The level's life: waking, starting, playing, ending and leaving.
 
+#include "core/model/app_model.h"
+#include "core/model/equipment.h"
+#include "core/model/orders_table.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/analytics.h"
@@ -13,12 +16,9 @@
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "level/characters/characters_manager.h"
-#include "level/config/app_model.h"
-#include "level/config/equipment.h"
 #include "level/engine/level_events.h"
 #include "level/engine/restaurant_level_parts.h"
 #include "level/engine/restaurant_stage.h"
-#include "level/orders/orders_table.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/hud/resturant_ui.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/model/app_model.h"
 #include "engine/scene/object.h"
-#include "level/config/app_model.h"
 #include "level/engine/level_events.h"
 #include "level/engine/restaurant_level_parts.h"
 #include "level/engine/restaurant_stage.h"

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/model/orders_table.h"
 #include "level/orders/order.h"
-#include "level/orders/orders_table.h"
 
 namespace vantorel {
 

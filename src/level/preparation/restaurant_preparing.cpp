@@ -1,6 +1,9 @@
 #include "level/preparation/restaurant_preparing.h"
 
 #include "core/hub/app_facade.h"
+#include "core/model/app_model.h"
+#include "core/model/levels_table.h"
+#include "core/model/restaurants_config.h"
 #include "core/popups/popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -10,9 +13,6 @@
 #include "core/services/milestone_events.h"
 #include "core/tables/csv_loading_service.h"
 #include "engine/scene/search.h"
-#include "level/config/app_model.h"
-#include "level/config/levels_table.h"
-#include "level/config/restaurants_config.h"
 #include "level/engine/level_events.h"
 #include "lobby/level_cover/play_popup_opener.h"
 

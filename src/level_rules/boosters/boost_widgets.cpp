@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/model/boosters_model.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "engine/text/localization.h"
-#include "level/config/boosters_model.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
 #include "level_rules/boosters/boosts_ingame_data.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/model/boosters_model.h"
 #include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
-#include "level/config/boosters_model.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts_buy_manager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/boosters_model.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization_consts.h"
@@ -10,7 +11,6 @@
 #include "engine/base/random.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
-#include "level/config/boosters_model.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"

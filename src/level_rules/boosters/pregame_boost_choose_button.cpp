@@ -1,5 +1,7 @@
 #include "level_rules/boosters/pregame_boost_choose_button.h"
 
+#include "core/model/app_model.h"
+#include "core/model/boosters_model.h"
 #include "core/motion/loop_chain.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
@@ -8,8 +10,6 @@
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/text/localization.h"
-#include "level/config/app_model.h"
-#include "level/config/boosters_model.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts_ingame_data.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/model/combo_settings.h"
 #include "engine/base/signal.h"
-#include "level/config/combo_settings.h"
 
 namespace vantorel {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/model/combo_settings.h"
 #include "core/ui/kit.h"
 #include "core/vfx/components_pool.h"
 #include "core/vfx/vfx_system.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/tween/tweens.h"
 #include "level/characters/order_popup.h"
-#include "level/config/combo_settings.h"
 #include "level/engine/gameplay_pools.h"
 #include "level_rules/hud/earning_animations.h"
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "level/config/level_data.h"
-#include "level/config/level_resources.h"
+#include "core/model/level_data.h"
+#include "core/model/level_resources.h"
 
 namespace vantorel {
 namespace {

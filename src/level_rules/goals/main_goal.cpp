@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "level/config/level_data.h"
+#include "core/model/level_data.h"
 
 namespace vantorel {
 namespace {

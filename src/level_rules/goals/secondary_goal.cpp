@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "level/config/level_data.h"
-#include "level/config/level_resources.h"
+#include "core/model/level_data.h"
+#include "core/model/level_resources.h"
 
 namespace vantorel {
 namespace {

@@ -1,5 +1,6 @@
 #include "level_rules/hud/restaurant_goal.h"
 
+#include "core/model/level_resources.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/sound/sound_manager.h"
@@ -9,7 +10,6 @@
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
-#include "level/config/level_resources.h"
 #include "level_rules/hud/earning_animations.h"
 #include "level_rules/hud/shout.h"
 #include "level_rules/screens/difficulty_look.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/model/level_data.h"
 #include "core/ui/elements.h"
 #include "engine/tasks/task.h"
-#include "level/config/level_data.h"
 
 namespace engine {
 class Animator;

@@ -1,5 +1,7 @@
 #include "level_rules/hud/restaurant_interior_ui.h"
 
+#include "core/model/boosters_model.h"
+#include "core/model/level_resources.h"
 #include "core/motion/custom_animator.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
@@ -8,8 +10,6 @@
 #include "core/vfx/vfx_system.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
-#include "level/config/boosters_model.h"
-#include "level/config/level_resources.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/active_boost_visualizator.h"

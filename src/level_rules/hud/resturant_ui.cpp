@@ -1,11 +1,11 @@
 #include "level_rules/hud/resturant_ui.h"
 
 #include "core/hub/app_facade.h"
+#include "core/model/ads_settings.h"
+#include "core/model/level_data.h"
 #include "core/popups/popup_manager.h"
 #include "core/ui/kit.h"
 #include "engine/tasks/waits.h"
-#include "level/config/ads_settings.h"
-#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/combos/combo_text_animation.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/model/level_data.h"
 #include "core/ui/elements.h"
 #include "engine/scene/object.h"
-#include "level/config/level_data.h"
 
 // How the screens before and after a level show that it is normal, hard or very hard.
 namespace vantorel {

@@ -1,12 +1,12 @@
 #include "level_rules/screens/first_fail_boost_ui.h"
 
 #include "core/events/in_app_events.h"
+#include "core/model/level_data.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "engine/tween/tweens.h"
-#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"

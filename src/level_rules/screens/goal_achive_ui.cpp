@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/ads_settings.h"
+#include "core/model/level_data.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/save/data_utils.h"
@@ -10,8 +12,6 @@
 #include "core/wallet/hearts.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "level/config/ads_settings.h"
-#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_records.h"
 #include "level_rules/hud/earning_animations.h"

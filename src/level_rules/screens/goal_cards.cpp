@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "core/model/level_resources.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "engine/text/localization.h"
-#include "level/config/level_resources.h"
 #include "level_rules/screens/info_bubble.h"
 
 namespace vantorel {

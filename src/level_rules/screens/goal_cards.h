@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/level_data.h"
 #include "core/ui/elements.h"
-#include "level/config/level_data.h"
 
 namespace vantorel {
 

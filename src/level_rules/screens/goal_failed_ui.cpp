@@ -1,6 +1,7 @@
 #include "level_rules/screens/goal_failed_ui.h"
 
 #include "core/events/core_events.h"
+#include "core/model/level_data.h"
 #include "core/motion/pops.h"
 #include "core/save/data_utils.h"
 #include "core/ui/kit.h"
@@ -8,7 +9,6 @@
 #include "engine/animation/animator.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 #include "level_rules/screens/count_up_text.h"

@@ -1,8 +1,8 @@
 #include "level_rules/screens/goal_result.h"
 
+#include "core/model/level_resources.h"
 #include "core/motion/pops.h"
 #include "core/ui/kit.h"
-#include "level/config/level_resources.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/goals/main_goal.h"
 

@@ -1,5 +1,6 @@
 #include "level_rules/screens/resturant_pause.h"
 
+#include "core/model/restaurants_config.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/settings/sound_switches.h"
@@ -8,7 +9,6 @@
 #include "core/ui/wallet_counters.h"
 #include "core/wallet/hearts.h"
 #include "engine/text/localization.h"
-#include "level/config/restaurants_config.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 

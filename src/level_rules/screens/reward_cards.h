@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/level_data.h"
 #include "engine/tasks/task.h"
-#include "level/config/level_data.h"
 #include "level_rules/screens/count_up_text.h"
 
 namespace vantorel {

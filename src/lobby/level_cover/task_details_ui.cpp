@@ -1,5 +1,6 @@
 #include "lobby/level_cover/task_details_ui.h"
 
+#include "core/model/app_model.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
@@ -8,7 +9,6 @@
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "engine/ui/layout.h"
-#include "level/config/app_model.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"

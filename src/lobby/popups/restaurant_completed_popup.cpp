@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"
 #include "engine/text/localization.h"
-#include "level/config/app_model.h"
 #include "lobby/tablet/restaurant_picture.h"
 
 namespace vantorel {

@@ -1,3 +1,4 @@
+#include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
@@ -6,7 +7,6 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/runtime/global.h"
 #include "engine/tween/tweens.h"
-#include "level/config/app_model.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "lobby/tablet/restaurant_picture.h"
 #include "lobby/tablet/tablet_panels.h"

@@ -1,8 +1,8 @@
 #include "lobby/tablet/restaurant_picture.h"
 
+#include "core/model/app_model.h"
 #include "core/ui/widgets.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 #include "level/preparation/restaurant_preparing.h"
 
 namespace vantorel {

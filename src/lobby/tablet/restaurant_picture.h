@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/restaurants_config.h"
 #include "core/ui/elements.h"
-#include "level/config/restaurants_config.h"
 
 namespace vantorel {
 

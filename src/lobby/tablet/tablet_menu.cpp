@@ -1,5 +1,6 @@
 #include "lobby/tablet/tablet_menu.h"
 
+#include "core/model/app_model.h"
 #include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
@@ -8,7 +9,6 @@
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
-#include "level/config/app_model.h"
 #include "lobby/lobby_events.h"
 #include "lobby/tablet/tablet_panels.h"
 #include "lobby/todo/open_tasks.h"

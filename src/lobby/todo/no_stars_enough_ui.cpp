@@ -1,8 +1,8 @@
 #include "lobby/todo/no_stars_enough_ui.h"
 
+#include "core/model/app_model.h"
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
 

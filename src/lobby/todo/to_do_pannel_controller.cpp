@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
@@ -14,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "level/config/app_model.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/room_controller.h"
 #include "lobby/tablet/free_star_offer.h"

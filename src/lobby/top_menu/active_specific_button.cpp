@@ -1,8 +1,8 @@
 #include "lobby/top_menu/active_specific_button.h"
 
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/top_menu/picture_button.h"
 #include "shop/shop_badges.h"

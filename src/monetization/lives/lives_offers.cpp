@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
-#include "level/config/app_model.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "platform/settings.h"
 #include "platform/sharing.h"

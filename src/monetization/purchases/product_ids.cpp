@@ -1,9 +1,9 @@
 #include "monetization/purchases/product_ids.h"
 
+#include "core/model/app_model.h"
 #include "core/save/constant.h"
 #include "engine/runtime/global.h"
 #include "events/seasons/seasons_service.h"
-#include "level/config/app_model.h"
 
 namespace vantorel {
 

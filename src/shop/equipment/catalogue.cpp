@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "engine/runtime/global.h"
 #include "engine/text/localization.h"
-#include "level/config/app_model.h"
 #include "shop/equipment/pages/pages.h"
 
 namespace vantorel {

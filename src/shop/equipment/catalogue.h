@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/restaurants_config.h"
 #include "core/prelude.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
-#include "level/config/restaurants_config.h"
 #include "shop/equipment/spot_rule.h"
 #include "stations/common/station.h"
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/model/app_model.h"
+#include "core/model/current_open_resturant_helper.h"
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
-#include "level/config/current_open_resturant_helper.h"
 
 namespace vantorel::CookingItemsHelper {
 namespace {

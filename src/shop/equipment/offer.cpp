@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/model/current_open_resturant_helper.h"
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
-#include "level/config/current_open_resturant_helper.h"
 #include "shop/equipment/cooking_items_helper.h"
 
 namespace vantorel {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
+#include "core/model/current_open_resturant_helper.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
 #include "events/quests/quests_service.h"
 #include "level/characters/character_type.h"
-#include "level/config/app_model.h"
-#include "level/config/current_open_resturant_helper.h"
 
 namespace vantorel::team {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/config/team_upgrades_data.h"
+#include "core/model/team_upgrades_data.h"
 
 // The team level of the restaurant in which the player is.
 namespace vantorel::team {

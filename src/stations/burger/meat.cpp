@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/model/level_data.h"
 #include "engine/scene/scene.h"
-#include "level/config/level_data.h"
 #include "stations/burger/restaurant_controller.h"
 
 namespace vantorel {

@@ -1,9 +1,9 @@
 #include "stations/common/item_with_timers.h"
 
+#include "core/model/level_data.h"
 #include "core/save/constant.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/waits.h"
-#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "stations/common/timer.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "core/model/equipment.h"
 #include "core/ui/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
-#include "level/config/equipment.h"
 #include "level/engine/restaurant_stage.h"
 #include "stations/common/dustbin.h"
 #include "stations/common/flicker.h"

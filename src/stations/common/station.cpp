@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 
 namespace vantorel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/items.h"
 #include "level/engine/main_resturant.h"
-#include "level/orders/items.h"
 
 namespace vantorel {
 

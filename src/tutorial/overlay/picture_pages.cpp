@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/model/combo_settings.h"
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"
-#include "level/config/combo_settings.h"
 #include "level_rules/combos/combo_text_animation.h"
 
 namespace vantorel {

@@ -4,12 +4,12 @@
 #include <array>
 #include <span>
 
+#include "core/model/app_model.h"
+#include "core/model/boosters_model.h"
+#include "core/model/current_open_resturant_helper.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "engine/scene/scene_manager.h"
-#include "level/config/app_model.h"
-#include "level/config/boosters_model.h"
-#include "level/config/current_open_resturant_helper.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_controller.h"
 #include "shop/shop_events.h"

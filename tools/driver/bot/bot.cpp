@@ -1,9 +1,9 @@
 #include "driver/bot/bot.h"
 
+#include "core/model/level_data.h"
 #include "driver/bot/cook_plan.h"
 #include "engine/input/hit_test.h"
 #include "engine/runtime/time.h"
-#include "level/config/level_data.h"
 #include "level/engine/i_main_restaurant.h"
 
 namespace vantorel::driver {

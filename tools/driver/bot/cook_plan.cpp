@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/model/level_data.h"
 #include "driver/bot/cooking_line.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/search.h"
-#include "level/config/level_data.h"
 #include "level/customers/waiter.h"
 #include "level_rules/combos/combo_manager.h"
 #include "stations/common/batch_oven.h"

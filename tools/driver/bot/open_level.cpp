@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
@@ -9,8 +11,6 @@
 #include "driver/bot/bot.h"
 #include "driver/lessons.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
-#include "level/config/restaurants_config.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "shop/equipment/offer.h"

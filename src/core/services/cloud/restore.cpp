@@ -1,12 +1,12 @@
 #include "core/services/cloud/restore.h"
 
 #include "core/events/core_events.h"
+#include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
-#include "level/config/app_model.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "level/config/level_range.h"
+#include "core/model/level_range.h"
 
 #include <algorithm>
 #include <climits>

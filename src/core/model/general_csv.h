@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/level_range.h"
 #include "core/tables/region_file.h"
-#include "level/config/level_range.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "level/config/restaurant_csv.h"
+#include "core/model/restaurant_csv.h"
 
 namespace vantorel {
 namespace {

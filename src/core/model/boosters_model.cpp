@@ -1,4 +1,4 @@
-#include "level/config/boosters_model.h"
+#include "core/model/boosters_model.h"
 
 #include <fmt/core.h>
 

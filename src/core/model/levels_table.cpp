@@ -1,9 +1,9 @@
-#include "level/config/levels_table.h"
+#include "core/model/levels_table.h"
 
 #include <algorithm>
 
+#include "core/model/restaurant_csv.h"
 #include "engine/base/log.h"
-#include "level/config/restaurant_csv.h"
 
 namespace vantorel {
 namespace {

@@ -1,12 +1,12 @@
-#include "level/config/csv_processors.h"
+#include "core/model/csv_processors.h"
 
 #include <fmt/core.h>
 
+#include "core/model/app_model.h"
+#include "core/model/levels_table.h"
+#include "core/model/orders_table.h"
+#include "core/model/team_upgrades_data.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
-#include "level/config/levels_table.h"
-#include "level/config/team_upgrades_data.h"
-#include "level/orders/orders_table.h"
 
 namespace vantorel {
 namespace {

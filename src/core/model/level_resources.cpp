@@ -1,4 +1,4 @@
-#include "level/config/level_resources.h"
+#include "core/model/level_resources.h"
 
 namespace vantorel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/config/level_data.h"
+#include "core/model/level_data.h"
 
 namespace vantorel {
 

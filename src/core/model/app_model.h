@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/model/general_csv.h"
+#include "core/model/level_data.h"
+#include "core/model/restaurant_csv.h"
 #include "core/wallet/player_stats.h"
-#include "level/config/general_csv.h"
-#include "level/config/level_data.h"
-#include "level/config/restaurant_csv.h"
 
 namespace vantorel {
 

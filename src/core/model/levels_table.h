@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "level/config/level_data.h"
+#include "core/model/level_data.h"
 
 namespace vantorel {
 

@@ -1,11 +1,11 @@
-#include "level/config/general_csv.h"
+#include "core/model/general_csv.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "level/config/restaurants_config.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/config/combo_settings.h"
+#include "core/model/combo_settings.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,11 @@
+#include "support/model_test.h"
 #include "core/asset_packs/assets_provider.h"
 #include "core/events/core_events.h"
+#include "core/model/csv_processors.h"
+#include "core/model/current_open_resturant_helper.h"
+#include "core/model/level_resources.h"
+#include "core/model/levels_table.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -7,13 +13,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/sprite.h"
 #include "engine/text/localization.h"
-#include "level/config/csv_processors.h"
-#include "level/config/current_open_resturant_helper.h"
-#include "level/config/level_resources.h"
-#include "level/config/levels_table.h"
-#include "level/config/restaurants_config.h"
 #include "support/loopback_server.h"
-#include "support/model_test.h"
 
 namespace vantorel {
 namespace {

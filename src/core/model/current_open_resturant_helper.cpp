@@ -1,8 +1,8 @@
-#include "level/config/current_open_resturant_helper.h"
+#include "core/model/current_open_resturant_helper.h"
 
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 
 namespace vantorel::CurrentOpenResturantHelper {
 

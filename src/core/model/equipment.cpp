@@ -1,4 +1,4 @@
-#include "level/config/equipment.h"
+#include "core/model/equipment.h"
 
 #include "core/save/data_utils.h"
 #include "core/ui/layers.h"

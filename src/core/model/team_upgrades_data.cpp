@@ -1,10 +1,10 @@
-#include "level/config/team_upgrades_data.h"
+#include "core/model/team_upgrades_data.h"
 
 #include <algorithm>
 
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
-#include "level/config/app_model.h"
 
 namespace vantorel {
 

@@ -1,12 +1,12 @@
-#include "level/orders/orders_table.h"
+#include "core/model/orders_table.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "core/model/restaurant_csv.h"
 #include "core/text/named_enum.h"
 #include "core/text/parse.h"
 #include "engine/base/log.h"
-#include "level/config/restaurant_csv.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/config/restaurants_config.h"
+#include "core/model/restaurants_config.h"
 
 #include "core/save/constant.h"
 

@@ -1,12 +1,12 @@
-#include "level/config/app_model.h"
+#include "core/model/app_model.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "level/config/restaurants_config.h"
 
 namespace vantorel {
 namespace {
