@@ -12,7 +12,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
-#include "platform/session_bus.h"
+#include "engine/runtime/session_bus.h"
 
 namespace engine {
 namespace {
@@ -128,7 +128,7 @@ bool OpenMixer() {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-    platform::GiveUpOnStuckSessionBus();
+    GiveUpOnStuckSessionBus();
     if (OpenMixer()) return std::make_unique<MixerOutput>();
     LogWarning("No sound device, so the game is silent: {}", SDL_GetError());
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);

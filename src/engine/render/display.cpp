@@ -1,7 +1,7 @@
 #include "engine/render/display.h"
 
 #include "engine/render/screen.h"
-#include "platform/session_bus.h"
+#include "engine/runtime/session_bus.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,7 @@ Display::Video::Video(DisplayKind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    platform::GiveUpOnStuckSessionBus();
+    GiveUpOnStuckSessionBus();
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -1,4 +1,4 @@
-#include "platform/session_bus.h"
+#include "engine/runtime/session_bus.h"
 
 #include <gio/gio.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/base/log.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 constexpr char kAddressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
@@ -37,8 +37,8 @@ void GiveUpOnStuckSessionBus() {
     if (greeting.wait_for(kPatience) == std::future_status::ready) return;
     g_cancellable_cancel(cancel);
     greeting.wait();
-    engine::LogWarning("The desktop's message bus does not answer, so the game does without it");
+    LogWarning("The desktop's message bus does not answer, so the game does without it");
     setenv(kAddressVariable, kNoBus, 1);
 }
 
-}  // namespace platform
+}  // namespace engine
