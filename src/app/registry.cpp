@@ -14,6 +14,7 @@
 #include "events/seasons/seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "lobby/lobby_scene.h"
+#include "monetization/ads/ad_manager_adverts.h"
 #include "monetization/in_app_panel/in_app_popup_opener.h"
 #include "monetization/system_screens/system_screens.h"
 #include "platform/social_login.h"
@@ -41,6 +42,7 @@ void RegisterFeatures() {
     RegisterShop();
     AttachSystemScreens();
     Global<PopupsStorage>().Add(Global<InAppPopupOpener>());
+    Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }

@@ -15,6 +15,7 @@
 #include "core/screens/menu_street.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/account/sign_in_button.h"
+#include "core/services/adverts.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
@@ -26,8 +27,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
-#include "monetization/ads/ad_consent.h"
-#include "monetization/ads/ad_manager.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -106,10 +105,10 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::Start() {
-    AdManager& ads = Global<AdManager>();
+    Adverts& ads = Global<Adverts>();
     ads.Init();
     if (AgreementStateHolder::State() == AgreementState::Undefined) AgreementPopupOpener::OpenPopup();
-    Global<AdMobManager>().Start();
+    ads.AskConsent();
     if (!Global<platform::Device>().IsNetworkReachable()) {
         AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
     }
@@ -122,7 +121,7 @@ void MainMenu::Start() {
 void MainMenu::Update() {
     UpdateSigninButtons();
     // The offer is made only while it can be kept.
-    playWithLivesButton->GetObject().SetActive(Global<AdManager>().IsRewardedAdsReady());
+    playWithLivesButton->GetObject().SetActive(Global<Adverts>().IsRewardedAdsReady());
 }
 
 void MainMenu::AddButtons() {
@@ -161,7 +160,7 @@ void MainMenu::PlayButtonClicked() {
     Hearts::Instance().InfiniteLivesRewarded = false;
     ReportPlayClick();
     if (Global<AdsSettings>().InterstitialPlayFlag) {
-        Global<AdManager>().ShowInterstitialAd(OpenLobby, OpenLobby);
+        Global<Adverts>().ShowInterstitialAd(OpenLobby, OpenLobby);
     } else {
         OpenLobby();
     }
@@ -177,7 +176,7 @@ void MainMenu::PlayButtonClickedWithInfiniteLives() {
     const auto videoCancel = [button = playWithLivesButton] {
         if (button) button->SetInteractable(true);
     };
-    Global<AdManager>().ShowVideo("playWithInfiniteLives", videoCallback, videoCancel);
+    Global<Adverts>().ShowVideo("playWithInfiniteLives", videoCallback, videoCancel);
 }
 
 }  // namespace vantorel
