@@ -1,5 +1,6 @@
 #include "lobby/lobby_controller.h"
 
+#include "core/events/core_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
 #include "core/popups/popup_manager.h"

@@ -1,5 +1,6 @@
 // The level in its real scene, with scripted customers and with dishes that arrive at once.
 
+#include "core/events/core_events.h"
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/save/data_utils.h"

@@ -14,5 +14,7 @@ struct SaveRestoredEvent : GameEvent<> {};
 struct AssetPackChanged : GameEvent<> {};
 /// Just before the settings lead back to the lobby.
 struct GoToLobbyGameEvent : GameEvent<> {};
+/// The player has chosen to play, and the level's scene is on its way.
+struct RestaurantStartOpenEvent : GameEvent<> {};
 
 }  // namespace vantorel

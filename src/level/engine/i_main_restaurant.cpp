@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/scenes/level_presence.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel::MainRestaurantReferenceHolder {
@@ -15,10 +16,13 @@ struct Holder {
 
 void Create(IMainRestaurant& level) {
     Global<Holder>().level = &level;
+    LevelPresence::SetLevelRunning(true);
 }
 
 void Release(const IMainRestaurant& level) {
-    if (Find() == &level) Global<Holder>().level = nullptr;
+    if (Find() != &level) return;
+    Global<Holder>().level = nullptr;
+    LevelPresence::SetLevelRunning(false);
 }
 
 IMainRestaurant* Find() {

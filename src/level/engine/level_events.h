@@ -22,8 +22,6 @@ struct LeaveRestaurantEventArgs {
     const LevelProgress& Progress;
 };
 
-/// The player has chosen to play, and the level's scene is on its way.
-struct RestaurantStartOpenEvent : GameEvent<> {};
 /// The level is set up and its HUD is about to appear. Customers can be called from here on.
 struct RestaurantStartPreparationEvent : GameEvent<> {};
 /// Play has begun.

@@ -1,5 +1,6 @@
 #include "level/preparation/restaurant_preparing.h"
 
+#include "core/events/core_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
 #include "core/model/levels_table.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/events/core_events.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -12,7 +13,6 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
-#include "level/engine/level_events.h"
 #include "monetization/ads/ad_adapters.h"
 
 namespace vantorel {

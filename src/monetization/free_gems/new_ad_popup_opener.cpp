@@ -2,10 +2,10 @@
 
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
+#include "core/scenes/level_presence.h"
 #include "core/scenes/scene_management.h"
 #include "core/wallet/price_tables.h"
 #include "engine/runtime/global.h"
-#include "level/engine/i_main_restaurant.h"
 #include "monetization/free_gems/new_ad_canvas.h"
 #include "platform/stored_settings.h"
 
@@ -33,7 +33,7 @@ void ArmSkipCounter() {
 }  // namespace
 
 bool ShowOpenPopup() {
-    if (MainRestaurantReferenceHolder::Find() || !SceneManagement::FindLobby()) return false;
+    if (LevelPresence::IsLevelRunning() || !SceneManagement::FindLobby()) return false;
     if (const int skipsLeft = GPrefs::GetInt(kSkipsLeftKey); skipsLeft > 0) {
         GPrefs::SetInt(kSkipsLeftKey, skipsLeft - 1);
         return false;
