@@ -11,10 +11,12 @@
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
-#include "events/seasons/seasons_service.h"
+#include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
+#include "level_rules/boosters/boosts_shop_tab.h"
 #include "lobby/lobby_scene.h"
 #include "monetization/ads/ad_manager_adverts.h"
+#include "monetization/in_app_panel/in_app_panel.h"
 #include "monetization/in_app_panel/in_app_popup_opener.h"
 #include "monetization/system_screens/system_screens.h"
 #include "platform/social_login.h"
@@ -42,6 +44,9 @@ void RegisterFeatures() {
     RegisterShop();
     AttachSystemScreens();
     Global<PopupsStorage>().Add(Global<InAppPopupOpener>());
+    Global<InAppBoostsPage>().add = [](Object& page, std::function<void()> showGemsTab) {
+        AddBoostsShopTab(page, std::move(showGemsTab));
+    };
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });

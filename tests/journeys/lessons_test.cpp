@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/save/data_utils.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
@@ -15,7 +16,6 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/boosts.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/combos/combo_manager.h"
 #include "stations/burger/meat.h"
 #include "support/journey.h"

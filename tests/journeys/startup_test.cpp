@@ -7,7 +7,7 @@
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
 #include "engine/scene/scene_manager.h"
-#include "events/seasons/seasons_service.h"
+#include "events/seasons/disabled_seasons_service.h"
 #include "platform/analytics.h"
 #include "platform/folder_lock.h"
 #include "support/journey.h"

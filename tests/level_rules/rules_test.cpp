@@ -3,9 +3,9 @@
 #include "core/save/data_utils.h"
 #include "core/text/parse.h"
 #include "core/wallet/boost_offer_parser.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/goals/duration_strategy.h"
 #include "level_rules/goals/main_goal.h"
 #include "level_rules/goals/secondary_goal.h"
@@ -119,10 +119,8 @@ struct BoosterStock : EngineTest {
     BoosterStock() { platform::ProvidePlatform(); }
 
     static void Pass(double minutes) { Clock().Advance(minutes * 60); }
-    static void Leave() {
-        const LevelProgress progress;
-        GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({LevelCompletionStatus::Loss, progress});
-    }
+    /// What the level does as the player leaves it.
+    static void Leave() { BoostsIngameData::Instance().TakeBackLentBoost(); }
 
     static constexpr BoostType kType = BoostType::EasyCombo;
     BoostsIngameData& stock = BoostsIngameData::Instance();

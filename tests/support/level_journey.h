@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/model/level_data.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 #include "support/journey.h"
 
 namespace vantorel {

@@ -8,6 +8,7 @@
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
@@ -156,6 +157,7 @@ void RestaurantLevel::ContinueGame() {
 
 void RestaurantLevel::AnnounceLeave(LevelCompletionStatus status) {
     if (std::exchange(leaveAnnounced, true)) return;
+    BoostsIngameData::Instance().TakeBackLentBoost();
     GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({status, Progress()});
 }
 

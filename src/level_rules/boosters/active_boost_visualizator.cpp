@@ -8,6 +8,7 @@
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
+#include "core/wallet/boosts_resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
@@ -15,7 +16,6 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/boosts.h"
-#include "level_rules/boosters/boosts_resources.h"
 #include "level_rules/hud/shout.h"
 
 namespace vantorel {

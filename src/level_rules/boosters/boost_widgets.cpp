@@ -5,11 +5,11 @@
 #include "core/model/boosters_model.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/boosts_resources.h"
 #include "engine/text/localization.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
-#include "level_rules/boosters/boosts_resources.h"
 
 namespace vantorel {
 namespace {

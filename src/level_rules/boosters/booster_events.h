@@ -1,17 +1,11 @@
 #pragma once
 
 #include "core/events/game_event.h"
+#include "core/wallet/boost_amount_changed.h"
 #include "core/wallet/boost_type.h"
 
 namespace vantorel {
 
-struct BoostAmountChangedEventData {
-    BoostType type;
-    int oldValue;
-    int newValue;
-};
-
-struct BoostAmountChangedEvent : GameEvent<BoostAmountChangedEventData> {};
 /// A booster has taken effect in the running level.
 struct BoostActivationGameEvent : GameEvent<BoostType> {};
 /// A chooser button has counted a booster's unlimited period down to its end.

@@ -1,9 +1,9 @@
 #include "level_rules/boosters/boosts.h"
 
+#include "core/services/quests_service.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "engine/runtime/global.h"
-#include "events/quests/quests_service.h"
 #include "level/engine/i_main_restaurant.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include "level_rules/boosters/boosts_buy_manager.h"
 
+#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 
 namespace vantorel::BoostsBuyManager {
 

@@ -6,9 +6,9 @@
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
+#include "core/wallet/boosts_resources.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
-#include "level_rules/boosters/boosts_resources.h"
 
 namespace vantorel {
 namespace {

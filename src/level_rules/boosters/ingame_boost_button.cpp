@@ -5,6 +5,8 @@
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/boosts_resources.h"
 #include "level/characters/character_view.h"
 #include "level/characters/order_popup.h"
 #include "level/customers/waiter.h"
@@ -12,8 +14,6 @@
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
-#include "level_rules/boosters/boosts_resources.h"
 #include "level_rules/hud/shout.h"
 
 namespace vantorel {

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/info_canvas.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "engine/base/random.h"
 #include "engine/tasks/waits.h"
@@ -14,7 +15,6 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 #include "level_rules/boosters/buy_boost_ui.h"
 #include "level_rules/boosters/pregame_boost_choose_button.h"
 

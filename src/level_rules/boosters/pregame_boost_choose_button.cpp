@@ -9,11 +9,11 @@
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/boosts_resources.h"
 #include "engine/text/localization.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
-#include "level_rules/boosters/boosts_resources.h"
 #include "level_rules/screens/info_bubble.h"
 
 namespace vantorel {

@@ -1,9 +1,9 @@
 #include "level_rules/screens/season_warning.h"
 
+#include "core/services/seasons_service.h"
 #include "core/ui/info_canvas.h"
 #include "engine/runtime/global.h"
 #include "engine/text/localization.h"
-#include "events/seasons/seasons_service.h"
 
 namespace vantorel {
 

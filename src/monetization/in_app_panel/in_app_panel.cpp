@@ -6,8 +6,8 @@
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "core/wallet/price_tables.h"
+#include "engine/runtime/global.h"
 #include "engine/ui/layout.h"
-#include "level_rules/boosters/boosts_shop_tab.h"
 #include "monetization/free_gems/new_ad_popup_opener.h"
 #include "monetization/in_app_panel/best_offer_tile.h"
 #include "monetization/purchases/discount.h"
@@ -55,7 +55,8 @@ void InAppPanel::Awake() {
     AddHeader(body);
     Object& pages = ui::Panel(body, "Pages", "ui/inset", {.anchor = anchor::kBottom, .size = kPageSize});
     AddOffers(AddPage(pages, "GemsPage", gemsTabToggle));
-    AddBoostsShopTab(AddPage(pages, "BoostsPage", boostsTabToggle), [this] { ShowTab(InAppPanelTab::Gems); });
+    Object& boosts = AddPage(pages, "BoostsPage", boostsTabToggle);
+    if (const auto& add = Global<InAppBoostsPage>().add) add(boosts, [this] { ShowTab(InAppPanelTab::Gems); });
 }
 
 void InAppPanel::AddHeader(Object& body) {

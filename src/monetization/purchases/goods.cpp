@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/motion/prize_flight.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/boosts_resources.h"
 #include "core/wallet/hearts.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
-#include "level_rules/boosters/boosts_resources.h"
 
 namespace vantorel {
 namespace {

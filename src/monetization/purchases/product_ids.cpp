@@ -2,8 +2,8 @@
 
 #include "core/model/app_model.h"
 #include "core/save/constant.h"
+#include "core/services/seasons_service.h"
 #include "engine/runtime/global.h"
-#include "events/seasons/seasons_service.h"
 
 namespace vantorel {
 

@@ -1,6 +1,7 @@
 #include "shop/equipment/tool_upgrade_panel.h"
 
 #include "core/save/gprefs.h"
+#include "core/services/quests_service.h"
 #include "core/services/remote_configuration.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/info_canvas.h"
@@ -10,7 +11,6 @@
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
-#include "events/quests/quests_service.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/xpromo/xpromo_manager.h"
 #include "shop/equipment/offer_preview.h"

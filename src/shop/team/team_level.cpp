@@ -5,8 +5,8 @@
 #include "core/model/app_model.h"
 #include "core/model/current_open_resturant_helper.h"
 #include "core/save/data_utils.h"
+#include "core/services/quests_service.h"
 #include "engine/runtime/global.h"
-#include "events/quests/quests_service.h"
 #include "level/characters/character_type.h"
 
 namespace vantorel::team {

@@ -1,9 +1,9 @@
 // The lessons of the level cover, and of the two boosters that are used during play.
 
 #include "core/text/localization_consts.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/boosts.h"
-#include "level_rules/boosters/boosts_ingame_data.h"
 #include "tutorial/lessons/anchors.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/lessons/level_staging.h"

@@ -10,7 +10,6 @@ namespace vantorel {
 /// The player's stock of boosters. It reads the save store at every question, so a restored save shows at once.
 class BoostsIngameData : public Owner {
 public:
-    BoostsIngameData();
     static BoostsIngameData& Instance();
 
     int GetBoostAmount(BoostType type) const;
@@ -29,10 +28,10 @@ public:
     /// Marks one booster of the stock as lent: it is taken back if the player leaves the level without using it.
     void SetTemporaryBoost(BoostType type) { boostTemp = type; }
     void MarkUsed(BoostType type);
+    /// The level calls this once per attempt, as the player leaves or replays.
+    void TakeBackLentBoost();
 
 private:
-    void ResetTempBoost();
-
     std::optional<BoostType> boostTemp;
 };
 

@@ -14,7 +14,8 @@ struct SeasonSkinsSettings {
     bool isActive = false;
 };
 
-/// What the rest of the game may ask about seasons; reached as Global<ISeasonsService>().
+/// What the rest of the game may ask about seasons; reached as Global<ISeasonsService>(). Its
+/// implementations live in events/, above every layer that asks.
 class ISeasonsService {
 public:
     virtual ~ISeasonsService() = default;
@@ -30,18 +31,6 @@ public:
     virtual std::optional<std::string> TryGetAssetsKey() const = 0;
     /// The store products that seasons sell.
     virtual std::vector<std::string> GetPacksSKUs() const = 0;
-};
-
-/// Seasons are switched off in this release.
-class DisabledSeasonsService : public ISeasonsService {
-public:
-    void Initialize() override {}
-    void Refresh() override {}
-    bool LiveOpsActive() const override { return false; }
-    bool HasActiveSeason() const override { return false; }
-    std::optional<SeasonSkinsSettings> TryGetSeasonSkinsSettings() const override { return std::nullopt; }
-    std::optional<std::string> TryGetAssetsKey() const override { return std::nullopt; }
-    std::vector<std::string> GetPacksSKUs() const override { return {}; }
 };
 
 }  // namespace vantorel

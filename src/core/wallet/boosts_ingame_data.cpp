@@ -1,12 +1,11 @@
-#include "level_rules/boosters/boosts_ingame_data.h"
+#include "core/wallet/boosts_ingame_data.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/save/data_utils.h"
+#include "core/wallet/boost_amount_changed.h"
 #include "engine/base/log.h"
-#include "level/engine/level_events.h"
-#include "level_rules/boosters/booster_events.h"
 
 namespace vantorel {
 namespace {
@@ -16,10 +15,6 @@ std::string UnlimitedKey(BoostType type) {
 }
 
 }  // namespace
-
-BoostsIngameData::BoostsIngameData() {
-    GetEvent<LeaveRestaurantEvent>().Subscribe(this, &BoostsIngameData::ResetTempBoost);
-}
 
 BoostsIngameData& BoostsIngameData::Instance() {
     return Global<BoostsIngameData>();
@@ -57,7 +52,7 @@ void BoostsIngameData::MarkUsed(BoostType type) {
     if (boostTemp == type) boostTemp.reset();
 }
 
-void BoostsIngameData::ResetTempBoost() {
+void BoostsIngameData::TakeBackLentBoost() {
     if (const auto lent = std::exchange(boostTemp, std::nullopt)) ChangeBoostsAmount(*lent, -1);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/services/seasons_service.h"
+
+namespace vantorel {
+
+/// Seasons are switched off in this release.
+class DisabledSeasonsService : public ISeasonsService {
+public:
+    void Initialize() override {}
+    void Refresh() override {}
+    bool LiveOpsActive() const override { return false; }
+    bool HasActiveSeason() const override { return false; }
+    std::optional<SeasonSkinsSettings> TryGetSeasonSkinsSettings() const override { return std::nullopt; }
+    std::optional<std::string> TryGetAssetsKey() const override { return std::nullopt; }
+    std::vector<std::string> GetPacksSKUs() const override { return {}; }
+};
+
+}  // namespace vantorel
