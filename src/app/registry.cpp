@@ -24,15 +24,24 @@
 #include "stations/burger/restaurant_controller.h"
 #include "stations/donut/resturant_controller_donut.h"
 #include "stations/fish/restaurant_controller_for_fish.h"
+#include "tutorial/prologue/prolog_story.h"
+#include "tutorial/queue/lobby_tutorial_screen.h"
 
 namespace vantorel {
+namespace {
+
+void BuildLobbyWithLessons(Object& root) {
+    BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo});
+}
+
+}  // namespace
 
 // The one list that knows every feature.
 void RegisterFeatures() {
     Global<Templates>().Register(SceneManagement::kLoadingScreen, WireLoadingScreen);
     Scenes().Register(scene_names::kMainMenu, MainMenu::Wire);
-    Scenes().Register(scene_names::kLobby, BuildLobby);
-    Scenes().Register(scene_names::kLobbyLowend, BuildLobby);
+    Scenes().Register(scene_names::kLobby, BuildLobbyWithLessons);
+    Scenes().Register(scene_names::kLobbyLowend, BuildLobbyWithLessons);
     Scenes().Register(Constant::burgerResturant, BuildBurgerRestaurant);
     Scenes().Register(Constant::donutResturant, BuildDonutRestaurant);
     Scenes().Register(Constant::fishResturant, BuildFishRestaurant);

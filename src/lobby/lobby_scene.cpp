@@ -17,8 +17,6 @@
 #include "lobby/rooms/room_loader.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/top_menu/top_menu.h"
-#include "tutorial/prologue/prolog_story.h"
-#include "tutorial/queue/lobby_tutorial_screen.h"
 
 namespace vantorel {
 namespace {
@@ -62,7 +60,7 @@ void AddPopupQueues(LobbyController& screen) {
     screen.restorePopupsQueue = {{restaurantCompleted, rateUs}, kPopupsAtOnce};
 }
 
-void AddScreen(Object& root) {
+void AddScreen(Object& root, const LobbyLessons& lessons) {
     Object& pages = ui::MakeCanvas(root, "Pages", layer::kTopPanel);
     LobbyController& screen = pages.Add<LobbyController>();
     screen.popupManager = pages.Add<LobbyPopupManager>();
@@ -71,19 +69,19 @@ void AddScreen(Object& root) {
     Hidden(pages.AddChild(lobby_pages::kFillYourName)).Add<FillYourName>();
     screen.imgBlocker = Hidden(ui::MakeCanvas(root, "InputBlocker", layer::kEffects));
     screen.imgBlocker->Add<Collider>();
-    screen.tutorialLobbyButtonHighlighter = Global<LobbyTutorialScreenOpener>();
+    screen.tutorialLobbyButtonHighlighter = lessons.buttonHighlighter;
     AddPopupQueues(screen);
 }
 
 }  // namespace
 
-void BuildLobby(Object& root) {
+void BuildLobby(Object& root, const LobbyLessons& lessons) {
     Object& holder = root.AddChild("ReferenceHolder");
     ReferenceHolder& lobby = holder.Add<ReferenceHolder>();
     holder.Add<LastSaveStateManager>();
-    AddScreen(root);
+    AddScreen(root, lessons);
     AddWorld(root, lobby);
-    PrologStory::AddTo(root, lobby);
+    if (lessons.addPrologue) lessons.addPrologue(root, lobby);
 }
 
 }  // namespace vantorel
