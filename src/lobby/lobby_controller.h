@@ -4,14 +4,13 @@
 
 #include "core/hub/mono_singleton.h"
 #include "core/popups/popup_opener.h"
+#include "core/scenes/scene_contracts.h"
 #include "lobby/lobby_events.h"
 
 namespace vantorel {
 
 class PopupManager;
 class TopMenu;
-
-enum class ShopTeamMenu { Shop, Team, Skins };
 
 namespace lobby_pages {
 inline constexpr char kTopMenu[] = "TopMenu";

@@ -10,6 +10,7 @@
 #include "engine/tasks/waits.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/camera/last_save_state_manager.h"
+#include "lobby/level_cover/play_popup_opener.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/popups/room_completed_popup.h"
 #include "lobby/rooms/room_controller.h"
@@ -78,6 +79,19 @@ void ReferenceHolder::OnOpenRestaurant() {
 Task<> ReferenceHolder::HideOnceCovered() {
     co_await Until([this] { return &Scenes().Active() != &GetObject().GetScene(); });
     for (const Ref<Object>& object : hideOnRestaurantsOpen) object->SetActive(false);
+}
+
+void ReferenceHolder::OpenLevelCover(int level, const std::string& restaurantSceneName) {
+    PlayPopupOpener::OpenPopup(level, restaurantSceneName);
+}
+
+void ReferenceHolder::OpenShop() {
+    if (const auto controller = LobbyController::instance()) controller->ClickOnLoadShopPage();
+}
+
+ShopTeamMenu ReferenceHolder::ShopMenuToOpen() const {
+    const auto controller = LobbyController::instance();
+    return controller ? controller->neededTeamShopMenu : ShopTeamMenu::Shop;
 }
 
 void ReferenceHolder::OnReturnToLobby() {

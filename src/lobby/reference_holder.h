@@ -30,6 +30,9 @@ public:
     /// The shop is opened in the same way.
     void OnOpenRestaurant() override;
     void OnReturnToLobby() override;
+    void OpenLevelCover(int level, const std::string& restaurantSceneName) override;
+    void OpenShop() override;
+    ShopTeamMenu ShopMenuToOpen() const override;
 
     void MoveCamera(RoomCameraPosition view, std::function<void()> onFinish) override;
     void CameraZoomInOut(RoomCameraPosition view) override;

@@ -4,14 +4,15 @@
 #include "core/hub/app_facade.h"
 #include "core/popups/popup_manager.h"
 #include "core/scenes/asset_reference_instantiator.h"
+#include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/settings/settings_panel.h"
 #include "core/ui/layers.h"
 #include "core/ui/wallet_counters.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/search.h"
 #include "engine/scene/templates.h"
-#include "lobby/lobby_controller.h"
 #include "shop/equipment/shop_page.h"
 #include "shop/shop_team_toggle.h"
 #include "shop/team/team_ui.h"
@@ -41,8 +42,8 @@ void ShopSceneRoot::Awake() {
     Object& canvas = ui::MakeCanvas(GetObject(), "ShopCanvas", layer::kShop);
     ui::Shade(canvas).Require<Image>().SetEnabled(false);
 
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    const ShopTeamMenu menu = lobby ? lobby->neededTeamShopMenu : ShopTeamMenu::Shop;
+    const auto* lobby = FindInScenes<ILobbyScene>(Inactive::Include);
+    const ShopTeamMenu menu = lobby ? lobby->ShopMenuToOpen() : ShopTeamMenu::Shop;
     if (menu == ShopTeamMenu::Shop) {
         AddEquipmentPage(canvas);
     } else {

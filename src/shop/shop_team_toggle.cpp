@@ -1,9 +1,9 @@
 #include "shop/shop_team_toggle.h"
 
+#include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/lobby_controller.h"
 #include "shop/shop_badges.h"
 #include "shop/shop_events.h"
 #include "shop/skins/team_skins_ui.h"

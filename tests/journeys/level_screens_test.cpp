@@ -223,6 +223,13 @@ TEST_F(LevelScreens, ALessonCanHoldTheFailedScreenBack) {
     Play("until Replay");
 }
 
+TEST_F(LevelScreens, TheFailedScreensShopButtonLeavesTheLevelForTheShop) {
+    Open(kTimedCoins);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until GoalFailedUI/Shop; tap GoalFailedUI/Shop; until ShopTopPanel 20");
+    EXPECT_EQ(leaves, std::vector{Loss});
+}
+
 TEST_F(LevelScreens, TheGoalBannerIgnoresTapsForASecondAndOtherwiseLeavesByItself) {
     const auto secondsToPlay = [&](const std::string& taps) {
         Play("gone RestaurantGoal");

@@ -2,6 +2,8 @@
 
 // What the scene switcher needs to know of the scenes that it loads.
 
+#include <string>
+
 namespace vantorel {
 
 namespace scene_names {
@@ -24,7 +26,11 @@ public:
     virtual bool HasFailed() const { return false; }
 };
 
-/// The lobby, which stays loaded under a level and under the shop.
+/// The page that the shop opens on.
+enum class ShopTeamMenu { Shop, Team, Skins };
+
+/// The lobby, which stays loaded under a level and under the shop. The level, its rules and the shop lie below the
+/// lobby, and reach it through this.
 class ILobbyScene : public ISceneContent {
 public:
     /// Stores where the camera and the head chef are, as a level is prepared.
@@ -33,6 +39,12 @@ public:
     virtual void OnOpenRestaurant() {}
     /// Shows again what was hidden for the scene on top.
     virtual void OnReturnToLobby() = 0;
+    /// Opens the cover of the prepared level in place of the popup that is showing, which comes back if the cover is
+    /// closed.
+    virtual void OpenLevelCover(int /*level*/, const std::string& /*restaurantSceneName*/) {}
+    /// Opens the shop on its equipment, unless every restaurant is completed.
+    virtual void OpenShop() {}
+    virtual ShopTeamMenu ShopMenuToOpen() const { return ShopTeamMenu::Shop; }
 };
 
 }  // namespace vantorel

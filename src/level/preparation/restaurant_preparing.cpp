@@ -15,7 +15,6 @@
 #include "core/tables/csv_loading_service.h"
 #include "engine/scene/search.h"
 #include "level/engine/level_events.h"
-#include "lobby/level_cover/play_popup_opener.h"
 
 namespace vantorel {
 namespace {
@@ -53,7 +52,7 @@ bool RestaurantPreparing::PrepareRestaurant() const {
 
 bool RestaurantPreparing::LoadResturantOpener() const {
     if (!PrepareRestaurant()) return false;
-    PlayPopupOpener::OpenPopup(NextLevelOf(*targetRestaurant), *targetRestaurant);
+    if (ILobbyScene* lobby = Lobby()) lobby->OpenLevelCover(NextLevelOf(*targetRestaurant), *targetRestaurant);
     return true;
 }
 

@@ -4,9 +4,11 @@
 #include "core/model/level_data.h"
 #include "core/motion/pops.h"
 #include "core/save/data_utils.h"
+#include "core/scenes/scene_contracts.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"
@@ -15,7 +17,6 @@
 #include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_result.h"
 #include "level_rules/screens/try_again_boosts.h"
-#include "lobby/lobby_controller.h"
 
 namespace vantorel {
 namespace {
@@ -111,7 +112,7 @@ void GoalFailedUI::Close() {
 void GoalFailedUI::OpenShop() {
     level.AnnounceLeave(LevelCompletionStatus::Loss);
     level.GoToLobby([] {
-        if (const auto lobby = LobbyController::instance()) lobby->ClickOnLoadShopPage();
+        if (auto* lobby = FindInScenes<ILobbyScene>(Inactive::Include)) lobby->OpenShop();
     });
 }
 
