@@ -13,7 +13,9 @@
 #include "engine/scene/templates.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
+#include "level/engine/i_level_rules.h"
 #include "level_rules/boosters/boosts_shop_tab.h"
+#include "level_rules/rules/level_rules.h"
 #include "lobby/lobby_scene.h"
 #include "monetization/ads/ad_manager_adverts.h"
 #include "monetization/in_app_panel/in_app_panel.h"
@@ -53,6 +55,7 @@ void RegisterFeatures() {
     RegisterShop();
     AttachSystemScreens();
     Global<PopupsStorage>().Add(Global<InAppPopupOpener>());
+    Global<LevelRulesMaker>().make = [](IMainRestaurant& level) { return std::make_unique<LevelRules>(level); };
     Global<InAppBoostsPage>().add = [](Object& page, std::function<void()> showGemsTab) {
         AddBoostsShopTab(page, std::move(showGemsTab));
     };

@@ -7,6 +7,7 @@
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/level_progress.h"
+#include "level_rules/rules/level_rules.h"
 #include "stations/common/cooking_item.h"
 #include "support/level_journey.h"
 
@@ -46,14 +47,14 @@ TEST_F(Boosters, ThoseChosenOnTheCoverAreSpentAtTheStartAndChangeTheLevel) {
     GetEvent<RestaurantCookingStartedEvent>().InvokeForGlobal();
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) EXPECT_EQ(Stock(type), 1);
     EXPECT_EQ(FindByName("ActiveBoosts")->ChildCount(), 4);
-    EXPECT_EQ(Level().Combo().ComboExpireTime(), Global<ComboSettings>().comboExpireTime + 2);
+    EXPECT_EQ(RulesOf(Level()).Combo().ComboExpireTime(), Global<ComboSettings>().comboExpireTime + 2);
 
     Play("tap RawMeat; wait 1.5");
     EXPECT_EQ(MeatState(), CookedState::cooked);
     GetDriver().Wait(2 * Level().Data().RedTimerValue);
     EXPECT_EQ(MeatState(), CookedState::cooked);
 
-    while (Level().Progress().WaitersServed == 0) driver::CookOneStep(GetDriver());
+    while (RulesOf(Level()).Progress().WaitersServed == 0) driver::CookOneStep(GetDriver());
     EXPECT_GE(Level().TotalCoins(), 2 * Level().Data().EarningPerWaiter);
 }
 
@@ -69,7 +70,7 @@ TEST_F(Boosters, TheHudButtonsRefillPatienceAndServeEverybody) {
 
     const int waiting = std::ssize(Level().WaitingCustomers());
     Play("tap ServeAll; wait 4");
-    EXPECT_EQ(Level().Progress().WaitersServed, waiting);
+    EXPECT_EQ(RulesOf(Level()).Progress().WaitersServed, waiting);
     EXPECT_EQ(Stock(RefillTime) + Stock(ServeAll), 0);
 }
 

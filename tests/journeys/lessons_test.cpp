@@ -17,6 +17,7 @@
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/combos/combo_manager.h"
+#include "level_rules/rules/level_rules.h"
 #include "stations/burger/meat.h"
 #include "support/journey.h"
 #include "tutorial/lessons/lessons.h"
@@ -139,9 +140,9 @@ TEST_F(Lessons, ThePattyCooksThroughAnyTapsAndTheFirstBurgerIsPaidFor) {
 TEST_F(Lessons, TheComboWaitsForASlowPlayerAndRunsOutAfterwards) {
     Open(2, {Type::Combo});
     Play("tap Hole; tap Hole; wait 10; tap Hole; wait 10; tap Hole; wait 1");
-    EXPECT_EQ(Level().Combo().CurrentComboLevel(), 3);
+    EXPECT_EQ(RulesOf(Level()).Combo().CurrentComboLevel(), 3);
     Play("wait 4");
-    EXPECT_EQ(Level().Combo().CurrentComboLevel(), 0);
+    EXPECT_EQ(RulesOf(Level()).Combo().CurrentComboLevel(), 0);
 }
 
 TEST_F(Lessons, APlayerOfAnOlderVersionGetsPicturesAndNews) {

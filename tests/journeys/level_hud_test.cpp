@@ -6,6 +6,7 @@
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/rules/level_rules.h"
 #include "support/level_journey.h"
 
 namespace vantorel {
@@ -16,12 +17,12 @@ protected:
     /// As a delivery does, without a customer.
     static void RaiseCombo(int steps) {
         for (int i = 0; i < steps; ++i) {
-            Level().Combo().IncreaseComboLevel();
-            Level().Combo().ConfirmComboLevelIncrease();
+            RulesOf(Level()).Combo().IncreaseComboLevel();
+            RulesOf(Level()).Combo().ConfirmComboLevelIncrease();
         }
     }
 
-    static int Coins() { return Level().Progress().Coins.InternalValue.Value(); }
+    static int Coins() { return RulesOf(Level()).Progress().Coins.InternalValue.Value(); }
 };
 
 TEST_F(LevelHud, AChainPaysItsLastStepWhenItRunsOutEvenInAPauseAndTheTopStepAtOnce) {
@@ -41,13 +42,13 @@ TEST_F(LevelHud, AChainPaysItsLastStepWhenItRunsOutEvenInAPauseAndTheTopStepAtOn
     RaiseCombo(6);
     EXPECT_EQ(Coins(), 60);
     EXPECT_EQ(TextOf("ComboBar/Step"), "1");
-    EXPECT_EQ(Level().Progress().Combo2X, 2);
+    EXPECT_EQ(RulesOf(Level()).Progress().Combo2X, 2);
 }
 
 TEST_F(LevelHud, SettingsThatPayForTheFirstStepOrHaveNoDelayAreShownSoundly) {
     Open(kTimedCoins);
     Global<ComboSettings>() = {.comboStepPayouts = {1, 2, 10, 20, 50}, .comboExpireTime = 0};
-    while (Level().Combo().CurrentComboLevel() == 0) driver::CookOneStep(GetDriver());
+    while (RulesOf(Level()).Combo().CurrentComboLevel() == 0) driver::CookOneStep(GetDriver());
     EXPECT_EQ(TextOf("TopLine/Step"), "×1");
     EXPECT_EQ(FindByName("combo_burst")->Require<Image>().GetColor(), ComboLevelColor(3));
     EXPECT_EQ(FindByName("combo_ring")->Require<Image>().FillAmount(), 0);

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/rules/level_rules.h"
 #include "level_rules/screens/watch_ad_panel.h"
 #include "support/level_journey.h"
 
@@ -28,10 +29,10 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
         const int stars = Wallet().TotalStar();
         const driver::LevelScore result = driver::Autoplay(GetDriver());
         ASSERT_TRUE(result.won);
-        const int earned = Level().Progress().Coins.InternalValue.Value();
+        const int earned = RulesOf(Level()).Progress().Coins.InternalValue.Value();
 
         Play("wait 8");
-        EXPECT_EQ(Level().CommonUI().GoalFillBar().Find("Count")->Require<Label>().Text(),
+        EXPECT_EQ(RulesOf(Level()).CommonUI().GoalFillBar().Find("Count")->Require<Label>().Text(),
                   fmt::format("{}/{}", result.score, result.goal));
         EXPECT_EQ(TextOf("CoinCard/Amount"), std::to_string(earned));
         EXPECT_EQ(TextOf("GoalAchiveUI/Coins"), std::to_string(coins + earned));
@@ -120,7 +121,7 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
 
 TEST_F(LevelScreens, ANarrowLossSaysWhatIsMissing) {
     Open(kTimedCoins);
-    Level().Progress().Coins.AddToAllCounters(Level().Data().MainGoalValue - 7);
+    RulesOf(Level()).Progress().Coins.AddToAllCounters(Level().Data().MainGoalValue - 7);
     AwaitLoss();
     EXPECT_EQ(TextOf("Encouragement"), Translate("fail_so_close", 7));
     ExpectTextsFit();
@@ -214,12 +215,12 @@ TEST_F(LevelScreens, TheTryAgainPanelTakesABoosterAlongButNotOneThatWasDropped) 
 
 TEST_F(LevelScreens, ALessonCanHoldTheFailedScreenBack) {
     Open(kTimedCoins);
-    GetEvent<RestaurantPreLoseEvent>().Subscribe(this, [] { Level().CommonUI().SetPausePopUp(true); });
+    GetEvent<RestaurantPreLoseEvent>().Subscribe(this, [] { RulesOf(Level()).CommonUI().SetPausePopUp(true); });
     AwaitLoss();
     Play("tap FirstFailBoostUi/Close; wait 1");
     EXPECT_FALSE(IsShown("GoalFailedUI"));
-    Level().CommonUI().SetPausePopUp(false);
-    Level().CommonUI().OnCloseFirstFailedPopup();
+    RulesOf(Level()).CommonUI().SetPausePopUp(false);
+    RulesOf(Level()).CommonUI().OnCloseFirstFailedPopup();
     Play("until Replay");
 }
 

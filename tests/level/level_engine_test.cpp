@@ -19,6 +19,7 @@
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/rules/level_rules.h"
 #include "level_rules/screens/resturant_pause.h"
 #include "monetization/ads/ad_manager.h"
 #include "support/journey.h"
@@ -88,7 +89,7 @@ protected:
         ASSERT_TRUE(GetDriver().WaitUntil([] { return Level().Result().has_value(); }, 60));
     }
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
-    static int Coins() { return Level().Progress().Coins.InternalValue.Value(); }
+    static int Coins() { return RulesOf(Level()).Progress().Coins.InternalValue.Value(); }
     int WalletGain() const { return Hearts::Instance().TotalCoin() - coinsAtStart; }
 
     LevelData rules{.DurationRestrictionValue = 10,
@@ -125,7 +126,7 @@ TEST_F(LevelEngine, TheMainGoalDecidesWhatPays) {
         EXPECT_EQ(Level().CurrentMainGoalValue(), score);
         Play("wait 4");
         EXPECT_EQ(Coins(), coins);
-        EXPECT_EQ(Level().Progress().Coins.UiValue.Value(), coins);
+        EXPECT_EQ(RulesOf(Level()).Progress().Coins.UiValue.Value(), coins);
     }
 }
 
@@ -234,7 +235,7 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
     rules.DurationRestrictionValue = 1;
     Open();
     EarnWithACombo();
-    Level().CommonUI().DestroyComponent();
+    RulesOf(Level()).CommonUI().DestroyComponent();
     EXPECT_THROW(Play("wait 10"), driver::DriverError);
     Play("wait 2");
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
@@ -272,7 +273,7 @@ TEST_F(LevelEngine, ServeAllPaysEachDishOnceAndTheTopComboOnce) {
     Play("wait 4");
     EXPECT_EQ(Level().CurrentMainGoalValue(), 12);
     EXPECT_EQ(Coins(), 12 * 3 + 4 * kTip + 50);
-    EXPECT_EQ(Level().Progress().Combo3X, 1);
+    EXPECT_EQ(RulesOf(Level()).Progress().Combo3X, 1);
 }
 
 TEST_F(LevelEngine, ChosenAndUnlimitedBoostersApplyAsTheLevelWakes) {
@@ -285,7 +286,7 @@ TEST_F(LevelEngine, ChosenAndUnlimitedBoostersApplyAsTheLevelWakes) {
     rules.SecondaryGoalType = SecondaryLevelGoalType::DontBurn;
     Open();
     EXPECT_EQ(stock.GetBoostAmount(BoostType::BurnProofer), 1);
-    EXPECT_EQ(Level().Combo().ComboExpireTime(), 5);
+    EXPECT_EQ(RulesOf(Level()).Combo().ComboExpireTime(), 5);
     Level().ItemBurnt();
     EXPECT_FALSE(Level().Result());
 

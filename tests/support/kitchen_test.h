@@ -10,6 +10,7 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/goals/level_progress.h"
+#include "level_rules/rules/level_rules.h"
 #include "stations/common/deliverable.h"
 #include "support/journey.h"
 
@@ -44,7 +45,7 @@ protected:
     }
 
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
-    static int Served() { return Level().Progress().WaitersServed; }
+    static int Served() { return RulesOf(Level()).Progress().WaitersServed; }
     /// The active objects of that name.
     static int CountOf(std::string_view name) {
         return std::ranges::count_if(FindAll<Component>(nullptr), [&](const Component* component) {

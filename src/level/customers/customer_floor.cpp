@@ -14,21 +14,17 @@
 #include "level/characters/character_view.h"
 #include "level/characters/characters_manager.h"
 #include "level/characters/order_popup.h"
-#include "level/engine/earnings.h"
+#include "level/engine/i_level_rules.h"
 #include "level/engine/restaurant_stage.h"
-#include "level_rules/combos/combo_manager.h"
-#include "level_rules/goals/duration_strategy.h"
-#include "level_rules/hud/resturant_ui.h"
 
 namespace vantorel {
 
 CustomerFloor::CustomerFloor(IMainRestaurant& level, const RestaurantStage& stage, BaseOrdersProvider orders,
-                             const DurationStrategy& duration, Earnings& earnings)
+                             ILevelRules& rules)
     : level(level),
       stage(stage),
       orders(std::move(orders)),
-      duration(duration),
-      earnings(earnings),
+      rules(rules),
       callWaiterStrategy(MakeCallWaiterStrategy(level.Data().TimeBetweenWaiters, *this, level)),
       spots(stage.orderSpots) {
     std::ranges::stable_sort(spots, {}, [](Vec2 spot) { return spot.x; });
@@ -52,7 +48,7 @@ void CustomerFloor::Update(float dt) {
 }
 
 bool CustomerFloor::CallWaiter() {
-    if (level.CharacterCreationPaused() || !duration.SpawnAllowed()) return false;
+    if (level.CharacterCreationPaused() || !rules.SpawnAllowed()) return false;
     CallCustomWaiter({});
     return true;
 }
@@ -78,7 +74,7 @@ void CustomerFloor::CallCustomWaiter(const CustomWaiter& visit) {
 
     waiter->BeginVisit(MakeVisit(waiter->Type(), visit), spot, path);
     level.OnWaiterAdded.Publish();
-    level.CommonUI().ShowClosedTab(!duration.SpawnAllowed());
+    rules.CustomerCalled();
 }
 
 Waiter* CustomerFloor::PickWaiter(std::optional<CharacterType> type) const {
@@ -120,9 +116,9 @@ void CustomerFloor::OnStateChanged(Waiter& waiter, WaiterState state) {
             break;
         case WaiterState::OrderFulfilled:
             // Whatever goes wrong with the pay, the customer must still leave.
-            Guarded([&] { earnings.AddEarningForServedOrder(waiter); });
+            Guarded([&] { rules.OrderServed(waiter); });
             level.OnWaiterServed.Publish();
-            waiter.View().AnimateCompletedOrder(level.Combo().ComboLevelPayout() != 0);
+            waiter.View().AnimateCompletedOrder(rules.ComboPays());
             break;
         case WaiterState::OrderFailed:
             level.OnOrderFailed.Publish();
@@ -138,12 +134,7 @@ void CustomerFloor::OnStateChanged(Waiter& waiter, WaiterState state) {
 }
 
 void CustomerFloor::OnItemDelivered(Waiter& waiter) {
-    ComboManager& combo = level.Combo();
-    combo.IncreaseComboLevel();
-    if (const int payout = combo.ComboLevelPayout(); payout != 0) {
-        Guarded([&] { level.CommonUI().AnimateCombo(waiter.View().Bubble(), combo.CurrentComboLevel(), payout); });
-    }
-    combo.ConfirmComboLevelIncrease();
+    rules.DishDelivered(waiter.View().Bubble());
 }
 
 std::vector<Waiter*> CustomerFloor::WaitingCustomers() const {
@@ -171,7 +162,7 @@ bool CustomerFloor::DeliverItem(IDeliverable& dish, int item) {
     dish.DeliverIt(waiter->View().Bubble().GetItemScreenPosition(index), [this, waiter, visit, index] {
         if (!visit || visit->State() != WaiterState::WaitingOrder) return;
         visit->DeliverItem(index);
-        earnings.AddEarningForServedItem(waiter->View().Bubble().GetItemScreenPosition(index));
+        rules.DishServed(waiter->View().Bubble().GetItemScreenPosition(index));
     });
     return true;
 }

@@ -10,15 +10,13 @@
 
 namespace vantorel {
 
-class DurationStrategy;
-class Earnings;
+class ILevelRules;
 struct RestaurantStage;
 
 /// The customers' side of the counter: the cast, the order spots, who comes when, and who gets which dish.
 class CustomerFloor : public Owner, private IWaiterSpawner {
 public:
-    CustomerFloor(IMainRestaurant& level, const RestaurantStage& stage, BaseOrdersProvider orders,
-                  const DurationStrategy& duration, Earnings& earnings);
+    CustomerFloor(IMainRestaurant& level, const RestaurantStage& stage, BaseOrdersProvider orders, ILevelRules& rules);
 
     /// Runs each frame of play.
     void Update(float dt);
@@ -52,8 +50,7 @@ private:
     IMainRestaurant& level;
     const RestaurantStage& stage;
     BaseOrdersProvider orders;
-    const DurationStrategy& duration;
-    Earnings& earnings;
+    ILevelRules& rules;
     std::unique_ptr<AbstractCallWaiterStrategy> callWaiterStrategy;
     std::vector<Vec2> spots;  ///< Left to right.
     std::vector<std::unique_ptr<Waiter>> waiters;

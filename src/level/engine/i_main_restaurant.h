@@ -17,12 +17,10 @@ namespace vantorel {
 
 enum class BoostType;
 enum class CharacterType;
-class ComboManager;
-class ResturantUI;
+class ILevelRules;
 class Waiter;
 class GameplayPools;
 struct LevelData;
-struct LevelProgress;
 
 /// A finished dish that the level can send to a customer.
 class IDeliverable {
@@ -55,7 +53,7 @@ struct CustomWaiter {
 };
 
 /// The running level as stations, boosters, the HUD and tutorials see it. Dishes are the values of the restaurant's
-/// `Items` enumeration.
+/// `Items` enumeration. Its goals, pay, combo and HUD are its rules, which level_rules reaches through `Rules()`.
 class IMainRestaurant : public IRestaurantGameplayEventsSender {
 public:
     /// Station timers stop on true and go on on false.
@@ -67,9 +65,8 @@ public:
     virtual int CurrentLevelOfGame() const = 0;
     virtual GameplayState State() const = 0;
     virtual Object& MyCanvas() = 0;
-    virtual ResturantUI& CommonUI() = 0;
     virtual GameplayPools& Pools() = 0;
-    virtual ComboManager& Combo() = 0;
+    virtual ILevelRules& Rules() = 0;
 
     // Customers and dishes.
     /// Sends the dish to the most impatient customer who wants it. False when nobody does.
@@ -96,7 +93,6 @@ public:
     bool CharacterCreationPaused() const { return HasFlag(PauseState(), RestaurantPausable::CharacterCreation); }
 
     // Score.
-    virtual LevelProgress& Progress() = 0;
     virtual int CurrentMainGoalValue() const = 0;
     virtual bool IsMainGoalReached() const = 0;
     virtual bool IsSecondaryGoalFailed() const = 0;

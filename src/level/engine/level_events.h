@@ -5,7 +5,7 @@
 
 namespace vantorel {
 
-struct LevelProgress;
+enum class BoostType;
 
 /// What a win gives besides coins and a star. Subscribers of `LevelCompletedEvent` may add to it.
 struct LevelRewards {
@@ -19,13 +19,14 @@ struct LevelCompletedEventArgs {
 
 struct LeaveRestaurantEventArgs {
     LevelCompletionStatus Status;
-    const LevelProgress& Progress;
 };
 
 /// The level is set up and its HUD is about to appear. Customers can be called from here on.
 struct RestaurantStartPreparationEvent : GameEvent<> {};
 /// Play has begun.
 struct RestaurantCookingStartedEvent : GameEvent<> {};
+/// A booster has taken effect in the running level.
+struct BoostActivationGameEvent : GameEvent<BoostType> {};
 /// A booster has added a `SpecialGameplayFeature`.
 struct SpecialFeatureChangedEvent : GameEvent<> {};
 /// A lost level is continued: what has burnt is cleared away.

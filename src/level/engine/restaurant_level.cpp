@@ -21,8 +21,6 @@
 #include "level/engine/restaurant_level_parts.h"
 #include "level/engine/restaurant_stage.h"
 #include "level/preparation/restaurant_preparing.h"
-#include "level_rules/boosters/boosts.h"
-#include "level_rules/hud/resturant_ui.h"
 
 namespace vantorel {
 namespace {
@@ -30,12 +28,19 @@ namespace {
 /// The first levels are explained by lessons instead of the goal panel.
 constexpr int kWinsWithoutGoalPanel = 2;
 
+std::unique_ptr<ILevelRules> MakeRules(IMainRestaurant& level) {
+    const auto& make = Global<LevelRulesMaker>().make;
+    if (!make) throw std::logic_error("Nothing makes the rules of a level");
+    return make(level);
+}
+
 }  // namespace
 
 RestaurantLevel::RestaurantLevel(std::string sceneName, DishMenu menu)
     : sceneName(std::move(sceneName)),
       menu(std::move(menu)),
-      parts(std::make_unique<Parts>(*this)),
+      rules(MakeRules(*this)),
+      parts(std::make_unique<Parts>()),
       currentLevelOfGame(RestaurantPreparing::NextLevelOf(this->sceneName)) {}
 
 RestaurantLevel::~RestaurantLevel() {
@@ -45,9 +50,7 @@ RestaurantLevel::~RestaurantLevel() {
 
 void RestaurantLevel::Awake() {
     MainRestaurantReferenceHolder::Create(*this);
-    Global<DelayedBoostApplier>().ApplyBoosts();
-    Boosts::ApplyUnlimitedBoosts();
-    parts->commonUI = ResturantUI::Create(*this);
+    rules->Awake();
     const int lives = DataUtils::GetHeartsCount();
     Hearts::Instance().HeartsLoose();
     lifeTaken = DataUtils::GetHeartsCount() < lives;
@@ -63,10 +66,9 @@ Task<> RestaurantLevel::RunOpening() {
     try {
         InitLevel();
         co_await Until([] { return !SceneManagement::instance().IsSwitching(); });
-        std::vector<Task<>> intro{CommonUI().AppearAnimation()};
-        if (DataUtils::GetTotalsLevelsPlayed() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed) {
-            intro.push_back(CommonUI().ShowGoalPanel());
-        }
+        const bool withGoalPanel =
+            DataUtils::GetTotalsLevelsPlayed() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed;
+        std::vector<Task<>> intro = rules->Opening(withGoalPanel);
         co_await WhenAll(intro);
         if (!leaving) StartGameplay();
     } catch (...) {
@@ -79,11 +81,10 @@ Task<> RestaurantLevel::RunOpening() {
 
 void RestaurantLevel::InitLevel() {
     UnlockEquipment();
-    SetupRules();
+    rules->Setup([this] { ShowPopUp(); });
     const auto& ordersTable = Global<AppModel>().RestaurantCSV.Table<OrdersTable>();
     BaseOrdersProvider orders(menu, ordersTable.ConstructOrdersData(currentLevelOfGame, menu.names));
-    parts->customers.emplace(*this, GetObject().Require<RestaurantStage>(), std::move(orders), *parts->duration,
-                             parts->earnings);
+    parts->customers.emplace(*this, GetObject().Require<RestaurantStage>(), std::move(orders), *rules);
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ResturantOpen, {{"Value", sceneName}});
     GetEvent<RestaurantStartPreparationEvent>().InvokeForGlobal();
 }
@@ -98,16 +99,6 @@ void RestaurantLevel::UnlockEquipment() {
     }
 }
 
-void RestaurantLevel::SetupRules() {
-    parts->duration = MakeDurationStrategy(Data(), *this, CommonUI());
-    parts->duration->OnDurationEnded.Subscribe(this, &RestaurantLevel::ShowPopUp);
-    parts->secondaryGoal.emplace(Data(), specialGameplayFeature, *this);
-    parts->secondaryGoal->OnFail.Subscribe(this, &RestaurantLevel::ShowPopUp);
-    parts->mainGoal.emplace(Data(), Progress());
-    parts->mainGoal->OnGoalCompleted.Subscribe(&parts->end, &LevelEnd::OnMainGoalCompletion);
-    CommonUI().SetGoalProgressProvider(*parts->mainGoal);
-}
-
 void RestaurantLevel::StartGameplay() {
     for (const auto& equipment : parts->activeEquipments) equipment->BurstParticlesIfNeeded();
     EnterGameplay();
@@ -118,16 +109,15 @@ void RestaurantLevel::StartGameplay() {
 
 void RestaurantLevel::EnterGameplay() {
     state = GameplayState::BaseGameplay;
-    if (parts->duration->IsFinished() || IsSecondaryGoalFailed()) ShowPopUp();
+    if (rules->HasEnded()) ShowPopUp();
 }
 
 void RestaurantLevel::Update() {
     const float dt = Time::Delta();
-    parts->combo.Update(dt);
+    rules->UpdateCombo(dt);
     if (state != GameplayState::BaseGameplay) return;
     parts->customers->Update(dt);
-    if (!HasFlag(paused, RestaurantPausable::GoalTimer)) parts->duration->Update(dt);
-    if (paused != RestaurantPausable::All) parts->secondaryGoal->Update(dt);
+    rules->UpdateGoals(dt, paused);
 }
 
 void RestaurantLevel::ShowPopUp() {
@@ -136,19 +126,11 @@ void RestaurantLevel::ShowPopUp() {
     state = GameplayState::ShowingPopup;
     SetPauseState(RestaurantPausable::All);
     SoundManager::StopAllEffects();
-    Guarded([&] { CommonUI().SetAlertTimerActive(false); });
-    Log("Coins earned Internal value {}", Progress().Coins.InternalValue.Value());
-    if (IsSecondaryGoalFailed()) {
-        parts->end.Lose(parts->secondaryGoal->GetFailPopupSettings());
-    } else if (parts->mainGoal->GoalCompleted()) {
-        parts->end.Win();
-    } else {
-        parts->end.Lose(parts->duration->GetFailPopupSettings());
-    }
+    rules->ShowResult();
 }
 
 void RestaurantLevel::ContinueGame() {
-    if (leaving || !parts->end.TryContinue()) return;
+    if (leaving || !rules->TryContinue()) return;
     GetEvent<DestroyAllItemInRestaurant>().InvokeForGlobal();
     state = GameplayState::BaseGameplay;
     SetPauseState(RestaurantPausable::None);
@@ -158,7 +140,7 @@ void RestaurantLevel::ContinueGame() {
 void RestaurantLevel::AnnounceLeave(LevelCompletionStatus status) {
     if (std::exchange(leaveAnnounced, true)) return;
     BoostsIngameData::Instance().TakeBackLentBoost();
-    GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({status, Progress()});
+    GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({status});
 }
 
 bool RestaurantLevel::BeginLeaving() {

@@ -6,13 +6,14 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "level/engine/gameplay_pools.h"
+#include "level/engine/i_level_rules.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/orders/orders_provider.h"
 
 namespace vantorel {
 
 /// Runs one level of any restaurant, from the life that it takes to the way back to the lobby. It starts, pauses and
-/// ticks the parts that do the work: `CustomerFloor`, `Earnings`, the goal rules and `LevelEnd`.
+/// ticks the parts that do the work: `CustomerFloor` and the rules, which `LevelRulesMaker` makes.
 class RestaurantLevel : public Component, public IMainRestaurant {
 public:
     RestaurantLevel(std::string sceneName, DishMenu menu);
@@ -23,9 +24,8 @@ public:
     int CurrentLevelOfGame() const override { return currentLevelOfGame; }
     GameplayState State() const override { return state; }
     Object& MyCanvas() override;
-    ResturantUI& CommonUI() override;
     GameplayPools& Pools() override { return pools; }
-    ComboManager& Combo() override;
+    ILevelRules& Rules() override { return *rules; }
 
     bool DeliverItem(IDeliverable& dish, int item) override;
     bool HasWaitersWaitingFor(int item) const override;
@@ -42,14 +42,13 @@ public:
     void ApplyBooster(BoostType boosterType) override;
     SpecialGameplayFeature SpecialFeature() const override { return specialGameplayFeature; }
 
-    LevelProgress& Progress() override;
-    int CurrentMainGoalValue() const override;
-    bool IsMainGoalReached() const override;
-    bool IsSecondaryGoalFailed() const override;
-    int TotalCoins() const override;
+    int CurrentMainGoalValue() const override { return rules->CurrentMainGoalValue(); }
+    bool IsMainGoalReached() const override { return rules->IsMainGoalReached(); }
+    bool IsSecondaryGoalFailed() const override { return rules->IsSecondaryGoalFailed(); }
+    int TotalCoins() const override { return rules->TotalCoins(); }
 
-    std::optional<LevelCompletionStatus> Result() const override;
-    void CalculateAndUpdateTotalCoins() override;
+    std::optional<LevelCompletionStatus> Result() const override { return rules->Result(); }
+    void CalculateAndUpdateTotalCoins() override { rules->PayLoss(); }
     void AnnounceLeave(LevelCompletionStatus status) override;
     void GoToLobby(std::function<void()> then = {}) override;
     void TryAgain() override;
@@ -68,7 +67,6 @@ private:
     Task<> RunOpening();
     void InitLevel();
     void UnlockEquipment();
-    void SetupRules();
     void StartGameplay();
     void EnterGameplay();
     void ContinueGame();
@@ -79,6 +77,8 @@ private:
     std::string sceneName;
     DishMenu menu;
     GameplayPools pools;
+    /// Before the parts, whose customers use the rules until they end.
+    std::unique_ptr<ILevelRules> rules;
     std::unique_ptr<Parts> parts;
     int currentLevelOfGame;
     GameplayState state = GameplayState::Init;

@@ -3,13 +3,12 @@
 #include <stdexcept>
 
 #include "core/model/app_model.h"
+#include "core/wallet/boost_type.h"
 #include "engine/scene/object.h"
+#include "level/engine/boost_features.h"
 #include "level/engine/level_events.h"
 #include "level/engine/restaurant_level_parts.h"
 #include "level/engine/restaurant_stage.h"
-#include "level_rules/boosters/booster_events.h"
-#include "level_rules/boosters/boosts.h"
-#include "level_rules/hud/resturant_ui.h"
 
 namespace vantorel {
 
@@ -21,14 +20,6 @@ const LevelData& RestaurantLevel::Data() const {
 
 Object& RestaurantLevel::MyCanvas() {
     return GetObject().Require<RestaurantStage>().canvas;
-}
-
-ResturantUI& RestaurantLevel::CommonUI() {
-    return parts->commonUI;
-}
-
-ComboManager& RestaurantLevel::Combo() {
-    return parts->combo;
 }
 
 bool RestaurantLevel::DeliverItem(IDeliverable& dish, int item) {
@@ -70,44 +61,15 @@ void RestaurantLevel::ApplyBooster(BoostType boosterType) {
     } else if (!parts->customers) {
         throw std::logic_error("This booster needs a level that has started");
     } else if (boosterType == BoostType::ServeAll || boosterType == BoostType::RefillTime) {
-        Combo().SetComboLockedAfter5x(true);
+        rules->SetComboLockedAfter5x(true);
         parts->customers->ApplyBoost(boosterType);
-        Combo().SetComboLockedAfter5x(false);
+        rules->SetComboLockedAfter5x(false);
     } else {
-        parts->duration->ApplyBooster(boosterType);
-        parts->secondaryGoal->ApplyBooster(boosterType);
+        rules->ApplyBooster(boosterType);
         ContinueGame();
         if (boosterType == BoostType::AdditionalCustomers) TrySpawnWaiter();
     }
     GetEvent<BoostActivationGameEvent>().InvokeForGlobal(boosterType);
-}
-
-LevelProgress& RestaurantLevel::Progress() {
-    return parts->earnings.progress;
-}
-
-int RestaurantLevel::CurrentMainGoalValue() const {
-    return parts->mainGoal ? parts->mainGoal->CurrentRawMainGoalValue() : 0;
-}
-
-bool RestaurantLevel::IsMainGoalReached() const {
-    return parts->end.IsMainGoalReached();
-}
-
-bool RestaurantLevel::IsSecondaryGoalFailed() const {
-    return parts->secondaryGoal && parts->secondaryGoal->IsFailed();
-}
-
-int RestaurantLevel::TotalCoins() const {
-    return parts->end.TotalCoins();
-}
-
-std::optional<LevelCompletionStatus> RestaurantLevel::Result() const {
-    return parts->end.Result();
-}
-
-void RestaurantLevel::CalculateAndUpdateTotalCoins() {
-    parts->end.PayLoss();
 }
 
 }  // namespace vantorel

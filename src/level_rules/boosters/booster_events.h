@@ -3,11 +3,10 @@
 #include "core/events/game_event.h"
 #include "core/wallet/boost_amount_changed.h"
 #include "core/wallet/boost_type.h"
+#include "level/engine/level_events.h"
 
 namespace vantorel {
 
-/// A booster has taken effect in the running level.
-struct BoostActivationGameEvent : GameEvent<BoostType> {};
 /// A chooser button has counted a booster's unlimited period down to its end.
 struct FinishUnlimitedBoostGameEvent : GameEvent<BoostType> {};
 /// The player leaves the level cover without playing, so the boosters chosen there are dropped.

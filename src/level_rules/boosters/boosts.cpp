@@ -7,21 +7,6 @@
 
 namespace vantorel {
 
-SpecialGameplayFeature GetSpecialGameplayFeature(BoostType boostType) {
-    switch (boostType) {
-        case BoostType::BurnProofer:
-            return SpecialGameplayFeature::MealsCantBurn;
-        case BoostType::PriceDoubler:
-            return SpecialGameplayFeature::AdditionalMoney;
-        case BoostType::InstantCook:
-            return SpecialGameplayFeature::MealsCookInstantly;
-        case BoostType::EasyCombo:
-            return SpecialGameplayFeature::EasierCombo;
-        default:
-            return SpecialGameplayFeature::NoFeature;
-    }
-}
-
 void Boosts::ApplyBoost(BoostType type, bool freeApply) {
     IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
     BoostsIngameData& stock = BoostsIngameData::Instance();

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/wallet/boost_type.h"
-#include "level/engine/level_types.h"
+#include "level/engine/boost_features.h"
 
 namespace vantorel {
 
@@ -15,9 +15,6 @@ inline constexpr std::array inLevelBoosts{BoostType::ServeAll, BoostType::Refill
 inline constexpr std::array taskDetailsBoosts{BoostType::BurnProofer, BoostType::InstantCook, BoostType::PriceDoubler,
                                               BoostType::EasyCombo};
 }  // namespace BoostTypeHelper
-
-/// NoFeature for a booster that is not one of `taskDetailsBoosts`.
-SpecialGameplayFeature GetSpecialGameplayFeature(BoostType boostType);
 
 /// The one road by which a booster is used. Both operations need a running level.
 namespace Boosts {

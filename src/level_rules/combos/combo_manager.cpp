@@ -7,6 +7,7 @@
 #include "engine/runtime/global.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/goals/level_progress.h"
+#include "level_rules/rules/level_rules.h"
 
 namespace vantorel {
 namespace {
@@ -21,8 +22,8 @@ constexpr std::array kStepSounds{AllAudioType::Combo2x, AllAudioType::Combo3x, A
 void ComboManager::IncreaseComboLevel() {
     if (combo5xAchivedWhileLocked) return;
     ++currentComboLevel;
-    if (currentComboLevel == 2) ++level.Progress().Combo2X;
-    if (currentComboLevel == 3) ++level.Progress().Combo3X;
+    if (currentComboLevel == 2) ++RulesOf(level).Progress().Combo2X;
+    if (currentComboLevel == 3) ++RulesOf(level).Progress().Combo3X;
     if (currentComboLevel == kMaxComboLevel) combo5xAchivedWhileLocked = isComboLockedAfter5x;
 }
 

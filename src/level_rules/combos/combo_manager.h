@@ -9,7 +9,7 @@ namespace vantorel {
 
 class IMainRestaurant;
 
-/// The chain of quick deliveries in one level: `IMainRestaurant::Combo()`. Each dish raises it a step and restarts a
+/// The chain of quick deliveries in one level: `LevelRules::Combo()`. Each dish raises it a step and restarts a
 /// countdown; it pays for the step reached when the countdown runs out, or at once at the top step.
 class ComboManager {
 public:

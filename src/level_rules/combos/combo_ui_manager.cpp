@@ -11,6 +11,7 @@
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/hud/earning_animations.h"
+#include "level_rules/rules/level_rules.h"
 
 namespace vantorel {
 namespace {
@@ -27,7 +28,7 @@ constexpr Color kWarmUpColor = Color::Hex(0x6fd0ff);
 void ComboUiManager::Awake() {
     AddSteps();
     AddDial();
-    ComboManager& chain = level.Combo();
+    ComboManager& chain = RulesOf(level).Combo();
     chain.OnComboExpireTimerUpdate.Subscribe(this, &ComboUiManager::OnComboExpireTimerUpdate);
     chain.OnComboLevelChanged.Subscribe(this, &ComboUiManager::OnComboLevelChanged);
     chain.OnComboTimeExpire.Subscribe(this, &ComboUiManager::OnComboTimeExpire);
@@ -59,12 +60,12 @@ void ComboUiManager::AddDial() {
 }
 
 void ComboUiManager::OnComboExpireTimerUpdate(float newTime) {
-    const float expireTime = level.Combo().ComboExpireTime();
+    const float expireTime = RulesOf(level).Combo().ComboExpireTime();
     comboTimer->SetFillAmount(expireTime > 0 ? newTime / expireTime : 0);
 }
 
 void ComboUiManager::OnComboLevelChanged(int currentLevel) {
-    payout = level.Combo().ComboLevelPayout();
+    payout = RulesOf(level).Combo().ComboLevelPayout();
     ShowSteps(currentLevel);
     PulseHit(*bolt->Parent());
     if (currentLevel < kMaxComboLevel) return;

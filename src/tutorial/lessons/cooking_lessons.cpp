@@ -2,6 +2,7 @@
 
 #include "core/text/localization_consts.h"
 #include "level_rules/combos/combo_manager.h"
+#include "level_rules/rules/level_rules.h"
 #include "stations/burger/burger_item.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/common/cup_machine.h"
@@ -57,7 +58,7 @@ void StageCombo() {
     if (!kitchen) return;
     Level().SuppressRestaurantPreparation();
     CallCustomerFor({Dish::BurgerWithKetchup, Dish::Juice, Dish::simpleBurger});
-    Level().Combo().SetInfiniteComboTimer(true);
+    RulesOf(Level()).Combo().SetInfiniteComboTimer(true);
     kitchen->juicer->CreateCups();
     kitchen->allBurger->StartDish(0, burger::kBread).AddItem(burger::kMeat);
     ReadyDish& withKetchup = kitchen->allBurger->StartDish(1, burger::kBread);

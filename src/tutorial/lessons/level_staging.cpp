@@ -2,6 +2,7 @@
 
 #include "level/characters/character_type.h"
 #include "level_rules/combos/combo_manager.h"
+#include "level_rules/rules/level_rules.h"
 
 namespace vantorel::lessons {
 
@@ -20,7 +21,7 @@ std::function<void()> Pause(RestaurantPausable paused) {
 void Resume() {
     IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
     if (!level) return;
-    level->Combo().SetInfiniteComboTimer(false);
+    RulesOf(*level).Combo().SetInfiniteComboTimer(false);
     level->SetWaiterTimeFrozen(false);
     if (level->State() == GameplayState::ShowingPopup) return;
     level->SetPauseState(RestaurantPausable::None);

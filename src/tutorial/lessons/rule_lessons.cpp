@@ -4,6 +4,7 @@
 #include "core/text/localization_consts.h"
 #include "level/characters/character_type.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/rules/level_rules.h"
 #include "tutorial/lessons/anchors.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/lessons/level_staging.h"
@@ -67,13 +68,13 @@ TutorialSequence TryUpgradeLesson() {
     const auto showFailedPanel = [] {
         DataUtils::SetPlayerLossesStreak(0);
         if (!MainRestaurantReferenceHolder::Find()) return;
-        Level().CommonUI().SetPausePopUp(false);
-        Level().CommonUI().OnCloseFirstFailedPopup();
+        RulesOf(Level()).CommonUI().SetPausePopUp(false);
+        RulesOf(Level()).CommonUI().OnCloseFirstFailedPopup();
     };
     return {.screens = {{.type = Screen::ThreeLossStreak,
                          .tobrin = TobrinData{{0, 0}, TryUpgradeKey},
                          .backgroundAlpha = kBackgroundAlphaInsideRestaurant}},
-            .initSequence = [] { Level().CommonUI().SetPausePopUp(true); },
+            .initSequence = [] { RulesOf(Level()).CommonUI().SetPausePopUp(true); },
             .onClose = showFailedPanel,
             .runOnce = false};
 }

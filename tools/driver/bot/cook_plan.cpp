@@ -8,6 +8,7 @@
 #include "engine/scene/search.h"
 #include "level/customers/waiter.h"
 #include "level_rules/combos/combo_manager.h"
+#include "level_rules/rules/level_rules.h"
 #include "stations/common/batch_oven.h"
 #include "stations/common/cup_machine.h"
 
@@ -49,7 +50,8 @@ std::vector<Object*> TakeReadyDishes(const Object& kitchen, std::vector<int>& wa
 
 /// Only chains pay on a combos level, so dishes are held back until a long one can be served.
 bool IsSavingUpForCombo(IMainRestaurant& level, size_t readyCount) {
-    if (level.Data().MainGoalType != MainLevelGoalType::Combos || level.Combo().CurrentComboLevel() > 0) return false;
+    if (level.Data().MainGoalType != MainLevelGoalType::Combos || RulesOf(level).Combo().CurrentComboLevel() > 0)
+        return false;
     const std::vector<Waiter*> customers = level.WaitingCustomers();
     return readyCount < kMaxComboLevel - 1 && !customers.empty() &&
            customers.front()->Model().TimeLeftShare() > kLeastPatienceForCombo;

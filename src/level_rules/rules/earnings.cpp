@@ -1,4 +1,4 @@
-#include "level/engine/earnings.h"
+#include "level_rules/rules/earnings.h"
 
 #include "core/model/level_data.h"
 #include "core/model/team_upgrades_data.h"
@@ -8,13 +8,14 @@
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/rules/level_rules.h"
 
 namespace vantorel {
 
 void Earnings::AddEarningForServedItem(Vec2 position) {
     const LevelData& data = level.Data();
     const int rate = data.MainGoalType == MainLevelGoalType::Dishes ? WithBonus(data.EarningPerDish) : 0;
-    if (rate > 0) level.CommonUI().AnimateEarning(rate, position, Count(rate, &progress.Dishes));
+    if (rate > 0) RulesOf(level).CommonUI().AnimateEarning(rate, position, Count(rate, &progress.Dishes));
 }
 
 void Earnings::AddEarningForServedOrder(const Waiter& waiter) {
@@ -28,10 +29,10 @@ void Earnings::AddEarningForServedOrder(const Waiter& waiter) {
     }
     if (const int rate = GetEarningPerCharacter(visit.CanGiveLike()); rate > 0) {
         ValueHolder* likes = visit.CanGiveLike() ? &progress.Likes : nullptr;
-        level.CommonUI().AnimateEarning(rate, view.GetGoalAnimationStartPosition(), Count(rate, likes));
+        RulesOf(level).CommonUI().AnimateEarning(rate, view.GetGoalAnimationStartPosition(), Count(rate, likes));
     }
     if (const int tip = GetTipAmount(); tip > 0) {
-        level.CommonUI().AnimateTipEarning(tip, view.GetTipAnimationStartPosition(), Count(tip, nullptr));
+        RulesOf(level).CommonUI().AnimateTipEarning(tip, view.GetTipAnimationStartPosition(), Count(tip, nullptr));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "level/engine/level_end.h"
+#include "level_rules/rules/level_end.h"
 
 #include "core/model/app_model.h"
 #include "core/save/data_utils.h"
@@ -13,11 +13,12 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
-#include "level/engine/earnings.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level/engine/level_records.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "level_rules/rules/earnings.h"
+#include "level_rules/rules/level_rules.h"
 
 namespace vantorel {
 namespace {
@@ -46,7 +47,7 @@ LevelEnd::LevelEnd(IMainRestaurant& level, Earnings& earnings) : level(level), e
 void LevelEnd::OnMainGoalCompletion() {
     if (level.CurrentLevelOfGame() == 1) MarkFirstLevelLearnt();
     SoundManager::PlaySFXSound(AllAudioType::GoalAchievedRestaurant);
-    if (!std::exchange(isMainGoalReached, true)) level.CommonUI().CelebrateGoal();
+    if (!std::exchange(isMainGoalReached, true)) RulesOf(level).CommonUI().CelebrateGoal();
 }
 
 void LevelEnd::Win() {
@@ -61,7 +62,7 @@ void LevelEnd::Win() {
     Guarded([&] {
         SoundManager::PlaySFXSound(AllAudioType::GoalAchievedPopup);
         After(this, kShineDelaySeconds, [] { SoundManager::PlaySFXSound(AllAudioType::ShineEffect); });
-        level.CommonUI().ShowLevelCompleted(coinEarned, earnings.comboCoins);
+        RulesOf(level).CommonUI().ShowLevelCompleted(coinEarned, earnings.comboCoins);
         shown = true;
     });
     Guarded(level_records::ReportMilestones);
@@ -90,7 +91,7 @@ void LevelEnd::Lose(FailPopupSettings settings) {
     Guarded([&] {
         settings.continueCost = ContinueCost(settings.booster);
         SoundManager::PlaySFXSound(AllAudioType::GoalFailed);
-        level.CommonUI().ShowLevelFailed(settings);
+        RulesOf(level).CommonUI().ShowLevelFailed(settings);
         shown = true;
     });
     Finish(shown);
