@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/signal.h"
 #include "engine/tasks/task.h"
 #include "level/engine/level_types.h"
 
@@ -22,13 +23,16 @@ class ILevelRules {
 public:
     virtual ~ILevelRules() = default;
 
+    /// The time is up or the secondary goal has failed.
+    Signal<> OnEnded;
+
     // The opening.
     /// As the level wakes: applies the boosters chosen beforehand, then makes the HUD.
     virtual void Awake() = 0;
     /// The HUD's entrance, with the goal panel if `withGoalPanel`.
     virtual std::vector<Task<>> Opening(bool withGoalPanel) = 0;
-    /// Sets the goals up. `ended` runs when the time is up or the secondary goal has failed.
-    virtual void Setup(std::function<void()> ended) = 0;
+    /// Sets the goals up, before the customers come.
+    virtual void Setup() = 0;
 
     // Play.
     /// Every frame, also while play stands still.

@@ -81,7 +81,8 @@ Task<> RestaurantLevel::RunOpening() {
 
 void RestaurantLevel::InitLevel() {
     UnlockEquipment();
-    rules->Setup([this] { ShowPopUp(); });
+    rules->Setup();
+    rules->OnEnded.Subscribe(this, &RestaurantLevel::ShowPopUp);
     const auto& ordersTable = Global<AppModel>().RestaurantCSV.Table<OrdersTable>();
     BaseOrdersProvider orders(menu, ordersTable.ConstructOrdersData(currentLevelOfGame, menu.names));
     parts->customers.emplace(*this, GetObject().Require<RestaurantStage>(), std::move(orders), *rules);

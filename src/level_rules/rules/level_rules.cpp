@@ -1,7 +1,5 @@
 #include "level_rules/rules/level_rules.h"
 
-#include <utility>
-
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
@@ -34,12 +32,12 @@ std::vector<Task<>> LevelRules::Opening(bool withGoalPanel) {
     return intro;
 }
 
-void LevelRules::Setup(std::function<void()> ended) {
+void LevelRules::Setup() {
     const LevelData& data = level.Data();
     duration = MakeDurationStrategy(data, level, CommonUI());
-    duration->OnDurationEnded.Subscribe(&end, ended);
+    duration->OnDurationEnded.Subscribe(&end, [this] { OnEnded.Publish(); });
     secondaryGoal.emplace(data, level.SpecialFeature(), level);
-    secondaryGoal->OnFail.Subscribe(&end, std::move(ended));
+    secondaryGoal->OnFail.Subscribe(&end, [this] { OnEnded.Publish(); });
     mainGoal.emplace(data, Progress());
     mainGoal->OnGoalCompleted.Subscribe(&end, &LevelEnd::OnMainGoalCompletion);
     CommonUI().SetGoalProgressProvider(*mainGoal);

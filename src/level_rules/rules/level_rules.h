@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
     std::vector<Task<>> Opening(bool withGoalPanel) override;
-    void Setup(std::function<void()> ended) override;
+    void Setup() override;
 
     void UpdateCombo(float dt) override { combo.Update(dt); }
     void UpdateGoals(float dt, RestaurantPausable paused) override;
