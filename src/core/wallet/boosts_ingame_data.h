@@ -3,12 +3,11 @@
 #include <optional>
 
 #include "core/wallet/boost_type.h"
-#include "engine/base/owner.h"
 
 namespace vantorel {
 
 /// The player's stock of boosters. It reads the save store at every question, so a restored save shows at once.
-class BoostsIngameData : public Owner {
+class BoostsIngameData {
 public:
     static BoostsIngameData& Instance();
 
