@@ -1,5 +1,7 @@
 #include "monetization/in_app_panel/in_app_panel.h"
 
+#include <stdexcept>
+
 #include "core/events/core_events.h"
 #include "core/save/data_utils.h"
 #include "core/ui/countdown.h"
@@ -55,8 +57,9 @@ void InAppPanel::Awake() {
     AddHeader(body);
     Object& pages = ui::Panel(body, "Pages", "ui/inset", {.anchor = anchor::kBottom, .size = kPageSize});
     AddOffers(AddPage(pages, "GemsPage", gemsTabToggle));
-    Object& boosts = AddPage(pages, "BoostsPage", boostsTabToggle);
-    if (const auto& add = Global<InAppBoostsPage>().add) add(boosts, [this] { ShowTab(InAppPanelTab::Gems); });
+    const auto& addBoosts = Global<InAppBoostsPage>().add;
+    if (!addBoosts) throw std::logic_error("Nothing lays out the boosters' page");
+    addBoosts(AddPage(pages, "BoostsPage", boostsTabToggle), [this] { ShowTab(InAppPanelTab::Gems); });
 }
 
 void InAppPanel::AddHeader(Object& body) {
