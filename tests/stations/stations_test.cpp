@@ -3,8 +3,8 @@
 #include "core/save/gprefs.h"
 #include "core/wallet/boost_type.h"
 #include "stations/burger/burger_item.h"
-#include "stations/burger/meat.h"
 #include "stations/common/batch_oven.h"
+#include "stations/common/cooking_item.h"
 #include "stations/common/cup_machine.h"
 #include "stations/common/plate_rack.h"
 #include "stations/common/timer.h"
@@ -79,15 +79,28 @@ TEST_F(Stations, PurchasesSetTheNumberOfSpots) {
     EXPECT_EQ(Play("get restaurant_fish_opened"), "restaurant_fish_opened=1\n");
 }
 
+TEST_F(Stations, FreeEquipmentIsStoredWhenItsKitchenOpensAndKeepsWhatThePlayerHas) {
+    Set("FishRestaurant_OVENOvenSpot", "4");
+    Set("FishRestaurant_FISH_PLATE_TWO", "0");
+    Open({kFish.scene, 1});
+    EXPECT_EQ(Play("get FishRestaurant_OVENOvenSpot"), "FishRestaurant_OVENOvenSpot=4\n");
+    EXPECT_EQ(Play("get Burger_Plate_2"), "Burger_Plate_2=\n") << "only the kitchen that is opened";
+    // The shop counts the second plate as the kitchen's from the start, whatever its flag holds.
+    EXPECT_EQ(The<SpotList>("FishPlates").Count(), 2);
+
+    Open({kBurgers.scene, 1});
+    EXPECT_EQ(Play("get Burger_Plate_2"), "Burger_Plate_2=1\n");
+}
+
 TEST_F(Stations, TheFirstLevelsFirstPattyIsQuickAndNoneBurns) {
     Open({kBurgers.scene, 1});
     SetCookTimes(StationOf(BurgerItem::Pan_1), "6");
     Play("tap Bread; tap RawMeat; wait 3.2");
-    EXPECT_EQ(The<Meat>("Meat").cookedType, cooked);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, cooked);
     Play("tap Meat; wait 0.3; tap RawMeat; wait 5.8");
-    EXPECT_EQ(The<Meat>("Meat").cookedType, raw);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, raw);
     Wait(60);
-    EXPECT_EQ(The<Meat>("Meat").cookedType, cooked);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, cooked);
 }
 
 TEST_F(Stations, APattyWithoutABunBurnsAndOnlyBurntOnesAreClearedByAContinue) {
@@ -105,7 +118,7 @@ TEST_F(Stations, APattyWithoutABunBurnsAndOnlyBurntOnesAreClearedByAContinue) {
     GetEvent<DestroyAllItemInRestaurant>().InvokeForGlobal();
     Wait(0.1f);
     EXPECT_EQ(CountOf("Meat"), 1);
-    EXPECT_EQ(The<Meat>("Meat").cookedType, raw);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, raw);
     EXPECT_EQ(The<SpotList>("Pans").GetSpawnIndex(), 0);
     EXPECT_EQ(throws, 0);
 }
@@ -150,7 +163,7 @@ TEST_F(Stations, AThrowStopsTheBurnCountdownAtOnceAndRemovesTheBurnProofIcon) {
     Level().ApplyBooster(BoostType::BurnProofer);
     Tap("RawMeat");
     Wait(30);
-    EXPECT_EQ(The<Meat>("Meat").cookedType, cooked);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, cooked);
     EXPECT_EQ(CountOf("BurnProofIcon"), 1);
     DoubleTap("Meat");
     EXPECT_EQ(CountOf("BurnProofIcon"), 0);

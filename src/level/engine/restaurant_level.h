@@ -7,6 +7,7 @@
 #include "engine/tasks/task.h"
 #include "level/engine/gameplay_pools.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level/engine/kitchen_record.h"
 #include "level/orders/orders_provider.h"
 
 namespace vantorel {
@@ -15,7 +16,7 @@ namespace vantorel {
 /// ticks the parts that do the work: `CustomerFloor`, `Earnings`, the goal rules and `LevelEnd`.
 class RestaurantLevel : public Component, public IMainRestaurant {
 public:
-    RestaurantLevel(std::string sceneName, DishMenu menu);
+    explicit RestaurantLevel(const KitchenRecord& kitchen);
     ~RestaurantLevel() override;
 
     const std::string& SceneName() const override { return sceneName; }
@@ -54,10 +55,6 @@ public:
     void GoToLobby(std::function<void()> then = {}) override;
     void TryAgain() override;
 
-protected:
-    /// A restaurant's own steps when its scene wakes, after the HUD is made and the life taken.
-    virtual void DoOnAwake() {}
-
 private:
     struct Parts;
 
@@ -78,6 +75,8 @@ private:
 
     std::string sceneName;
     DishMenu menu;
+    std::string openedMark;
+    std::string_view openedEvent;
     GameplayPools pools;
     std::unique_ptr<Parts> parts;
     int currentLevelOfGame;

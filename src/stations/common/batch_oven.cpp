@@ -12,6 +12,7 @@ namespace vantorel {
 void BatchOven::Awake() {
     MealCreator::Awake();
     canDoDoubleClick = true;
+    if (traits.loadsItself) After(this, kSelfStartDelay, [this] { Load(); });
 }
 
 bool BatchOven::Load() {
@@ -36,7 +37,11 @@ void BatchOven::SingleClick() {
 
 void BatchOven::DoubleClick() {
     InputDetection::DoubleClick();
-    if (cookedType != CookedState::raw) ThrowAway(false);
+    if (traits.doubleTapAlwaysThrows) {
+        ThrowAway(true);
+    } else if (cookedType != CookedState::raw) {
+        ThrowAway(false);
+    }
 }
 
 float BatchOven::CookSeconds() {
@@ -46,6 +51,11 @@ float BatchOven::CookSeconds() {
 void BatchOven::OnCooked() {
     Become(CookedState::cooked);
     StartOverCookTimer();
+    if (traits.loadsItself) TryTakeOut();
+}
+
+void BatchOven::OnCupTaken() {
+    if (traits.loadsItself) Load();
 }
 
 void BatchOven::OnBurnt() {
