@@ -1,6 +1,8 @@
 // Every dish of every kitchen, made by taps; and what random taps leave of a kitchen.
 
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "core/model/items.h"
 #include "engine/input/collider.h"
@@ -100,10 +102,16 @@ TEST_F(Dishes, OfTheFishRestaurantCanAllBeMadeByTaps) {
                                             {JUICE, {"Juicer"}}});
 }
 
-class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenLevel> {};
+/// Levels that run against the clock, which the test stops.
+const std::map<std::string_view, int> kClockedLevels{
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}};
+
+class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 
 TEST_P(LongMonkey, LosesNoSpotInTenMinutes) {
-    Open(GetParam());
+    const auto level = kClockedLevels.find(GetParam().sceneName);
+    ASSERT_NE(level, kClockedLevels.end()) << "name a level of the kitchen that runs against the clock";
+    Open({level->first.data(), level->second});
     // Customers keep coming, and the monkey cannot reach the buttons that would end the level.
     Level().SetPauseState(RestaurantPausable::GoalTimer);
     FindInScenes<RestaurantStage>()->canvas->Add<InputGroup>().blocksPointer = false;
@@ -129,11 +137,8 @@ TEST_P(LongMonkey, LosesNoSpotInTenMinutes) {
     EXPECT_GT(Served(), served);
 }
 
-// Levels that run against the clock, which the test stops.
-INSTANTIATE_TEST_SUITE_P(Long, LongMonkey,
-                         ::testing::Values(KitchenLevel{"BurgerResturant", 17}, KitchenLevel{"DonutResturant", 24},
-                                           KitchenLevel{"FishRestaurant", 16}),
-                         [](const auto& test) { return std::string(test.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Long, LongMonkey, ::testing::ValuesIn(BuiltKitchens()),
+                         [](const auto& test) { return TestNameOf(test.param); });
 
 }  // namespace
 }  // namespace vantorel

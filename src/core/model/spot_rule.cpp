@@ -100,6 +100,7 @@ public:
         : SpotRule(all.Spots()), all(all), key(std::move(key)), countOnceUpgraded(countOnceUpgraded) {}
 
     int Count() const override { return all.Count(); }
+    bool CountsWholeList() const override { return false; }
     int CountAt(int level) const override { return level >= 1 ? 2 : 1; }
     void OnBought() const override { AddSpot(); }
 

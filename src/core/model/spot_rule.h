@@ -20,6 +20,8 @@ public:
     virtual int Count() const = 0;
     /// Whether the spot numbered `index` from 0 is open.
     virtual bool Opens(int index) const { return index < Count(); }
+    /// False for a rule that counts only one item's share of the list's spots.
+    virtual bool CountsWholeList() const { return true; }
 
     /// The spots after `step` upgrades of the item that sells them, or `step` purchases in the group that does.
     virtual int CountAt(int step) const = 0;

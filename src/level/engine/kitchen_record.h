@@ -27,6 +27,8 @@ struct KitchenRecord {
     std::string atlas;
     /// The `EnumNameList` of its `Items` enumeration.
     std::string_view dishNames;
+    /// The `EnumNameList` of its equipment, whose names the station keys are made of.
+    std::string_view equipmentNames;
     /// A save key that marks the first visit, which `openedEvent` reports. Empty for none.
     std::string openedMark;
     std::string_view openedEvent;

@@ -146,6 +146,7 @@ KitchenRecord BurgerKitchen() {
     return {.sceneName = Constant::burgerResturant,
             .atlas = "burger",
             .dishNames = EnumNameList(Dish{}),
+            .equipmentNames = EnumNameList(BurgerItem{}),
             .touch = Touch::Single,
             .spots = {BurgerPans(), BurgerPlates(), BurgerGlasses(), BurgerPortions()},
             .gifts = {{StationOf(BurgerItem::Plate_2).Key()}},

@@ -155,6 +155,7 @@ KitchenRecord DonutKitchen() {
     return {.sceneName = Constant::donutResturant,
             .atlas = "donut",
             .dishNames = EnumNameList(Dish{}),
+            .equipmentNames = EnumNameList(DonutItem{}),
             .openedMark = "restaurant_donuts_opened",
             .openedEvent = AllAnalyticsEvents::restaurant_donuts_opened,
             .spots = {DonutPlates(), DonutBasins(), DonutGlasses()},

@@ -122,6 +122,7 @@ KitchenRecord FishKitchen() {
     return {.sceneName = Constant::fishResturant,
             .atlas = "fish",
             .dishNames = EnumNameList(Dish{}),
+            .equipmentNames = EnumNameList(FishItem{}),
             .openedMark = "restaurant_fish_opened",
             .openedEvent = AllAnalyticsEvents::restaurant_fish_opened,
             .touch = Touch::Single,
