@@ -130,9 +130,14 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
         std::string food;
         int doubleTapReports;
     };
-    for (const Case& kitchen : {Case{kBurgers, "RawMeat", "Meat", 1}, Case{kDonuts, "RawDonut", "DonutFrying", 0},
-                                Case{kFish, "RawSalmon", "CookedFish", 0}}) {
-        SCOPED_TRACE(kitchen.food);
+    const Case cases[]{{kBurgers, "RawMeat", "Meat", 1},
+                       {kDonuts, "RawDonut", "DonutFrying", 0},
+                       {kFish, "RawSalmon", "CookedFish", 0}};
+    for (const KitchenRecord& record : BuiltKitchens()) {
+        SCOPED_TRACE(record.sceneName);
+        const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });
+        ASSERT_NE(found, std::end(cases)) << "name a food of the kitchen that cooks and burns";
+        const Case& kitchen = *found;
         Open(kitchen.level);
         throws = 0;
         Tap(kitchen.supply);
