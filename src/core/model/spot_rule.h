@@ -41,6 +41,7 @@ private:
 using SpotRulePtr = std::shared_ptr<const SpotRule>;
 
 struct FlagSpots {
+    /// The object name of the spot list.
     std::string spots;
     /// The flags of the spots after the first ones, in order; each holds 1 once set.
     std::vector<std::string> keys;
@@ -55,6 +56,7 @@ SpotRulePtr SpotFlags(FlagSpots flags);
 SpotRulePtr SpotEachFlag(FlagSpots flags);
 
 struct SpotCount {
+    /// The object name of the spot list.
     std::string spots;
     std::string key;
     int atFirst = 1;
@@ -77,6 +79,7 @@ public:
         : SpotRule(std::move(spots)), key(std::move(key)), perItem(perItem) {}
 
     int Count() const override;
+    /// After `step` purchases or upgrades that add a spot, over all the fryers.
     int CountAt(int step) const override { return 1 + step; }
     int ImpliedLevel() const override { return 0; }
     void Restore(int) const override {}

@@ -36,12 +36,12 @@ void BatchOven::SingleClick() {
 }
 
 void BatchOven::DoubleClick() {
-    InputDetection::DoubleClick();
     if (traits.doubleTapAlwaysThrows) {
         ThrowAway(true);
-    } else if (cookedType != CookedState::raw) {
-        ThrowAway(false);
+        return;
     }
+    InputDetection::DoubleClick();
+    if (cookedType != CookedState::raw) ThrowAway(false);
 }
 
 float BatchOven::CookSeconds() {
