@@ -45,7 +45,6 @@ protected:
         driver::OpenLobbyBefore(GetDriver(), level.scene, level.number);
         scene = level.scene;
         quests = &Provide<QuestsService>(std::make_unique<QuestsSpy>());
-        GPrefs::SetInt("Burger_Pan_2", 1);
         SetWallet(0, 0);
         driver::PlayJourney(GetDriver(), 0);
         SetWallet(coins, gems);

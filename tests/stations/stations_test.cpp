@@ -79,17 +79,18 @@ TEST_F(Stations, PurchasesSetTheNumberOfSpots) {
     EXPECT_EQ(Play("get restaurant_fish_opened"), "restaurant_fish_opened=1\n");
 }
 
-TEST_F(Stations, FreeEquipmentIsStoredWhenItsKitchenOpensAndKeepsWhatThePlayerHas) {
+TEST_F(Stations, FreeEquipmentIsGivenWithoutTheWalletAndKeepsWhatThePlayerBought) {
     Set("FishRestaurant_OVENOvenSpot", "4");
     Set("FishRestaurant_FISH_PLATE_TWO", "0");
+    Set("Burger_Pan_2", "0");
     Open({kFish.scene, 1});
     EXPECT_EQ(Play("get FishRestaurant_OVENOvenSpot"), "FishRestaurant_OVENOvenSpot=4\n");
-    EXPECT_EQ(Play("get Burger_Plate_2"), "Burger_Plate_2=\n") << "only the kitchen that is opened";
-    // The shop counts the second plate as the kitchen's from the start, whatever its flag holds.
+    EXPECT_EQ(Play("get FishRestaurant_FISH_PLATE_TWO"), "FishRestaurant_FISH_PLATE_TWO=1\n");
+    // The shop counts the second plate as the kitchen's from the start.
     EXPECT_EQ(The<SpotList>("FishPlates").Count(), 2);
 
     Open({kBurgers.scene, 1});
-    EXPECT_EQ(Play("get Burger_Plate_2"), "Burger_Plate_2=1\n");
+    EXPECT_EQ(The<SpotList>("Pans").Count(), 2);
 }
 
 TEST_F(Stations, TheFirstLevelsFirstPattyIsQuickAndNoneBurns) {

@@ -6,7 +6,7 @@ namespace vantorel {
 
 void GiveGifts(const KitchenRecord& kitchen) {
     for (const Gift& gift : kitchen.gifts) {
-        if (!GPrefs::HasKey(gift.key)) GPrefs::SetInt(gift.key, gift.value);
+        if (GPrefs::GetInt(gift.key) < gift.value) GPrefs::SetInt(gift.key, gift.value);
     }
 }
 

@@ -11,7 +11,8 @@ namespace vantorel {
 
 class Kitchen;
 
-/// Free starting equipment: a purchase key and the value that it holds until the player changes it.
+/// Free starting equipment: a purchase key, and the least value that it holds. A count that purchases have raised
+/// stays as it is.
 struct Gift {
     std::string key;
     int value = 1;
@@ -35,6 +36,7 @@ struct KitchenRecord {
     Touch touch = Touch::Multi;
     /// Every count of spots that purchases change. The shop page sells by the same rules.
     std::vector<SpotRulePtr> spots;
+    /// Given at start-up, and again by the kitchen and its shop page.
     std::vector<Gift> gifts;
     /// Places the stations. Purchases are read once, when the scene is built.
     void (*layout)(Kitchen& kitchen) = nullptr;
@@ -42,7 +44,7 @@ struct KitchenRecord {
     DishMenu Menu() const { return {dishNames, atlas}; }
 };
 
-/// Stores the gifts that the save does not hold yet. Nothing is charged for them.
+/// Raises each gift's key to its value where the save holds less. Nothing is charged for them.
 void GiveGifts(const KitchenRecord& kitchen);
 
 }  // namespace vantorel

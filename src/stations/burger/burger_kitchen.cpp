@@ -149,7 +149,7 @@ KitchenRecord BurgerKitchen() {
             .equipmentNames = EnumNameList(BurgerItem{}),
             .touch = Touch::Single,
             .spots = {BurgerPans(), BurgerPlates(), BurgerGlasses(), BurgerPortions()},
-            .gifts = {{StationOf(BurgerItem::Plate_2).Key()}},
+            .gifts = {{StationOf(BurgerItem::Pan_2).Key()}, {StationOf(BurgerItem::Plate_2).Key()}},
             .layout = LayOut};
 }
 
