@@ -55,7 +55,15 @@ protected:
         }
     }
 
-    static int SpotsOf(const SpotRule& rule) { return The<SpotList>(rule.Spots()).Count(); }
+    /// Over all the lists of the rule's name: three juicers may each have a list of one.
+    static int SpotsOf(const SpotRule& rule) {
+        int spots = 0;
+        for (const SpotList* list : FindAll<SpotList>(nullptr)) {
+            if (list->GetObject().Name() == rule.Spots()) spots += list->Count();
+        }
+        EXPECT_GT(spots, 0) << "no spots are called " << rule.Spots();
+        return spots;
+    }
 
     /// Stores the offer's next step, and finds in the kitchen what the page promised for it.
     void Buy(const KitchenRecord& kitchen, const Offer& offer) {

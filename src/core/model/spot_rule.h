@@ -11,7 +11,7 @@ namespace vantorel {
 /// kitchen's equipment names, so the two cannot disagree.
 class SpotRule {
 public:
-    /// `spots` is the object name of the spot list that the kitchen builds by the rule.
+    /// `spots` is the object name of the spot list that the kitchen builds by the rule, or of each of its lists.
     explicit SpotRule(std::string spots) : spots(std::move(spots)) {}
     virtual ~SpotRule() = default;
 
