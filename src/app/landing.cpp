@@ -24,6 +24,7 @@
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"
 #include "platform/device.h"
+#include "stations/kitchens.h"
 #include "tutorial/queue/tutorial_screen_manager.h"
 
 namespace vantorel {
@@ -71,6 +72,8 @@ Task<> Landing::InitApp() {
         SendAppOpenEvent();
         // Not earlier: the wallet overwrites the time of the last run, which that event reports.
         Hearts::Instance();
+        // Before anything counts what the player owns, such as the shop's badge.
+        for (const KitchenRecord& kitchen : KitchenRecords()) GiveGifts(kitchen);
         co_await WaitForInterstitial();
         watchdog.Stop();
         co_await OpenMainMenu();

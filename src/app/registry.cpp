@@ -23,9 +23,7 @@
 #include "monetization/system_screens/system_screens.h"
 #include "platform/social_login.h"
 #include "shop/shop_scene.h"
-#include "stations/burger/restaurant_controller.h"
-#include "stations/donut/resturant_controller_donut.h"
-#include "stations/fish/restaurant_controller_for_fish.h"
+#include "stations/kitchens.h"
 #include "tutorial/prologue/prolog_story.h"
 #include "tutorial/queue/lobby_tutorial_screen.h"
 
@@ -44,9 +42,10 @@ void RegisterFeatures() {
     Scenes().Register(scene_names::kMainMenu, MainMenu::Wire);
     Scenes().Register(scene_names::kLobby, BuildLobbyWithLessons);
     Scenes().Register(scene_names::kLobbyLowend, BuildLobbyWithLessons);
-    Scenes().Register(Constant::burgerResturant, BuildBurgerRestaurant);
-    Scenes().Register(Constant::donutResturant, BuildDonutRestaurant);
-    Scenes().Register(Constant::fishResturant, BuildFishRestaurant);
+    for (KitchenRecord kitchen : KitchenRecords()) {
+        const std::string scene = kitchen.sceneName;
+        Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) { BuildKitchen(root, kitchen); });
+    }
     SceneManagement::instance().loadAdditionalSkins = [] {
         Global<CharactersManager>().LoadAdditionalSkins();
         return Task<>();

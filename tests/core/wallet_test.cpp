@@ -31,8 +31,6 @@ TEST_F(Wallet, OnlyTheFirstRunGrantsTheStartingAmounts) {
     Hearts& first = Hearts::Instance();
     EXPECT_EQ(std::tuple(first.Lives(), first.TotalCoin(), first.TotalGems(), first.TotalStar()),
               std::tuple(5, 500, 5, 0));
-    EXPECT_EQ(GPrefs::GetInt("FishRestaurant_FISH_PLATE_TWO"), 1);
-    EXPECT_EQ(GPrefs::GetInt("FishRestaurant_OVENOvenSpot"), 2);
 
     first.SetTotalCoin(7);
     first.HeartsLoose();

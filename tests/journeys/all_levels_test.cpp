@@ -1,11 +1,11 @@
 // The shipped levels, played by the bot and by a player who does nothing.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "core/model/app_model.h"
-#include "core/model/items.h"
 #include "core/model/orders_table.h"
 #include "driver/bot/bot.h"
 #include "engine/scene/search.h"
@@ -13,7 +13,7 @@
 #include "level/engine/i_main_restaurant.h"
 #include "stations/common/meal_creator.h"
 #include "stations/common/plate_rack.h"
-#include "support/journey.h"
+#include "support/kitchen_test.h"
 
 namespace vantorel {
 namespace {
@@ -24,14 +24,9 @@ constexpr float kComfortableMargin = 1.3f;
 /// One chain more or less makes a large difference.
 constexpr float kCloseComboMargin = 1.5f;
 
-struct Kitchen {
-    const char* scene;
-    size_t dishes;
-    std::string_view dishNames;
-};
-
-void PrintTo(const Kitchen& kitchen, std::ostream* out) {
-    *out << kitchen.scene;
+/// All but the dish that nobody orders.
+size_t OrderedDishes(const KitchenRecord& kitchen) {
+    return named_enum::Count(kitchen.dishNames) - 1;
 }
 
 /// What the stations that are in the kitchen now can make.
@@ -48,14 +43,14 @@ std::set<int> MakeableDishes() {
     return dishes;
 }
 
-class LongLevels : public Journey, public testing::WithParamInterface<Kitchen> {
+class LongLevels : public Journey, public testing::WithParamInterface<KitchenRecord> {
 protected:
     void ForEachLevel(const std::function<void(IMainRestaurant&)>& play) {
         Play("wait 3");
-        const int count = Global<AppModel>().GetRestaurantByName(GetParam().scene)->levelsCount;
+        const int count = Global<AppModel>().GetRestaurantByName(GetParam().sceneName)->levelsCount;
         for (int number = 1; number <= count; ++number) {
             SCOPED_TRACE("level " + std::to_string(number));
-            driver::OpenLevel(GetDriver(), GetParam().scene, number);
+            driver::OpenLevel(GetDriver(), GetParam().sceneName, number);
             play(MainRestaurantReferenceHolder::Get());
         }
     }
@@ -81,7 +76,7 @@ TEST_P(LongLevels, TheBotWinsThemAllHardOnesNarrowlyAndServesEveryDish) {
             EXPECT_LE(margin, combos ? kCloseComboMargin : kCloseMargin);
         }
     });
-    EXPECT_EQ(served.size(), GetParam().dishes);
+    EXPECT_EQ(served.size(), OrderedDishes(GetParam()));
 }
 
 TEST_P(LongLevels, APlayerWhoDoesNothingLosesThemAll) {
@@ -101,19 +96,20 @@ TEST_P(LongLevels, NoOrderNeedsEquipmentThatIsStillHidden) {
         }
         EXPECT_THAT(ordered, testing::IsSubsetOf(makeable));
         if (level.CurrentLevelOfGame() == 1) {
-            EXPECT_LT(makeable.size(), GetParam().dishes / 2) << "most equipment comes later";
+            EXPECT_LT(makeable.size(), OrderedDishes(GetParam()) / 2) << "most equipment comes later";
         }
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LongLevels,
-                         testing::Values(Kitchen{"BurgerResturant", 9, EnumNameList(Items::BurgerItem{})},
-                                         Kitchen{"DonutResturant", 10, EnumNameList(Items::DonutItem{})},
-                                         Kitchen{"FishRestaurant", 8, EnumNameList(Items::ItemForFishRestaurant{})}));
+INSTANTIATE_TEST_SUITE_P(Shipped, LongLevels, testing::ValuesIn(BuiltKitchens()),
+                         [](const auto& test) { return TestNameOf(test.param); });
 
-TEST_F(Journey, TheBotWinsALevelOfEachKitchen) {
-    for (const char* level : {"BurgerResturant 10", "DonutResturant 12", "FishRestaurant 14"}) {
-        EXPECT_TRUE(Play(std::string("level ") + level + "; autoplay").starts_with("won")) << level;
+TEST_F(Journey, TheBotWinsTheMiddleLevelOfEachKitchen) {
+    Play("wait 3");
+    for (const KitchenRecord& kitchen : BuiltKitchens()) {
+        const int middle = Global<AppModel>().GetRestaurantByName(kitchen.sceneName)->levelsCount / 2;
+        const std::string level = fmt::format("{} {}", kitchen.sceneName, middle);
+        EXPECT_TRUE(Play("level " + level + "; autoplay").starts_with("won")) << level;
     }
 }
 

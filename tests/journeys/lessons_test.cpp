@@ -18,7 +18,7 @@
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/rules/level_rules.h"
-#include "stations/burger/meat.h"
+#include "stations/common/cooking_item.h"
 #include "support/journey.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/queue/sequence_player.h"
@@ -123,7 +123,7 @@ TEST_F(Lessons, TheShadowAbortsOnlyAfterASecondAndTheTaughtTapIsStillMade) {
     EXPECT_FALSE(CanTap("Bread"));
     TapShadow();
     EXPECT_EQ(Showing(), "");
-    EXPECT_EQ(FindAll<Meat>(nullptr).size(), 1u);
+    EXPECT_EQ(FindAll<CookingItem>(nullptr).size(), 1u);
     EXPECT_TRUE(GetTutorialShown(Type::FirstLevel));
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
 }
@@ -206,7 +206,7 @@ TEST_F(Lessons, ANewTriggerAbortsTheScreenAndLeavesThoseBehindItForLater) {
     Open(6, {Type::CustomersDuration, Type::LikesGoal});
     GetEvent<RestaurantCookingStartedEvent>().InvokeForGlobal();
     EXPECT_EQ(Showing(), "CustomersDuration");
-    GetEvent<ProductBurntEvent>().InvokeForGlobal({});
+    GetEvent<ProductBurntEvent>().InvokeForGlobal();
     EXPECT_EQ(Showing(), "");
     EXPECT_TRUE(GetTutorialShown(Type::CustomersDuration));
     EXPECT_FALSE(GetTutorialShown(Type::LikesGoal));

@@ -45,7 +45,6 @@ protected:
         driver::OpenLobbyBefore(GetDriver(), level.scene, level.number);
         scene = level.scene;
         quests = &Provide<QuestsService>(std::make_unique<QuestsSpy>());
-        GPrefs::SetInt("Burger_Pan_2", 1);
         SetWallet(0, 0);
         driver::PlayJourney(GetDriver(), 0);
         SetWallet(coins, gems);
@@ -109,12 +108,11 @@ struct ShoppingList {
     std::vector<Purchase> purchases;
 };
 
-void PrintTo(const ShoppingList& list, std::ostream* out) {
-    *out << list.level.scene;
-}
-
-class EveryPurchase : public ShopJourney, public testing::WithParamInterface<ShoppingList> {
+class EveryPurchase : public ShopJourney, public testing::WithParamInterface<KitchenRecord> {
 protected:
+    /// The kitchen's. Fails the test for a kitchen that has none.
+    static const ShoppingList& List();
+
     void ServeCustomer() {
         constexpr int kMostSteps = 100;
         for (int step = 0; step < kMostSteps && Served() == 0; ++step) driver::CookOneStep(GetDriver());
@@ -147,8 +145,8 @@ protected:
 };
 
 TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanelPromised) {
-    Arrive(GetParam().level, kRich);
-    for (const Purchase& purchase : GetParam().purchases) {
+    Arrive(List().level, kRich);
+    for (const Purchase& purchase : List().purchases) {
         SCOPED_TRACE(fmt::format("{} for {} spots", purchase.tile, purchase.count));
         OpenPanel(purchase.tile);
         ExpectTextsFit();
@@ -168,17 +166,17 @@ TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanel
         StartLevel();
         EXPECT_EQ(The<SpotList>(purchase.spots).Count(), purchase.count);
         if (promisedTime > 0) {
-            EXPECT_NEAR(SecondsOnTimer(StartCooking(GetParam().starters.at(purchase.tile))), promisedTime, 0.02);
+            EXPECT_NEAR(SecondsOnTimer(StartCooking(List().starters.at(purchase.tile))), promisedTime, 0.02);
         }
         LeaveLevel();
     }
     EXPECT_TRUE(std::ranges::none_of(ReadOffers(*CurrentCatalogue()), &Offer::IsOnSale));
     EXPECT_FALSE(IsShown("TopMenu/Shop/Badge"));
-    EXPECT_EQ(quests->tools, std::ssize(GetParam().purchases));
+    EXPECT_EQ(quests->tools, std::ssize(List().purchases));
 }
 
 TEST_P(EveryPurchase, OfATeamLevelMakesCustomersWaitLongerAndTipMore) {
-    Arrive(GetParam().level, kRich);
+    Arrive(List().level, kRich);
     int payWithoutTip = 0;
     WaiterStats before{-1, -1};
     for (int level = 0; level <= team::kTopLevel; ++level) {
@@ -263,7 +261,15 @@ const ShoppingList kShoppingLists[]{
       {"FISH_PLATE_FIVE", "FishPlates", 5},
       {"FISH_PLATE_SIX", "FishPlates", 6}}},
 };
-INSTANTIATE_TEST_SUITE_P(Shop, EveryPurchase, testing::ValuesIn(kShoppingLists));
+const ShoppingList& EveryPurchase::List() {
+    const auto list = std::ranges::find(kShoppingLists, GetParam().sceneName,
+                                        [](const ShoppingList& list) { return std::string(list.level.scene); });
+    if (list == std::end(kShoppingLists)) throw std::out_of_range("no shopping list for " + GetParam().sceneName);
+    return *list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, EveryPurchase, testing::ValuesIn(BuiltKitchens()),
+                         [](const auto& test) { return TestNameOf(test.param); });
 
 TEST_F(ShopJourney, ASkinIsTriedOnBoughtAndWornInTheRestaurant) {
     Arrive(kBurgers, kRich, 100);

@@ -100,14 +100,19 @@ TEST_F(ShopModel, TilesFollowThePurchaseChainAndTheKitchensEquipment) {
 TEST_F(ShopModel, APageIsPutTogetherFromTheCommonGroups) {
     StandAt(BurgerResturant, 5, {{Red("Juicer"), 2}});
     const KitchenKeys keys{.savePrefix = "_Duck"};
-    const ShopGroup plates =
-        Plates({.stations = {{keys, "Plate2"}, {keys, "Plate3"}}, .dishes = {{}}, .layout = GroupLayout::OneTile});
-    const ShopGroup fryers =
-        WithTwoBasins(Cookers({.stations = {{keys, "Fryer1"}, {keys, "Fryer2"}}}), "_DuckFryerSpot", {});
+    const ShopGroup plates = Plates({.stations = {{keys, "Plate2"}, {keys, "Plate3"}},
+                                     .spots = SpotFlags({"Plates", {"_DuckPlate2", "_DuckPlate3"}}),
+                                     .dishes = {{}},
+                                     .layout = GroupLayout::OneTile});
+    const ShopGroup fryers = WithTwoBasins(Cookers({.stations = {{keys, "Fryer1"}, {keys, "Fryer2"}}}),
+                                           *SharedSpotCounter("Basins", "_DuckFryerSpot", 2), {});
     ShopGroup oven = Cookers({.stations = {{keys, "Oven"}}});
     oven.items[0].spots = SpotCounter({.key = "_DuckOvenSpot", .lastGrowingLevel = 1});
-    const ShopCatalogue catalogue{.groups = {plates, fryers, oven, DrinkMachine({.station = {keys, "Juicer"}})},
-                                  .migratesOldUpgrades = false};
+    const ShopCatalogue catalogue{
+        .groups = {plates, fryers, oven,
+                   DrinkMachine({.station = {keys, "Juicer"},
+                                 .spots = SpotFlags({"Glasses", {"_DuckJuicerGlass2", "_DuckJuicerGlass3"}})})},
+        .migratesOldUpgrades = false};
     PrepareSave(catalogue);
     EXPECT_EQ(Looks(catalogue), "B.ULUU");
 
@@ -153,9 +158,7 @@ TEST_F(ShopModel, OldUpgradeKeysAndSpotsBecomeLevels) {
         {FishRestaurant, {{Green("OVEN"), 1}}, {{"FishRestaurant_OVENOvenSpot", 4}}},
         {FishRestaurant,
          {{"FishRestaurant_JUICE_GLASSJuiceSpot", 2}},
-         {{Green("JUICE_GLASS"), 2},
-          {"FishRestaurant_SOUP_BOWLSoupSpot", 0},
-          {"FishRestaurant_OVENOvenSpot", kAbsent}}},
+         {{Green("JUICE_GLASS"), 2}, {"FishRestaurant_SOUP_BOWLSoupSpot", 0}, {"FishRestaurant_OVENOvenSpot", 2}}},
     };
     for (const Case& c : cases) {
         PrepareSave(StandAt(c.restaurant, 10, c.before));

@@ -1,6 +1,9 @@
 // Every dish of every kitchen, made by taps; and what random taps leave of a kitchen.
 
+#include <functional>
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "core/model/items.h"
 #include "engine/input/collider.h"
@@ -14,8 +17,14 @@ namespace {
 template <class Dish>
 using Cookbook = std::vector<std::pair<Dish, std::vector<std::string>>>;
 
-class Dishes : public KitchenTest {
-protected:
+class Dishes : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {
+public:
+    // For the cookbooks.
+    using KitchenTest::kQuiet;
+    using KitchenTest::Level;
+    using KitchenTest::Open;
+    using KitchenTest::Wait;
+
     template <class Dish>
     void ServeAll(const Cookbook<Dish>& cookbook) {
         std::set<Dish> made;
@@ -52,58 +61,78 @@ private:
     }
 };
 
-TEST_F(Dishes, OfTheBurgerRestaurantCanAllBeMadeByTaps) {
-    using enum Items::BurgerItem;
-    Open(kBurgers);
-    ServeAll<Items::BurgerItem>({{simpleBurger, {"Bread", "RawMeat", "*Meat"}},
-                                 {BurgerWithOnion, {"Bread", "RawMeat", "*Meat", "Onion"}},
-                                 {BurgerWithTamato, {"Bread", "RawMeat", "*Meat", "Tamato"}},
-                                 {BurgerWithPickle, {"Bread", "RawMeat", "*Meat", "Pickle", "Onion"}},
-                                 {BurgerWithLettuce, {"RawMeat", "Bread", "Onion", "*Meat", "Lettuce"}},
-                                 {BurgerWithKetchup, {"Bread", "RawMeat", "*Meat", "TamatoSauce"}},
-                                 {FrenchFry, {"RawFries", "*Fries"}},
-                                 {Juice, {}},
-                                 {Muffin, {}}});
+/// Each kitchen's, in a level that has all its dishes.
+const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
+    {"BurgerResturant",
+     [](Dishes& test) {
+         using enum Items::BurgerItem;
+         test.Open(kBurgers);
+         test.ServeAll<Items::BurgerItem>({{simpleBurger, {"Bread", "RawMeat", "*Meat"}},
+                                           {BurgerWithOnion, {"Bread", "RawMeat", "*Meat", "Onion"}},
+                                           {BurgerWithTamato, {"Bread", "RawMeat", "*Meat", "Tamato"}},
+                                           {BurgerWithPickle, {"Bread", "RawMeat", "*Meat", "Pickle", "Onion"}},
+                                           {BurgerWithLettuce, {"RawMeat", "Bread", "Onion", "*Meat", "Lettuce"}},
+                                           {BurgerWithKetchup, {"Bread", "RawMeat", "*Meat", "TamatoSauce"}},
+                                           {FrenchFry, {"RawFries", "*Fries"}},
+                                           {Juice, {}},
+                                           {Muffin, {}}});
+     }},
+    {"DonutResturant",
+     [](Dishes& test) {
+         using enum Items::DonutItem;
+         test.Open(kDonuts);
+         // The ice-cream sets start only while customers may come.
+         test.Level().SetPauseState(Without(Dishes::kQuiet, RestaurantPausable::CharacterCreation));
+         test.Wait(0.3f);
+         test.Level().SetPauseState(Dishes::kQuiet);
+         test.ServeAll<Items::DonutItem>(
+             {{DonutWithChocolate, {"RawDonut", "*DonutFrying", "Coconut", "Chocolate", "Candies"}},
+              {DonutWithRaspberry, {"RawDonut", "*DonutFrying", "Raspberry", "Vanilla"}},
+              {DonutWithVanilla, {"RawDonut", "*DonutFrying", "Vanilla", "Coconut"}},
+              {DonutWithChocolateWithCoconut, {"RawDonut", "*DonutFrying", "Chocolate", "Coconut"}},
+              {DonutWithRaspberryWithCandies, {"RawDonut", "*DonutFrying", "Raspberry", "Candies"}},
+              {DonutWithVanillaWithBiscuits, {"RawDonut", "*DonutFrying", "Vanilla", "Biscuits"}},
+              {PinkIcecream, {}},
+              {BlackIcecream, {}},
+              {BlueIcecream, {}},
+              {OrangeJuice, {}}});
+     }},
+    {"FishRestaurant",
+     [](Dishes& test) {
+         using enum Items::ItemForFishRestaurant;
+         test.Open(kFish);
+         test.ServeAll<Items::ItemForFishRestaurant>({{DORADA_FISH_ONLY, {"RawDorado", "*CookedFish", "Salad"}},
+                                                      {ONLY_SALAD, {}},
+                                                      {SALMON_FISH_ONLY, {"Egg", "RawSalmon", "*CookedFish"}},
+                                                      {ONLY_EGG, {}},
+                                                      {DORADA_FISH_WITH_EGG, {"RawDorado", "*CookedFish", "Egg"}},
+                                                      {DORADA_FISH_WITH_EGG, {"Egg", "RawDorado", "*CookedFish"}},
+                                                      {SALMON_FISH_WITH_SALAD, {"RawSalmon", "*CookedFish", "Salad"}},
+                                                      {SALMON_FISH_WITH_SALAD, {"Salad", "RawSalmon", "*CookedFish"}},
+                                                      {SOUP, {"SoupPot"}},
+                                                      {JUICE, {"Juicer"}}});
+     }},
+};
+
+TEST_P(Dishes, CanAllBeMadeByTaps) {
+    const auto cookbook = kCookbooks.find(GetParam().sceneName);
+    ASSERT_NE(cookbook, kCookbooks.end()) << "the kitchen needs a cookbook";
+    cookbook->second(*this);
 }
 
-TEST_F(Dishes, OfTheDonutRestaurantCanAllBeMadeByTaps) {
-    using enum Items::DonutItem;
-    Open(kDonuts);
-    // The ice-cream sets start only while customers may come.
-    Level().SetPauseState(Without(kQuiet, RestaurantPausable::CharacterCreation));
-    Wait(0.3f);
-    Level().SetPauseState(kQuiet);
-    ServeAll<Items::DonutItem>({{DonutWithChocolate, {"RawDonut", "*DonutFrying", "Coconut", "Chocolate", "Candies"}},
-                                {DonutWithRaspberry, {"RawDonut", "*DonutFrying", "Raspberry", "Vanilla"}},
-                                {DonutWithVanilla, {"RawDonut", "*DonutFrying", "Vanilla", "Coconut"}},
-                                {DonutWithChocolateWithCoconut, {"RawDonut", "*DonutFrying", "Chocolate", "Coconut"}},
-                                {DonutWithRaspberryWithCandies, {"RawDonut", "*DonutFrying", "Raspberry", "Candies"}},
-                                {DonutWithVanillaWithBiscuits, {"RawDonut", "*DonutFrying", "Vanilla", "Biscuits"}},
-                                {PinkIcecream, {}},
-                                {BlackIcecream, {}},
-                                {BlueIcecream, {}},
-                                {OrangeJuice, {}}});
-}
+INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens()),
+                         [](const auto& test) { return TestNameOf(test.param); });
 
-TEST_F(Dishes, OfTheFishRestaurantCanAllBeMadeByTaps) {
-    using enum Items::ItemForFishRestaurant;
-    Open(kFish);
-    ServeAll<Items::ItemForFishRestaurant>({{DORADA_FISH_ONLY, {"RawDorado", "*CookedFish", "Salad"}},
-                                            {ONLY_SALAD, {}},
-                                            {SALMON_FISH_ONLY, {"Egg", "RawSalmon", "*CookedFish"}},
-                                            {ONLY_EGG, {}},
-                                            {DORADA_FISH_WITH_EGG, {"RawDorado", "*CookedFish", "Egg"}},
-                                            {DORADA_FISH_WITH_EGG, {"Egg", "RawDorado", "*CookedFish"}},
-                                            {SALMON_FISH_WITH_SALAD, {"RawSalmon", "*CookedFish", "Salad"}},
-                                            {SALMON_FISH_WITH_SALAD, {"Salad", "RawSalmon", "*CookedFish"}},
-                                            {SOUP, {"SoupPot"}},
-                                            {JUICE, {"Juicer"}}});
-}
+/// Levels that run against the clock, which the test stops.
+const std::map<std::string_view, int> kClockedLevels{
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}};
 
-class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenLevel> {};
+class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 
 TEST_P(LongMonkey, LosesNoSpotInTenMinutes) {
-    Open(GetParam());
+    const auto level = kClockedLevels.find(GetParam().sceneName);
+    ASSERT_NE(level, kClockedLevels.end()) << "name a level of the kitchen that runs against the clock";
+    Open({level->first.data(), level->second});
     // Customers keep coming, and the monkey cannot reach the buttons that would end the level.
     Level().SetPauseState(RestaurantPausable::GoalTimer);
     FindInScenes<RestaurantStage>()->canvas->Add<InputGroup>().blocksPointer = false;
@@ -129,11 +158,8 @@ TEST_P(LongMonkey, LosesNoSpotInTenMinutes) {
     EXPECT_GT(Served(), served);
 }
 
-// Levels that run against the clock, which the test stops.
-INSTANTIATE_TEST_SUITE_P(Long, LongMonkey,
-                         ::testing::Values(KitchenLevel{"BurgerResturant", 17}, KitchenLevel{"DonutResturant", 24},
-                                           KitchenLevel{"FishRestaurant", 16}),
-                         [](const auto& test) { return std::string(test.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Long, LongMonkey, ::testing::ValuesIn(BuiltKitchens()),
+                         [](const auto& test) { return TestNameOf(test.param); });
 
 }  // namespace
 }  // namespace vantorel

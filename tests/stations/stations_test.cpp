@@ -3,8 +3,8 @@
 #include "core/save/gprefs.h"
 #include "core/wallet/boost_type.h"
 #include "stations/burger/burger_item.h"
-#include "stations/burger/meat.h"
 #include "stations/common/batch_oven.h"
+#include "stations/common/cooking_item.h"
 #include "stations/common/cup_machine.h"
 #include "stations/common/plate_rack.h"
 #include "stations/common/timer.h"
@@ -79,15 +79,29 @@ TEST_F(Stations, PurchasesSetTheNumberOfSpots) {
     EXPECT_EQ(Play("get restaurant_fish_opened"), "restaurant_fish_opened=1\n");
 }
 
+TEST_F(Stations, FreeEquipmentIsGivenWithoutTheWalletAndKeepsWhatThePlayerBought) {
+    Set("FishRestaurant_OVENOvenSpot", "4");
+    Set("FishRestaurant_FISH_PLATE_TWO", "0");
+    Set("Burger_Pan_2", "0");
+    Open({kFish.scene, 1});
+    EXPECT_EQ(Play("get FishRestaurant_OVENOvenSpot"), "FishRestaurant_OVENOvenSpot=4\n");
+    EXPECT_EQ(Play("get FishRestaurant_FISH_PLATE_TWO"), "FishRestaurant_FISH_PLATE_TWO=1\n");
+    // The shop counts the second plate as the kitchen's from the start.
+    EXPECT_EQ(The<SpotList>("FishPlates").Count(), 2);
+
+    Open({kBurgers.scene, 1});
+    EXPECT_EQ(The<SpotList>("Pans").Count(), 2);
+}
+
 TEST_F(Stations, TheFirstLevelsFirstPattyIsQuickAndNoneBurns) {
     Open({kBurgers.scene, 1});
     SetCookTimes(StationOf(BurgerItem::Pan_1), "6");
     Play("tap Bread; tap RawMeat; wait 3.2");
-    EXPECT_EQ(The<Meat>("Meat").cookedType, cooked);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, cooked);
     Play("tap Meat; wait 0.3; tap RawMeat; wait 5.8");
-    EXPECT_EQ(The<Meat>("Meat").cookedType, raw);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, raw);
     Wait(60);
-    EXPECT_EQ(The<Meat>("Meat").cookedType, cooked);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, cooked);
 }
 
 TEST_F(Stations, APattyWithoutABunBurnsAndOnlyBurntOnesAreClearedByAContinue) {
@@ -105,7 +119,7 @@ TEST_F(Stations, APattyWithoutABunBurnsAndOnlyBurntOnesAreClearedByAContinue) {
     GetEvent<DestroyAllItemInRestaurant>().InvokeForGlobal();
     Wait(0.1f);
     EXPECT_EQ(CountOf("Meat"), 1);
-    EXPECT_EQ(The<Meat>("Meat").cookedType, raw);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, raw);
     EXPECT_EQ(The<SpotList>("Pans").GetSpawnIndex(), 0);
     EXPECT_EQ(throws, 0);
 }
@@ -117,9 +131,14 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
         std::string food;
         int doubleTapReports;
     };
-    for (const Case& kitchen : {Case{kBurgers, "RawMeat", "Meat", 1}, Case{kDonuts, "RawDonut", "DonutFrying", 0},
-                                Case{kFish, "RawSalmon", "CookedFish", 0}}) {
-        SCOPED_TRACE(kitchen.food);
+    const Case cases[]{{kBurgers, "RawMeat", "Meat", 1},
+                       {kDonuts, "RawDonut", "DonutFrying", 0},
+                       {kFish, "RawSalmon", "CookedFish", 0}};
+    for (const KitchenRecord& record : BuiltKitchens()) {
+        SCOPED_TRACE(record.sceneName);
+        const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });
+        ASSERT_NE(found, std::end(cases)) << "name a food of the kitchen that cooks and burns";
+        const Case& kitchen = *found;
         Open(kitchen.level);
         throws = 0;
         Tap(kitchen.supply);
@@ -150,7 +169,7 @@ TEST_F(Stations, AThrowStopsTheBurnCountdownAtOnceAndRemovesTheBurnProofIcon) {
     Level().ApplyBooster(BoostType::BurnProofer);
     Tap("RawMeat");
     Wait(30);
-    EXPECT_EQ(The<Meat>("Meat").cookedType, cooked);
+    EXPECT_EQ(The<CookingItem>("Meat").cookedType, cooked);
     EXPECT_EQ(CountOf("BurnProofIcon"), 1);
     DoubleTap("Meat");
     EXPECT_EQ(CountOf("BurnProofIcon"), 0);

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "driver/bot/bot.h"
 #include "engine/input/hit_test.h"
 #include "engine/runtime/global.h"
@@ -12,6 +17,7 @@
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/rules/level_rules.h"
 #include "stations/common/deliverable.h"
+#include "stations/kitchens.h"
 #include "support/journey.h"
 
 namespace vantorel {
@@ -21,6 +27,26 @@ struct KitchenLevel {
     const char* scene;
     int number;
 };
+
+/// The kitchens of the restaurants table's rows that have one, in play order.
+inline std::vector<KitchenRecord> BuiltKitchens() {
+    std::vector<KitchenRecord> kitchens;
+    for (const RestaurantsConfig::Entry& entry : RestaurantsConfig::Restaurants()) {
+        if (entry.hasKitchen) kitchens.push_back(FindKitchen(entry.sceneName).value());
+    }
+    return kitchens;
+}
+
+inline void PrintTo(const KitchenRecord& kitchen, std::ostream* out) {
+    *out << kitchen.sceneName;
+}
+
+/// For a test's name, which takes letters and digits only.
+inline std::string TestNameOf(const KitchenRecord& kitchen) {
+    std::string name = kitchen.sceneName;
+    std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
+    return name;
+}
 
 inline constexpr KitchenLevel kBurgers{"BurgerResturant", 19};
 inline constexpr KitchenLevel kDonuts{"DonutResturant", 24};

@@ -99,7 +99,6 @@ void MainMenu::Awake() {
     AddButtons();
     AddVersionWatermark();
 
-    GPrefs::SetInt(Constant::Pan2Unlock, 1);
     if (GPrefs::GetInt(Constant::GameAudio) == 1) Global<Audio>().SetMasterVolume(0);
     DetermineIsCurrentUserOld();
 }

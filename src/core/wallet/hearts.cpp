@@ -13,7 +13,6 @@
 #include "core/wallet/play_time.h"
 #include "engine/runtime/time.h"
 #include "platform/stored_settings.h"
-#include "stations/fish/fish_item.h"
 
 namespace vantorel {
 namespace {
@@ -34,14 +33,6 @@ void StartRefillAt(DateTime time) {
     GPrefs::SetDateTime(kRefillStartKey, time);
 }
 
-/// The fish kitchen opens with a second plate and two places in its oven.
-void GrantFishEquipment() {
-    const std::string plate = StationOf(FishItem::FISH_PLATE_TWO).Key();
-    const std::string ovenSpots = StationOf(FishItem::OVEN).Key(kOvenSpot);
-    if (!GPrefs::HasKey(plate)) GPrefs::SetInt(plate, 1);
-    if (!GPrefs::HasKey(ovenSpots)) GPrefs::SetInt(ovenSpots, 2);
-}
-
 }  // namespace
 
 bool Hearts::IsFirstRun() {
@@ -51,7 +42,6 @@ bool Hearts::IsFirstRun() {
 
 void Hearts::DoOnAwake() {
     if (IsFirstRun()) GrantFirstRun();
-    GrantFishEquipment();
     RefreshHeart();
     GetObject().Add<PlayTime>();
 }

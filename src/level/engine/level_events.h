@@ -29,6 +29,8 @@ struct RestaurantCookingStartedEvent : GameEvent<> {};
 struct BoostActivationGameEvent : GameEvent<BoostType> {};
 /// A booster has added a `SpecialGameplayFeature`.
 struct SpecialFeatureChangedEvent : GameEvent<> {};
+/// Food that the lessons explain has burnt, in a level that goes on regardless.
+struct ProductBurntEvent : GameEvent<> {};
 /// A lost level is continued: what has burnt is cleared away.
 struct DestroyAllItemInRestaurant : GameEvent<> {};
 /// The player has declined to continue a lost level.

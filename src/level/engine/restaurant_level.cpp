@@ -4,6 +4,7 @@
 #include "core/model/equipment.h"
 #include "core/model/orders_table.h"
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
@@ -36,9 +37,11 @@ std::unique_ptr<ILevelRules> MakeRules(IMainRestaurant& level) {
 
 }  // namespace
 
-RestaurantLevel::RestaurantLevel(std::string sceneName, DishMenu menu)
-    : sceneName(std::move(sceneName)),
-      menu(std::move(menu)),
+RestaurantLevel::RestaurantLevel(const KitchenRecord& kitchen)
+    : sceneName(kitchen.sceneName),
+      menu(kitchen.Menu()),
+      openedMark(kitchen.openedMark),
+      openedEvent(kitchen.openedEvent),
       rules(MakeRules(*this)),
       parts(std::make_unique<Parts>()),
       currentLevelOfGame(RestaurantPreparing::NextLevelOf(this->sceneName)) {}
@@ -54,7 +57,7 @@ void RestaurantLevel::Awake() {
     const int lives = DataUtils::GetHeartsCount();
     Hearts::Instance().HeartsLoose();
     lifeTaken = DataUtils::GetHeartsCount() < lives;
-    DoOnAwake();
+    if (!openedMark.empty() && GPrefs::ClaimOnce(openedMark)) FirebaseManager::SendIfAgreed(openedEvent);
 }
 
 void RestaurantLevel::Start() {

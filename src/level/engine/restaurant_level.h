@@ -8,6 +8,7 @@
 #include "level/engine/gameplay_pools.h"
 #include "level/engine/i_level_rules.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level/engine/kitchen_record.h"
 #include "level/orders/orders_provider.h"
 
 namespace vantorel {
@@ -16,7 +17,7 @@ namespace vantorel {
 /// ticks the parts that do the work: `CustomerFloor` and the rules, which `LevelRulesMaker` makes.
 class RestaurantLevel : public Component, public IMainRestaurant {
 public:
-    RestaurantLevel(std::string sceneName, DishMenu menu);
+    explicit RestaurantLevel(const KitchenRecord& kitchen);
     ~RestaurantLevel() override;
 
     const std::string& SceneName() const override { return sceneName; }
@@ -53,10 +54,6 @@ public:
     void GoToLobby(std::function<void()> then = {}) override;
     void TryAgain() override;
 
-protected:
-    /// A restaurant's own steps when its scene wakes, after the HUD is made and the life taken.
-    virtual void DoOnAwake() {}
-
 private:
     struct Parts;
 
@@ -76,6 +73,8 @@ private:
 
     std::string sceneName;
     DishMenu menu;
+    std::string openedMark;
+    std::string_view openedEvent;
     GameplayPools pools;
     /// Before the parts, whose customers use the rules until they end.
     std::unique_ptr<ILevelRules> rules;

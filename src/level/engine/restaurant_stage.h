@@ -21,7 +21,7 @@ struct RestaurantStage : Component {
 };
 
 /// Gives a restaurant's scene its camera, canvas, four order spots and two spawn points. The restaurant's factory
-/// calls this, adds its `MainResturant` to `root` too, so that the level wakes first, and builds the kitchen below.
+/// calls this, adds its `RestaurantLevel` to `root` too, so that the level wakes first, and builds the kitchen below.
 RestaurantStage& BuildRestaurantStage(Object& root);
 
 }  // namespace vantorel

@@ -9,6 +9,11 @@
 
 namespace vantorel {
 
+int ShopGroup::CountWith(size_t index) const {
+    const int purchases = static_cast<int>(index) + (firstIsFree ? 0 : 1);
+    return spots ? spots->CountAt(purchases) : 1 + purchases;
+}
+
 const std::vector<ShopCatalogue>& ShopCatalogues() {
     static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(), FishCatalogue()};
     return all;

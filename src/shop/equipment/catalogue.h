@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/model/restaurants_config.h"
+#include "core/model/spot_rule.h"
 #include "core/prelude.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
-#include "shop/equipment/spot_rule.h"
 #include "stations/common/station.h"
 
 namespace vantorel {
@@ -42,7 +42,7 @@ struct ShopItem {
     std::string buyHeading;
     /// Empty for an item that has no upgrades.
     std::string upgradeHeading;
-    /// What its upgrades add besides speed, if anything.
+    /// What its upgrades add besides speed, if anything: a rule of its kitchen's.
     SpotRulePtr spots;
     CountedThing spotsAre;
     /// Upgrades from lower levels are sold for their spots alone, and show no cook time.
@@ -71,9 +71,12 @@ struct ShopGroup {
     GroupLayout layout = GroupLayout::SideBySide;
     /// An item goes on sale only when the one before it has been upgraded.
     bool needsUpgradeOfPrevious = false;
-    /// Each purchase gives one more of these; with the first item the player has `firstCount`.
+    /// Each purchase gives one more of these, by the kitchen's rule `spots`.
     CountedThing counts;
-    int firstCount = 1;
+    SpotRulePtr spots;
+
+    /// How many of `counts` there are once the items up to `index` are owned.
+    int CountWith(size_t index) const;
 };
 
 struct ShopCatalogue {
@@ -82,8 +85,6 @@ struct ShopCatalogue {
     Color accent;
     /// In the order of the tiles.
     std::vector<ShopGroup> groups;
-    /// Bought flags that come with the first visit.
-    std::vector<std::string> gifts;
     /// False for a restaurant that is younger than the old upgrade keys.
     bool migratesOldUpgrades = true;
     bool showsCrossPromotion = false;

@@ -6,6 +6,7 @@
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
 #include "shop/equipment/cooking_items_helper.h"
+#include "stations/kitchens.h"
 
 namespace vantorel {
 namespace {
@@ -105,6 +106,16 @@ std::optional<Offer> RecommendedOffer(const ShopCatalogue& catalogue) {
     return cheapest;
 }
 
+std::optional<SpotPromise> PromisedSpots(const Offer& offer) {
+    const ShopItem& item = offer.Item();
+    if (offer.owned) {
+        if (!item.spots) return std::nullopt;
+        return SpotPromise{item.spots, item.spots->CountAt(offer.level + 1)};
+    }
+    if (!offer.group->spots) return std::nullopt;
+    return SpotPromise{offer.group->spots, offer.group->CountWith(offer.index)};
+}
+
 int SavedLevel(const ShopItem& item) {
     return std::clamp(GPrefs::GetInt(item.station.UpgradeKey()), 0, kTopUpgradeLevel);
 }
@@ -121,8 +132,10 @@ void StorePurchase(const Offer& offer) {
 }
 
 void PrepareSave(const ShopCatalogue& catalogue) {
-    for (const std::string& gift : catalogue.gifts) {
-        if (GPrefs::GetInt(gift) == 0) GPrefs::SetInt(gift, 1);
+    const RestaurantsConfig::Entry* restaurant =
+        RestaurantsConfig::GetRestaurantById(static_cast<int>(catalogue.restaurant));
+    if (const std::optional<KitchenRecord> kitchen = restaurant ? FindKitchen(restaurant->sceneName) : std::nullopt) {
+        GiveGifts(*kitchen);
     }
     if (!catalogue.migratesOldUpgrades) return;
     for (const ShopGroup& group : catalogue.groups) {

@@ -37,10 +37,19 @@ std::vector<Offer> ReadOffers(const ShopCatalogue& catalogue);
 /// The cheapest of those that wear the ribbon.
 std::optional<Offer> RecommendedOffer(const ShopCatalogue& catalogue);
 
+/// What the next step of an offer gives of a kitchen's spots: the rule by which the kitchen counts them, and their
+/// number afterwards.
+struct SpotPromise {
+    SpotRulePtr rule;
+    int count = 0;
+};
+/// Empty for a step that changes no count.
+std::optional<SpotPromise> PromisedSpots(const Offer& offer);
+
 int SavedLevel(const ShopItem& item);
 /// Writes the next step of an item on sale to the save: its flag or level, and the spots that come with it.
 void StorePurchase(const Offer& offer);
-/// Hands out the catalogue's gifts, and turns the upgrade keys of old versions into levels.
+/// Hands out the kitchen's gifts, and turns the upgrade keys of old versions into levels.
 void PrepareSave(const ShopCatalogue& catalogue);
 
 }  // namespace vantorel

@@ -51,7 +51,7 @@ void AddGroup(Object& parent, const ShopGroup& group, int count, int slots) {
     Object& grid = ui::Grid(parent, columns, {4, 4});
     for (int number = 1; number <= count; ++number) {
         // Those that the kitchen starts with look like the first one on sale.
-        const ShopItem& item = group.items[std::max(0, number - group.firstCount)];
+        const ShopItem& item = group.items[std::max(0, number - group.CountWith(0))];
         AddItemPicture(grid, item.picture, SavedLevel(item), {.size = cell});
     }
 }
@@ -72,14 +72,17 @@ StarsPanel& ShowUpgrade(Object& column, Object& before, Object& after, const Off
     if (offer.level >= item.firstTimedLevel) {
         AddTimeChange(column, item.station.CookTime(offer.level), item.station.CookTime(next));
     }
-    if (item.spots) AddCountChange(column, item.spotsAre, item.spots->CountAt(offer.level), item.spots->CountAt(next));
+    if (const std::optional<SpotPromise> promise = PromisedSpots(offer)) {
+        AddCountChange(column, item.spotsAre, item.spots->CountAt(offer.level), promise->count);
+    }
     AddStars(before, offer.level);
     return AddStars(after, next);
 }
 
 void ShowPurchase(Object& column, Object& before, Object& after, const Offer& offer) {
     const ShopItem& item = offer.Item();
-    const int count = offer.group->firstCount + static_cast<int>(offer.index);
+    const std::optional<SpotPromise> promise = PromisedSpots(offer);
+    const int count = promise ? promise->count : offer.group->CountWith(offer.index);
     AddCountChange(column, offer.group->counts, count - 1, count);
     if (offer.group->layout != GroupLayout::Replacing) {
         AddGroup(before, *offer.group, count - 1, count);

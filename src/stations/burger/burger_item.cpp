@@ -28,10 +28,30 @@ std::string_view TimerWord(BurgerItem item) {
     }
 }
 
+std::string Key(BurgerItem item) {
+    return StationOf(item).Key();
+}
+
 }  // namespace
 
 Station StationOf(BurgerItem item) {
     return {kKeys, EnumName(item), TimerWord(item)};
+}
+
+SpotRulePtr BurgerPans() {
+    return SpotFlags({"Pans", {Key(BurgerItem::Pan_2), Key(BurgerItem::Pan_3)}});
+}
+
+SpotRulePtr BurgerPlates() {
+    return SpotFlags({"BurgerPlates", {Key(BurgerItem::Plate_3)}, 2});
+}
+
+SpotRulePtr BurgerGlasses() {
+    return SpotFlags({"Glasses", {Key(BurgerItem::Glass_2), Key(BurgerItem::Glass_3)}});
+}
+
+SpotRulePtr BurgerPortions() {
+    return SpotFlags({"Portions", {Key(BurgerItem::Medium_Fryer), Key(BurgerItem::Big_Fryer)}});
 }
 
 }  // namespace vantorel

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/model/items.h"
-#include "level/engine/main_resturant.h"
+#include "core/prelude.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
 
 namespace vantorel {
 
 class CupMachine;
 class IngredientButton;
 class PlateRack;
-class RawMeat;
+class RawSpawner;
 
 /// The burger restaurant's ingredients, which are also the object names of the stations that supply them.
 namespace burger {
@@ -21,20 +23,13 @@ inline constexpr const char* kLettuce = "Lettuce";
 inline constexpr const char* kTamatoSauce = "TamatoSauce";
 }  // namespace burger
 
-/// The level of the burger restaurant. It names the stations that the tutorials point at and stage dishes on.
-class RestaurantController : public MainResturant<Items::BurgerItem> {
+/// The burger kitchen's stations that the lessons point at and stage dishes on.
+class RestaurantController : public Component {
 public:
-    RestaurantController();
-
     Ref<IngredientButton> bread;
-    Ref<RawMeat> rawMeat;
+    Ref<RawSpawner> rawMeat;
     Ref<PlateRack> allBurger;
     Ref<CupMachine> juicer;
-    /// Until the first patty of level 1 has gone on the pan.
-    bool firstMeatTime = true;
 };
-
-/// The factory of the scene "BurgerResturant".
-void BuildBurgerRestaurant(Object& root);
 
 }  // namespace vantorel

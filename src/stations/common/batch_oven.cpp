@@ -12,6 +12,7 @@ namespace vantorel {
 void BatchOven::Awake() {
     MealCreator::Awake();
     canDoDoubleClick = true;
+    if (traits.loadsItself) After(this, kSelfStartDelay, [this] { Load(); });
 }
 
 bool BatchOven::Load() {
@@ -35,6 +36,10 @@ void BatchOven::SingleClick() {
 }
 
 void BatchOven::DoubleClick() {
+    if (traits.doubleTapAlwaysThrows) {
+        ThrowAway(true);
+        return;
+    }
     InputDetection::DoubleClick();
     if (cookedType != CookedState::raw) ThrowAway(false);
 }
@@ -46,6 +51,11 @@ float BatchOven::CookSeconds() {
 void BatchOven::OnCooked() {
     Become(CookedState::cooked);
     StartOverCookTimer();
+    if (traits.loadsItself) TryTakeOut();
+}
+
+void BatchOven::OnCupTaken() {
+    if (traits.loadsItself) Load();
 }
 
 void BatchOven::OnBurnt() {

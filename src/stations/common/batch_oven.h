@@ -15,6 +15,10 @@ struct BatchOvenTraits {
     Vec2 batchPosition{0, 0};
     /// The batch's flight to the dustbin, during which the oven cannot be loaded.
     float throwSeconds = 0.75f;
+    /// It loads itself at the start and whenever a portion leaves, and serves by itself; its supply does nothing.
+    bool loadsItself = false;
+    /// A double tap throws the batch however far it has got, and the level always hears of it.
+    bool doubleTapAlwaysThrows = false;
 };
 
 /// A fryer or an oven. It is loaded with one batch, which a tap shares out once it is cooked, and which burns if left.
@@ -30,7 +34,7 @@ public:
     /// Starts a batch. False when there is one already, even on its way to the dustbin.
     bool Load();
     /// The same, asked by a `BatchSupply`.
-    virtual bool LoadFromSupply() { return Load(); }
+    virtual bool LoadFromSupply() { return !traits.loadsItself && Load(); }
     bool IsLoaded() const { return static_cast<bool>(batch); }
 
 protected:
@@ -46,6 +50,7 @@ protected:
 private:
     float CookSeconds() override;
     void OnBurnt() override;
+    void OnCupTaken() override;
     void Empty();
 
     BatchOvenTraits traits;

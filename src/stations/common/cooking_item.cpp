@@ -1,5 +1,8 @@
 #include "stations/common/cooking_item.h"
 
+#include <utility>
+
+#include "core/model/level_data.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -15,6 +18,7 @@ constexpr float kDropScale = 0.5f;
 constexpr float kGrowSeconds = 0.05f;
 constexpr float kDropSeconds = 0.1f;
 constexpr float kLandingShakeDelay = 0.15f;
+constexpr float kNeverBurns = 9999999;
 
 }  // namespace
 
@@ -38,7 +42,16 @@ void CookingItem::AnimatePreCookingStart() {
 }
 
 float CookingItem::CookSeconds() {
+    if (traits.firstLevel.firstSeconds > 0 && OnFirstLevel()) return traits.firstLevel.firstSeconds;
     return place.pans->At(place.spawnIndex).station.value().CookTime();
+}
+
+float CookingItem::BurnSeconds() const {
+    return !traits.firstLevel.burns && OnFirstLevel() ? kNeverBurns : ItemWithTimers::BurnSeconds();
+}
+
+bool CookingItem::OnFirstLevel() const {
+    return Level().CurrentLevelOfGame() == 1;
 }
 
 void CookingItem::OnCooked() {
@@ -50,6 +63,9 @@ void CookingItem::OnBurnt() {
     ReleaseTimer();
     Become(CookedState::overCooked);
     Level().ItemBurnt();
+    if (traits.announcesBurn && Level().Data().SecondaryGoalType != SecondaryLevelGoalType::DontBurn) {
+        GetEvent<ProductBurntEvent>().InvokeForGlobal();
+    }
 }
 
 void CookingItem::Become(CookedState state) {
@@ -118,7 +134,10 @@ void RawSpawner::SingleClick() {
 void RawSpawner::PutOnPan(int index) {
     Object& object = pans->At(index).spawnPoint->AddChild(traits.name);
     MakeTappable(object, {}, traits.tapSize);
-    pans->Occupy(index, AddItem(object, traits, {pans, index, plates, GetObject().Name()}));
+    CookingTraits itemTraits = traits;
+    // Only the first item that this supply puts down is quick.
+    if (std::exchange(hasPut, true)) itemTraits.firstLevel.firstSeconds = 0;
+    pans->Occupy(index, AddItem(object, itemTraits, {pans, index, plates, GetObject().Name()}));
 }
 
 CookingItem& RawSpawner::AddItem(Object& object, const CookingTraits& itemTraits, CookingPlace place) {

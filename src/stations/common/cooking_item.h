@@ -22,6 +22,13 @@ struct CookingTraits {
     bool smokesInDustbin = true;
     /// A burnt item that is tapped away is always reported to the level.
     bool reportsDoubleTapThrow = false;
+    /// The game's first level is forgiving: its first item cooks in `firstSeconds` (unless 0), and none burns.
+    struct FirstLevel {
+        float firstSeconds = 0;
+        bool burns = true;
+    } firstLevel;
+    /// A burn is announced to the lessons (`ProductBurntEvent`), unless the level's goal is to burn nothing.
+    bool announcesBurn = false;
 };
 
 /// Where an item cooks, and where it goes when it is done.
@@ -45,6 +52,7 @@ public:
 
 protected:
     float CookSeconds() override;
+    float BurnSeconds() const override;
     void OnCooked() override;
     void OnBurnt() override;
     /// Adds it to a dish, or begins one, and is gone. False when no plate takes it.
@@ -55,6 +63,7 @@ protected:
 private:
     void Awake() override;
     void AnimatePreCookingStart();
+    bool OnFirstLevel() const;
     void Become(CookedState state);
     void ThrowAway(bool report);
     void ClearIfBurnt();
@@ -83,6 +92,7 @@ private:
     Ref<SpotList> pans;
     Ref<PlateRack> plates;
     CookingTraits traits;
+    bool hasPut = false;
 };
 
 }  // namespace vantorel

@@ -66,19 +66,4 @@ float Station::CookTime(int level) const {
     }
 }
 
-int StoredSpots(std::string_view key, int atFirst) {
-    constexpr int kMoreThanAnyStationHas = 99;
-    return std::clamp(GPrefs::GetInt(key), atFirst, kMoreThanAnyStationHas);
-}
-
-int CountSpots(std::initializer_list<std::string> flagKeys) {
-    int count = 1;
-    int spot = 1;
-    for (const std::string& key : flagKeys) {
-        ++spot;
-        if (IsSet(key)) count = spot;
-    }
-    return count;
-}
-
 }  // namespace vantorel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -44,12 +43,6 @@ struct Station {
 /// Suffixes of the flags that open a drink machine's second and third cup.
 inline constexpr std::string_view kGlass2 = "Glass2";
 inline constexpr std::string_view kGlass3 = "Glass3";
-
-/// The number of spots that purchases open, given the flag keys of the second, third... spot. The highest flag that
-/// is set decides, whatever the lower ones hold.
-int CountSpots(std::initializer_list<std::string> flagKeys);
-/// A number of spots that the save holds. Whatever stands there, it is at least the `atFirst` that are free.
-int StoredSpots(std::string_view key, int atFirst);
 
 /// The timer table, and the equipment's pictures, stop changing at this upgrade level.
 inline constexpr int kTopUpgradeLevel = 2;

@@ -7,8 +7,9 @@ namespace {
 
 constexpr KitchenKeys kKeys{.savePrefix = Constant::Donut, .timerPrefix = "Donut_"};
 
+using enum DonutItem;
+
 std::string_view TimerWord(DonutItem item) {
-    using enum DonutItem;
     switch (item) {
         case DONUT_JUICER:
             return "Juicer_";
@@ -26,6 +27,24 @@ std::string_view TimerWord(DonutItem item) {
 
 Station StationOf(DonutItem item) {
     return {kKeys, EnumName(item), TimerWord(item)};
+}
+
+SpotRulePtr DonutPlates() {
+    std::vector<std::string> keys;
+    for (const DonutItem plate : {DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6}) {
+        keys.push_back(StationOf(plate).Key());
+    }
+    return SpotFlags({"DonutPlates", std::move(keys)});
+}
+
+std::shared_ptr<const SharedSpots> DonutBasins() {
+    constexpr int kBasinsPerFryer = 2;
+    return SharedSpotCounter("Basins", "Donut_FryerSpot", kBasinsPerFryer);
+}
+
+SpotRulePtr DonutGlasses() {
+    const Station juicer = StationOf(DONUT_JUICER);
+    return SpotFlags({"Glasses", {juicer.Key(kGlass2), juicer.Key(kGlass3)}});
 }
 
 }  // namespace vantorel

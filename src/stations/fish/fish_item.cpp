@@ -7,8 +7,9 @@ namespace {
 
 constexpr KitchenKeys kKeys{.savePrefix = Constant::FishRestaurantShop, .timerPrefix = "Fish_"};
 
+using enum FishItem;
+
 std::string_view TimerWord(FishItem item) {
-    using enum FishItem;
     switch (item) {
         case SOUP_BOWL:
             return "Soup_";
@@ -25,6 +26,29 @@ std::string_view TimerWord(FishItem item) {
 
 Station StationOf(FishItem item) {
     return {kKeys, EnumName(item), TimerWord(item)};
+}
+
+SpotRulePtr FishPlates() {
+    constexpr int kFreePlates = 2;
+    std::vector<std::string> keys;
+    for (const FishItem plate : {FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX}) {
+        keys.push_back(StationOf(plate).Key());
+    }
+    return SpotFlags({"FishPlates", std::move(keys), kFreePlates});
+}
+
+SpotRulePtr FishGrill() {
+    constexpr int kSpotsPerLevel = 2;
+    return SpotCounter(
+        {.spots = "Grill", .key = StationOf(OVEN).Key(kOvenSpot), .atFirst = 2, .perUpgrade = kSpotsPerLevel});
+}
+
+SpotRulePtr FishBowls() {
+    return SpotCounter({.spots = "Bowls", .key = StationOf(SOUP_BOWL).Key(kSoupSpot), .countsExtras = true});
+}
+
+SpotRulePtr FishGlasses() {
+    return SpotCounter({.spots = "Glasses", .key = StationOf(JUICE_GLASS).Key(kJuiceSpot), .countsExtras = true});
 }
 
 }  // namespace vantorel

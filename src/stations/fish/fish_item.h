@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/spot_rule.h"
 #include "core/text/named_enum.h"
 #include "stations/common/station.h"
 
@@ -15,5 +16,15 @@ Station StationOf(FishItem item);
 inline constexpr std::string_view kOvenSpot = "OvenSpot";
 inline constexpr std::string_view kSoupSpot = "SoupSpot";
 inline constexpr std::string_view kJuiceSpot = "JuiceSpot";
+
+// What purchases open, for the kitchen and its shop page alike.
+/// Two plates, the second a gift, and one more for each plate bought.
+SpotRulePtr FishPlates();
+/// Two places on the grill, and two more with each upgrade.
+SpotRulePtr FishGrill();
+/// The soup pot's bowls: one, and one more with each upgrade.
+SpotRulePtr FishBowls();
+/// The juicer's glasses: one, and one more with each upgrade.
+SpotRulePtr FishGlasses();
 
 }  // namespace vantorel

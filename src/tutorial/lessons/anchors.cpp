@@ -11,8 +11,8 @@
 #include "lobby/todo/to_do_pannel_controller.h"
 #include "lobby/top_menu/top_menu.h"
 #include "shop/team/team_ui.h"
-#include "stations/burger/meat.h"
 #include "stations/burger/restaurant_controller.h"
+#include "stations/common/cooking_item.h"
 #include "stations/common/plate_rack.h"
 
 namespace vantorel::anchors {
@@ -74,15 +74,19 @@ Object& Bread() {
 }
 
 Object& RawMeat() {
-    return First<vantorel::RawMeat>().GetObject();
+    return First<RestaurantController>().rawMeat->GetObject();
 }
 
 Object& CookingMeat() {
-    return First<Meat>().GetObject();
+    return FirstThat<CookingItem>([](const CookingItem& item) { return item.Ingredient() == burger::kMeat; })
+        .GetObject();
 }
 
 Object& BurnedMeat() {
-    return FirstThat<Meat>([](const Meat& patty) { return patty.cookedType == CookedState::overCooked; }).GetObject();
+    return FirstThat<CookingItem>([](const CookingItem& item) {
+               return item.Ingredient() == burger::kMeat && item.cookedType == CookedState::overCooked;
+           })
+        .GetObject();
 }
 
 Object& JuiceGlass() {

@@ -13,7 +13,6 @@
 #include "level/engine/level_events.h"
 #include "lobby/lobby_controller.h"
 #include "shop/shop_events.h"
-#include "stations/burger/meat.h"
 #include "tutorial/queue/sequence_player.h"
 
 namespace vantorel {

@@ -13,7 +13,8 @@ constexpr char kFries[] = "fries";
 ShopGroup Pans() {
     ShopGroup pans = Cookers({.stations = StationsOf(Pan_1, Pan_2, Pan_3),
                               .picture = {{"burger/pan_#"}, {"burger/patty_cooked", {-35, 6}, 0.9f}},
-                              .counts = {"shop_pans", "burger/pan_0"}});
+                              .counts = {"shop_pans", "burger/pan_0"},
+                              .spots = BurgerPans()});
     for (ShopItem& pan : pans.items) {
         pan.hasTrial = true;
         if (&pan != &pans.items.front()) pan.equipment = kFries;
@@ -35,21 +36,21 @@ ShopItem Fryer(BurgerItem item, std::string_view size) {
 
 ShopCatalogue BurgerCatalogue() {
     const ShopGroup plate = Plates({.stations = StationsOf(Plate_3),
+                                    .spots = BurgerPlates(),
                                     .plate = "burger/plate",
-                                    .dishes = {{"burger/dish_simpleBurger", {0, 52}}},
-                                    .firstCount = 3});
+                                    .dishes = {{"burger/dish_simpleBurger", {0, 52}}}});
     const ShopGroup juicer = DrinkMachine({.station = StationOf(Juicer),
                                            .machine = "burger/juicer_#",
                                            .cup = "burger/dish_Juice",
-                                           .spots = SpotFlags(StationOf(Glass_2).Key(), StationOf(Glass_3).Key())});
+                                           .spots = BurgerGlasses()});
     const ShopGroup fryers{
         .items = {Fryer(Small_Fryer, "small"), Fryer(Medium_Fryer, "medium"), Fryer(Big_Fryer, "big")},
         .layout = GroupLayout::Replacing,
-        .counts = {"shop_portions", "burger/dish_FrenchFry"}};
+        .counts = {"shop_portions", "burger/dish_FrenchFry"},
+        .spots = BurgerPortions()};
     return {.restaurant = RestaurantId::BurgerResturant,
             .accent = Color::Hex(0xf2594b),
             .groups = {Pans(), plate, juicer, fryers},
-            .gifts = {StationOf(Plate_2).Key()},
             .showsCrossPromotion = true,
             .lockedHintSeconds = 1};
 }

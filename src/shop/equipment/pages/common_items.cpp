@@ -18,7 +18,7 @@ std::string Numbered(std::string phrase, size_t number) {
 }  // namespace
 
 ShopGroup Cookers(const CookerSet& set) {
-    ShopGroup group{.counts = set.counts};
+    ShopGroup group{.counts = set.counts, .spots = set.spots};
     for (const Station& station : set.stations) {
         const size_t number = group.items.size() + 1;
         group.items.push_back({.station = station,
@@ -30,26 +30,25 @@ ShopGroup Cookers(const CookerSet& set) {
     return group;
 }
 
-ShopGroup WithTwoBasins(ShopGroup fryers, const std::string& key, const CountedThing& basins) {
+ShopGroup WithTwoBasins(ShopGroup fryers, const SharedSpots& basins, const CountedThing& shown) {
     fryers.needsUpgradeOfPrevious = true;
-    int basinsSoFar = 0;
-    for (ShopItem& fryer : fryers.items) {
-        basinsSoFar += 2;
-        fryer.spots = SharedSpotCounter(key, basinsSoFar);
-        fryer.spotsAre = basins;
+    for (int index = 0; index < std::ssize(fryers.items); ++index) {
+        fryers.items[index].spots = basins.OfItem(index);
+        fryers.items[index].spotsAre = shown;
     }
     return fryers;
 }
 
 ShopGroup Plates(const PlateSet& set) {
     ShopGroup group{
-        .firstIsFree = false, .layout = set.layout, .counts = {set.countsKey, set.plate}, .firstCount = set.firstCount};
+        .firstIsFree = set.firstIsFree, .layout = set.layout, .counts = {set.countsKey, set.plate}, .spots = set.spots};
     for (const Station& station : set.stations) {
         const size_t index = group.items.size();
+        const auto number = static_cast<size_t>(group.CountWith(index));
         group.items.push_back({.station = station,
-                               .name = Numbered(set.name, set.firstCount + index),
+                               .name = Numbered(set.name, number),
                                .picture = {{set.plate, {0, 0}, kPlateScale}, set.dishes[index % set.dishes.size()]},
-                               .buyHeading = Numbered(set.buyHeading, set.firstCount + index)});
+                               .buyHeading = Numbered(set.buyHeading, number)});
     }
     return group;
 }
@@ -59,14 +58,13 @@ ShopGroup DrinkMachine(const CupSet& set) {
     for (int level = 0; level < std::ssize(kCupPlaces); ++level) {
         picture.push_back({.sprite = set.cup, .at = kCupPlaces[level], .scale = kCupScale, .from = level});
     }
-    const ShopItem machine{
-        .station = set.station,
-        .name = set.name,
-        .picture = picture,
-        .upgradeHeading = set.upgradeHeading,
-        .spots = set.spots ? set.spots : SpotFlags(set.station.Key(kGlass2), set.station.Key(kGlass3)),
-        .spotsAre = {set.countsKey, set.cup},
-        .firstTimedLevel = set.firstTimedLevel};
+    const ShopItem machine{.station = set.station,
+                           .name = set.name,
+                           .picture = picture,
+                           .upgradeHeading = set.upgradeHeading,
+                           .spots = set.spots,
+                           .spotsAre = {set.countsKey, set.cup},
+                           .firstTimedLevel = set.firstTimedLevel};
     return {.items = {machine}};
 }
 

@@ -17,7 +17,7 @@ ShopGroup Fryers() {
                                       .name = "{shop_fryer} #",
                                       .buyHeading = "{DonutFryerUnlock2H}",
                                       .upgradeHeading = "{Upgrade} {Fryer} #"});
-    return WithTwoBasins(fryers, std::string(kDonutFryerSpotKey), {"shop_frying_spots", kRing});
+    return WithTwoBasins(fryers, *DonutBasins(), {"shop_frying_spots", kRing});
 }
 
 PictureLayer Donut(const std::string& topping) {
@@ -27,10 +27,13 @@ PictureLayer Donut(const std::string& topping) {
 }  // namespace
 
 ShopCatalogue DonutCatalogue() {
-    const ShopGroup juicer = DrinkMachine(
-        {.station = StationOf(DONUT_JUICER), .machine = "donut/juicer_#", .cup = "donut/dish_OrangeJuice"});
+    const ShopGroup juicer = DrinkMachine({.station = StationOf(DONUT_JUICER),
+                                           .machine = "donut/juicer_#",
+                                           .cup = "donut/dish_OrangeJuice",
+                                           .spots = DonutGlasses()});
     const ShopGroup plates =
         Plates({.stations = StationsOf(DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6),
+                .spots = DonutPlates(),
                 .plate = "donut/plate",
                 .dishes = {Donut("Chocolate"), Donut("Raspberry"), Donut("ChocolateWithCoconut"),
                            Donut("RaspberryWithCandies"), Donut("VanillaWithBiscuits")}});

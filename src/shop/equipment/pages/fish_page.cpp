@@ -21,12 +21,8 @@ ShopItem Grill() {
             .name = "{shop_grill}",
             .picture = picture,
             .upgradeHeading = "{Upgrade} {Grill}",
-            .spots = SpotCounter({.key = station.Key(kOvenSpot), .atFirst = 2, .perUpgrade = kSpotsPerLevel}),
+            .spots = FishGrill(),
             .spotsAre = {"shop_grill_spots", "fish/dorado_cooked"}};
-}
-
-SpotRulePtr Extras(FishItem item, std::string_view suffix) {
-    return SpotCounter({.key = StationOf(item).Key(suffix), .countsExtras = true});
 }
 
 }  // namespace
@@ -35,21 +31,22 @@ ShopCatalogue FishCatalogue() {
     const ShopGroup soupPot = DrinkMachine({.station = StationOf(SOUP_BOWL),
                                             .machine = "fish/soup_pot_#",
                                             .cup = "fish/dish_SOUP",
-                                            .spots = Extras(SOUP_BOWL, kSoupSpot),
+                                            .spots = FishBowls(),
                                             .countsKey = "shop_bowls",
                                             .name = "{shop_soup_pot}",
                                             .upgradeHeading = "{Upgrade} {SoupPot}"});
     const ShopGroup juicer = DrinkMachine({.station = StationOf(JUICE_GLASS),
                                            .machine = "fish/juicer_#",
                                            .cup = "fish/dish_JUICE",
-                                           .spots = Extras(JUICE_GLASS, kJuiceSpot),
+                                           .spots = FishGlasses(),
                                            .firstTimedLevel = kTopUpgradeLevel});
-    ShopGroup plates = Plates(
-        {.stations = StationsOf(FISH_PLATE_TWO, FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX),
-         .plate = "fish/plate",
-         .dishes = {{"fish/dorado_cooked", {0, 24}, 1.1f}, {"fish/salmon_cooked", {0, 24}}}});
     // The kitchen starts with two.
-    plates.firstIsFree = true;
+    const ShopGroup plates = Plates(
+        {.stations = StationsOf(FISH_PLATE_TWO, FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX),
+         .spots = FishPlates(),
+         .plate = "fish/plate",
+         .dishes = {{"fish/dorado_cooked", {0, 24}, 1.1f}, {"fish/salmon_cooked", {0, 24}}},
+         .firstIsFree = true});
     return {.restaurant = RestaurantId::FishRestaurant,
             .accent = Color::Hex(0x3f9be6),
             .groups = {{.items = {Grill()}}, soupPot, juicer, plates}};

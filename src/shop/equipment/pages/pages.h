@@ -20,21 +20,26 @@ struct CookerSet {
     std::vector<Station> stations;
     ItemPicture picture;
     CountedThing counts;
+    /// The kitchen's rule for how many the owned items give, if they give any.
+    SpotRulePtr spots;
     std::string name = "{shop_pan} #";
     std::string buyHeading = "{Unlock} {Pan}#";
     std::string upgradeHeading = "{Upgrade} {Pan}#";
 };
 ShopGroup Cookers(const CookerSet& set);
-/// The first upgrade of each fryer opens its second basin, and puts the next fryer on sale. `key` counts all basins.
-ShopGroup WithTwoBasins(ShopGroup fryers, const std::string& key, const CountedThing& basins);
+/// The first upgrade of each fryer opens its second basin, and puts the next fryer on sale. `basins` counts all basins.
+ShopGroup WithTwoBasins(ShopGroup fryers, const SharedSpots& basins, const CountedThing& shown);
 
-/// Plates or holders, from the `firstCount`th on.
+/// Plates or holders that are sold one by one.
 struct PlateSet {
     std::vector<Station> stations;
+    /// The kitchen's rule for how many plates those that are owned give.
+    SpotRulePtr spots;
     std::string plate;
     /// The plates show these in turn.
     std::vector<PictureLayer> dishes;
-    int firstCount = 2;
+    /// The kitchen has the first one from the start.
+    bool firstIsFree = false;
     GroupLayout layout = GroupLayout::SideBySide;
     std::string countsKey = "shop_plates";
     std::string name = "{shop_plate} #";
@@ -48,7 +53,7 @@ struct CupSet {
     /// A PictureLayer's sprite.
     std::string machine;
     std::string cup;
-    /// Without a rule, the upgrades set the station's two glass flags.
+    /// The kitchen's rule for the cups that its upgrades add.
     SpotRulePtr spots;
     std::string countsKey = "shop_glasses";
     std::string name = "{shop_juicer}";

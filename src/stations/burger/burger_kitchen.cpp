@@ -1,11 +1,12 @@
-#include "stations/burger/restaurant_controller.h"
+// The burger restaurant's kitchen.
 
 #include "core/save/constant.h"
 #include "stations/burger/burger_item.h"
-#include "stations/burger/fries.h"
-#include "stations/burger/meat.h"
-#include "stations/common/controller_parts.h"
+#include "stations/burger/restaurant_controller.h"
+#include "stations/common/batch_oven.h"
+#include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
+#include "stations/kitchens.h"
 
 namespace vantorel {
 namespace {
@@ -13,18 +14,14 @@ namespace {
 using Dish = Items::BurgerItem;
 using namespace burger;
 
-constexpr const char* kAtlas = "burger";
 constexpr float kMuffinSeconds = 5;
+constexpr float kFirstPattySeconds = 3;
 
 // Pans and portions further back are smaller.
 constexpr SpotPlace kPans[]{{{5.25f, -2.8f}, 1.15f}, {{7.1f, -1.85f}, 0.98f}, {{5.3f, -1.2f}, 0.85f}};
 constexpr SpotPlace kPortions[]{{{-5.9f, -3.45f}, 0.94f}, {{-4.88f, -3.39f}, 0.87f}, {{-3.92f, -3.33f}, 0.8f}};
 constexpr SpotPlace kPlates[]{{{-1.9f, -1.35f}}, {{0.2f, -1.35f}}, {{2.3f, -1.35f}}};
 constexpr SpotPlace kMuffins[]{{{-2.42f, -4.42f}, 0.8f}, {{-1.4f, -4.42f}, 0.8f}, {{-0.38f, -4.42f}, 0.8f}};
-
-std::string Key(BurgerItem item) {
-    return StationOf(item).Key();
-}
 
 PlateRack& AddPlates(Kitchen& kitchen) {
     kitchen.AddPicture(kitchen.Counter(), {"board", {0.2f, -1.8f}});
@@ -37,8 +34,7 @@ PlateRack& AddPlates(Kitchen& kitchen) {
                                           {Dish::simpleBurger, kLettuce, Dish::BurgerWithLettuce},
                                           {Dish::simpleBurger, kTamatoSauce, Dish::BurgerWithKetchup}},
                               .delivery = {.tapSize = {2, 1.9f}, .scaleRatio = 1, .freesSpotAtTakeOff = true}};
-    const int count = StationOf(BurgerItem::Plate_3).IsBought() ? 3 : 2;
-    return kitchen.AddPlates(burgers, kPlates, count, {"plate", {0, -0.5f}});
+    return kitchen.AddPlates(burgers, kPlates, BurgerPlates()->Count(), {"plate", {0, -0.5f}});
 }
 
 void AddToppings(Kitchen& kitchen, PlateRack& plates) {
@@ -57,7 +53,7 @@ SpotList& AddStove(Kitchen& kitchen) {
 
     auto& pans = counter.AddChild("Pans").Add<SpotList>();
     constexpr BurgerItem kStations[]{BurgerItem::Pan_1, BurgerItem::Pan_2, BurgerItem::Pan_3};
-    for (const SpotPlace& place : FirstOf(kPans, CountSpots({Key(BurgerItem::Pan_2), Key(BurgerItem::Pan_3)}))) {
+    for (const SpotPlace& place : FirstOf(kPans, BurgerPans()->Count())) {
         const Station station = StationOf(kStations[pans.Count()]);
         kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.26f}}, {Upgraded("pan", station)});
     }
@@ -67,7 +63,7 @@ SpotList& AddStove(Kitchen& kitchen) {
 JuicerTraits Juicer() {
     return {.station = StationOf(BurgerItem::Juicer),
             .dish = static_cast<int>(Dish::Juice),
-            .glasses = CountSpots({Key(BurgerItem::Glass_2), Key(BurgerItem::Glass_3)}),
+            .glasses = BurgerGlasses()->Count(),
             .standIn = "decor_greens",
             .firstRun = CupMachineTraits::FirstRun::ByItself,
             .restartsWhenCupTaken = true,
@@ -79,20 +75,23 @@ void AddFryer(Kitchen& kitchen) {
     constexpr Vec2 kPosition{-4.9f, -1.65f};
     constexpr BurgerItem kStations[]{BurgerItem::Small_Fryer, BurgerItem::Medium_Fryer, BurgerItem::Big_Fryer};
     constexpr const char* kSprites[]{"fryer_small", "fryer_medium", "fryer_big"};
-    const int size = CountSpots({Key(BurgerItem::Medium_Fryer), Key(BurgerItem::Big_Fryer)});
+    const int size = BurgerPortions()->Count();
     const Station station = StationOf(kStations[size - 1]);
 
     Object& group = kitchen.AddEquipment("fries", kPosition, {"decor_crockery", {-5.f, -2.9f}});
     Object& fryer = kitchen.AddStation(group, "Fries", {kSprites[size - 1], kPosition});
     SpotList& portions = kitchen.AddSpots(group, "Portions", kPortions, size, {"napkin", {0, -0.62f}});
+    // An automatic fryer loads itself whenever a portion leaves, and serves by itself if there is room.
     const BatchOvenTraits traits{
         .cup = kitchen.Cup("FrenchFry", Dish::FrenchFry, kNarrowCup),
         .timer = {.offset = {1.2f, 0.85f}, .cookBeginSound = AllAudioType::FryingFrier, .ringsEveryTime = true},
         .station = station,
         .sprites = "burger/fries",
         .batchPosition = {0, 0.18f},
-        .throwSeconds = 1.5f};
-    auto& oven = fryer.Add<Fries>(portions, traits, size > 1 && station.IsAutomatic());
+        .throwSeconds = 1.5f,
+        .loadsItself = size > 1 && station.IsAutomatic(),
+        .doubleTapAlwaysThrows = true};
+    auto& oven = fryer.Add<BatchOven>(portions, traits);
     kitchen.AddStation(group, "RawFries", {"potato_crate", {-4.9f, -4.78f}}).Add<BatchSupply>(oven);
 }
 
@@ -109,15 +108,21 @@ void AddMuffinSet(Kitchen& kitchen) {
                                                 .restartsWhenCupTaken = true});
 }
 
-}  // namespace
+/// The first level is forgiving: its first patty is quick, and none of them burns.
+CookingTraits Patty() {
+    return {.name = "Meat",
+            .sprites = "burger/patty",
+            .tapSize = {1.75f, 1.15f},
+            .timer = {.offset = {-0.82f, 0.42f}, .cookBeginSound = AllAudioType::FryingPan},
+            .landing = kSoftShake,
+            .reportsDoubleTapThrow = true,
+            .firstLevel = {.firstSeconds = kFirstPattySeconds, .burns = false},
+            .announcesBurn = true};
+}
 
-RestaurantController::RestaurantController() : MainResturant(Constant::burgerResturant, kAtlas) {}
-
-void BuildBurgerRestaurant(Object& root) {
-    Kitchen kitchen(root, {EnumNameList(Dish{}), kAtlas});
-    auto& controller = root.Add<RestaurantController>();
-    root.Add<SingleTouchOnly>();
+void LayOut(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
+    auto& controller = counter.Add<RestaurantController>();
     kitchen.AddPicture(counter, {"decor_cloth", {-11.15f, -2.9f}});
     kitchen.AddPicture(counter, {"decor_herbs", {11.1f, -2.2f}});
 
@@ -130,8 +135,22 @@ void BuildBurgerRestaurant(Object& root) {
     controller.juicer = AddJuicer(kitchen, Juicer());
     controller.bread =
         kitchen.AddStation(counter, kBread, {"bun_basket", {2.2f, -4.68f}}).Add<IngredientButton>(plates);
-    controller.rawMeat = kitchen.AddStation(counter, kMeat, {"patty_tray", {5.5f, -4.74f}}).Add<RawMeat>(pans, plates);
+    controller.rawMeat =
+        kitchen.AddStation(counter, kMeat, {"patty_tray", {5.5f, -4.74f}}).Add<RawSpawner>(pans, plates, Patty());
     kitchen.AddDustbin({8.65f, -4.5f});
+}
+
+}  // namespace
+
+KitchenRecord BurgerKitchen() {
+    return {.sceneName = Constant::burgerResturant,
+            .atlas = "burger",
+            .dishNames = EnumNameList(Dish{}),
+            .equipmentNames = EnumNameList(BurgerItem{}),
+            .touch = Touch::Single,
+            .spots = {BurgerPans(), BurgerPlates(), BurgerGlasses(), BurgerPortions()},
+            .gifts = {{StationOf(BurgerItem::Pan_2).Key()}, {StationOf(BurgerItem::Plate_2).Key()}},
+            .layout = LayOut};
 }
 
 }  // namespace vantorel

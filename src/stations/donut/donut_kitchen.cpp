@@ -1,12 +1,13 @@
-#include "stations/donut/resturant_controller_donut.h"
+// The donut restaurant's kitchen.
 
+#include "core/model/items.h"
 #include "core/save/constant.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
-#include "stations/common/controller_parts.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
 #include "stations/donut/donut_item.h"
+#include "stations/kitchens.h"
 
 namespace vantorel {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using Dish = Items::DonutItem;
 using enum DonutItem;
 
-constexpr const char* kAtlas = "donut";
 constexpr float kIceCreamFallbackSeconds = 8;
 
 // Ingredients, which are also the object names of the stations that supply them.
@@ -47,10 +47,7 @@ PlateRack& AddPlates(Kitchen& kitchen) {
                              .delivery = {.tapSize = {1.9f, 1.3f}, .appear = kFirmShake},
                              .added = kFirmShake,
                              .smokesInDustbin = false};
-    const int count =
-        CountSpots({StationOf(DONUT_PLATE_2).Key(), StationOf(DONUT_PLATE_3).Key(), StationOf(DONUT_PLATE_4).Key(),
-                    StationOf(DONUT_PLATE_5).Key(), StationOf(DONUT_PLATE_6).Key()});
-    return kitchen.AddPlates(donuts, kPlates, count, {"plate", {0, -0.4f}, 1.08f});
+    return kitchen.AddPlates(donuts, kPlates, DonutPlates()->Count(), {"plate", {0, -0.4f}, 1.08f});
 }
 
 /// Each sprinkle stands below the glaze that it goes with.
@@ -83,7 +80,7 @@ void AddFryer(Kitchen& kitchen, SpotList& basins, int usable, DonutItem item, Ve
 void AddFryingLine(Kitchen& kitchen, PlateRack& plates) {
     Object& counter = kitchen.Counter();
     auto& basins = counter.AddChild("Basins").Add<SpotList>();
-    const int usable = StoredSpots(kDonutFryerSpotKey, 1);
+    const int usable = DonutBasins()->Count();
     AddFryer(kitchen, basins, usable, DONUT_FRYER1, {6.3f, -3.15f});
     if (StationOf(DONUT_FRYER2).IsBought() || usable > std::ssize(kBasins)) {
         AddFryer(kitchen, basins, usable, DONUT_FRYER2, {6.3f, -1.35f});
@@ -103,7 +100,7 @@ JuicerTraits Juicer() {
     const Station station = StationOf(DONUT_JUICER);
     return {.station = station,
             .dish = static_cast<int>(Dish::OrangeJuice),
-            .glasses = CountSpots({station.Key(kGlass2), station.Key(kGlass3)}),
+            .glasses = DonutGlasses()->Count(),
             .standIn = "decor_tea",
             .firstRun = CupMachineTraits::FirstRun::WithPlay,
             .restartsWhenCupTaken = true};
@@ -140,17 +137,7 @@ void AddIceCreamSet(Kitchen& kitchen, const Flavour& flavour) {
     machine.Add<CupMachine>(holders, traits, CupMachineLook{.gauge = swirl});
 }
 
-}  // namespace
-
-ResturantControllerDonut::ResturantControllerDonut() : MainResturant(Constant::donutResturant, kAtlas) {}
-
-void ResturantControllerDonut::DoOnAwake() {
-    MarkRestaurantOpened("restaurant_donuts_opened", AllAnalyticsEvents::restaurant_donuts_opened);
-}
-
-void BuildDonutRestaurant(Object& root) {
-    Kitchen kitchen(root, {EnumNameList(Dish{}), kAtlas});
-    root.Add<ResturantControllerDonut>();
+void LayOut(Kitchen& kitchen) {
     kitchen.AddPicture(kitchen.Counter(), {"decor_boxes", {-11.15f, -2.9f}});
     kitchen.AddPicture(kitchen.Counter(), {"decor_flowers", {11.1f, -2.2f}});
 
@@ -160,6 +147,19 @@ void BuildDonutRestaurant(Object& root) {
     AddJuicer(kitchen, Juicer());
     for (const Flavour& flavour : kFlavours) AddIceCreamSet(kitchen, flavour);
     kitchen.AddDustbin({8.65f, -4.55f});
+}
+
+}  // namespace
+
+KitchenRecord DonutKitchen() {
+    return {.sceneName = Constant::donutResturant,
+            .atlas = "donut",
+            .dishNames = EnumNameList(Dish{}),
+            .equipmentNames = EnumNameList(DonutItem{}),
+            .openedMark = "restaurant_donuts_opened",
+            .openedEvent = AllAnalyticsEvents::restaurant_donuts_opened,
+            .spots = {DonutPlates(), DonutBasins(), DonutGlasses()},
+            .layout = LayOut};
 }
 
 }  // namespace vantorel

@@ -1,25 +1,20 @@
-#include "stations/fish/restaurant_controller_for_fish.h"
+// The fish restaurant's kitchen.
 
-#include <algorithm>
-
+#include "core/model/items.h"
 #include "core/save/constant.h"
-#include "core/save/gprefs.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/particle_emitter.h"
-#include "stations/common/controller_parts.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/flicker.h"
 #include "stations/common/juicer.h"
 #include "stations/fish/fish_item.h"
+#include "stations/kitchens.h"
 
 namespace vantorel {
 namespace {
 
 using Dish = Items::ItemForFishRestaurant;
 using enum FishItem;
-
-constexpr const char* kAtlas = "fish";
-constexpr int kFreeGrillSpots = 2;
 
 // Ingredients, which are also the object names of the stations that supply them.
 constexpr const char* kDorado = "RawDorado";
@@ -47,12 +42,7 @@ PlateRack& AddPlates(Kitchen& kitchen) {
                                        {Dish::SALMON_FISH_ONLY, kSalad, Dish::SALMON_FISH_WITH_SALAD},
                                        {Dish::ONLY_SALAD, kSalmon, Dish::SALMON_FISH_WITH_SALAD}},
                            .delivery = {.tapSize = {1.8f, 1.3f}}};
-    // The second plate is free: its flag counts as set until something else is stored.
-    const int free = GPrefs::HasKey(StationOf(FISH_PLATE_TWO).Key()) ? 1 : 2;
-    const int bought = CountSpots({StationOf(FISH_PLATE_TWO).Key(), StationOf(FISH_PLATE_THREE).Key(),
-                                   StationOf(FISH_PLATE_FOUR).Key(), StationOf(FISH_PLATE_FIVE).Key(),
-                                   StationOf(FISH_PLATE_SIX).Key()});
-    return kitchen.AddPlates(fish, kPlates, std::max(free, bought), {"plate", {0, -0.3f}}, /*dishesBringPlate=*/true);
+    return kitchen.AddPlates(fish, kPlates, FishPlates()->Count(), {"plate", {0, -0.3f}}, /*dishesBringPlate=*/true);
 }
 
 SpotList& AddGrill(Kitchen& kitchen) {
@@ -60,7 +50,7 @@ SpotList& AddGrill(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {Upgraded("grill", station), {6.1f, -2.25f}});
     auto& grill = counter.AddChild("Grill").Add<SpotList>();
-    const int usable = StoredSpots(station.Key(kOvenSpot), kFreeGrillSpots);
+    const int usable = FishGrill()->Count();
     for (const SpotPlace& place : kGrillSpots) {
         if (grill.Count() >= usable) {
             kitchen.AddCover(counter, {"grill_cover", place.position});
@@ -90,8 +80,7 @@ void AddSoupPot(Kitchen& kitchen) {
     const Station station = StationOf(SOUP_BOWL);
     Object& group = kitchen.AddEquipment("soup", kPosition, {"decor_net", {-5.2f, -2.6f}});
     Object& pot = kitchen.AddStation(group, "SoupPot", {Upgraded("soup_pot", station), kPosition});
-    const int count = StoredSpots(station.Key(kSoupSpot), 0) + 1;
-    SpotList& bowls = kitchen.AddSpots(group, "Bowls", kBowls, count, {"trivet", {0, -0.6f}, 1.2f});
+    SpotList& bowls = kitchen.AddSpots(group, "Bowls", kBowls, FishBowls()->Count(), {"trivet", {0, -0.6f}, 1.2f});
     const CupMachineLook look{.whileRunning = kitchen.AddPicture(PictureOf(pot), {"pot_fire", {0, -0.5f}}),
                               .whileIdle = kitchen.AddPicture(PictureOf(pot), {"pot_lid", {0, 0.66f}}),
                               .steam = AddEffect(pot, "Steam", {0, 0.55f})};
@@ -108,22 +97,11 @@ JuicerTraits Juicer() {
     const Station station = StationOf(JUICE_GLASS);
     return {.station = station,
             .dish = static_cast<int>(Dish::JUICE),
-            .glasses = StoredSpots(station.Key(kJuiceSpot), 0) + 1,
+            .glasses = FishGlasses()->Count(),
             .standIn = "decor_rope"};
 }
 
-}  // namespace
-
-RestaurantControllerForFish::RestaurantControllerForFish() : MainResturant(Constant::fishResturant, kAtlas) {}
-
-void RestaurantControllerForFish::DoOnAwake() {
-    MarkRestaurantOpened("restaurant_fish_opened", AllAnalyticsEvents::restaurant_fish_opened);
-}
-
-void BuildFishRestaurant(Object& root) {
-    Kitchen kitchen(root, {EnumNameList(Dish{}), kAtlas});
-    root.Add<RestaurantControllerForFish>();
-    root.Add<SingleTouchOnly>();
+void LayOut(Kitchen& kitchen) {
     kitchen.AddPicture(kitchen.Counter(), {"decor_shells", {-11.15f, -3.2f}});
     kitchen.AddPicture(kitchen.Counter(), {"decor_lantern", {11.1f, -2.2f}});
 
@@ -136,6 +114,21 @@ void BuildFishRestaurant(Object& root) {
     AddSoupPot(kitchen);
     AddJuicer(kitchen, Juicer());
     kitchen.AddDustbin({8.7f, -4.55f});
+}
+
+}  // namespace
+
+KitchenRecord FishKitchen() {
+    return {.sceneName = Constant::fishResturant,
+            .atlas = "fish",
+            .dishNames = EnumNameList(Dish{}),
+            .equipmentNames = EnumNameList(FishItem{}),
+            .openedMark = "restaurant_fish_opened",
+            .openedEvent = AllAnalyticsEvents::restaurant_fish_opened,
+            .touch = Touch::Single,
+            .spots = {FishPlates(), FishGrill(), FishBowls(), FishGlasses()},
+            .gifts = {{StationOf(FISH_PLATE_TWO).Key()}, {StationOf(OVEN).Key(kOvenSpot), 2}},
+            .layout = LayOut};
 }
 
 }  // namespace vantorel
