@@ -140,12 +140,30 @@ TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
 }
 
 TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
-    const std::tuple<int, std::string, int> cases[] = {
-        {0, "BurgerResturant", 1}, {19, "BurgerResturant", 20}, {20, "DonutResturant", 1}, {55, "FishRestaurant", 6}};
-    for (const auto& [won, restaurant, level] : cases) {
-        DataUtils::SetTotalsLevelsPlayed(won);
-        EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), restaurant);
-        EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), level);
+    struct Case {
+        int burger, donut, fish;
+        int won;
+        std::string restaurant;
+        int level;
+    };
+    const Case cases[] = {{1, 1, 1, 0, "BurgerResturant", 1},
+                          {20, 1, 1, 19, "BurgerResturant", 20},
+                          {22, 1, 1, 20, "DonutResturant", 1},
+                          {22, 31, 6, 55, "FishRestaurant", 6},
+                          // Progress beyond an unfinished restaurant counts, and the total alone picks the restaurant.
+                          {20, 3, 6, 26, "DonutResturant", 3},
+                          // The restaurant that the total points at is finished by its own number: its last level.
+                          {20, 31, 31, 79, "FishRestaurant", 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.won);
+        GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, c.donut);
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForFish, c.fish);
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForHotDog, 30);  // No kitchen yet, so nothing won there.
+        Model().RecalculateLevelProgress();
+        EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), c.won);
+        EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), c.restaurant);
+        EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), c.level);
         EXPECT_FALSE(Model().AllRestaurantsCompleted());
     }
 }

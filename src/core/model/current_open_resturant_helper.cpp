@@ -11,7 +11,9 @@ std::string CurrentOpenRestaurant() {
 }
 
 int RestaurantNextLevel() {
-    return Global<AppModel>().GetCurrentLevelInsideTheRestaurant(DataUtils::GetTotalsLevelsPlayed());
+    const AppModel& model = Global<AppModel>();
+    const RestaurantData* current = model.GetCurrentRestaurant();
+    return current ? model.LevelToPlayIn(*current) : 1;
 }
 
 int RestaurantCurrentLevel() {

@@ -10,7 +10,7 @@ namespace vantorel::CurrentOpenResturantHelper {
 
 /// The restaurant's scene name.
 std::string CurrentOpenRestaurant();
-/// The level to play next, counted from 1 within the restaurant.
+/// The level to play next, counted from 1 within the restaurant: its own, which is the one that its cover opens.
 int RestaurantNextLevel();
 /// Levels won in the restaurant.
 int RestaurantCurrentLevel();

@@ -35,7 +35,7 @@ RestaurantLevel::RestaurantLevel(std::string sceneName, DishMenu menu)
     : sceneName(std::move(sceneName)),
       menu(std::move(menu)),
       parts(std::make_unique<Parts>(*this)),
-      currentLevelOfGame(RestaurantPreparing::NextLevelOf(this->sceneName)) {}
+      currentLevelOfGame(RestaurantPreparing::LevelToPlayIn(this->sceneName)) {}
 
 RestaurantLevel::~RestaurantLevel() {
     // Not in OnDestroy: stations may still ask for the level in theirs.
