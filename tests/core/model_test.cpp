@@ -3,6 +3,7 @@
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
 #include "core/model/current_open_resturant_helper.h"
+#include "core/model/items.h"
 #include "core/model/level_resources.h"
 #include "core/model/levels_table.h"
 #include "core/model/restaurants_config.h"
@@ -128,7 +129,9 @@ TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
         if (!catalogue[i].hasKitchen) continue;
 
         EXPECT_GT(Sprite(catalogue[i].icon).Size().x, 0);
-        RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/" + row.name));
+        // The built-in tables pass every check that a download must.
+        RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/" + row.name),
+                                        {.levels = row.levelsCount, .dishNames = Items::DishNamesOf(row.name)});
         for (int level = 1; level <= row.levelsCount; ++level) {
             const auto icons = LevelResources::Of(Model().RestaurantCSV.Table<LevelsTable>().Level(level));
             for (const auto& icon : {icons.DurationSprite, icons.MainGoalSprite, icons.SecondaryGoalSprite}) {
@@ -290,6 +293,16 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
     const std::array<std::string, 4> cases[] = {
         {kBurger, "\n20,", "\n21,", "level 20 is missing"},
         {kBurger, "\n20,1,", "\n;REGION_END\n;REGION_START,cut off,\n20,1,", "level 20 has no orders"},
+        {kBurger, ",simpleBurger\n", ",Pizza\n", "Orders: level 1: no kitchen makes Pizza"},
+        {kBurger, ",simpleBurger\n", ",UnwantedOrder\n", "no kitchen makes UnwantedOrder"},
+        {kBurger, "Burger_Fryer_Green_Timer_2,3\n", "", "there is no cook time for Burger_Fryer_Green_Timer_2"},
+        {kBurger, "Burger_Pan_Green_Timer,3.5", "Burger_Pan_Green_Timer,-2", "Burger_Pan_Green_Timer: the cook time"},
+        {kBurger, "Burger_Pan_Green_Timer,3.5", "Burger_Pan_Green_Timer,90000", "the cook time is 90000"},
+        {kBurger, "\n1,customers,5,Coins,45,", "\n1,customers,5,Coins,0,", "level 1: the goal is 0"},
+        {kBurger, "\n4,timer,55,", "\n4,timer,-55,", "level 4: the time is -55"},
+        {kBurger, ",36,4.4,2,", ",36,4.4,0,", "level 4: the dishes in an order is 0"},
+        {kBurger, "Pan_1_Upgrade,150,", "Pan_1_Upgrade,2000000000,", "Pan_1_Upgrade: the price is 2000000000"},
+        {kBurger, "\n1,200,2,2,10", "\n1,-200,2,2,10", "TeamUpgrade: level 1: the price is -200"},
         {kGeneral, "\n14,Baklava,", "\n;REGION_END\n;REGION_START,cut off,\n14,Baklava,", "a restaurant has no row"},
         {kGeneral, "BurgerResturant,20,", "BurgerResturant,0,", "row 1: impossible number of levels"}};
     for (const auto& [path, from, to, error] : cases) {
@@ -298,6 +311,9 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
         Finish(path == kGeneral ? loader.LoadGeneralCsv() : loader.UpdateRestaurantCsv());
         EXPECT_EQ(loader.Mode(), CsvLoadMode::Internal);
         EXPECT_TRUE(Logged(error)) << error;
+        if (path == kBurger) {
+            EXPECT_FALSE(IsServed(Model().RestaurantCSV)) << error;
+        }
         files[path] = whole;
     }
 }
