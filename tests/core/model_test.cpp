@@ -1,4 +1,7 @@
 #include "support/model_test.h"
+
+#include <gmock/gmock.h>
+
 #include "core/asset_packs/assets_provider.h"
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
@@ -63,6 +66,27 @@ TEST(Tables, RoomTasksAreGroupedAndKeepTheirMessagesInColumnOrder) {
     EXPECT_EQ(task.messages, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(ErrorOf([&] { MyCSVReader::ReadTasks("StarRequired\n1.5", tasks); }),
               "row 1: StarRequired: \"1.5\" is not a whole number");
+}
+
+TEST(Tables, AMissingOrCutRoomTaskTableIsAFault) {
+    const std::string whole = ReadAsset("tables/CSV/R1.csv");
+    const auto lines = Split(Trim(whole), "\n");
+    const int count = static_cast<int>(lines.size()) - 1;
+    const std::string withoutLast = whole.substr(0, whole.find(lines.back()));
+    const std::pair<std::string, std::string> cases[] = {
+        {withoutLast, fmt::format("task {0} of {0} is missing", count)},
+        {withoutLast + std::string(lines.back().substr(0, 8)), fmt::format("row {}: the row is cut short", count)},
+        {withoutLast + std::string(lines[1]), "task 1 occurs twice"},
+        {"", "the table is empty"}};
+    for (const auto& [text, error] : cases) {
+        RoomTaskGroups tasks;
+        EXPECT_EQ(ErrorOf([&] { MyCSVReader::ReadTasks(text, tasks, count); }), error);
+        EXPECT_TRUE(tasks.empty()) << error;
+    }
+    RoomTaskGroups tasks;
+    EXPECT_EQ(ErrorOf([&] { MyCSVReader::FillTasks("CSV/R1", tasks, count); }), "no error");
+    EXPECT_THAT(ErrorOf([&] { MyCSVReader::FillTasks("CSV/R404", tasks, 3); }), testing::HasSubstr("is missing"));
+    EXPECT_EQ(ErrorOf([&] { MyCSVReader::FillTasks("CSV/R404", tasks, 0); }), "no error");
 }
 
 TEST(Tables, LevelRangesMayBeOpenOrReversed) {
