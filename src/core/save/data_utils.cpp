@@ -94,6 +94,10 @@ void SetTaskCount(int newCount) {
     GPrefs::SetInt(kTaskCount, newCount);
 }
 
+void CountTaskDone() {
+    SetTaskCount(GetTaskCount() + 1);
+}
+
 bool IsDataSaved() {
     return GPrefs::GetString(Constant::DataSaved) == "true";
 }
