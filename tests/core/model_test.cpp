@@ -171,16 +171,17 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
         int burger, donut, fish;
         int won;
         std::string restaurant;
-        int level;
+        /// As the total places it, and the restaurant's own, which is played.
+        int level, played;
     };
-    const Case cases[] = {{1, 1, 1, 0, "BurgerResturant", 1},
-                          {20, 1, 1, 19, "BurgerResturant", 20},
-                          {22, 1, 1, 20, "DonutResturant", 1},
-                          {22, 31, 6, 55, "FishRestaurant", 6},
+    const Case cases[] = {{1, 1, 1, 0, "BurgerResturant", 1, 1},
+                          {20, 1, 1, 19, "BurgerResturant", 20, 20},
+                          {22, 1, 1, 20, "DonutResturant", 1, 1},
+                          {22, 31, 6, 55, "FishRestaurant", 6, 6},
                           // Progress beyond an unfinished restaurant counts, and the total alone picks the restaurant.
-                          {20, 3, 6, 26, "DonutResturant", 3},
+                          {20, 3, 6, 26, "DonutResturant", 7, 3},
                           // The restaurant that the total points at is finished by its own number: its last level.
-                          {20, 31, 31, 79, "FishRestaurant", 30}};
+                          {20, 31, 31, 79, "FishRestaurant", 30, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.won);
         GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);
@@ -191,6 +192,7 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
         EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), c.won);
         EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), c.restaurant);
         EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), c.level);
+        EXPECT_EQ(Model().LevelToPlayIn(*Model().GetCurrentRestaurant()), c.played);
         EXPECT_FALSE(Model().AllRestaurantsCompleted());
     }
 }

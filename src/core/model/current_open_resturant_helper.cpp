@@ -11,9 +11,7 @@ std::string CurrentOpenRestaurant() {
 }
 
 int RestaurantNextLevel() {
-    const AppModel& model = Global<AppModel>();
-    const RestaurantData* current = model.GetCurrentRestaurant();
-    return current ? model.LevelToPlayIn(*current) : 1;
+    return Global<AppModel>().GetCurrentLevelInsideTheRestaurant(DataUtils::GetTotalsLevelsPlayed());
 }
 
 int RestaurantCurrentLevel() {
