@@ -1,6 +1,7 @@
 #include "core/save/data_utils.h"
 
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
@@ -95,7 +96,7 @@ void SetTaskCount(int newCount) {
 }
 
 void CountTaskDone() {
-    SetTaskCount(GetTaskCount() + 1);
+    CountUp(kTaskCount);
 }
 
 bool IsDataSaved() {
