@@ -6,6 +6,8 @@
 #include "core/model/levels_table.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "engine/scene/search.h"
+#include "stations/common/spot_list.h"
 #include "support/lobby_journey.h"
 
 namespace vantorel {
@@ -60,7 +62,10 @@ TEST_F(OddSave, ADamagedFirstRunMarkDoesNotResetTheWallet) {
 TEST_F(OddSave, AKitchenKeepsItsFreeSpotsAndItsCustomersStillWalk) {
     Set("FishRestaurant_TeamSpeed", "damaged");
     Set("FishRestaurant_OVENOvenSpot", "damaged");
-    EXPECT_TRUE(Play("level FishRestaurant 1; autoplay").starts_with("won"));
+    Play("level FishRestaurant 1");
+    constexpr int kFreeGrillSpots = 2;
+    EXPECT_EQ(Ref<Object>(FindByName("Grill"))->Require<SpotList>().Count(), kFreeGrillSpots);
+    EXPECT_TRUE(Play("autoplay").starts_with("won"));
 }
 
 }  // namespace
