@@ -37,6 +37,7 @@ TEST_F(OddSave, ARestaurantFinishedAheadOfItsTurnReplaysItsLastLevel) {
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 79);
     EXPECT_EQ(TextOf("NextLevel"), "Level 30");
     Tap("TopMenu/Jobs");
+    EXPECT_EQ(TextOf("FishRestaurant/Progress"), "30/30");
     Tap("CookNow");
     EXPECT_THAT(Play("tap Play; until Pause; autoplay"), testing::MatchesRegex("(won|lost) .*"));
     const AppModel& model = Global<AppModel>();
