@@ -154,6 +154,7 @@ TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
 
         EXPECT_GT(Sprite(catalogue[i].icon).Size().x, 0);
         // The built-in tables pass every check that a download must.
+        EXPECT_FALSE(Items::DishNamesOf(row.name).empty()) << row.name;
         RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/" + row.name),
                                         {.levels = row.levelsCount, .dishNames = Items::DishNamesOf(row.name)});
         for (int level = 1; level <= row.levelsCount; ++level) {
