@@ -328,6 +328,7 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
         {kBurger, "\n1,customers,5,Coins,45,", "\n1,customers,5,Coins,0,", "level 1: the goal is 0"},
         {kBurger, "\n4,timer,55,", "\n4,timer,-55,", "level 4: the time is -55"},
         {kBurger, ",36,4.4,2,", ",36,4.4,0,", "level 4: the dishes in an order is 0"},
+        {kBurger, ",12.6,default,", ",12.6,1/2/3/4/-5,", "level 1: the pay of a combo is -5"},
         {kBurger, "Pan_1_Upgrade,150,", "Pan_1_Upgrade,2000000000,", "Pan_1_Upgrade: the price is 2000000000"},
         {kBurger, "\n1,200,2,2,10", "\n1,-200,2,2,10", "TeamUpgrade: level 1: the price is -200"},
         {kGeneral, "\n14,Baklava,", "\n;REGION_END\n;REGION_START,cut off,\n14,Baklava,", "a restaurant has no row"},

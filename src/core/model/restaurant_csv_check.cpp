@@ -42,6 +42,9 @@ void CheckLevel(const LevelData& level) {
     Within("the time between customers", level.TimeBetweenWaiters, 0, kLongestCustomerIntervalSeconds);
     Within("the dishes in an order", level.MaxDishesInOrder, 1, kMostDishesInAnOrder);
     Within("the time before burning", level.RedTimerValue, kShortestCookSeconds, kLongestCookSeconds);
+    for (const int coins : level.ComboValues.value_or(std::array<int, 5>{})) {
+        Within("the pay of a combo", coins, 0, kMostCoinsPerServe);
+    }
 }
 
 void CheckCookTimes(const RestaurantCSV& file, const RestaurantCSV* builtIn) {
