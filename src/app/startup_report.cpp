@@ -1,6 +1,7 @@
 #include "app/startup_report.h"
 
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
@@ -54,7 +55,7 @@ void SendAppOpenEvent() {
     const int count = GPrefs::GetInt(kOpenCountKey, 1);
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::app_open,
                                   {{"time", UnixTimeNow()}, {"count", count}, {"previous_open_time", previous}});
-    GPrefs::SetInt(kOpenCountKey, count + 1);
+    GPrefs::SetInt(kOpenCountKey, AddSaturated(count, 1));
 }
 
 }  // namespace vantorel

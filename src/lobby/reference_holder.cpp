@@ -57,9 +57,7 @@ float ReferenceHolder::LoadProgress() const {
 void ReferenceHolder::CompleteRoomTask() {
     if (!activeRoomController || activeRoomController->IsTaskRunning()) return;
     TaskPayment::Pay(currentTask.starRequire);
-    const int tasksBefore = DataUtils::GetTaskCount();
-    DataUtils::SetTaskCount(tasksBefore + 1);
-    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", tasksBefore}});
+    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", DataUtils::GetTaskCount()}});
     activeRoomController->RoomTask(currentTask.taskNumber);
     Global<DatabaseManager>().UpdateData();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/runtime/global.h"
@@ -75,16 +76,28 @@ TEST_F(Texts, EveryKeyThatTheCodeSpellsOutHasAText) {
     }
 }
 
+/// The cells of the tables and the words of the room files, where a key stands whole.
+std::set<std::string, std::less<>> CellsOf(std::string_view data) {
+    constexpr std::string_view kBetweenCells = ",;\n\r\t \"";
+    std::set<std::string, std::less<>> cells;
+    for (std::size_t at = 0; at < data.size();) {
+        const std::size_t end = std::min(data.find_first_of(kBetweenCells, at), data.size());
+        if (end > at) cells.emplace(data.substr(at, end - at));
+        at = end + 1;
+    }
+    return cells;
+}
+
 TEST_F(Texts, EveryTextIsAskedForSomewhere) {
     const std::string code = ReadAll("src");
-    const std::string data = ReadAll("assets/tables") + ReadAll("assets/rooms");
+    const auto data = CellsOf(ReadAll("assets/tables") + ReadAll("assets/rooms"));
     for (const auto& entry : Global<Localization>().Texts()) {
         const std::string& key = entry.first;
         const bool isComposed =
             std::ranges::any_of(kComposed, [&](const char* pattern) { return fnmatch(pattern, key.c_str(), 0) == 0; });
         // The shop's headings hold their keys in braces.
-        const bool isNamed = code.find('"' + key + '"') != code.npos || code.find('{' + key + '}') != code.npos ||
-                             data.find(key) != data.npos;
+        const bool isNamed =
+            code.find('"' + key + '"') != code.npos || code.find('{' + key + '}') != code.npos || data.contains(key);
         EXPECT_TRUE(isComposed || isNamed) << key;
     }
 }

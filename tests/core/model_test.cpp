@@ -1,8 +1,12 @@
 #include "support/model_test.h"
+
+#include <gmock/gmock.h>
+
 #include "core/asset_packs/assets_provider.h"
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
 #include "core/model/current_open_resturant_helper.h"
+#include "core/model/items.h"
 #include "core/model/level_resources.h"
 #include "core/model/levels_table.h"
 #include "core/model/restaurants_config.h"
@@ -62,6 +66,27 @@ TEST(Tables, RoomTasksAreGroupedAndKeepTheirMessagesInColumnOrder) {
     EXPECT_EQ(task.messages, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(ErrorOf([&] { MyCSVReader::ReadTasks("StarRequired\n1.5", tasks); }),
               "row 1: StarRequired: \"1.5\" is not a whole number");
+}
+
+TEST(Tables, AMissingOrCutRoomTaskTableIsAFault) {
+    const std::string whole = ReadAsset("tables/CSV/R1.csv");
+    const auto lines = Split(Trim(whole), "\n");
+    const int count = static_cast<int>(lines.size()) - 1;
+    const std::string withoutLast = whole.substr(0, whole.find(lines.back()));
+    const std::pair<std::string, std::string> cases[] = {
+        {withoutLast, fmt::format("task {0} of {0} is missing", count)},
+        {withoutLast + std::string(lines.back().substr(0, 8)), fmt::format("row {}: the row is cut short", count)},
+        {withoutLast + std::string(lines[1]), "task 1 occurs twice"},
+        {"", "the table is empty"}};
+    for (const auto& [text, error] : cases) {
+        RoomTaskGroups tasks;
+        EXPECT_EQ(ErrorOf([&] { MyCSVReader::ReadTasks(text, tasks, count); }), error);
+        EXPECT_TRUE(tasks.empty()) << error;
+    }
+    RoomTaskGroups tasks;
+    EXPECT_EQ(ErrorOf([&] { MyCSVReader::FillTasks("CSV/R1", tasks, count); }), "no error");
+    EXPECT_THAT(ErrorOf([&] { MyCSVReader::FillTasks("CSV/R404", tasks, 3); }), testing::HasSubstr("is missing"));
+    EXPECT_EQ(ErrorOf([&] { MyCSVReader::FillTasks("CSV/R404", tasks, 0); }), "no error");
 }
 
 TEST(Tables, LevelRangesMayBeOpenOrReversed) {
@@ -128,7 +153,10 @@ TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
         if (!catalogue[i].hasKitchen) continue;
 
         EXPECT_GT(Sprite(catalogue[i].icon).Size().x, 0);
-        RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/" + row.name));
+        // The built-in tables pass every check that a download must.
+        EXPECT_FALSE(Items::DishNamesOf(row.name).empty()) << row.name;
+        RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/" + row.name),
+                                        {.levels = row.levelsCount, .dishNames = Items::DishNamesOf(row.name)});
         for (int level = 1; level <= row.levelsCount; ++level) {
             const auto icons = LevelResources::Of(Model().RestaurantCSV.Table<LevelsTable>().Level(level));
             for (const auto& icon : {icons.DurationSprite, icons.MainGoalSprite, icons.SecondaryGoalSprite}) {
@@ -140,12 +168,32 @@ TEST_F(Config, TheCatalogueTheRestaurantsTableAndTheFilesAgree) {
 }
 
 TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
-    const std::tuple<int, std::string, int> cases[] = {
-        {0, "BurgerResturant", 1}, {19, "BurgerResturant", 20}, {20, "DonutResturant", 1}, {55, "FishRestaurant", 6}};
-    for (const auto& [won, restaurant, level] : cases) {
-        DataUtils::SetTotalsLevelsPlayed(won);
-        EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), restaurant);
-        EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), level);
+    struct Case {
+        int burger, donut, fish;
+        int won;
+        std::string restaurant;
+        /// As the total places it, and the restaurant's own, which is played.
+        int level, played;
+    };
+    const Case cases[] = {{1, 1, 1, 0, "BurgerResturant", 1, 1},
+                          {20, 1, 1, 19, "BurgerResturant", 20, 20},
+                          {22, 1, 1, 20, "DonutResturant", 1, 1},
+                          {22, 31, 6, 55, "FishRestaurant", 6, 6},
+                          // Progress beyond an unfinished restaurant counts, and the total alone picks the restaurant.
+                          {20, 3, 6, 26, "DonutResturant", 7, 3},
+                          // The restaurant that the total points at is finished by its own number: its last level.
+                          {20, 31, 31, 79, "FishRestaurant", 30, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.won);
+        GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, c.donut);
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForFish, c.fish);
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForHotDog, 30);  // No kitchen yet, so nothing won there.
+        Model().RecalculateLevelProgress();
+        EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), c.won);
+        EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), c.restaurant);
+        EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), c.level);
+        EXPECT_EQ(Model().LevelToPlayIn(*Model().GetCurrentRestaurant()), c.played);
         EXPECT_FALSE(Model().AllRestaurantsCompleted());
     }
 }
@@ -272,6 +320,17 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
     const std::array<std::string, 4> cases[] = {
         {kBurger, "\n20,", "\n21,", "level 20 is missing"},
         {kBurger, "\n20,1,", "\n;REGION_END\n;REGION_START,cut off,\n20,1,", "level 20 has no orders"},
+        {kBurger, ",simpleBurger\n", ",Pizza\n", "Orders: level 1: no kitchen makes Pizza"},
+        {kBurger, ",simpleBurger\n", ",UnwantedOrder\n", "no kitchen makes UnwantedOrder"},
+        {kBurger, "Burger_Fryer_Green_Timer_2,3\n", "", "there is no cook time for Burger_Fryer_Green_Timer_2"},
+        {kBurger, "Burger_Pan_Green_Timer,3.5", "Burger_Pan_Green_Timer,-2", "Burger_Pan_Green_Timer: the cook time"},
+        {kBurger, "Burger_Pan_Green_Timer,3.5", "Burger_Pan_Green_Timer,90000", "the cook time is 90000"},
+        {kBurger, "\n1,customers,5,Coins,45,", "\n1,customers,5,Coins,0,", "level 1: the goal is 0"},
+        {kBurger, "\n4,timer,55,", "\n4,timer,-55,", "level 4: the time is -55"},
+        {kBurger, ",36,4.4,2,", ",36,4.4,0,", "level 4: the dishes in an order is 0"},
+        {kBurger, ",12.6,default,", ",12.6,1/2/3/4/-5,", "level 1: the pay of a combo is -5"},
+        {kBurger, "Pan_1_Upgrade,150,", "Pan_1_Upgrade,2000000000,", "Pan_1_Upgrade: the price is 2000000000"},
+        {kBurger, "\n1,200,2,2,10", "\n1,-200,2,2,10", "TeamUpgrade: level 1: the price is -200"},
         {kGeneral, "\n14,Baklava,", "\n;REGION_END\n;REGION_START,cut off,\n14,Baklava,", "a restaurant has no row"},
         {kGeneral, "BurgerResturant,20,", "BurgerResturant,0,", "row 1: impossible number of levels"}};
     for (const auto& [path, from, to, error] : cases) {
@@ -280,6 +339,9 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
         Finish(path == kGeneral ? loader.LoadGeneralCsv() : loader.UpdateRestaurantCsv());
         EXPECT_EQ(loader.Mode(), CsvLoadMode::Internal);
         EXPECT_TRUE(Logged(error)) << error;
+        if (path == kBurger) {
+            EXPECT_FALSE(IsServed(Model().RestaurantCSV)) << error;
+        }
         files[path] = whole;
     }
 }

@@ -54,6 +54,27 @@ TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
     EXPECT_EQ(shown, (std::vector{500, 560, PlayerStatHolder::kMost, 0}));
 }
 
+TEST_F(Wallet, CountersCarriedOnFromAFullSaveStayFull) {
+    Hearts& hearts = Hearts::Instance();
+    hearts.SetTotalGems(PlayerStatHolder::kMost);
+    hearts.AddGems(INT_MAX);
+    hearts.SetTotalStar(PlayerStatHolder::kMost);
+    hearts.AddStars(INT_MAX);
+    EXPECT_EQ(std::pair(hearts.TotalGems(), hearts.TotalStar()),
+              std::pair(PlayerStatHolder::kMost, PlayerStatHolder::kMost));
+
+    DataUtils::SetTaskCount(INT_MAX);
+    DataUtils::CountTaskDone();
+    EXPECT_EQ(DataUtils::GetTaskCount(), INT_MAX);
+
+    AgreementStateHolder::SetState(AgreementState::Accepted);
+    GPrefs::SetInt(Constant::RetentionValue, INT_MAX);
+    Root().AddChild("first run").Add<PlayTime>();
+    Clock().Advance(86400.0);
+    Root().AddChild("next day").Add<PlayTime>();
+    EXPECT_EQ(GPrefs::GetInt(Constant::RetentionValue), INT_MAX);
+}
+
 TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {
     const struct {
         int stored;

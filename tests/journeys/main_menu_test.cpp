@@ -160,7 +160,10 @@ TEST_F(MainMenuJourney, AMenuThatOpensWithoutANetworkSaysSoAndStillWorks) {
     OpenMenu();
     Global<platform::Settings>().Set("network.reachable", "false");
     MainMenu::Reopen();
-    Play("until Retry; tap Retry; wait 1; until Retry");
+    Play("until Retry");
+    const Ref<MainMenu> first = *FindInScenes<MainMenu>();
+    Play("tap Retry; wait 1; until Retry");
+    EXPECT_FALSE(first) << "Retry opens the menu again, which looks for the network again";
     ExpectTextsFit();
     Play("tap Close; gone NoInternet; tap Play; until Lobby");
 }

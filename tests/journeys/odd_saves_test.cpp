@@ -1,7 +1,13 @@
 // Saves whose values are damaged, or disagree with each other, still lead on.
 
+#include <gmock/gmock.h>
+
+#include "core/model/app_model.h"
+#include "core/model/levels_table.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "engine/scene/search.h"
+#include "stations/common/spot_list.h"
 #include "support/lobby_journey.h"
 
 namespace vantorel {
@@ -9,14 +15,34 @@ namespace {
 
 using OddSave = Lobby;
 
-TEST_F(OddSave, AnUnfinishedRestaurantComesFirstAndLaterProgressIsKept) {
+TEST_F(OddSave, ProgressBeyondAnUnfinishedRestaurantCountsAndPlayGoesOn) {
     Set(Constant::CurrentLevelOfGame, "20");
     Set(Constant::CurrentLevelOfGameForDonut, "3");
+    Set(Constant::CurrentLevelOfGameForFish, "4");
     Set(Constant::Coin, "9000");
     Enter();
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 19);
-    Play("journey 23");
+    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 19 + 2 + 3);
+    EXPECT_EQ(TextOf("NextLevel"), "Level 3");
+    Play("journey 25");
     EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4);
+    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForFish), 4);
+}
+
+TEST_F(OddSave, ARestaurantFinishedAheadOfItsTurnReplaysItsLastLevel) {
+    Set(Constant::CurrentLevelOfGame, "20");
+    Set(Constant::CurrentLevelOfGameForDonut, "31");
+    Set(Constant::CurrentLevelOfGameForFish, "31");
+    Enter("RestaurantCompletedPopup/Panel/Body/Continue");
+    Tap("RestaurantCompletedPopup/Panel/Body/Continue");
+    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 79);
+    EXPECT_EQ(TextOf("NextLevel"), "Level 30");
+    Tap("TopMenu/Jobs");
+    EXPECT_EQ(TextOf("FishRestaurant/Progress"), "30/30");
+    Tap("CookNow");
+    EXPECT_THAT(Play("tap Play; until Pause; autoplay"), testing::MatchesRegex("(won|lost) .*"));
+    const AppModel& model = Global<AppModel>();
+    EXPECT_EQ(model.LevelData->MainGoalValue, model.RestaurantCSV.Table<LevelsTable>().Level(30).MainGoalValue);
+    EXPECT_FALSE(Global<AppModel>().AllRestaurantsCompleted());
 }
 
 TEST_F(OddSave, ATaskGroupThatRanAheadDoesNotEndTheRenovation) {
@@ -37,7 +63,10 @@ TEST_F(OddSave, ADamagedFirstRunMarkDoesNotResetTheWallet) {
 TEST_F(OddSave, AKitchenKeepsItsFreeSpotsAndItsCustomersStillWalk) {
     Set("FishRestaurant_TeamSpeed", "damaged");
     Set("FishRestaurant_OVENOvenSpot", "damaged");
-    EXPECT_TRUE(Play("level FishRestaurant 1; autoplay").starts_with("won"));
+    Play("level FishRestaurant 1");
+    constexpr int kFreeGrillSpots = 2;
+    EXPECT_EQ(Ref<Object>(FindByName("Grill"))->Require<SpotList>().Count(), kFreeGrillSpots);
+    EXPECT_TRUE(Play("autoplay").starts_with("won"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST_F(Journey, QuittingInTheMiddleOfATaskLosesNoStarAndAFinishedOneStays) {
 
     Play(kEnterLobby);
     EXPECT_EQ(TextOf("TopMenu/Stars"), "1");
+    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=\n") << "an unfinished task is not counted";
     EXPECT_TRUE(IsShown("R1/steps_old"));
     Play(kStartFirstTask);
     Play("until R1/steps; until Tablet");
@@ -28,6 +29,7 @@ TEST_F(Journey, QuittingInTheMiddleOfATaskLosesNoStarAndAFinishedOneStays) {
     EXPECT_EQ(TextOf("TopMenu/Stars"), "0");
     EXPECT_TRUE(IsShown("R1/steps"));
     EXPECT_FALSE(IsShown("R1/steps_old"));
+    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=1\n") << "the task that was resumed is counted once";
 }
 
 }  // namespace

@@ -153,6 +153,12 @@ TEST_F(BoosterStock, ALentBoosterIsTakenBackOnceUnlessItWasUsed) {
     EXPECT_EQ(stock.GetBoostAmount(kType), 2);
 }
 
+TEST_F(BoosterStock, AFullStockStaysFull) {
+    DataUtils::SetBoostAmount(kType, INT_MAX);
+    stock.ChangeBoostsAmount(kType, 5);
+    EXPECT_EQ(stock.GetBoostAmount(kType), INT_MAX);
+}
+
 TEST_F(BoosterStock, TheFirstRowOfABoosterSaysWhenItUnlocks) {
     const auto model = BoostersModel::Read(
         R"([{"boost type": "fillwaiterstime", "unlock level": 5}, {"boost type": "fillwaiterstime", "unlock level": 9}])");

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(GroupsReversed, RoomsInAnyOrder, ::testing::Bool());
 TEST_F(Rooms, TaskTablesFitTheToDoPanelAndAreTranslated) {
     for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
         RoomTaskGroups groups;
-        MyCSVReader::FillTasks("CSV/" + room.roomId, groups);
+        MyCSVReader::FillTasks("CSV/" + room.roomId, groups, room.tasksCount);
         int count = 0;
         for (int group = 0; group < std::ssize(groups); ++group) {
             EXPECT_LE(groups.at(group).size(), 4u);

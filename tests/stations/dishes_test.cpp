@@ -7,6 +7,8 @@
 
 #include "core/model/items.h"
 #include "engine/input/collider.h"
+#include "level/customers/waiter.h"
+#include "level/customers/waiter_model.h"
 #include "level/engine/restaurant_stage.h"
 #include "support/kitchen_test.h"
 
@@ -27,14 +29,15 @@ public:
 
     template <class Dish>
     void ServeAll(const Cookbook<Dish>& cookbook) {
-        std::set<Dish> made;
         for (const auto& [dish, steps] : cookbook) {
             SCOPED_TRACE(EnumName(dish));
             for (const std::string& step : steps) Follow(step);
             Serve(dish);
-            made.insert(dish);
         }
-        EXPECT_EQ(made.size(), EnumValues<Dish>().size() - 1) << "all but the dish that nobody orders";
+        // What the level served, to whichever customer it went: a customer who comes by himself may take a dish.
+        EXPECT_EQ(std::set(served.begin(), served.end()).size(), EnumValues<Dish>().size() - 1)
+            << "all but the dish that nobody orders";
+        EXPECT_EQ(Served(), fulfilled) << "the level counts each order that it fulfilled";
     }
 
 private:
@@ -55,10 +58,35 @@ private:
             return static_cast<bool>(ready);
         });
         Order(dish);
+        FollowOrders();
+        const size_t before = served.size();
         GetDriver().Tap(FindTapPoint(ready->GetObject()).value());
         EXPECT_EQ(ready->cookedType, CookedState::delivering);
         Await([&] { return !ready; });
+        constexpr float kPaySeconds = 3;
+        GetDriver().WaitUntil([&] { return served.size() > before; }, kPaySeconds);
     }
+
+    /// Notes the dishes of each waiting customer's order once the level has fulfilled it.
+    void FollowOrders() {
+        for (Waiter* waiter : Level().WaitingCustomers()) {
+            WaiterModel& visit = waiter->Model();
+            // A dead customer's Ref tests false, so a new one in the same memory is followed too.
+            if (std::ranges::any_of(followed,
+                                    [&](const Ref<WaiterModel>& known) { return known && &*known == &visit; }))
+                continue;
+            followed.emplace_back(visit);
+            visit.OnStateChanged.Subscribe(this, [this, &visit](WaiterState state) {
+                if (state != WaiterState::OrderFulfilled) return;
+                ++fulfilled;
+                for (const BaseOrderDetails& dish : visit.Orders()) served.push_back(dish.ItemType);
+            });
+        }
+    }
+
+    std::vector<Ref<WaiterModel>> followed;
+    std::vector<int> served;
+    int fulfilled = 0;
 };
 
 /// Each kitchen's, in a level that has all its dishes.

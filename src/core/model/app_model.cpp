@@ -53,6 +53,10 @@ int AppModel::GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const {
     return place ? place->level : 1;
 }
 
+int AppModel::LevelToPlayIn(const RestaurantData& row) const {
+    return std::clamp(GPrefs::GetInt(EntryOf(row).prefsKey, 1), 1, std::max(row.levelsCount, 1));
+}
+
 const RestaurantData* AppModel::GetCurrentRestaurant() const {
     return GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed());
 }
@@ -76,23 +80,25 @@ int AppModel::GetTotalLevelForRestaurant(RestaurantId restaurant) const {
 }
 
 int AppModel::CountLevelsWon() const {
+    // Every restaurant that can be played counts, also beyond one that is unfinished; the current restaurant still
+    // follows the cumulative ranges. A restaurant without a kitchen has won nothing, whatever its key says.
     int total = 0;
-    for (const RestaurantData& row : GeneralCsv.Restaurants) {
-        const int won = std::clamp(GPrefs::GetInt(EntryOf(row).prefsKey), 1, row.levelsCount + 1) - 1;
-        total += won;
-        if (won < row.levelsCount) break;
+    for (const RestaurantData& row : Playable(GeneralCsv.Restaurants)) {
+        total += std::clamp(GPrefs::GetInt(EntryOf(row).prefsKey), 1, row.levelsCount + 1) - 1;
     }
     return total;
 }
 
 void AppModel::RecalculateLevelProgress() const {
-    int storedWinsLeft = std::max(DataUtils::GetTotalsLevelsPlayed(), 0);
-    for (const RestaurantData& row : GeneralCsv.Restaurants) {
+    const int storedTotal = std::max(DataUtils::GetTotalsLevelsPlayed(), 0);
+    for (const RestaurantData& row : Playable(GeneralCsv.Restaurants)) {
         const char* key = EntryOf(row).prefsKey;
-        const int storedWins = std::min(storedWinsLeft, row.levelsCount);
-        storedWinsLeft -= storedWins;
-        // A number that is no level could never be played. The stored total still tells how far the player got.
-        if (GPrefs::GetInt(key, 1) < 1) GPrefs::SetInt(key, storedWins + 1);
+        // A number that is no level could never be played. What the stored total holds beyond the other restaurants
+        // tells how far the player got there.
+        if (GPrefs::GetInt(key, 1) < 1) {
+            GPrefs::SetInt(key, 1);
+            GPrefs::SetInt(key, std::clamp(storedTotal - CountLevelsWon(), 0, row.levelsCount) + 1);
+        }
         // Existing saves mark the first restaurant as finished with two above its number of levels.
         const bool isFirst = &row == &GeneralCsv.Restaurants.front();
         if (isFirst && GPrefs::GetInt(key) > row.levelsCount) GPrefs::SetInt(key, row.levelsCount + 2);

@@ -23,6 +23,9 @@ public:
     std::optional<int> TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const;
     /// Counts from 1; it is 1 when no restaurant holds the total.
     int GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const;
+    /// The restaurant's own next level, within its levels. The restaurant that the total points at can count as
+    /// finished by its own number when an earlier one is not, and then plays its last level.
+    int LevelToPlayIn(const RestaurantData& row) const;
     const RestaurantData* GetCurrentRestaurant() const;
     bool AllRestaurantsCompleted() const { return GetCurrentRestaurant() == nullptr; }
     /// The last restaurant that can be played.
@@ -32,8 +35,8 @@ public:
     /// Throws std::out_of_range for an id that the table lacks.
     int GetTotalLevelForRestaurant(RestaurantId id) const;
 
-    /// From each restaurant's own next level. What lies beyond an unfinished restaurant counts once that is finished,
-    /// so the total always points at a level that can be played, also after a table has added levels.
+    /// The sum of the levels won in each restaurant that can be played, each taken from its own next level and at
+    /// most its number of levels, so the total reaches the end of play only when every restaurant is finished.
     int CountLevelsWon() const;
     /// Puts the saved levels in order, and saves their count as the total.
     void RecalculateLevelProgress() const;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/prelude.h"
+#include "core/model/restaurant_csv_check.h"
 
 // Each puts a whole file into the model, or throws FormatError and leaves the model as it was.
 namespace vantorel {
@@ -12,8 +12,9 @@ void Process(std::string_view text);
 }  // namespace GeneralCsvConfigProcessor
 
 namespace RestaurantCSVProcessor {
-/// An empty text empties the restaurant's tables. Levels 1 to `neededLevels` must each have a row and orders.
-void Process(std::string_view text, int neededLevels = 0);
+/// An empty text empties the restaurant's tables. A file that lacks what `needs` asks for, or that CheckRestaurantCsv
+/// finds wrong, is refused.
+void Process(std::string_view text, const RestaurantCsvNeeds& needs = {});
 }  // namespace RestaurantCSVProcessor
 
 }  // namespace vantorel

@@ -47,4 +47,15 @@ OrderData OrdersTable::ConstructOrdersData(int level, std::string_view dishNames
     return data;
 }
 
+void OrdersTable::CheckDishes(std::string_view dishNames) const {
+    const int orderable = named_enum::Count(dishNames) - 1;
+    for (const auto& [level, names] : orders) {
+        for (const std::string& name : names) {
+            const auto dish = named_enum::IndexOf(dishNames, name, LetterCase::Ignore);
+            if (!dish || *dish >= orderable)
+                throw FormatError(fmt::format("level {}: no kitchen makes {}", level, name));
+        }
+    }
+}
+
 }  // namespace vantorel

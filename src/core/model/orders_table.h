@@ -25,6 +25,8 @@ public:
     /// `dishNames` is the `EnumNameList` of the restaurant's dishes. An unknown dish is logged and skipped; a level
     /// that is left without orders throws FormatError.
     OrderData ConstructOrdersData(int level, std::string_view dishNames) const;
+    /// Throws FormatError for the first dish that is not one of `dishNames` or is its last value, which nobody orders.
+    void CheckDishes(std::string_view dishNames) const;
 
 private:
     /// Level to the dish names of one order.

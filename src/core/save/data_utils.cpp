@@ -1,6 +1,7 @@
 #include "core/save/data_utils.h"
 
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
@@ -92,6 +93,10 @@ int GetTaskCount(int defaultCount) {
 
 void SetTaskCount(int newCount) {
     GPrefs::SetInt(kTaskCount, newCount);
+}
+
+void CountTaskDone() {
+    CountUp(kTaskCount);
 }
 
 bool IsDataSaved() {

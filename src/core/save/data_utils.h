@@ -31,6 +31,8 @@ void SetPlayerLossesStreak(int newValue);
 /// Room tasks done in total.
 int GetTaskCount(int defaultCount = 0);
 void SetTaskCount(int newCount);
+/// Counts one more renovation task done.
+void CountTaskDone();
 /// Whether the lobby's camera and head chef have saved positions.
 bool IsDataSaved();
 

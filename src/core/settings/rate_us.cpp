@@ -2,6 +2,7 @@
 
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/screens/links.h"
@@ -81,7 +82,7 @@ void RateUs::Answer() {
 
 void RateUs::CloseButtonClick() {
     if (IsClosing()) return;
-    GPrefs::SetInt(kNextLevelKey, NextLevel() + kLevelsBetweenOffers);
+    GPrefs::SetInt(kNextLevelKey, AddSaturated(NextLevel(), kLevelsBetweenOffers));
     Dialog::CloseButtonClick();
 }
 

@@ -1,7 +1,10 @@
 #include "core/tables/csv_loading_service.h"
 
+#include <optional>
+
 #include "core/model/app_model.h"
 #include "core/model/csv_processors.h"
+#include "core/model/items.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "engine/assets/asset_files.h"
@@ -40,8 +43,7 @@ Task<> CsvLoadingService::UpdateRestaurantCsv() {
     return LoadCsv(filename, [this, filename, load = ++restaurantLoads](std::string_view text) {
         // A slow download must not replace the tables that the player has started to play with meanwhile.
         if (load != restaurantLoads || filename != CurrentRestaurantFile()) return;
-        // A download must hold every level. The built-in copy is the last resort, and serves as far as it goes.
-        SetRestaurantCsv(filename, text, mode == CsvLoadMode::External ? CurrentRestaurant().levelsCount : 0);
+        SetRestaurantCsv(filename, text, mode == CsvLoadMode::External);
     });
 }
 
@@ -56,8 +58,18 @@ void CsvLoadingService::EnsureRestaurantCsv() {
     Reading(filename + ".csv", [&] { SetRestaurantCsv(filename, LoadCSVFromResources(filename)); });
 }
 
-void CsvLoadingService::SetRestaurantCsv(const std::string& filename, std::string_view text, int neededLevels) {
-    RestaurantCSVProcessor::Process(text, neededLevels);
+void CsvLoadingService::SetRestaurantCsv(const std::string& filename, std::string_view text, bool isDownload) {
+    const auto* entry = RestaurantsConfig::GetRestaurantById(CurrentRestaurant().id);
+    RestaurantCsvNeeds needs{.dishNames = Items::DishNamesOf(entry->sceneName)};
+    // A download must hold every level and cook time. The built-in copy is the last resort, and serves as far as it
+    // goes.
+    std::optional<RestaurantCSV> builtIn;
+    if (isDownload) {
+        builtIn = RestaurantCSV::Parse(LoadCSVFromResources(filename));
+        needs.levels = CurrentRestaurant().levelsCount;
+        needs.builtIn = &*builtIn;
+    }
+    RestaurantCSVProcessor::Process(text, needs);
     loadedRestaurantFile = filename;
     restaurantCsvLoaded.Publish();
 }

@@ -36,7 +36,7 @@ public:
 private:
     Task<> LoadCsv(std::string filename, std::function<void(std::string_view)> process);
 
-    void SetRestaurantCsv(const std::string& filename, std::string_view text, int neededLevels = 0);
+    void SetRestaurantCsv(const std::string& filename, std::string_view text, bool isDownload = false);
 
     CsvLoadMode mode = CsvLoadMode::Internal;
     std::string loadedRestaurantFile;

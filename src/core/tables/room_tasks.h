@@ -23,10 +23,12 @@ struct RoomTask {
 using RoomTaskGroups = std::map<int, std::vector<RoomTask>>;
 
 namespace MyCSVReader {
-/// Appends the tasks of a built-in table, "CSV/" and the room's key. A table that does not exist adds nothing; a
-/// malformed one throws FormatError.
-void FillTasks(std::string_view file, RoomTaskGroups& tasks);
-void ReadTasks(std::string_view csvData, RoomTaskGroups& tasks);
+/// Appends the tasks of a built-in table, "CSV/" and the room's key, which must hold tasks 1 to `tasksCount`. Throws
+/// FormatError for a table that is missing, cut short or malformed; a room without tasks needs no table.
+void FillTasks(std::string_view file, RoomTaskGroups& tasks, int tasksCount);
+/// Every row must have a cell for each column of the header. With a `tasksCount`, the table must number its tasks
+/// from 1 to that, each once.
+void ReadTasks(std::string_view csvData, RoomTaskGroups& tasks, int tasksCount = 0);
 }  // namespace MyCSVReader
 
 }  // namespace vantorel

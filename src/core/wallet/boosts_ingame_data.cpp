@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/wallet/boost_amount_changed.h"
 #include "engine/base/log.h"
@@ -27,7 +28,7 @@ int BoostsIngameData::GetBoostAmount(BoostType type) const {
 void BoostsIngameData::ChangeBoostsAmount(BoostType type, int amount) {
     if (amount < 0 && IsUnlimitedNow(type)) return;
     const int oldValue = GetBoostAmount(type);
-    const int newValue = std::max(0, oldValue + amount);
+    const int newValue = std::max(0, AddSaturated(oldValue, amount));
     DataUtils::SetBoostAmount(type, newValue);
     GetEvent<BoostAmountChangedEvent>().InvokeForGlobal({type, oldValue, newValue});
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/hub/mono_singleton.h"
+#include "core/save/counters.h"
 #include "core/save/date_time.h"
 #include "engine/base/signal.h"
 
@@ -30,8 +31,8 @@ public:
     /// Adds the coins and the purchased bonus on them.
     void AddCoins(int coins);
     // A negative amount is spent.
-    void AddGems(int gems) { SetTotalGems(TotalGems() + gems); }
-    void AddStars(int stars) { SetTotalStar(TotalStar() + stars); }
+    void AddGems(int gems) { SetTotalGems(AddSaturated(TotalGems(), gems)); }
+    void AddStars(int stars) { SetTotalStar(AddSaturated(TotalStar(), stars)); }
     /// In percent. It belongs to the device, not to the save.
     float ExtraCoinsBonus() const;
     void SetExtraCoinsBonus(float percent);

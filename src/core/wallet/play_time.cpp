@@ -4,6 +4,7 @@
 
 #include "core/events/core_events.h"
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
@@ -58,8 +59,7 @@ void CalculateRetentionDays() {
         return;
     }
     if (LastOpenDate() >= Today()) return;
-    const int days = GPrefs::GetInt(Constant::RetentionValue) + 1;
-    GPrefs::SetInt(Constant::RetentionValue, days);
+    const int days = CountUp(Constant::RetentionValue);
     GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
     for (const Milestone& milestone : kDaysReturned) {
         if (milestone.at == days) FirebaseManager::SendIfAgreed(milestone.event);

@@ -6,6 +6,7 @@
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -74,7 +75,7 @@ void DifficultySegmentation(const std::string& restaurant, int levelNumber, Leve
     if (levelNumber < std::max(2, tables.GetTimeupCost(restaurant, kDifficultyStartLevelRow))) return;
     const int step = tables.GetTimeupCost(restaurant, kDifficultyStepRow);
     const std::string key = restaurant + "Difficulty";
-    const int difficulty = GPrefs::GetInt(key) + (result == LevelCompletionStatus::Win ? -step : step);
+    const int difficulty = AddSaturated(GPrefs::GetInt(key), result == LevelCompletionStatus::Win ? -step : step);
     GPrefs::SetInt(key, std::clamp(difficulty, kLowestDifficulty, 0));
 }
 
@@ -98,7 +99,7 @@ void ReportMilestones() {
 void FeedPiggyBank() {
     const int limit = PriceTables::Current().piggyBankData.at("PiggyBankLimit");
     const int coins = DataUtils::GetPiggyBankCoins();
-    if (coins < limit) DataUtils::SetPiggyBankCoins(std::min(limit, coins + kPiggyBankCoinsPerLoss));
+    if (coins < limit) DataUtils::SetPiggyBankCoins(std::min(limit, AddSaturated(coins, kPiggyBankCoinsPerLoss)));
 }
 
 void SetupInterstitial() {
@@ -111,7 +112,7 @@ void SetupInterstitial() {
 }
 
 void RecordInterstitial() {
-    GPrefs::SetInt(kInterstitialCountKey, InterstitialsToday() + 1);
+    GPrefs::SetInt(kInterstitialCountKey, AddSaturated(InterstitialsToday(), 1));
     GPrefs::SetString(Constant::LastInterstitialAdTime, InvariantText(Now()));
 }
 

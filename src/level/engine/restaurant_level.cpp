@@ -44,7 +44,7 @@ RestaurantLevel::RestaurantLevel(const KitchenRecord& kitchen)
       openedEvent(kitchen.openedEvent),
       rules(MakeRules(*this)),
       parts(std::make_unique<Parts>()),
-      currentLevelOfGame(RestaurantPreparing::NextLevelOf(this->sceneName)) {}
+      currentLevelOfGame(RestaurantPreparing::LevelToPlayIn(this->sceneName)) {}
 
 RestaurantLevel::~RestaurantLevel() {
     // Not in OnDestroy: stations may still ask for the level in theirs.

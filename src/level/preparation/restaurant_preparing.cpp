@@ -41,18 +41,23 @@ int RestaurantPreparing::NextLevelOf(const std::string& restaurantName) {
     return GPrefs::GetInt(EntryOf(restaurantName).prefsKey, 1);
 }
 
+int RestaurantPreparing::LevelToPlayIn(const std::string& restaurantName) {
+    const RestaurantData* row = Global<AppModel>().GetRestaurantByName(restaurantName);
+    return row ? Global<AppModel>().LevelToPlayIn(*row) : NextLevelOf(restaurantName);
+}
+
 bool RestaurantPreparing::PrepareRestaurant() const {
     if (!targetRestaurant || DataUtils::GetHeartsCount() <= 0) return false;
     if (ILobbyScene* lobby = Lobby()) lobby->SaveView();
     Global<CsvLoadingService>().EnsureRestaurantCsv();
     AppModel& model = Global<AppModel>();
-    model.SetLevelData(model.RestaurantCSV.Table<LevelsTable>().Level(NextLevelOf(*targetRestaurant)));
+    model.SetLevelData(model.RestaurantCSV.Table<LevelsTable>().Level(LevelToPlayIn(*targetRestaurant)));
     return true;
 }
 
 bool RestaurantPreparing::LoadResturantOpener() const {
     if (!PrepareRestaurant()) return false;
-    if (ILobbyScene* lobby = Lobby()) lobby->OpenLevelCover(NextLevelOf(*targetRestaurant), *targetRestaurant);
+    if (ILobbyScene* lobby = Lobby()) lobby->OpenLevelCover(LevelToPlayIn(*targetRestaurant), *targetRestaurant);
     return true;
 }
 

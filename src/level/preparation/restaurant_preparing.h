@@ -17,6 +17,8 @@ public:
 
     /// The number, from 1, of the next level to play in that restaurant.
     static int NextLevelOf(const std::string& restaurantName);
+    /// The next level, within the restaurant's levels (AppModel::LevelToPlayIn).
+    static int LevelToPlayIn(const std::string& restaurantName);
 
     /// Saves the lobby's view and puts the level's data into the model. False when the player has no life.
     bool PrepareRestaurant() const;

@@ -1,6 +1,7 @@
 #include "level_rules/rules/level_end.h"
 
 #include "core/model/app_model.h"
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
@@ -84,7 +85,7 @@ void LevelEnd::Lose(FailPopupSettings settings) {
     result = LevelCompletionStatus::Loss;
     LevelRewards none;
     GetEvent<LevelCompletedEvent>().InvokeForGlobal({LevelCompletionStatus::Loss, none});
-    DataUtils::SetTipsToToolsUpgrade(DataUtils::GetTipsToToolsUpgrade() + 1);
+    DataUtils::SetTipsToToolsUpgrade(AddSaturated(DataUtils::GetTipsToToolsUpgrade(), 1));
     Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), level.CurrentLevelOfGame(), *result); });
 
     bool shown = false;

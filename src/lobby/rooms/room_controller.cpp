@@ -35,7 +35,7 @@ std::string GetObjectSkinKey(std::string_view roomId, int stepId) {
 
 RoomController::RoomController(const RoomConfig& config, RoomServices services)
     : config(config), services(std::move(services)) {
-    MyCSVReader::FillTasks("CSV/" + config.roomId, roomTasks);
+    MyCSVReader::FillTasks("CSV/" + config.roomId, roomTasks, config.tasksCount);
 }
 
 void RoomController::Init() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/hearts.h"
 
@@ -36,12 +37,14 @@ void TaskPayment::Pay(int stars) {
 
 void TaskPayment::Settle() {
     GPrefs::DeleteKey(kUnsettledStarsKey);
+    // Counted when done and not when paid, so that a task interrupted by quitting and done again counts once.
+    DataUtils::CountTaskDone();
 }
 
 void TaskPayment::Refund() {
     const int stars = GPrefs::GetInt(kUnsettledStarsKey);
     if (stars <= 0) return;
-    Settle();
+    GPrefs::DeleteKey(kUnsettledStarsKey);
     Hearts::Instance().AddStars(stars);
 }
 

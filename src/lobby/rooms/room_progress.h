@@ -24,7 +24,7 @@ namespace TaskPayment {
 
 /// Takes the stars from the wallet. Call it just before RoomController::RoomTask.
 void Pay(int stars);
-/// The task is done, and the stars are spent for good.
+/// The task is done, and the stars are spent for good. Counts the task in DataUtils::GetTaskCount.
 void Settle();
 /// Gives back what has been paid and not settled, if anything.
 void Refund();

@@ -91,8 +91,10 @@ void AddJobs(Object& panel) {
     const int currentId = Global<AppModel>().GetCurrentRestaurant()->id;
     for (const Restaurant& restaurant : RestaurantsConfig::Restaurants()) {
         const int levels = Global<AppModel>().GetTotalLevelForRestaurant(restaurant.id);
-        if (RestaurantPreparing::NextLevelOf(restaurant.sceneName) > levels) continue;
-        AddJobCard(list, restaurant, static_cast<int>(restaurant.id) == currentId);
+        const bool isCurrent = static_cast<int>(restaurant.id) == currentId;
+        // The current restaurant can count as finished by its own number in a save whose progress is out of order.
+        if (!isCurrent && RestaurantPreparing::NextLevelOf(restaurant.sceneName) > levels) continue;
+        AddJobCard(list, restaurant, isCurrent);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/tablet/restaurant_picture.h"
 
+#include <algorithm>
+
 #include "core/model/app_model.h"
 #include "core/ui/widgets.h"
 #include "engine/runtime/global.h"
@@ -15,11 +17,12 @@ Object& AddRestaurantPicture(Object& parent, const RestaurantsConfig::Entry& res
 }
 
 Object& AddRestaurantProgress(Object& parent, const RestaurantsConfig::Entry& restaurant, ui::Place place) {
-    const int next = RestaurantPreparing::NextLevelOf(restaurant.sceneName);
     const int levels = Global<AppModel>().GetTotalLevelForRestaurant(restaurant.id);
+    // A finished restaurant is shown only while a save whose progress is out of order keeps it current.
+    const int won = std::clamp(RestaurantPreparing::NextLevelOf(restaurant.sceneName) - 1, 0, levels);
     ui::Bar& bar = ui::ProgressBar(parent, "Progress", ui::Tint::Gold, place);
-    bar.SetShare(static_cast<float>(next - 1) / static_cast<float>(levels));
-    ui::AddCount(bar, next, levels);
+    bar.SetShare(static_cast<float>(won) / static_cast<float>(levels));
+    ui::AddCount(bar, std::min(won + 1, levels), levels);
     return bar.GetObject();
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/top_menu/top_menu.h"
 
 #include "core/model/app_model.h"
-#include "core/model/current_open_resturant_helper.h"
 #include "core/model/levels_table.h"
 #include "core/model/restaurants_config.h"
 #include "core/motion/scale_effects.h"
@@ -56,7 +55,7 @@ LevelData::LevelDifficult NextDifficulty() {
         return LevelData::LevelDifficult::Normal;
     }
     return model.RestaurantCSV.Table<LevelsTable>()
-        .Level(CurrentOpenResturantHelper::RestaurantNextLevel())
+        .Level(model.LevelToPlayIn(*model.GetCurrentRestaurant()))
         .DifficultyLevel;
 }
 
@@ -156,7 +155,8 @@ void TopMenu::ShowNextLevel() {
              {.at = {92, 38}, .size = {270, 96}});
     Label& level = ui::Text(face, "coming_soon", ui::Sized(ui::kCaption, 38), {.at = {92, -30}, .size = {270, 56}});
     level.GetObject().SetName("NextLevel");
-    if (restaurant) level.SetKey("level_number", CurrentOpenResturantHelper::RestaurantNextLevel());
+    // The level that Play opens, which is the restaurant's own also in a save whose progress is out of order.
+    if (restaurant) level.SetKey("level_number", Global<AppModel>().LevelToPlayIn(*restaurant));
     AddDifficultyMedal(face, difficulty, {.anchor = anchor::kTop, .at = {92, 172}});
 }
 

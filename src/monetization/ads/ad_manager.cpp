@@ -6,6 +6,7 @@
 
 #include "core/events/core_events.h"
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
 #include "core/ui/info_canvas.h"
@@ -47,7 +48,7 @@ void OnAdCompletedAndClosed() {
     if (seen % kVideosPerMilestone == 0 && seen <= kLastVideoMilestone) {
         SendIfAgreed(fmt::format("rewarded_ad_seen_{}_times", seen));
     }
-    GPrefs::SetInt(kVideoCountKey, seen + 1);
+    GPrefs::SetInt(kVideoCountKey, AddSaturated(seen, 1));
 }
 
 AdAdapter* FirstWith(AdFormat format, std::initializer_list<AdAdapter*> adapters) {

@@ -1,6 +1,7 @@
 #include "monetization/free_gems/new_ad_popup_opener.h"
 
 #include "core/popups/open_popup.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/level_presence.h"
 #include "core/scenes/scene_management.h"
@@ -57,7 +58,7 @@ int VideosWatched() {
 }
 
 void CountVideo() {
-    Stored().SetInt(kWatchedSetting, VideosWatched() + 1);
+    Stored().SetInt(kWatchedSetting, AddSaturated(VideosWatched(), 1));
     if (VideosWatched() >= kVideosPerCycle) Stored().SetString(kLimitTimeSetting, GeneralText(Now()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/model/app_model.h"
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/hearts.h"
@@ -72,7 +73,7 @@ void VideoForHeart::Grant() {
         GPrefs::SetBool(Constant::Hearts_IsFirstAdWatched, true);
         GPrefs::SetInt(Constant::Hearts_AdWatchCounter, 0);
     }
-    GPrefs::SetInt(Constant::Hearts_AdWatchCounter, GPrefs::GetInt(Constant::Hearts_AdWatchCounter) + 1);
+    CountUp(Constant::Hearts_AdWatchCounter);
     // Not HeartsGain, which would throw away the time already waited for the next life.
     Hearts& wallet = Hearts::Instance();
     GPrefs::SetInt(Constant::ConstantHearts, std::min(wallet.Lives() + 1, Constant::MaxHearts));

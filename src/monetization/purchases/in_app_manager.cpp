@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
@@ -34,7 +35,7 @@ std::string GrantedTransactionKey(const StoreProduct& product) {
 void RecordPurchase(const StoreProduct& product) {
     using namespace AdjustEventsManager;
     auto& stored = Global<platform::StoredSettings>();
-    const int count = stored.GetInt(kPurchaseCountSetting) + 1;
+    const int count = AddSaturated(stored.GetInt(kPurchaseCountSetting), 1);
     stored.SetInt(kPurchaseCountSetting, count);
 
     if (GPrefs::GetInt(kFirstPurchaseSentKey) == 0) {

@@ -8,6 +8,7 @@
 #include "core/model/boosters_model.h"
 #include "core/model/current_open_resturant_helper.h"
 #include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "engine/scene/scene_manager.h"
 #include "level/engine/level_events.h"
@@ -132,7 +133,7 @@ void TutorialScreenManager::OnMeatBurned() {
 }
 
 void TutorialScreenManager::OnLevelLost() {
-    const int losses = DataUtils::GetPlayerLossesStreak() + 1;
+    const int losses = AddSaturated(DataUtils::GetPlayerLossesStreak(), 1);
     DataUtils::SetPlayerLossesStreak(losses);
     RestartSequence();
     if (losses % kLossesForHint == 0) sequence.TryAddTutorialSubSequence(TryUpgrade);

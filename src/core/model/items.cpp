@@ -1,0 +1,14 @@
+#include "core/model/items.h"
+
+#include "core/save/constant.h"
+
+namespace vantorel::Items {
+
+std::string_view DishNamesOf(std::string_view sceneName) {
+    if (sceneName == Constant::burgerResturant) return EnumNameList(BurgerItem{});
+    if (sceneName == Constant::donutResturant) return EnumNameList(DonutItem{});
+    if (sceneName == Constant::fishResturant) return EnumNameList(ItemForFishRestaurant{});
+    return {};
+}
+
+}  // namespace vantorel::Items
