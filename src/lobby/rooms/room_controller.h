@@ -9,6 +9,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "lobby/rooms/room_contracts.h"
+#include "lobby/rooms/room_entry.h"
 
 namespace vantorel {
 
@@ -16,13 +17,14 @@ class RoomUpgradeStep;
 struct RoomConfig;
 
 /// The renovation of one room: restores its steps, runs a paid task and keeps what is saved of it. Task n is carried
-/// out by step n. The room's content is its file (docs/rooms.md); a room with scenes of its own derives from this.
+/// out by step n. The room's content is its file (docs/rooms.md); a room with scenes of its own derives from this, and
+/// every room has its entry in the room table (lobby/steps/room_table.h).
 class RoomController : public Component {
 public:
     /// The key of ActivateTopMenu that plays no scene.
     static constexpr char kNoScene[] = "none";
 
-    RoomController(const RoomConfig& config, RoomServices services);
+    RoomController(const RoomConfig& config, const RoomEntry& entry, RoomServices services);
 
     /// Starts the restore, one step a frame, which ends with RoomObjectsLoadedGameEvent.
     void Init();
@@ -93,6 +95,7 @@ private:
     void ZoomOutSoon();
 
     const RoomConfig& config;
+    const RoomEntry& entry;
     RoomServices services;
     RoomTaskGroups roomTasks;
     float loadProgress = 0;
