@@ -37,7 +37,7 @@ void RegisterFeatures() {
         Global<CharactersManager>().LoadAdditionalSkins();
         return Task<>();
     };
-    dynamic_cast<platform::LocalSocialLogin&>(Global<platform::SocialLogin>()).showSheet = ShowSignInSheet;
+    Global<platform::SocialLogin>().SetNameSheet(ShowSignInSheet);
     RegisterShop();
     AttachSystemScreens();
     Global<PopupsStorage>().Add(Global<InAppPopupOpener>());

@@ -33,6 +33,9 @@ T* FindGlobal() {
 /// it replaces lives on until the runtime ends.
 template <class T, class Backend>
 Backend& Provide(std::unique_ptr<Backend> instance) {
+    // The runtime ends the backend through a T*, which destroys only the T part of anything else.
+    static_assert(std::is_same_v<T, Backend> || std::has_virtual_destructor_v<T>,
+                  "an interface given a backend through Provide needs a virtual destructor");
     Backend& backend = *instance;
     T* stored = instance.release();
     globals::Store(globals::SlotOf<T>(), stored, [](void* p) { delete static_cast<T*>(p); });
