@@ -151,7 +151,7 @@ Task<> Landing::OpenMainMenu() {
     Log("App version {} , remote Update App version {}", platform::Device::AppVersion(),
         configuration.UpdateAppVersion());
     if (configuration.IsUpdateRequired()) co_return ShowGameUpdateCanvas();
-    const Task<bool> menu = SceneManagement::instance().LoadMainMenu();
+    const Task<bool> menu = Global<SceneManagement>().LoadMainMenu();
     times.EndStep("loading_mainMenuLoaded");
     Global<InAppManager>().InitializePurchasing(AllProductIds());
     times.EndStep("loading_initPurchasing");

@@ -33,7 +33,7 @@ void RegisterFeatures() {
     Scenes().Register(Constant::burgerResturant, BuildBurgerRestaurant);
     Scenes().Register(Constant::donutResturant, BuildDonutRestaurant);
     Scenes().Register(Constant::fishResturant, BuildFishRestaurant);
-    SceneManagement::instance().loadAdditionalSkins = [] {
+    Global<SceneManagement>().loadAdditionalSkins = [] {
         Global<CharactersManager>().LoadAdditionalSkins();
         return Task<>();
     };

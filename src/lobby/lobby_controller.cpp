@@ -80,7 +80,7 @@ void LobbyController::LodeShopPage(ShopTeamMenu menu) {
     neededTeamShopMenu = menu;
     Global<CsvLoadingService>().EnsureRestaurantCsv();
     ReferenceHolder::instance()->OnOpenRestaurant();
-    SceneManagement::instance().LoadShopAsync();
+    Global<SceneManagement>().LoadShopAsync();
 }
 
 void LobbyController::OnLobbyPrepared() {

@@ -88,7 +88,7 @@ bool ShopSceneRoot::HasFailed() const {
 
 void ShopSceneRoot::GoToLobby() {
     if (TeamUI::IsAnimating() || GetObject().IsBeingDestroyed()) return;
-    SceneManagement::instance().UnloadScene(GetObject().GetScene(), [] { SceneManagement::instance().OpenLobby(); });
+    Global<SceneManagement>().UnloadScene(GetObject().GetScene(), [] { Global<SceneManagement>().OpenLobby(); });
 }
 
 }  // namespace vantorel

@@ -29,7 +29,7 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     Restart();
 
     Play("level DonutResturant 2");
-    BoostsIngameData::Instance().ChangeBoostsAmount(BoostType::ServeAll, 4);
+    Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, 4);
     Global<CharactersManager>().OpenSkinForCharacter(CharacterType::MIA, "UniformSkin");
     Global<CharactersManager>().SelectSkinForCharacter(CharacterType::MIA, "UniformSkin");
     SoundManager::SetMusicEnabled(false);
@@ -38,7 +38,7 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     ASSERT_TRUE(driver::Autoplay(GetDriver()).won);
     Play("wait 1");
     const std::string coins = std::to_string(Hearts::Instance().TotalCoin());
-    const int boosters = BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll);
+    const int boosters = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);
     const std::string donutLevels = Global<AppModel>().RestaurantCSV.Levels;
 
     MoveTo(second);
@@ -56,7 +56,7 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
         EXPECT_EQ(std::to_string(Hearts::Instance().TotalCoin()), coins);
         EXPECT_EQ(Hearts::Instance().TotalStar(), 4);
         EXPECT_EQ(Hearts::Instance().Lives(), 3);
-        EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), boosters);
+        EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), boosters);
         EXPECT_EQ(Global<CharactersManager>().GetCharacterSelectedSkin(CharacterType::MIA), "UniformSkin");
         EXPECT_EQ(Global<AppModel>().RestaurantCSV.Levels, donutLevels);
         EXPECT_FALSE(SoundManager::MusicEnabled());

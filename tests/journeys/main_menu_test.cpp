@@ -107,7 +107,7 @@ TEST_F(MainMenuJourney, SettingsTakeEffectAtOnceAndSurviveARestart) {
 TEST_F(MainMenuJourney, SettingsLeadToTheLobbyFromTheMenuAndFromTheShop) {
     OpenMenu();
     Play("tap Settings; until GoToLobby; tap GoToLobby; until Lobby; gone LoadingScreen");
-    SceneManagement::instance().LoadShopAsync();
+    Global<SceneManagement>().LoadShopAsync();
     Play("until Shop; gone LoadingScreen");
     Global<Input>().SetMultiTouchEnabled(false);
     SettingsPanel::Open();

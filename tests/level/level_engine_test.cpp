@@ -276,7 +276,7 @@ TEST_F(LevelEngine, ServeAllPaysEachDishOnceAndTheTopComboOnce) {
 
 TEST_F(LevelEngine, ChosenAndUnlimitedBoostersApplyAsTheLevelWakes) {
     Play("wait 3");
-    BoostsIngameData& stock = BoostsIngameData::Instance();
+    BoostsIngameData& stock = Global<BoostsIngameData>();
     stock.ChangeBoostsAmount(BoostType::BurnProofer, 2);
     Global<DelayedBoostApplier>().StoreBoost(BoostType::BurnProofer);
     stock.AddUnlimitedBoost(BoostType::EasyCombo, 10);

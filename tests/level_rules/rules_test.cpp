@@ -125,7 +125,7 @@ struct BoosterStock : EngineTest {
     }
 
     static constexpr BoostType kType = BoostType::EasyCombo;
-    BoostsIngameData& stock = BoostsIngameData::Instance();
+    BoostsIngameData& stock = Global<BoostsIngameData>();
 };
 
 TEST_F(BoosterStock, UnlimitedPeriodsAddUpAndCostNothingUntilTheyEnd) {

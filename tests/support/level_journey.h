@@ -51,8 +51,8 @@ protected:
 
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
     static Hearts& Wallet() { return Hearts::Instance(); }
-    static int Stock(BoostType type) { return BoostsIngameData::Instance().GetBoostAmount(type); }
-    static void Give(BoostType type, int amount) { BoostsIngameData::Instance().ChangeBoostsAmount(type, amount); }
+    static int Stock(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
+    static void Give(BoostType type, int amount) { Global<BoostsIngameData>().ChangeBoostsAmount(type, amount); }
 
     std::vector<LevelCompletionStatus> leaves;
 };

@@ -59,7 +59,7 @@ void ReportPlayClick() {
 }
 
 void OpenLobby() {
-    SceneManagement::instance().OpenLobby();
+    Global<SceneManagement>().OpenLobby();
 }
 
 /// A debug build shows its version from here on, over every scene.
@@ -88,7 +88,7 @@ void MainMenu::RestartApplication() {
 
 Task<> MainMenu::Reopen() {
     Global<MenuVisits>().isExist = false;
-    return SceneManagement::instance().LoadMainMenu();
+    return Global<SceneManagement>().LoadMainMenu();
 }
 
 void MainMenu::Awake() {

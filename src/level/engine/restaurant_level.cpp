@@ -61,7 +61,7 @@ void RestaurantLevel::Start() {
 Task<> RestaurantLevel::RunOpening() {
     try {
         InitLevel();
-        co_await Until([] { return !SceneManagement::instance().IsSwitching(); });
+        co_await Until([] { return !Global<SceneManagement>().IsSwitching(); });
         std::vector<Task<>> intro{CommonUI().AppearAnimation()};
         if (DataUtils::GetTotalsLevelsPlayed() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed) {
             intro.push_back(CommonUI().ShowGoalPanel());
@@ -171,14 +171,14 @@ bool RestaurantLevel::BeginLeaving() {
 
 void RestaurantLevel::GoToLobby(std::function<void()> then) {
     if (!BeginLeaving()) return;
-    SceneManagement::instance().UnloadScene(GetObject().GetScene(), [then = std::move(then)] {
-        SceneManagement::instance().OpenLobby();
+    Global<SceneManagement>().UnloadScene(GetObject().GetScene(), [then = std::move(then)] {
+        Global<SceneManagement>().OpenLobby();
         if (then) then();
     });
 }
 
 void RestaurantLevel::TryAgain() {
-    if (BeginLeaving()) SceneManagement::instance().ReloadActiveScene();
+    if (BeginLeaving()) Global<SceneManagement>().ReloadActiveScene();
 }
 
 }  // namespace vantorel

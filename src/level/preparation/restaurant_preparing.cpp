@@ -66,7 +66,7 @@ void RestaurantPreparing::StartPreparedLevel(const std::string& restaurantName) 
     // The name may belong to the cover, which is about to close.
     const std::string scene = restaurantName;
     if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(true);
-    SceneManagement::instance().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
+    Global<SceneManagement>().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
     if (ILobbyScene* lobby = Lobby()) lobby->OnOpenRestaurant();
     ReportCoverEvent(NewFirebaseEvents::level_start);
     GetEvent<RestaurantStartOpenEvent>().InvokeForGlobal();

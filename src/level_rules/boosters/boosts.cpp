@@ -24,7 +24,7 @@ SpecialGameplayFeature GetSpecialGameplayFeature(BoostType boostType) {
 
 void Boosts::ApplyBoost(BoostType type, bool freeApply) {
     IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
-    BoostsIngameData& stock = BoostsIngameData::Instance();
+    BoostsIngameData& stock = Global<BoostsIngameData>();
     stock.MarkUsed(type);
     if (!freeApply) stock.ChangeBoostsAmount(type, -1);
     level.ApplyBooster(type);
@@ -33,7 +33,7 @@ void Boosts::ApplyBoost(BoostType type, bool freeApply) {
 
 void Boosts::ApplyUnlimitedBoosts() {
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
-        if (BoostsIngameData::Instance().IsUnlimitedNow(type)) MainRestaurantReferenceHolder::Get().ApplyBooster(type);
+        if (Global<BoostsIngameData>().IsUnlimitedNow(type)) MainRestaurantReferenceHolder::Get().ApplyBooster(type);
     }
 }
 

@@ -9,7 +9,7 @@ bool BuyBoosts(BoostType boostType, int boostsAmount, int gemsCost) {
     Hearts& wallet = Hearts::Instance();
     if (wallet.TotalGems() < gemsCost) return false;
     wallet.AddGems(-gemsCost);
-    BoostsIngameData::Instance().ChangeBoostsAmount(boostType, boostsAmount);
+    Global<BoostsIngameData>().ChangeBoostsAmount(boostType, boostsAmount);
     return true;
 }
 

@@ -21,10 +21,6 @@ BoostsIngameData::BoostsIngameData() {
     GetEvent<LeaveRestaurantEvent>().Subscribe(this, &BoostsIngameData::ResetTempBoost);
 }
 
-BoostsIngameData& BoostsIngameData::Instance() {
-    return Global<BoostsIngameData>();
-}
-
 int BoostsIngameData::GetBoostAmount(BoostType type) const {
     return DataUtils::GetBoostAmount(type);
 }

@@ -4,14 +4,15 @@
 
 #include "core/wallet/boost_type.h"
 #include "engine/base/owner.h"
+#include "engine/runtime/global.h"
 
 namespace vantorel {
 
-/// The player's stock of boosters. It reads the save store at every question, so a restored save shows at once.
+/// The player's stock of boosters, `Global<BoostsIngameData>()`. It reads the save store at every question, so a
+/// restored save shows at once.
 class BoostsIngameData : public Owner {
 public:
     BoostsIngameData();
-    static BoostsIngameData& Instance();
 
     int GetBoostAmount(BoostType type) const;
     /// There is one in stock, or it is unlimited.

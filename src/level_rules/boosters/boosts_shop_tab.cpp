@@ -66,7 +66,7 @@ private:
     }
 
     void SetAmountText() {
-        boostAmountText->SetKey("boost_you_have", BoostsIngameData::Instance().GetBoostAmount(boostType));
+        boostAmountText->SetKey("boost_you_have", Global<BoostsIngameData>().GetBoostAmount(boostType));
     }
 
     void BuyBoosts() {

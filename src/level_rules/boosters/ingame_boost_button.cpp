@@ -41,7 +41,7 @@ IngameBoostButton& IngameBoostButton::Make(Object& parent, BoostType boostType) 
 }
 
 void IngameBoostButton::OnClick() {
-    if (BoostsIngameData::Instance().CanUse(boostType)) return Boosts::ApplyBoost(boostType);
+    if (Global<BoostsIngameData>().CanUse(boostType)) return Boosts::ApplyBoost(boostType);
     MainRestaurantReferenceHolder::Get().SetPauseState(RestaurantPausable::All);
     GetEvent<OpenInAppPanelEvent>().InvokeForGlobal(
         {.tabToShow = InAppPanelTab::Boosts, .closeCallback = OnShopCloseCallback});

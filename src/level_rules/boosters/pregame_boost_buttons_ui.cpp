@@ -91,13 +91,13 @@ void PregameBoostButtonsUi::Choose(BoostType type) {
 }
 
 void PregameBoostButtonsUi::OnButtonClicked(BoostType type) {
-    if (BoostsIngameData::Instance().IsUnlimitedNow(type)) return;
+    if (Global<BoostsIngameData>().IsUnlimitedNow(type)) return;
     if (IsChosen(type)) return RemoveBoost(type);
     SelectOrOffer(type);
 }
 
 void PregameBoostButtonsUi::SelectOrOffer(BoostType type) {
-    if (BoostsIngameData::Instance().CanUse(type)) {
+    if (Global<BoostsIngameData>().CanUse(type)) {
         FirebaseEventsSender::SendBoosterClickedInPlayPopupEvent(type);
         SelectBoost(type);
     } else {
@@ -131,7 +131,7 @@ void PregameBoostButtonsUi::SelectRandomBoost() {
 }
 
 void PregameBoostButtonsUi::GiveVideoReward(BoostType type) {
-    BoostsIngameData& inventory = BoostsIngameData::Instance();
+    BoostsIngameData& inventory = Global<BoostsIngameData>();
     const bool isFeature = GetSpecialGameplayFeature(type) != SpecialGameplayFeature::NoFeature;
     const bool isOfUse = isFeature ? !inventory.IsUnlimitedNow(type) && !IsChosen(type)
                                    : IsUnlocked(type) && inventory.GetBoostAmount(type) == 0;

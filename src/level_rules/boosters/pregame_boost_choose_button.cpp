@@ -106,7 +106,7 @@ void PregameBoostChooseButton::AddUnlimitedTimer(Object& face) {
 }
 
 void PregameBoostChooseButton::UpdateUi(bool chosen) {
-    const BoostsIngameData& inventory = BoostsIngameData::Instance();
+    const BoostsIngameData& inventory = Global<BoostsIngameData>();
     const bool unlimited = inventory.IsUnlimitedNow(boostType);
     button->SetFrame(chosen || unlimited ? "ui/card_selected" : "ui/tile");
     boostChosenGo->SetActive(chosen && !unlimited);

@@ -28,7 +28,7 @@ void Goods::Grant() const {
     if (gems > 0) wallet.AddGems(gems);
     if (coins > 0) wallet.AddCoins(coins);
     if (unlimitedLivesHours > 0) wallet.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
-    for (const auto& [type, quantity] : boosters) BoostsIngameData::Instance().ChangeBoostsAmount(type, quantity);
+    for (const auto& [type, quantity] : boosters) Global<BoostsIngameData>().ChangeBoostsAmount(type, quantity);
 }
 
 void Goods::Celebrate(Object& source) const {

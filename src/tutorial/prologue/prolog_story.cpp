@@ -112,7 +112,7 @@ void PrologStory::DoStep(PrologStep next) {
 }
 
 Routine PrologStory::RunStep() {
-    co_await Until([] { return !SceneManagement::instance().IsScreenCovered(); });
+    co_await Until([] { return !Global<SceneManagement>().IsScreenCovered(); });
     co_await Seconds(kStepDelay);
     // From a lost level the player may have gone straight on to the shop.
     co_await Until([this] { return &Scenes().Active() == &GetObject().GetScene(); });

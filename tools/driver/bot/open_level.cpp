@@ -26,7 +26,7 @@ void Await(Driver& driver, std::string_view what, const std::function<bool()>& c
 }
 
 bool IsSettled() {
-    return !SceneManagement::instance().IsSwitching();
+    return !Global<SceneManagement>().IsSwitching();
 }
 
 void SetProgress(const std::string& scene, int number) {
@@ -55,7 +55,7 @@ void GoToLobby(Driver& driver) {
         Await(driver, "the level's end", [] { return !MainRestaurantReferenceHolder::Find(); });
         driver.Frames(2);
     } else if (!SceneManagement::FindLobby()) {
-        SceneManagement::instance().OpenLobby();
+        Global<SceneManagement>().OpenLobby();
     }
     Await(driver, "the lobby", IsSettled);
 }
