@@ -165,14 +165,19 @@ void RoomController::SetTaskCompleted(int taskId) {
 }
 
 void RoomController::ActivateTopMenu(std::string key) {
-    ActiveTopManu(std::move(key));
+    const float delay = key == kNoScene ? entry.topMenuDelay : 0;
+    ActiveTopManu(std::move(key), delay);
 }
 
-Task<> RoomController::ActiveTopManu(std::string key) {
+void RoomController::ReturnToTopMenu() {
+    ActiveTopManu(kNoScene, 0);
+}
+
+Task<> RoomController::ActiveTopManu(std::string key, float delay) {
     // By then the task is saved, so the menu shows it as done.
     co_await Until([this] { return !IsTaskRunning(); });
-    if (key == kNoScene && entry.topMenuDelay > 0) {
-        co_await Seconds(entry.topMenuDelay);
+    if (delay > 0) {
+        co_await Seconds(delay);
     } else {
         co_await NextFrame();
     }

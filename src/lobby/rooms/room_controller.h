@@ -44,8 +44,11 @@ public:
     /// the top menu returns. Does nothing while another task runs.
     void RoomTask(int taskId);
     bool IsTaskRunning() const { return runningTask.IsRunning(); }
-    /// The way back from a task: kNoScene shows the top menu, other keys play a room's own scenes.
+    /// The way back from a task: kNoScene shows the top menu after the delay of the room's entry, other keys play a
+    /// room's own scenes.
     void ActivateTopMenu(std::string key);
+    /// The way back from anything else, such as a restyle: the top menu, a frame after the running task has ended.
+    void ReturnToTopMenu();
     /// Instead of a way back: once the running task is saved, the next one follows it for nothing.
     void DoNextStep() { chained = true; }
     void HideMainMenu();
@@ -90,7 +93,7 @@ private:
     Task<> RestoreRoomStateStepsBased();
     Task<> DoTask(int taskId);
     void SetTaskCompleted(int taskId);
-    Task<> ActiveTopManu(std::string key);
+    Task<> ActiveTopManu(std::string key, float delay);
     void ReturnToMainMenu();
     void ZoomOutSoon();
 
