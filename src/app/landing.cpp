@@ -70,7 +70,7 @@ Task<> Landing::InitApp() {
         loadingBar->KillTweenOnLoadingBar();
         SendAppOpenEvent();
         // Not earlier: the wallet overwrites the time of the last run, which that event reports.
-        Hearts::Instance();
+        Global<Hearts>();
         co_await WaitForInterstitial();
         watchdog.Stop();
         co_await OpenMainMenu();

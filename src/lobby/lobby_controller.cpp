@@ -39,7 +39,7 @@ bool MoveToDoLevelMark() {
 
 /// The reward for the main menu's video.
 void GrantRewardedLives() {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (!std::exchange(wallet.InfiniteLivesRewarded, false)) return;
     wallet.AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
 }

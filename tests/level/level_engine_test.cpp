@@ -52,7 +52,7 @@ protected:
         GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [this] {
             Global<AppModel>().LevelData = rules;
             Global<ComboSettings>() = {.comboStepPayouts = {0, 0, 10, 20, 50}, .comboExpireTime = 3};
-            coinsAtStart = Hearts::Instance().TotalCoin();
+            coinsAtStart = Global<Hearts>().TotalCoin();
         });
         GetEvent<RestaurantCookingStartedEvent>().Subscribe(
             this, [] { Level().SetPauseState(RestaurantPausable::CharacterCreation); });
@@ -88,7 +88,7 @@ protected:
     }
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
     static int Coins() { return Level().Progress().Coins.InternalValue.Value(); }
-    int WalletGain() const { return Hearts::Instance().TotalCoin() - coinsAtStart; }
+    int WalletGain() const { return Global<Hearts>().TotalCoin() - coinsAtStart; }
 
     LevelData rules{.DurationRestrictionValue = 10,
                     .MainGoalValue = 15,
@@ -160,8 +160,8 @@ TEST_F(LevelEngine, AFullRestaurantTakesNobodyUntilASpotIsFree) {
 
 TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     Open();
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
-    const int stars = Hearts::Instance().TotalStar();
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
+    const int stars = Global<Hearts>().TotalStar();
     EarnWithACombo();
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay) << "reaching the goal does not end the level";
     RunOut();
@@ -176,8 +176,8 @@ TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(Hearts::Instance().Lives(), 5);
-    EXPECT_EQ(Hearts::Instance().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Hearts>().Lives(), 5);
+    EXPECT_EQ(Global<Hearts>().TotalStar(), stars + 1);
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
     EXPECT_EQ(DataUtils::GetCurrentLevelOfGame(), kLevel + 1);
 }
@@ -212,7 +212,7 @@ TEST_F(LevelEngine, AnAcceptedLossPaysOnceAndTryingAgainTakesAnotherLife) {
     Play("wait 9");
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
-    EXPECT_EQ(Hearts::Instance().Lives(), 3);
+    EXPECT_EQ(Global<Hearts>().Lives(), 3);
     EXPECT_EQ(Level().CurrentLevelOfGame(), kLevel);
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
     EXPECT_EQ(Coins(), 0);
@@ -225,7 +225,7 @@ TEST_F(LevelEngine, AFaultInTheLossPathLeavesTheLevelLost) {
     Play("wait 2");
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel - 1);
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
 
 TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
@@ -239,7 +239,7 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(Hearts::Instance().TotalStar(), 1);
+    EXPECT_EQ(Global<Hearts>().TotalStar(), 1);
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
 }
 
@@ -259,7 +259,7 @@ TEST_F(LevelEngine, ALevelThatCannotStartGivesTheLifeBack) {
     Play("wait 3");
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_TRUE(SceneManagement::FindLobby());
-    EXPECT_EQ(Hearts::Instance().Lives(), 5);
+    EXPECT_EQ(Global<Hearts>().Lives(), 5);
 }
 
 TEST_F(LevelEngine, ServeAllPaysEachDishOnceAndTheTopComboOnce) {
@@ -306,14 +306,14 @@ TEST_F(LevelEngine, ThePauseMenuHoldsEverythingAndLeavingByItCostsTheLife) {
     Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; wait 2");
     EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
     EXPECT_EQ(leaves, 1);
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
 
 TEST_F(LevelEngine, NothingIsPreparedWithoutALifeOrAfterTheLastRestaurant) {
     Play("wait 3");
-    while (Hearts::Instance().Lives() > 0) Hearts::Instance().HeartsLoose();
+    while (Global<Hearts>().Lives() > 0) Global<Hearts>().HeartsLoose();
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
-    Hearts::Instance().HeartsGain();
+    Global<Hearts>().HeartsGain();
     DataUtils::SetTotalsLevelsPlayed(100'000);
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
     EXPECT_FALSE(Global<AppModel>().LevelData);

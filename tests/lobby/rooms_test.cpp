@@ -66,7 +66,7 @@ protected:
     static constexpr int kStars = 100;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
-        Hearts::Instance().SetTotalStar(kStars);
+        Global<Hearts>().SetTotalStar(kStars);
         PrologDataUtils::SetPrologComplete();
     }
 
@@ -93,7 +93,7 @@ protected:
     }
 
     RoomController& Room(int index = 0) { return loaders.at(index)->GetRoomController(); }
-    static int Stars() { return Hearts::Instance().TotalStar(); }
+    static int Stars() { return Global<Hearts>().TotalStar(); }
 
     void StartTask(int roomIndex, int task, int cost) {
         lobby.topMenu = false;

@@ -50,7 +50,7 @@ protected:
     }
 
     static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
-    static Hearts& Wallet() { return Hearts::Instance(); }
+    static Hearts& Wallet() { return Global<Hearts>(); }
     static int Stock(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
     static void Give(BoostType type, int amount) { Global<BoostsIngameData>().ChangeBoostsAmount(type, amount); }
 

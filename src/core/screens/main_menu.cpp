@@ -158,7 +158,7 @@ void MainMenu::UpdateSigninButtons() {
 }
 
 void MainMenu::PlayButtonClicked() {
-    Hearts::Instance().InfiniteLivesRewarded = false;
+    Global<Hearts>().InfiniteLivesRewarded = false;
     ReportPlayClick();
     if (Global<AdsSettings>().InterstitialPlayFlag) {
         Global<AdManager>().ShowInterstitialAd(OpenLobby, OpenLobby);
@@ -170,7 +170,7 @@ void MainMenu::PlayButtonClicked() {
 void MainMenu::PlayButtonClickedWithInfiniteLives() {
     playWithLivesButton->SetInteractable(false);
     const auto videoCallback = [] {
-        Hearts::Instance().InfiniteLivesRewarded = true;
+        Global<Hearts>().InfiniteLivesRewarded = true;
         ReportPlayClick();
         OpenLobby();
     };

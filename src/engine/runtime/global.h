@@ -43,14 +43,20 @@ Backend& Provide(std::unique_ptr<Backend> instance) {
 }
 
 /// The one T of the running Runtime, made on first use. This stands in for statics: every instance ends with the
-/// runtime, the newest first, so a test can quit the game and start it again.
+/// runtime, the newest first, so a test can quit the game and start it again. A type that lives elsewhere, such as a
+/// component on an object kept across scenes, says so with `kMakesItsOwnGlobal` and finds or makes itself in a
+/// `static T& MakeGlobal()` that it shows only to this function.
 template <class T>
 T& Global() {
-    if (T* instance = FindGlobal<T>()) return *instance;
-    if constexpr (std::is_default_constructible_v<T>) {
-        return Provide<T>(std::make_unique<T>());
+    if constexpr (requires { requires T::kMakesItsOwnGlobal; }) {
+        return T::MakeGlobal();
     } else {
-        globals::ThrowNotProvided(typeid(T));
+        if (T* instance = FindGlobal<T>()) return *instance;
+        if constexpr (std::is_default_constructible_v<T>) {
+            return Provide<T>(std::make_unique<T>());
+        } else {
+            globals::ThrowNotProvided(typeid(T));
+        }
     }
 }
 

@@ -48,7 +48,7 @@ void RestaurantLevel::Awake() {
     Boosts::ApplyUnlimitedBoosts();
     parts->commonUI = ResturantUI::Create(*this);
     const int lives = DataUtils::GetHeartsCount();
-    Hearts::Instance().HeartsLoose();
+    Global<Hearts>().HeartsLoose();
     lifeTaken = DataUtils::GetHeartsCount() < lives;
     DoOnAwake();
 }
@@ -71,7 +71,7 @@ Task<> RestaurantLevel::RunOpening() {
     } catch (...) {
         if (leaving) co_return;
         ReportFault(std::current_exception());
-        if (lifeTaken) Hearts::Instance().HeartsGain();
+        if (lifeTaken) Global<Hearts>().HeartsGain();
         GoToLobby();
     }
 }

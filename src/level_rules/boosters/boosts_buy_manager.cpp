@@ -6,7 +6,7 @@
 namespace vantorel::BoostsBuyManager {
 
 bool BuyBoosts(BoostType boostType, int boostsAmount, int gemsCost) {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (wallet.TotalGems() < gemsCost) return false;
     wallet.AddGems(-gemsCost);
     Global<BoostsIngameData>().ChangeBoostsAmount(boostType, boostsAmount);

@@ -73,7 +73,7 @@ private:
         if (!BoostsBuyManager::BuyBoosts(boostType)) return onPurchaseFail();
         SoundManager::PlaySFXSound(AllAudioType::WaiterUpgraded);
         Bounce(boostImage, {0.35f, 0.35f}, 0.5f, 5);
-        VFXSystem::Instance().PlayAt("Celebration", boostImage->WorldPosition(), [image = boostImage] {
+        Global<VFXSystem>().PlayAt("Celebration", boostImage->WorldPosition(), [image = boostImage] {
             if (image) image->Require<ShimmerVFX>().DoAnimation(0);
         });
     }

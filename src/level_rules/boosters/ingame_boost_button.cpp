@@ -50,11 +50,11 @@ void IngameBoostButton::OnClick() {
 void IngameBoostButton::OnBoostActivated(BoostType type) {
     if (type != boostType) return;
     Bounce(icon, {0.6f, 0.6f}, 0.5f, 4);
-    VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
+    Global<VFXSystem>().PlayOneShot("ButtonBoost", GetObject());
     Shout(ui::CanvasOf(GetObject()), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace, 0.6f);
     for (const Waiter* waiter : MainRestaurantReferenceHolder::Get().WaitingCustomers()) {
         const Vec2 bubble = waiter->View().Bubble().FillBar().WorldPosition();
-        VFXSystem::Instance().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);
+        Global<VFXSystem>().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);
     }
 }
 

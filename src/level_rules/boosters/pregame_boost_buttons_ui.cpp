@@ -136,7 +136,7 @@ void PregameBoostButtonsUi::GiveVideoReward(BoostType type) {
     const bool isOfUse = isFeature ? !inventory.IsUnlimitedNow(type) && !IsChosen(type)
                                    : IsUnlocked(type) && inventory.GetBoostAmount(type) == 0;
     if (!isOfUse) {
-        Hearts::Instance().SetTotalCoin(Hearts::Instance().TotalCoin() + kVideoCoins);
+        Global<Hearts>().SetTotalCoin(Global<Hearts>().TotalCoin() + kVideoCoins);
         return InfoCanvas::ShowInfo(Translate("boost_video_coins", kVideoCoins));
     }
     if (isFeature) {

@@ -126,7 +126,7 @@ void PregameBoostChooseButton::DisplayTimer(int secondsLeft) {
 void PregameBoostChooseButton::Celebrate() {
     if (!IsActiveAndEnabled()) return;
     Bounce(boostImage, {0.3f, 0.3f}, 0.45f, 5);
-    VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
+    Global<VFXSystem>().PlayOneShot("ButtonBoost", GetObject());
 }
 
 void AddPregameBoostClosed(Object& parent, BoostType boostType) {

@@ -68,7 +68,7 @@ void ResturantPause::Awake() {
         .OnTap(this, &ResturantPause::OnLobbyClick);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
         .OnTap(this, &ResturantPause::CloseButtonClick);
-    if (!Hearts::Instance().HasUnlimitedLives()) {
+    if (!Global<Hearts>().HasUnlimitedLives()) {
         ui::Text(column, "LeavingCostsLife", ui::kNote, {.size = {820, 44}});
     }
     Frame().FitHeightTo(column);

@@ -28,7 +28,7 @@ bool HasRuvizaveduArrived() {
 
 void TaskPayment::Pay(int stars) {
     Refund();  // One task runs at a time, so a second payment is a double tap.
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     const int before = wallet.TotalStar();
     wallet.AddStars(-stars);
     GPrefs::SetInt(kUnsettledStarsKey, before - wallet.TotalStar());
@@ -42,7 +42,7 @@ void TaskPayment::Refund() {
     const int stars = GPrefs::GetInt(kUnsettledStarsKey);
     if (stars <= 0) return;
     Settle();
-    Hearts::Instance().AddStars(stars);
+    Global<Hearts>().AddStars(stars);
 }
 
 }  // namespace vantorel

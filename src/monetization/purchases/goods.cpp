@@ -24,7 +24,7 @@ void AddIcon(Object& layout, Sprite icon, std::string amount, float cell) {
 }  // namespace
 
 void Goods::Grant() const {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (gems > 0) wallet.AddGems(gems);
     if (coins > 0) wallet.AddCoins(coins);
     if (unlimitedLivesHours > 0) wallet.AddFreeUnlimitedLives(unlimitedLivesHours * 60);

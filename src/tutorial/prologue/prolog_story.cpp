@@ -196,7 +196,7 @@ void PrologStory::ClearEntrance() {
 void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
     blocker->SetActive(false);
     DataUtils::SetTutorialShown(TutorialType::FirstLevel, false);
-    Hearts::Instance().RefillDefaultHearts();
+    Global<Hearts>().RefillDefaultHearts();
     RestaurantPreparing().PlayRestaurant();
 }
 

@@ -83,7 +83,7 @@ void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lesso
 void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons) {
     OpenLobbyBefore(driver, scene, number, lessons);
     GrantRecommendedEquipment();
-    if (Hearts::Instance().Lives() == 0) Hearts::Instance().HeartsGain();
+    if (Global<Hearts>().Lives() == 0) Global<Hearts>().HeartsGain();
     RestaurantPreparing(scene).PlayRestaurant();
     Await(driver, "the start of play", [] {
         const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();

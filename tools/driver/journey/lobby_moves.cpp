@@ -22,7 +22,7 @@ constexpr float kLookAroundSeconds = 0.8f;
 int AffordableSlot() {
     if (!ReferenceHolder::instance()) return 0;
     for (int slot = 1; const RoomTask& task : OpenTasks()) {
-        if (task.starRequire <= Hearts::Instance().TotalStar()) return slot;
+        if (task.starRequire <= Global<Hearts>().TotalStar()) return slot;
         ++slot;
     }
     return 0;
@@ -44,10 +44,10 @@ bool DoTask(Driver& driver) {
 }
 
 bool OpenNextLevel(Driver& driver) {
-    if (TapPointOf("TopMenu/Jobs") && Hearts::Instance().Lives() == 0) {
+    if (TapPointOf("TopMenu/Jobs") && Global<Hearts>().Lives() == 0) {
         // A player would come back later.
         platform::Simulated<platform::FixedClock, platform::Clock>().Advance(Hearts::timeForNewLife);
-        Hearts::Instance().RefreshHeart();
+        Global<Hearts>().RefreshHeart();
     }
     return TryTap(driver, "Play") || TryTap(driver, "CookNow") || TapInQuietLobby(driver, "TopMenu/Jobs");
 }
