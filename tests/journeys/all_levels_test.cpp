@@ -56,7 +56,7 @@ protected:
         for (int number = 1; number <= count; ++number) {
             SCOPED_TRACE("level " + std::to_string(number));
             driver::OpenLevel(GetDriver(), GetParam().scene, number);
-            play(MainRestaurantReferenceHolder::Get());
+            play(*IMainRestaurant::instance());
         }
     }
 };

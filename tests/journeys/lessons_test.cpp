@@ -31,7 +31,7 @@ using testing::ElementsAre;
 using Type = TutorialType;
 
 IMainRestaurant& Level() {
-    return MainRestaurantReferenceHolder::Get();
+    return *IMainRestaurant::instance();
 }
 
 class Lessons : public Journey {

@@ -70,7 +70,7 @@ protected:
     void StartLevel() {
         Global<Hearts>().HeartsGain();
         RestaurantPreparing(scene).PlayRestaurant();
-        Await([] { return MainRestaurantReferenceHolder::Find() && Level().State() != GameplayState::Init; });
+        Await([] { return IMainRestaurant::instance() && Level().State() != GameplayState::Init; });
     }
 
     void LeaveLevel() {

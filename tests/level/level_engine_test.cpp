@@ -86,7 +86,7 @@ protected:
     void RunOut() {
         ASSERT_TRUE(GetDriver().WaitUntil([] { return Level().Result().has_value(); }, 60));
     }
-    static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
+    static IMainRestaurant& Level() { return *IMainRestaurant::instance(); }
     static int Coins() { return Level().Progress().Coins.InternalValue.Value(); }
     int WalletGain() const { return Global<Hearts>().TotalCoin() - coinsAtStart; }
 
@@ -173,7 +173,7 @@ TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
         Level().GoToLobby();
     }
     Play("wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(Global<Hearts>().Lives(), 5);
@@ -223,7 +223,7 @@ TEST_F(LevelEngine, AFaultInTheLossPathLeavesTheLevelLost) {
     Global<AppModel>().GeneralCsv.RestaurantContinueCosts = {};
     EXPECT_THROW(Play("wait 11"), driver::DriverError);
     Play("wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel - 1);
     EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
@@ -236,7 +236,7 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
     Level().CommonUI().DestroyComponent();
     EXPECT_THROW(Play("wait 10"), driver::DriverError);
     Play("wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(Global<Hearts>().TotalStar(), 1);
@@ -257,7 +257,7 @@ TEST_F(LevelEngine, ALevelThatCannotStartGivesTheLifeBack) {
     GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [] { Global<AppModel>().RestaurantCSV = WithoutOrders(); });
     EXPECT_THROW(Play("level BurgerResturant 5"), driver::DriverError);
     Play("wait 3");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_TRUE(SceneManagement::FindLobby());
     EXPECT_EQ(Global<Hearts>().Lives(), 5);
 }
@@ -304,7 +304,7 @@ TEST_F(LevelEngine, ThePauseMenuHoldsEverythingAndLeavingByItCostsTheLife) {
     EXPECT_LT(Level().WaitingCustomers().at(0)->Model().TimeLeftShare(), patience);
 
     Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }

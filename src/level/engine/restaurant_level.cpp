@@ -37,13 +37,10 @@ RestaurantLevel::RestaurantLevel(std::string sceneName, DishMenu menu)
       parts(std::make_unique<Parts>(*this)),
       currentLevelOfGame(RestaurantPreparing::NextLevelOf(this->sceneName)) {}
 
-RestaurantLevel::~RestaurantLevel() {
-    // Not in OnDestroy: stations may still ask for the level in theirs.
-    MainRestaurantReferenceHolder::Release(*this);
-}
+RestaurantLevel::~RestaurantLevel() = default;
 
 void RestaurantLevel::Awake() {
-    MainRestaurantReferenceHolder::Create(*this);
+    PublishInstance();
     Global<DelayedBoostApplier>().ApplyBoosts();
     Boosts::ApplyUnlimitedBoosts();
     parts->commonUI = ResturantUI::Create(*this);

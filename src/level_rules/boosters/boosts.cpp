@@ -23,7 +23,7 @@ SpecialGameplayFeature GetSpecialGameplayFeature(BoostType boostType) {
 }
 
 void Boosts::ApplyBoost(BoostType type, bool freeApply) {
-    IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
+    IMainRestaurant& level = *IMainRestaurant::instance();
     BoostsIngameData& stock = Global<BoostsIngameData>();
     stock.MarkUsed(type);
     if (!freeApply) stock.ChangeBoostsAmount(type, -1);
@@ -33,7 +33,7 @@ void Boosts::ApplyBoost(BoostType type, bool freeApply) {
 
 void Boosts::ApplyUnlimitedBoosts() {
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
-        if (Global<BoostsIngameData>().IsUnlimitedNow(type)) MainRestaurantReferenceHolder::Get().ApplyBooster(type);
+        if (Global<BoostsIngameData>().IsUnlimitedNow(type)) IMainRestaurant::instance()->ApplyBooster(type);
     }
 }
 

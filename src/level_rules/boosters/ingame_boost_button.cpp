@@ -24,7 +24,7 @@ constexpr Vec2 kNamePlace{0, -160};
 constexpr float kCometSeconds = 0.45f;
 
 void OnShopCloseCallback() {
-    if (auto* level = MainRestaurantReferenceHolder::Find()) level->SetPauseState(RestaurantPausable::None);
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::None);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ IngameBoostButton& IngameBoostButton::Make(Object& parent, BoostType boostType) 
 
 void IngameBoostButton::OnClick() {
     if (Global<BoostsIngameData>().CanUse(boostType)) return Boosts::ApplyBoost(boostType);
-    MainRestaurantReferenceHolder::Get().SetPauseState(RestaurantPausable::All);
+    IMainRestaurant::instance()->SetPauseState(RestaurantPausable::All);
     GetEvent<OpenInAppPanelEvent>().InvokeForGlobal(
         {.tabToShow = InAppPanelTab::Boosts, .closeCallback = OnShopCloseCallback});
 }
@@ -52,7 +52,7 @@ void IngameBoostButton::OnBoostActivated(BoostType type) {
     Bounce(icon, {0.6f, 0.6f}, 0.5f, 4);
     Global<VFXSystem>().PlayOneShot("ButtonBoost", GetObject());
     Shout(ui::CanvasOf(GetObject()), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace, 0.6f);
-    for (const Waiter* waiter : MainRestaurantReferenceHolder::Get().WaitingCustomers()) {
+    for (const Waiter* waiter : IMainRestaurant::instance()->WaitingCustomers()) {
         const Vec2 bubble = waiter->View().Bubble().FillBar().WorldPosition();
         Global<VFXSystem>().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);
     }

@@ -153,7 +153,7 @@ PregameBoostApplierImmediately& PregameBoostApplierImmediately::Make(Object& par
 }
 
 bool PregameBoostApplierImmediately::IsChosen(BoostType type) const {
-    return HasFlag(MainRestaurantReferenceHolder::Get().SpecialFeature(), GetSpecialGameplayFeature(type));
+    return HasFlag(IMainRestaurant::instance()->SpecialFeature(), GetSpecialGameplayFeature(type));
 }
 
 void PregameBoostApplierImmediately::Choose(BoostType type) {

@@ -33,7 +33,7 @@ void ArmSkipCounter() {
 }  // namespace
 
 bool ShowOpenPopup() {
-    if (MainRestaurantReferenceHolder::Find() || !SceneManagement::FindLobby()) return false;
+    if (IMainRestaurant::instance() || !SceneManagement::FindLobby()) return false;
     if (const int skipsLeft = GPrefs::GetInt(kSkipsLeftKey); skipsLeft > 0) {
         GPrefs::SetInt(kSkipsLeftKey, skipsLeft - 1);
         return false;

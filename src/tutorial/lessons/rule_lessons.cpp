@@ -66,7 +66,7 @@ TutorialSequence FirstTimeBurnLesson() {
 TutorialSequence TryUpgradeLesson() {
     const auto showFailedPanel = [] {
         DataUtils::SetPlayerLossesStreak(0);
-        if (!MainRestaurantReferenceHolder::Find()) return;
+        if (!IMainRestaurant::instance()) return;
         Level().CommonUI().SetPausePopUp(false);
         Level().CommonUI().OnCloseFirstFailedPopup();
     };

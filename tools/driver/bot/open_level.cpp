@@ -50,9 +50,9 @@ void GrantRecommendedEquipment() {
 }
 
 void GoToLobby(Driver& driver) {
-    if (IMainRestaurant* level = MainRestaurantReferenceHolder::Find()) {
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) {
         level->GoToLobby();
-        Await(driver, "the level's end", [] { return !MainRestaurantReferenceHolder::Find(); });
+        Await(driver, "the level's end", [] { return !IMainRestaurant::instance(); });
         driver.Frames(2);
     } else if (!SceneManagement::FindLobby()) {
         Global<SceneManagement>().OpenLobby();
@@ -86,7 +86,7 @@ void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons les
     if (Global<Hearts>().Lives() == 0) Global<Hearts>().HeartsGain();
     RestaurantPreparing(scene).PlayRestaurant();
     Await(driver, "the start of play", [] {
-        const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+        const Ref<IMainRestaurant> level = IMainRestaurant::instance();
         return level && level->State() != GameplayState::Init;
     });
 }

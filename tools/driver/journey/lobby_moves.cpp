@@ -36,7 +36,7 @@ bool TapInQuietLobby(Driver& driver, std::string_view name) {
 }
 
 bool DoTask(Driver& driver) {
-    if (MainRestaurantReferenceHolder::Find()) return false;
+    if (IMainRestaurant::instance()) return false;
     const int slot = AffordableSlot();
     if (slot == 0) return false;
     return TryTap(driver, fmt::format("Task{}/Do", slot)) || TryTap(driver, "ToDosTab") ||
@@ -53,7 +53,7 @@ bool OpenNextLevel(Driver& driver) {
 }
 
 bool Cook(Driver& driver) {
-    const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
     if (!level || level->State() != GameplayState::BaseGameplay) return false;
     // A popup has paused the level, and another move must close it.
     if (level->PauseState() == RestaurantPausable::All) return false;
