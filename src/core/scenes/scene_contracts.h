@@ -2,6 +2,8 @@
 
 // What the scene switcher needs to know of the scenes that it loads.
 
+#include "core/hub/mono_singleton.h"
+
 namespace vantorel {
 
 namespace scene_names {
@@ -24,8 +26,8 @@ public:
     virtual bool HasFailed() const { return false; }
 };
 
-/// The lobby, which stays loaded under a level and under the shop.
-class ILobbyScene : public ISceneContent {
+/// The lobby, which stays loaded under a level and under the shop: `ILobbyScene::instance()`.
+class ILobbyScene : public ISceneContent, public SceneSingleton<ILobbyScene> {
 public:
     /// Stores where the camera and the head chef are, as a level is prepared.
     virtual void SaveView() {}

@@ -12,7 +12,6 @@
 #include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/tables/csv_loading_service.h"
-#include "engine/scene/search.h"
 #include "level/engine/level_events.h"
 #include "lobby/level_cover/play_popup_opener.h"
 
@@ -23,10 +22,6 @@ const RestaurantsConfig::Entry& EntryOf(const std::string& restaurantName) {
     const auto* entry = RestaurantsConfig::GetRestaurantByName(restaurantName);
     if (!entry) throw std::invalid_argument("No restaurant is called " + restaurantName);
     return *entry;
-}
-
-ILobbyScene* Lobby() {
-    return FindInScenes<ILobbyScene>(Inactive::Include);
 }
 
 }  // namespace
@@ -43,7 +38,7 @@ int RestaurantPreparing::NextLevelOf(const std::string& restaurantName) {
 
 bool RestaurantPreparing::PrepareRestaurant() const {
     if (!targetRestaurant || DataUtils::GetHeartsCount() <= 0) return false;
-    if (ILobbyScene* lobby = Lobby()) lobby->SaveView();
+    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->SaveView();
     Global<CsvLoadingService>().EnsureRestaurantCsv();
     AppModel& model = Global<AppModel>();
     model.SetLevelData(model.RestaurantCSV.Table<LevelsTable>().Level(NextLevelOf(*targetRestaurant)));
@@ -67,7 +62,7 @@ void RestaurantPreparing::StartPreparedLevel(const std::string& restaurantName) 
     const std::string scene = restaurantName;
     if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(true);
     Global<SceneManagement>().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
-    if (ILobbyScene* lobby = Lobby()) lobby->OnOpenRestaurant();
+    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->OnOpenRestaurant();
     ReportCoverEvent(NewFirebaseEvents::level_start);
     GetEvent<RestaurantStartOpenEvent>().InvokeForGlobal();
 }

@@ -53,7 +53,8 @@ TutorialSequence FirstLevelLesson() {
 
 /// A customer who wants three things, all of which are ready.
 void StageCombo() {
-    const auto* kitchen = FindInScenes<RestaurantController>();
+    // Only the burger kitchen has these stations.
+    const auto* kitchen = dynamic_cast<const RestaurantController*>(IMainRestaurant::instance().Get());
     if (!kitchen) return;
     Level().SuppressRestaurantPreparation();
     CallCustomerFor({Dish::BurgerWithKetchup, Dish::Juice, Dish::simpleBurger});
