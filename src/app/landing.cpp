@@ -71,7 +71,7 @@ Task<> Landing::InitApp() {
         loadingBar->KillTweenOnLoadingBar();
         SendAppOpenEvent();
         // Not earlier: the wallet overwrites the time of the last run, which that event reports.
-        Hearts::Instance();
+        Global<Hearts>();
         // Before anything counts what the player owns, such as the shop's badge.
         for (const KitchenRecord& kitchen : KitchenRecords()) GiveGifts(kitchen);
         co_await WaitForInterstitial();
@@ -154,7 +154,7 @@ Task<> Landing::OpenMainMenu() {
     Log("App version {} , remote Update App version {}", platform::Device::AppVersion(),
         configuration.UpdateAppVersion());
     if (configuration.IsUpdateRequired()) co_return ShowGameUpdateCanvas();
-    const Task<bool> menu = SceneManagement::instance().LoadMainMenu();
+    const Task<bool> menu = Global<SceneManagement>().LoadMainMenu();
     times.EndStep("loading_mainMenuLoaded");
     Global<InAppManager>().InitializePurchasing(AllProductIds());
     times.EndStep("loading_initPurchasing");

@@ -46,11 +46,11 @@ void RegisterFeatures() {
         const std::string scene = kitchen.sceneName;
         Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) { BuildKitchen(root, kitchen); });
     }
-    SceneManagement::instance().loadAdditionalSkins = [] {
+    Global<SceneManagement>().loadAdditionalSkins = [] {
         Global<CharactersManager>().LoadAdditionalSkins();
         return Task<>();
     };
-    dynamic_cast<platform::LocalSocialLogin&>(Global<platform::SocialLogin>()).showSheet = ShowSignInSheet;
+    Global<platform::SocialLogin>().SetNameSheet(ShowSignInSheet);
     RegisterShop();
     AttachSystemScreens();
     Global<PopupsStorage>().Add(Global<InAppPopupOpener>());

@@ -40,7 +40,7 @@ bool MoveToDoLevelMark() {
 
 /// The reward for the main menu's video.
 void GrantRewardedLives() {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (!std::exchange(wallet.InfiniteLivesRewarded, false)) return;
     wallet.AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
 }
@@ -81,7 +81,7 @@ void LobbyController::LodeShopPage(ShopTeamMenu menu) {
     neededTeamShopMenu = menu;
     Global<CsvLoadingService>().EnsureRestaurantCsv();
     ReferenceHolder::instance()->OnOpenRestaurant();
-    SceneManagement::instance().LoadShopAsync();
+    Global<SceneManagement>().LoadShopAsync();
 }
 
 void LobbyController::OnLobbyPrepared() {

@@ -19,6 +19,8 @@ class Tobrin;
 /// lobby away while a level is open. lobby_scene.cpp fills its fields.
 class ReferenceHolder : public Component, public ILobbyScene, public IRoomHost, public SceneSingleton<ReferenceHolder> {
 public:
+    using SceneSingleton<ReferenceHolder>::instance;
+
     /// The room under renovation; empty until it has loaded, and when no room is left to renovate.
     Ref<RoomController> ActiveRoom() const { return activeRoomController; }
     /// Takes the stars of `currentTask` and has the active room carry it out: the end of the task's conversation.
@@ -60,7 +62,10 @@ public:
     std::vector<Ref<Object>> hideOnRestaurantsOpen;
 
 private:
-    void Awake() override { PublishInstance(); }
+    void Awake() override {
+        SceneSingleton<ReferenceHolder>::PublishInstance();
+        SceneSingleton<ILobbyScene>::PublishInstance();
+    }
     void Start() override;
     Task<> LoadRooms();
     void OpenOnRoom(RoomController& room);

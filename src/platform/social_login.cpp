@@ -30,7 +30,7 @@ bool LocalSocialLogin::IsLoggedIn() {
 }
 
 engine::Task<LoginAnswer> LocalSocialLogin::LogIn() {
-    const engine::Task<std::string> sheet = showSheet(AccountName());
+    const engine::Task<std::string> sheet = nameSheet(AccountName());
     const std::string name = co_await sheet;
     if (name.empty()) co_return LoginAnswer{.cancelled = true};
 

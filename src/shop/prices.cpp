@@ -14,7 +14,7 @@ ComplexCost RestInGems(int cost, int coins) {
 }
 
 bool CanPayOrOfferGems(ComplexCost cost) {
-    const Hearts& wallet = Hearts::Instance();
+    const Hearts& wallet = Global<Hearts>();
     if (wallet.TotalCoin() >= cost.Coins && wallet.TotalGems() >= cost.Gems) return true;
     GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({.tabToShow = InAppPanelTab::Gems});
     return false;
@@ -32,7 +32,7 @@ ComplexCost ComplexCost::WithTopUp(int cost, int currentCoins) {
 
 bool TryPay(ComplexCost cost) {
     if (!CanPayOrOfferGems(cost)) return false;
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     wallet.SetTotalCoin(wallet.TotalCoin() - cost.Coins);
     wallet.AddGems(-cost.Gems);
     return true;
@@ -40,7 +40,7 @@ bool TryPay(ComplexCost cost) {
 
 bool TryPayWithTopUp(int price, int gems) {
     if (!CanPayOrOfferGems({price - gems * kCoinsPerGem, gems})) return false;
-    if (gems > 0) Hearts::Instance().AddCoins(gems * kCoinsPerGem);
+    if (gems > 0) Global<Hearts>().AddCoins(gems * kCoinsPerGem);
     return TryPay({price, gems});
 }
 

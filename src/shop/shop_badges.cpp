@@ -44,7 +44,7 @@ class ShopStarAnimation : public Component {
     void Start() override { Pulse(); }
 
     Routine Pulse() {
-        while (Hearts::Instance().TotalGems() >= kGemsForPulse) {
+        while (Global<Hearts>().TotalGems() >= kGemsForPulse) {
             co_await TweenScale(GetObject(), kMinScale, 1);
             co_await TweenScale(GetObject(), kMaxScale, 1);
         }

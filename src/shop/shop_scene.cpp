@@ -42,7 +42,7 @@ void ShopSceneRoot::Awake() {
     Object& canvas = ui::MakeCanvas(GetObject(), "ShopCanvas", layer::kShop);
     ui::Shade(canvas).Require<Image>().SetEnabled(false);
 
-    const auto* lobby = FindInScenes<ILobbyScene>(Inactive::Include);
+    const Ref<ILobbyScene> lobby = ILobbyScene::instance();
     const ShopTeamMenu menu = lobby ? lobby->ShopMenuToOpen() : ShopTeamMenu::Shop;
     if (menu == ShopTeamMenu::Shop) {
         AddEquipmentPage(canvas);
@@ -89,7 +89,7 @@ bool ShopSceneRoot::HasFailed() const {
 
 void ShopSceneRoot::GoToLobby() {
     if (TeamUI::IsAnimating() || GetObject().IsBeingDestroyed()) return;
-    SceneManagement::instance().UnloadScene(GetObject().GetScene(), [] { SceneManagement::instance().OpenLobby(); });
+    Global<SceneManagement>().UnloadScene(GetObject().GetScene(), [] { Global<SceneManagement>().OpenLobby(); });
 }
 
 }  // namespace vantorel

@@ -64,7 +64,7 @@ void ShopTeamToggle::SwitchMenu(ShopTeamMenu menu) {
 Routine ShopTeamToggle::AnnounceEntrance(ShopTeamMenu menu) {
     co_await Seconds(kEntranceSeconds);
     // The first tab comes in behind the loading screen.
-    co_await Until([] { return !SceneManagement::instance().IsSwitching(); });
+    co_await Until([] { return !Global<SceneManagement>().IsSwitching(); });
     GetEvent<ShopEnteredEvent>().InvokeForGlobal(menu);
 }
 

@@ -30,7 +30,7 @@ TEST_F(Effects, AOneShotCallsBackAndRemovesItselfAfterItsLastParticle) {
     for (const char* name : {"Celebration", "TopPanelGoalAchieved", "WaiterHighlight", "ButtonBoost", "X5Combo"}) {
         SCOPED_TRACE(name);
         calls = 0;
-        const auto vfx = VFXSystem::Instance().GetEffect(name, &object);
+        const auto vfx = Global<VFXSystem>().GetEffect(name, &object);
         vfx->Play(count);
         RunFor(0.2f);
         EXPECT_GT(vfx->Particles().ParticleCount(), 0);
@@ -40,13 +40,13 @@ TEST_F(Effects, AOneShotCallsBackAndRemovesItselfAfterItsLastParticle) {
         EXPECT_EQ(calls, 1);
         EXPECT_FALSE(vfx);
     }
-    EXPECT_THROW(VFXSystem::Instance().PlayOneShot("Nothing", object), std::invalid_argument);
+    EXPECT_THROW(Global<VFXSystem>().PlayOneShot("Nothing", object), std::invalid_argument);
     EXPECT_EQ(object.ChildCount(), 0);
 }
 
 TEST_F(Effects, ALoopPlaysUntilStoppedAtTheSameSizeUnderAnyParent) {
     object.SetScale(0.01f);
-    const auto vfx = VFXSystem::Instance().GetEffect("EasyComboBar", &object);
+    const auto vfx = Global<VFXSystem>().GetEffect("EasyComboBar", &object);
     vfx->Play(true, {0, 0}, 0);
     RunFor(10);
     EXPECT_GT(vfx->Particles().ParticleCount(), 0);
@@ -58,7 +58,7 @@ TEST_F(Effects, ALoopPlaysUntilStoppedAtTheSameSizeUnderAnyParent) {
 }
 
 TEST_F(Effects, AFlightBendsThroughItsMiddleAndReportsArrivalBeforeCallingBack) {
-    const auto vfx = VFXSystem::Instance().GetEffect("Stars");
+    const auto vfx = Global<VFXSystem>().GetEffect("Stars");
     std::string order;
     vfx->OnPathEnd.Subscribe(&object, [&] { order += "arrived "; });
     vfx->Play({0, 0}, {4, 3}, 1.5f, [&] { order += "called"; });

@@ -194,11 +194,11 @@ using SingletonTest = EngineTest;
 
 TEST_F(SingletonTest, ASecondCopyRemovesItselfAndTheFirstStays) {
     EXPECT_FALSE(Lonely::HasInstance());
-    const Lonely& first = Lonely::Instance();
+    const Lonely& first = Global<Lonely>();
     const Ref<Lonely> second = Root().AddChild("copy").Add<Lonely>();
     Frames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(&Lonely::Instance(), &first);
+    EXPECT_EQ(&Global<Lonely>(), &first);
     EXPECT_EQ(first.GetObject().Path(), "Persistent/Lonely Instance");
 }
 

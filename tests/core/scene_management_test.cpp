@@ -42,7 +42,7 @@ protected:
     }
 
     static bool IsCovered() { return FindInScenes<LoadingScreenView>() != nullptr; }
-    static SceneManagement& Switcher() { return SceneManagement::instance(); }
+    static SceneManagement& Switcher() { return Global<SceneManagement>(); }
     void EnterLobby() {
         Switcher().OpenLobby();
         RunFor(5);

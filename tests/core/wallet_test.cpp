@@ -19,7 +19,7 @@ using namespace std::literals;
 class Wallet : public ModelTest {
 protected:
     static Hearts& WithLives(int lives, const std::string& refillStart) {
-        Hearts& hearts = Hearts::Instance();
+        Hearts& hearts = Global<Hearts>();
         GPrefs::SetInt(Constant::ConstantHearts, lives);
         GPrefs::SetString("HeartDateTime", refillStart);
         hearts.RefreshHeart();
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Wallet, OnlyTheFirstRunGrantsTheStartingAmounts) {
-    Hearts& first = Hearts::Instance();
+    Hearts& first = Global<Hearts>();
     EXPECT_EQ(std::tuple(first.Lives(), first.TotalCoin(), first.TotalGems(), first.TotalStar()),
               std::tuple(5, 500, 5, 0));
 
@@ -36,12 +36,12 @@ TEST_F(Wallet, OnlyTheFirstRunGrantsTheStartingAmounts) {
     first.HeartsLoose();
     first.GetObject().Destroy();
     Frames();
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 7);
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 7);
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
 
 TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
-    Hearts& hearts = Hearts::Instance();
+    Hearts& hearts = Global<Hearts>();
     std::vector<int> shown;
     Model().Stats.Coins.Subscribe(&runtime, [&](int coins) { shown.push_back(coins); });
     hearts.SetExtraCoinsBonus(std::numeric_limits<float>::quiet_NaN());
@@ -55,7 +55,7 @@ TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
 }
 
 TEST_F(Wallet, CountersCarriedOnFromAFullSaveStayFull) {
-    Hearts& hearts = Hearts::Instance();
+    Hearts& hearts = Global<Hearts>();
     hearts.SetTotalGems(PlayerStatHolder::kMost);
     hearts.AddGems(INT_MAX);
     hearts.SetTotalStar(PlayerStatHolder::kMost);
@@ -117,7 +117,7 @@ TEST_F(Wallet, TheRunningTimerGivesALifeAndALongFrameTicksOnce) {
 }
 
 TEST_F(Wallet, ALevelCostsALifeUnlessLivesAreUnlimited) {
-    Hearts& hearts = Hearts::Instance();
+    Hearts& hearts = Global<Hearts>();
     hearts.HeartsLoose();
     Clock().Advance(600);
     hearts.HeartsLoose();
@@ -152,7 +152,7 @@ TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
 TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
     AgreementStateHolder::SetState(AgreementState::Accepted);
     GPrefs::SetString(Constant::TotalGameTime, "05:00:00");
-    Hearts::Instance();
+    Global<Hearts>();
     Frames();
     for (int i = 0; i < 4 * 910; ++i) runtime.Step(0.25f);
     EXPECT_NEAR(TotalSeconds(TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime)).value()), 900, 10);
@@ -188,7 +188,7 @@ TEST_F(Wallet, AMalformedPriceRegionSpoilsNothingElse) {
     EXPECT_TRUE(Logged("Failed to parse offer popup data. Exception \"Duration\" is missing"));
     EXPECT_EQ(prices.livesPackData.at("Pack").gems_val, 3);
     EXPECT_GT(prices.GetLevelDataCost("BoostCost"), 0);
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
 }
 
 }  // namespace

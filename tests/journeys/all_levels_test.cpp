@@ -51,7 +51,7 @@ protected:
         for (int number = 1; number <= count; ++number) {
             SCOPED_TRACE("level " + std::to_string(number));
             driver::OpenLevel(GetDriver(), GetParam().sceneName, number);
-            play(MainRestaurantReferenceHolder::Get());
+            play(*IMainRestaurant::instance());
         }
     }
 };

@@ -151,8 +151,8 @@ TEST_F(Boosters, TheChooserTakesAChoiceBackAndShowsOnlyTheNextLockedBooster) {
 TEST_F(Boosters, AnUnlimitedOneCountsDownAndIgnoresTaps) {
     OpenCover(kAllBoosters);
     Play("tap TaskDetailsUI/Close; wait 1");
-    BoostsIngameData::Instance().AddUnlimitedBoost(InstantCook, 0.1);
-    BoostsIngameData::Instance().AddUnlimitedBoost(EasyCombo, 125.5);
+    Global<BoostsIngameData>().AddUnlimitedBoost(InstantCook, 0.1);
+    Global<BoostsIngameData>().AddUnlimitedBoost(EasyCombo, 125.5);
     ShowCover();
     EXPECT_TRUE(TextOf("EasyCombo/Time").starts_with("02:05:"));
     Play("tap TaskDetailsUI/InstantCook; wait 1");

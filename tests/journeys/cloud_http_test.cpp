@@ -54,7 +54,7 @@ TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTh
     AwaitReply([this] { return Uploads() == 1; });
     GPrefs::SetString("Note", "ñ \"&=+%\n");
     for (int coins = 1; coins <= 5; ++coins) {
-        Hearts::Instance().SetTotalCoin(coins);
+        Global<Hearts>().SetTotalCoin(coins);
         Database().UpdateData();
     }
     AwaitReply([this] { return Uploads() >= 2; });
@@ -72,7 +72,7 @@ TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTh
     SignIn();
     AwaitShown("Server/Keep");
     Play("tap Server/Keep; until Account");
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 5);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 5);
     EXPECT_EQ(GPrefs::GetString("Note"), "ñ \"&=+%\n");
 }
 
@@ -82,7 +82,7 @@ TEST_F(CloudOverHttp, ABadServerCostsNothingAndBlocksNobody) {
         server.SetFault(fault);
         SignIn();
         ExpectMessage("cloud_login_failed");
-        EXPECT_EQ(Hearts::Instance().TotalStar(), 0);
+        EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
     }
     server.SetFault(Fault::None);
     Connect();
@@ -104,7 +104,7 @@ TEST_F(CloudOverHttp, ADamagedCopyReplacesNothingAndIsNotOverwritten) {
     Database().UpdateData();
     Settle();
     EXPECT_EQ(Uploads(), 0);
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
 }
 
 TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {

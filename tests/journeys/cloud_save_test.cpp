@@ -24,21 +24,21 @@ using ::testing::IsEmpty;
 
 TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     Connect();
-    EXPECT_EQ(Hearts::Instance().TotalStar(), 3);
+    EXPECT_EQ(Global<Hearts>().TotalStar(), 3);
     EXPECT_TRUE(IsShown("Like"));
     Restart();
 
     Play("level DonutResturant 2");
-    BoostsIngameData::Instance().ChangeBoostsAmount(BoostType::ServeAll, 4);
+    Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, 4);
     Global<CharactersManager>().OpenSkinForCharacter(CharacterType::MIA, "UniformSkin");
     Global<CharactersManager>().SelectSkinForCharacter(CharacterType::MIA, "UniformSkin");
     SoundManager::SetMusicEnabled(false);
     GPrefs::SetInt("VantorelHearts", 2);
-    Hearts::Instance().RefreshHeart();
+    Global<Hearts>().RefreshHeart();
     ASSERT_TRUE(driver::Autoplay(GetDriver()).won);
     Play("wait 1");
-    const std::string coins = std::to_string(Hearts::Instance().TotalCoin());
-    const int boosters = BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll);
+    const std::string coins = std::to_string(Global<Hearts>().TotalCoin());
+    const int boosters = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);
     const std::string donutLevels = Global<AppModel>().RestaurantCSV.Levels;
 
     MoveTo(second);
@@ -53,10 +53,10 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     for (const char* run : {"restored", "restarted"}) {
         SCOPED_TRACE(run);
         Play("until Account");
-        EXPECT_EQ(std::to_string(Hearts::Instance().TotalCoin()), coins);
-        EXPECT_EQ(Hearts::Instance().TotalStar(), 4);
-        EXPECT_EQ(Hearts::Instance().Lives(), 3);
-        EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), boosters);
+        EXPECT_EQ(std::to_string(Global<Hearts>().TotalCoin()), coins);
+        EXPECT_EQ(Global<Hearts>().TotalStar(), 4);
+        EXPECT_EQ(Global<Hearts>().Lives(), 3);
+        EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), boosters);
         EXPECT_EQ(Global<CharactersManager>().GetCharacterSelectedSkin(CharacterType::MIA), "UniformSkin");
         EXPECT_EQ(Global<AppModel>().RestaurantCSV.Levels, donutLevels);
         EXPECT_FALSE(SoundManager::MusicEnabled());
@@ -79,7 +79,7 @@ TEST_F(CloudSave, QuittingOnTheSyncScreenLeavesTheServersCopyAlone) {
 
 TEST_F(CloudSave, ADamagedSaveIsNotUploadedOverTheCopyThatCanReplaceIt) {
     Play("until SignIn");
-    Hearts::Instance().SetTotalCoin(777);
+    Global<Hearts>().SetTotalCoin(777);
     Connect();
     Restart();
     platform::DiskFiles(folder.Path()).Write("userData", "\2\7");
@@ -112,7 +112,7 @@ TEST_F(CloudSave, KeepingTheDevicesSaveUploadsItAndTheOtherDeviceIsToldToStop) {
     LeaveASaveInTheCloud();
     SignIn();
     Play("until Device/Keep; tap Device/Keep; until Account");
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 500);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
 
     MoveTo(folder);
     Play("until Account");
@@ -133,7 +133,7 @@ TEST_F(CloudSave, TheLobbyIsUnloadedBeforeASaveCanBeRestored) {
     Play("until Server/Keep");
     EXPECT_FALSE(SceneManagement::FindLobby());
     Play("tap Server/Keep; until Account");
-    EXPECT_EQ(Hearts::Instance().TotalCoin(), 777);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 777);
 }
 
 TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {

@@ -32,7 +32,7 @@ using testing::ElementsAre;
 using Type = TutorialType;
 
 IMainRestaurant& Level() {
-    return MainRestaurantReferenceHolder::Get();
+    return *IMainRestaurant::instance();
 }
 
 class Lessons : public Journey {
@@ -170,13 +170,13 @@ TEST_F(Lessons, TheCoverExplainsItsRuleAndThenChoosesEachNewBooster) {
 
 TEST_F(Lessons, AnAbortedBoosterLessonStillUsesTheBoosterThatItGave) {
     LobbyBefore(14, {});
-    const int stock = BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll);
+    const int stock = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);
     Open(14, {Type::ServeAllBoost});
-    EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), stock + 1);
+    EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), stock + 1);
     Play("wait 1.1");
     TapShadow();
     Play("wait 3");
-    EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), stock);
+    EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), stock);
     EXPECT_GT(Level().CurrentMainGoalValue(), 0);
 }
 

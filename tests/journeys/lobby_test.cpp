@@ -214,8 +214,8 @@ TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
     Set(Constant::freeUnlimitedLifeStartTime, "soon");
     Enter();
     EXPECT_EQ(TextOf("Lives/Value"), "Full");
-    Hearts::Instance().AddFreeUnlimitedLives(10);
-    Hearts::Instance().AddFreeUnlimitedLives(60);
+    Global<Hearts>().AddFreeUnlimitedLives(10);
+    Global<Hearts>().AddFreeUnlimitedLives(60);
     EXPECT_THAT(TextOf("Lives/Value"), testing::AnyOf("01:10:00", "01:09:59"));
     Play("clock 4200; wait 1.5");
     EXPECT_EQ(TextOf("Lives/Value"), "Full");

@@ -107,7 +107,7 @@ TEST_F(MainMenuJourney, SettingsTakeEffectAtOnceAndSurviveARestart) {
 TEST_F(MainMenuJourney, SettingsLeadToTheLobbyFromTheMenuAndFromTheShop) {
     OpenMenu();
     Play("tap Settings; until GoToLobby; tap GoToLobby; until Lobby; gone LoadingScreen");
-    SceneManagement::instance().LoadShopAsync();
+    Global<SceneManagement>().LoadShopAsync();
     Play("until Shop; gone LoadingScreen");
     Global<Input>().SetMultiTouchEnabled(false);
     SettingsPanel::Open();
@@ -183,10 +183,10 @@ TEST_F(MainMenuJourney, AGemsCounterCatchesUpAfterHidingAndAsksForTheShopOncePer
     int requests = 0;
     GetEvent<OpenInAppPanelEvent>().Subscribe(&gems, [&] { ++requests; });
     gems.SetActive(false);
-    Hearts::Instance().SetTotalGems(77);
+    Global<Hearts>().SetTotalGems(77);
     gems.SetActive(true);
     EXPECT_EQ(TextOf("Gems"), "77");
-    Hearts::Instance().SetTotalGems(5);
+    Global<Hearts>().SetTotalGems(5);
     Play("tap Gems/Add");
     EXPECT_EQ(TextOf("Gems"), "5");
     EXPECT_EQ(requests, 1);

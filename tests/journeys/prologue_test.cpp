@@ -78,7 +78,7 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     Play("until TabletForToDo; tap Hole; until ToDoListInTablet; tap Hole; wait 0.5; tap FirstJobInToDo/Hole");
     HearLine();
     EXPECT_EQ(Play("get R1_T1"), "R1_T1=1\n");
-    EXPECT_EQ(Hearts::Instance().TotalStar(), 0);
+    EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
     HearLine();
     Play("until ShowJobsLobby 20");
     EXPECT_TRUE(IsPrologComplete());
@@ -110,7 +110,7 @@ TEST_F(Prologue, GoesOnAfterQuittingAtEveryStep) {
 
 TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFullLives) {
     StartFirstLevel();
-    const int lives = Hearts::Instance().Lives();
+    const int lives = Global<Hearts>().Lives();
     for (const bool loses : {true, false}) {
         SkipLesson();
         if (loses) {
@@ -122,7 +122,7 @@ TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFul
         EXPECT_THAT(HearLine(), HasSubstr("Dust"));
         HearLine();
         Play("until FirstLevelBread");
-        EXPECT_EQ(Hearts::Instance().Lives(), lives);
+        EXPECT_EQ(Global<Hearts>().Lives(), lives);
     }
     ExpectToFinish();
 }
@@ -146,7 +146,7 @@ TEST_F(Prologue, AWinIsKeptByQuittingOnItsScreenAndAStarByQuittingInItsTask) {
     Restart();
     EnterLobby();
     EXPECT_THAT(HearLine(), HasSubstr("Well done"));
-    driver::PlayJourneyUntil(GetDriver(), [] { return Hearts::Instance().TotalStar() == 0; });
+    driver::PlayJourneyUntil(GetDriver(), [] { return Global<Hearts>().TotalStar() == 0; });
     Restart();
     EnterLobby();
     ExpectToFinish();

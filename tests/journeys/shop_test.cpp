@@ -67,9 +67,9 @@ protected:
     }
 
     void StartLevel() {
-        Hearts::Instance().HeartsGain();
+        Global<Hearts>().HeartsGain();
         RestaurantPreparing(scene).PlayRestaurant();
-        Await([] { return MainRestaurantReferenceHolder::Find() && Level().State() != GameplayState::Init; });
+        Await([] { return IMainRestaurant::instance() && Level().State() != GameplayState::Init; });
     }
 
     void LeaveLevel() {
@@ -78,10 +78,10 @@ protected:
     }
 
     static void SetWallet(int coins, int gems) {
-        Hearts::Instance().SetTotalCoin(coins);
-        Hearts::Instance().SetTotalGems(gems);
+        Global<Hearts>().SetTotalCoin(coins);
+        Global<Hearts>().SetTotalGems(gems);
     }
-    static std::pair<int, int> Wallet() { return {Hearts::Instance().TotalCoin(), Hearts::Instance().TotalGems()}; }
+    static std::pair<int, int> Wallet() { return {Global<Hearts>().TotalCoin(), Global<Hearts>().TotalGems()}; }
     static int PanLevel() { return GPrefs::GetInt(StationOf(BurgerItem::Pan_1).UpgradeKey()); }
 
     std::string scene;
@@ -317,7 +317,7 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
 
     DeclineGems();
     Play("until ToolUpgradePanel/Confirm");
-    Hearts::Instance().SetTotalGems(20);
+    Global<Hearts>().SetTotalGems(20);
     EXPECT_FALSE(GPrefs::HasKey("XPromoTimer"));
     DoubleTapConfirm();
     EXPECT_TRUE(GPrefs::HasKey("XPromoTimer"));

@@ -54,7 +54,7 @@ protected:
         GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [this] {
             Global<AppModel>().LevelData = rules;
             Global<ComboSettings>() = {.comboStepPayouts = {0, 0, 10, 20, 50}, .comboExpireTime = 3};
-            coinsAtStart = Hearts::Instance().TotalCoin();
+            coinsAtStart = Global<Hearts>().TotalCoin();
         });
         GetEvent<RestaurantCookingStartedEvent>().Subscribe(
             this, [] { Level().SetPauseState(RestaurantPausable::CharacterCreation); });
@@ -88,9 +88,9 @@ protected:
     void RunOut() {
         ASSERT_TRUE(GetDriver().WaitUntil([] { return Level().Result().has_value(); }, 60));
     }
-    static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
+    static IMainRestaurant& Level() { return *IMainRestaurant::instance(); }
     static int Coins() { return RulesOf(Level()).Progress().Coins.InternalValue.Value(); }
-    int WalletGain() const { return Hearts::Instance().TotalCoin() - coinsAtStart; }
+    int WalletGain() const { return Global<Hearts>().TotalCoin() - coinsAtStart; }
 
     LevelData rules{.DurationRestrictionValue = 10,
                     .MainGoalValue = 15,
@@ -162,8 +162,8 @@ TEST_F(LevelEngine, AFullRestaurantTakesNobodyUntilASpotIsFree) {
 
 TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     Open();
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
-    const int stars = Hearts::Instance().TotalStar();
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
+    const int stars = Global<Hearts>().TotalStar();
     EarnWithACombo();
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay) << "reaching the goal does not end the level";
     RunOut();
@@ -175,11 +175,11 @@ TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
         Level().GoToLobby();
     }
     Play("wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(Hearts::Instance().Lives(), 5);
-    EXPECT_EQ(Hearts::Instance().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Hearts>().Lives(), 5);
+    EXPECT_EQ(Global<Hearts>().TotalStar(), stars + 1);
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
     EXPECT_EQ(DataUtils::GetCurrentLevelOfGame(), kLevel + 1);
 }
@@ -214,7 +214,7 @@ TEST_F(LevelEngine, AnAcceptedLossPaysOnceAndTryingAgainTakesAnotherLife) {
     Play("wait 9");
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
-    EXPECT_EQ(Hearts::Instance().Lives(), 3);
+    EXPECT_EQ(Global<Hearts>().Lives(), 3);
     EXPECT_EQ(Level().CurrentLevelOfGame(), kLevel);
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
     EXPECT_EQ(Coins(), 0);
@@ -225,9 +225,9 @@ TEST_F(LevelEngine, AFaultInTheLossPathLeavesTheLevelLost) {
     Global<AppModel>().GeneralCsv.RestaurantContinueCosts = {};
     EXPECT_THROW(Play("wait 11"), driver::DriverError);
     Play("wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel - 1);
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
 
 TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
@@ -238,10 +238,10 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
     RulesOf(Level()).CommonUI().DestroyComponent();
     EXPECT_THROW(Play("wait 10"), driver::DriverError);
     Play("wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(Hearts::Instance().TotalStar(), 1);
+    EXPECT_EQ(Global<Hearts>().TotalStar(), 1);
     EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
 }
 
@@ -259,9 +259,9 @@ TEST_F(LevelEngine, ALevelThatCannotStartGivesTheLifeBack) {
     GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [] { Global<AppModel>().RestaurantCSV = WithoutOrders(); });
     EXPECT_THROW(Play("level BurgerResturant 5"), driver::DriverError);
     Play("wait 3");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_TRUE(SceneManagement::FindLobby());
-    EXPECT_EQ(Hearts::Instance().Lives(), 5);
+    EXPECT_EQ(Global<Hearts>().Lives(), 5);
 }
 
 TEST_F(LevelEngine, ServeAllPaysEachDishOnceAndTheTopComboOnce) {
@@ -278,7 +278,7 @@ TEST_F(LevelEngine, ServeAllPaysEachDishOnceAndTheTopComboOnce) {
 
 TEST_F(LevelEngine, ChosenAndUnlimitedBoostersApplyAsTheLevelWakes) {
     Play("wait 3");
-    BoostsIngameData& stock = BoostsIngameData::Instance();
+    BoostsIngameData& stock = Global<BoostsIngameData>();
     stock.ChangeBoostsAmount(BoostType::BurnProofer, 2);
     Global<DelayedBoostApplier>().StoreBoost(BoostType::BurnProofer);
     stock.AddUnlimitedBoost(BoostType::EasyCombo, 10);
@@ -306,16 +306,16 @@ TEST_F(LevelEngine, ThePauseMenuHoldsEverythingAndLeavingByItCostsTheLife) {
     EXPECT_LT(Level().WaitingCustomers().at(0)->Model().TimeLeftShare(), patience);
 
     Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; wait 2");
-    EXPECT_FALSE(MainRestaurantReferenceHolder::Find());
+    EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
-    EXPECT_EQ(Hearts::Instance().Lives(), 4);
+    EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
 
 TEST_F(LevelEngine, NothingIsPreparedWithoutALifeOrAfterTheLastRestaurant) {
     Play("wait 3");
-    while (Hearts::Instance().Lives() > 0) Hearts::Instance().HeartsLoose();
+    while (Global<Hearts>().Lives() > 0) Global<Hearts>().HeartsLoose();
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
-    Hearts::Instance().HeartsGain();
+    Global<Hearts>().HeartsGain();
     DataUtils::SetTotalsLevelsPlayed(100'000);
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
     EXPECT_FALSE(Global<AppModel>().LevelData);

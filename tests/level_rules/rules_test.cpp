@@ -120,10 +120,10 @@ struct BoosterStock : EngineTest {
 
     static void Pass(double minutes) { Clock().Advance(minutes * 60); }
     /// What the level does as the player leaves it.
-    static void Leave() { BoostsIngameData::Instance().TakeBackLentBoost(); }
+    static void Leave() { Global<BoostsIngameData>().TakeBackLentBoost(); }
 
     static constexpr BoostType kType = BoostType::EasyCombo;
-    BoostsIngameData& stock = BoostsIngameData::Instance();
+    BoostsIngameData& stock = Global<BoostsIngameData>();
 };
 
 TEST_F(BoosterStock, UnlimitedPeriodsAddUpAndCostNothingUntilTheyEnd) {

@@ -2,6 +2,8 @@
 
 #include "core/events/prolog_events.h"
 #include "core/save/gprefs.h"
+#include "core/ui/elements.h"
+#include "core/ui/layers.h"
 #include "driver/inspect.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/search.h"
@@ -9,9 +11,11 @@
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "lobby/characters/companion_conversations.h"
+#include "lobby/characters/lobby_cast.h"
 #include "lobby/characters/ruvizavedu.h"
 #include "lobby/characters/task_stories.h"
 #include "lobby/characters/tobrin.h"
+#include "lobby/reference_holder.h"
 #include "lobby/rooms/room_contracts.h"
 #include "support/fake_room_host.h"
 #include "support/model_test.h"
@@ -199,6 +203,23 @@ TEST_F(LobbyCharactersTest, RuvizaveduKeepsOneIdleLoopHoweverOftenTheLobbyIsRest
     EXPECT_EQ(ClipOf(ruvizavedu), "Idle");
     RunFor(11);
     EXPECT_EQ(ClipOf(ruvizavedu), "Idle");
+}
+
+TEST_F(LobbyCharactersTest, TheCastRefusesAPersonOrPoseThatItDoesNotKnow) {
+    ReferenceHolder& holder = Root().AddChild("Lobby").Add<ReferenceHolder>();
+    holder.world = Root().AddChild("World");
+    holder.canvas = ui::MakeCanvas(Root(), "Stories", layer::kTopPanel, 0);
+    AddCast(holder);
+    IRoomCast& cast = *holder.cast;
+    Object& post = Root().AddChild("Post");
+    const std::function<void()> mistakes[] = {
+        [&] { cast.Place(cast_id::kEmma, Vec2{}); },    [&] { cast.Place(cast_id::kChef, post); },
+        [&] { cast.ShowPose(cast_id::kChef, "wave"); }, [&] { cast.ShowPose(cast_id::kRuvizavedu, "Applause"); },
+        [&] { cast.ShowPose(cast_id::kEmma, "idle"); }, [&] { cast.StartConversation(cast_id::kChef); },
+        [&] { cast.StartConversation("Mike"); },
+    };
+    for (const auto& mistake : mistakes) EXPECT_THROW(mistake(), std::invalid_argument);
+    EXPECT_EQ(post.ChildCount(), 0u);
 }
 
 }  // namespace

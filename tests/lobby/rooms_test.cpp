@@ -18,6 +18,7 @@
 #include "lobby/rooms/room_upgrade_step.h"
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/steps/room_file.h"
+#include "lobby/steps/room_table.h"
 #include "platform/stored_settings.h"
 #include "support/fake_room_host.h"
 #include "support/model_test.h"
@@ -29,24 +30,33 @@ using State = RoomLoader::RoomState;
 using Names = std::vector<std::string>;
 
 const std::string kRoomHead = "camera 0 0 7\noverview 0 0 7\npoint celebration 0 0\npoint chef 0 0\npoint work 0 0\n";
+/// The first room's table and art, run by the plain controller.
+const RoomEntry kPlainRoom{"R1", &AddController<RoomController>, {}, 0, {}, {}};
+
+/// A step for each of the first room's tasks, which waits and then leads back through ActivateTopMenu.
+std::string WaitingSteps(int from) {
+    std::string text;
+    for (int id = from; id < 20; ++id) text += fmt::format("step {} DelayStep 0.1\nicon junk\nActivateTopMenu\n", id);
+    return text + "step 20 DelayStep 1\nicon junk\nRoomTaskComplete 0 0 7";
+}
 
 /// A lobby whose camera arrives and whose conversations end at once.
 struct FakeLobby : FakeRoomHost, IRoomCast {
-    void PlaceTobrin(Vec2) override {}
-    void SetTobrinPlaces(std::vector<Vec2>, Vec2) override {}
-    void TurnTobrin(bool) override {}
-    void PlayTobrinGesture(std::string_view) override {}
-    void StartTobrinWork(ChefWork, bool) override {}
-    void PlaceRuvizavedu(Vec2) override {}
-    void ShowRuvizavedu(int) override {}
-    void AddReceptionist(Object& spot) override { spot.Add<SpriteRenderer>("ui/heart"); }
+    void Place(std::string_view, Vec2) override {}
+    void Place(std::string_view character, Object& post) override {
+        EXPECT_EQ(character, cast_id::kEmma);
+        post.Add<SpriteRenderer>("ui/heart");
+    }
+    void ShowPose(std::string_view, std::string_view) override {}
+    void StartConversation(std::string_view) override { topMenu = true; }
     Task<> ShowStoryAfterWork(int id) override {
         EXPECT_TRUE(Global<Localization>().HasKey(fmt::format("OtherConversation_{}", id + 1))) << id;
         if (storiesFail) throw std::runtime_error("no story");
         co_return;
     }
-    void StartEmmaConversation() override { topMenu = true; }
-    void StartRuvizaveduConversation() override { topMenu = true; }
+    void SetTobrinPlaces(std::vector<Vec2>, Vec2) override {}
+    void TurnTobrin(bool) override {}
+    void StartTobrinWork(ChefWork, bool) override {}
 
     bool storiesFail = false;
 };
@@ -56,7 +66,7 @@ protected:
     static constexpr int kStars = 100;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
-        Hearts::Instance().SetTotalStar(kStars);
+        Global<Hearts>().SetTotalStar(kStars);
         PrologDataUtils::SetPrologComplete();
     }
 
@@ -83,7 +93,7 @@ protected:
     }
 
     RoomController& Room(int index = 0) { return loaders.at(index)->GetRoomController(); }
-    static int Stars() { return Hearts::Instance().TotalStar(); }
+    static int Stars() { return Global<Hearts>().TotalStar(); }
 
     void StartTask(int roomIndex, int task, int cost) {
         lobby.topMenu = false;
@@ -148,6 +158,15 @@ protected:
         Open();
         EXPECT_EQ(LookOf(roomIndex), after) << "another room after a restart";
         EXPECT_EQ(Stars(), stars - task.starRequire);
+    }
+
+    void ExpectRefused(const RoomEntry& entry, const std::string& text, std::string_view message) {
+        try {
+            BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], entry, {}, SplitDataLines(text, "bad.room"));
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
     }
 
     FakeLobby lobby;
@@ -294,11 +313,10 @@ TEST_F(Rooms, RestylingChangesWhatMatchesAndCancellingChangesNothing) {
 }
 
 TEST_F(Rooms, AChainedTaskFollowsForNothingAndBothAreSaved) {
-    std::string text = kRoomHead + "fixture desk_chair from 13\n";
-    text += "step 1 AddObjectToRoom steps\nicon junk\nDoNextStep\n";
+    std::string text = kRoomHead + "step 1 AddObjectToRoom steps\nicon junk\nDoNextStep\n";
     for (int id = 2; id < 20; ++id) text += fmt::format("step {} DelayStep 3\nicon junk\nActivateTopMenu\n", id);
     text += "step 20 DelayStep 1\nicon junk\nRoomTaskComplete 0 0 7";
-    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], {Ref(lobby), Ref(lobby), {}},
+    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], kPlainRoom, {Ref(lobby), Ref(lobby), {}},
                                      SplitDataLines(text, "chain.room"));
     lobby.topMenu = false;
     TaskPayment::Pay(1);
@@ -325,15 +343,48 @@ TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
         {"step 20 DelayStep 1\nicon junk\nActivateTopMenu", "bad.room:6: RoomTaskComplete belongs on the last step"},
         {"step 2 AddDependedSkinableObjectToRoom rug follows 1", "bad.room:6: it must follow an earlier step"},
         {"step 1 DelayStep 1\nicon junk\nDoNextStep", "bad.room:6: a hook of the step names step 2"},
+        {"step 1 DelayStep 1\nicon junk\nActivateTopMenu key wall", "bad.room:6: the room plays no scene 'wall'"},
         {"", "R1.room: task 1 has no step"},
     };
-    for (const auto& [text, message] : cases) {
-        try {
-            BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], {}, SplitDataLines(kRoomHead + text, "bad.room"));
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const AssetError& error) {
-            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
-        }
+    for (const auto& [text, message] : cases) ExpectRefused(kPlainRoom, kRoomHead + text, message);
+}
+
+TEST_F(Rooms, WhatTheCodeOfARoomNamesMustBeInItsFile) {
+    const RoomEntry& reception = RoomEntryFor("R1");
+    const std::string withFixtures = kRoomHead + "fixture windows\nfixture desk_chair\n";
+    ExpectRefused(reception, kRoomHead + WaitingSteps(1), "R1.room: there is no fixture 'windows'");
+    ExpectRefused(reception, withFixtures + WaitingSteps(1), "R1.room: there is no point 'chef_first_launch'");
+    const std::string points = "point chef_first_launch 0 0\npoint receptionist 0 0\n";
+    BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], reception, {},
+              SplitDataLines(withFixtures + points + WaitingSteps(1), "good.room"));
+}
+
+TEST_F(Rooms, EveryRoomOfTheCatalogueHasAnEntryAndAnyOtherStopsTheLobby) {
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms())
+        EXPECT_EQ(RoomEntryFor(room.roomId).roomId, room.roomId);
+
+    Provide<RoomsConfig>(std::make_unique<RoomsConfig>(SplitDataLines("room R1 20\nroom Attic 0\n", "catalogue.txt")));
+    try {
+        AddBuilding(Root().AddChild("Building"), Ref(lobby), Ref(lobby));
+        ADD_FAILURE() << "a room without an entry was loaded";
+    } catch (const AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find("room Attic has no entry"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(Rooms, TheTopMenuComesBackAfterTheDelayOfTheRoomsEntry) {
+    for (const auto& [task, delay] : {std::pair{1, 0.f}, {2, 1.f}}) {
+        SCOPED_TRACE(delay);
+        const RoomEntry entry{"R1", &AddController<RoomController>, {}, delay, {}, {}};
+        RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], entry, {Ref(lobby), Ref(lobby), {}},
+                                         SplitDataLines(kRoomHead + WaitingSteps(1), "wait.room"));
+        lobby.topMenu = false;
+        room.RoomTask(task);
+        WaitUntil([&] { return room.IsTaskCompleted(task); });
+        RunFor(0.5f);
+        EXPECT_EQ(lobby.topMenu, delay == 0);
+        RunFor(0.6f);
+        EXPECT_TRUE(lobby.topMenu);
     }
 }
 

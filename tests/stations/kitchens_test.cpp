@@ -41,9 +41,9 @@ protected:
         // Not through `OpenLevel`, which buys what the shop recommends.
         KeepLevelsQuiet();
         driver::OpenLobbyBefore(GetDriver(), kitchen.sceneName, lastLevel);
-        if (Hearts::Instance().Lives() == 0) Hearts::Instance().HeartsGain();
+        if (Global<Hearts>().Lives() == 0) Global<Hearts>().HeartsGain();
         RestaurantPreparing(kitchen.sceneName).PlayRestaurant();
-        Await([] { return MainRestaurantReferenceHolder::Find() && Level().State() != GameplayState::Init; });
+        Await([] { return IMainRestaurant::instance() && Level().State() != GameplayState::Init; });
         Play("gone LoadingScreen");
         for (const SpotRulePtr& rule : kitchen.spots) EXPECT_EQ(SpotsOf(*rule), rule->Count()) << rule->Spots();
         for (const SpotList* list : FindAll<SpotList>(nullptr)) {

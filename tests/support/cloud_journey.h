@@ -54,7 +54,7 @@ protected:
     /// Ann has signed in on the first device with 777 coins; the second starts empty.
     void LeaveASaveInTheCloud() {
         Play("until SignIn");
-        Hearts::Instance().SetTotalCoin(777);
+        Global<Hearts>().SetTotalCoin(777);
         Connect();
         MoveTo(second);
     }

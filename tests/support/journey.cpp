@@ -39,8 +39,7 @@ driver::Driver& Journey::GetDriver() {
     if (!running) {
         running = std::make_unique<driver::Driver>(options, printed);
         options.savedValues.clear();
-        if (!asksForConsent)
-            SceneManagement::instance().onPreSceneLoaded.Subscribe(&Runtime::Current(), DeclineConsent);
+        if (!asksForConsent) Global<SceneManagement>().onPreSceneLoaded.Subscribe(&Runtime::Current(), DeclineConsent);
         if (!showsInterstitials) Adverts().interstitialScreen.scripted = platform::AdViewing::WatchedToEnd;
     }
     return *running;

@@ -70,7 +70,7 @@ protected:
         Play("gone LoadingScreen");
     }
 
-    static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
+    static IMainRestaurant& Level() { return *IMainRestaurant::instance(); }
     static int Served() { return RulesOf(Level()).Progress().WaitersServed; }
     /// The active objects of that name.
     static int CountOf(std::string_view name) {

@@ -36,10 +36,10 @@ protected:
     /// Does nothing until the level is lost and the first fail panel takes taps.
     void AwaitLoss() { Play("until FirstFailBoostUi 300; wait 1"); }
     void AwaitPlay() {
-        Await([] { return MainRestaurantReferenceHolder::Find() && Level().State() == GameplayState::BaseGameplay; });
+        Await([] { return IMainRestaurant::instance() && Level().State() == GameplayState::BaseGameplay; });
     }
     void AwaitLobby() {
-        Await([] { return !MainRestaurantReferenceHolder::Find(); });
+        Await([] { return !IMainRestaurant::instance(); });
         Play("wait 2");
     }
 
@@ -49,10 +49,10 @@ protected:
         while (IsShown("InAppPanel") || IsShown("NewAdCanvas")) Play("wait 0.6; tap Close; wait 0.6");
     }
 
-    static IMainRestaurant& Level() { return MainRestaurantReferenceHolder::Get(); }
-    static Hearts& Wallet() { return Hearts::Instance(); }
-    static int Stock(BoostType type) { return BoostsIngameData::Instance().GetBoostAmount(type); }
-    static void Give(BoostType type, int amount) { BoostsIngameData::Instance().ChangeBoostsAmount(type, amount); }
+    static IMainRestaurant& Level() { return *IMainRestaurant::instance(); }
+    static Hearts& Wallet() { return Global<Hearts>(); }
+    static int Stock(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
+    static void Give(BoostType type, int amount) { Global<BoostsIngameData>().ChangeBoostsAmount(type, amount); }
 
     std::vector<LevelCompletionStatus> leaves;
 };

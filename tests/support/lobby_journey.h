@@ -39,7 +39,7 @@ protected:
         return count;
     }
 
-    static int Stars() { return Hearts::Instance().TotalStar(); }
+    static int Stars() { return Global<Hearts>().TotalStar(); }
 
     std::deque<int> counts;
 };

@@ -42,7 +42,7 @@ void MeasureHitches() {
     Runtime::Current().On(Phase::Input).Subscribe(&watch, [&] { start = ThreadMilliseconds(); });
     Runtime::Current().On(Phase::EndOfFrame).Subscribe(&watch, [&] {
         if (Time::Frame() % kFramesToADrawing == 0) Global<Window>().Draw();
-        if (!SceneManagement::instance().IsScreenCovered()) times.push_back(ThreadMilliseconds() - start);
+        if (!Global<SceneManagement>().IsScreenCovered()) times.push_back(ThreadMilliseconds() - start);
     });
     player.Run("journey 2");
     Report("worst_frame_ms", std::ranges::max(times));

@@ -56,7 +56,7 @@ void MeasureDrawing(driver::Driver& player) {
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) Boosts::ApplyBoost(type);
     Global<Window>().Capture();  // Waits for the atlases.
     int drawCalls = 0;
-    for (int step = 1; !MainRestaurantReferenceHolder::Get().Result(); ++step) {
+    for (int step = 1; !IMainRestaurant::instance()->Result(); ++step) {
         if (step % kStepsBetweenServeAll == 0) Boosts::ApplyBoost(BoostType::ServeAll);
         drawCalls = std::max(drawCalls, Global<Window>().Draw().drawCalls);
         driver::CookOneStep(player);

@@ -31,7 +31,7 @@ void StartOnce() {
     game.PreloadArt();
     game.Run(2 * Game::kFrameSeconds);
     Global<Window>().Capture();
-    for (int frame = 0; !Scenes().Find(scene_names::kMainMenu) || SceneManagement::instance().IsSwitching(); ++frame) {
+    for (int frame = 0; !Scenes().Find(scene_names::kMainMenu) || Global<SceneManagement>().IsSwitching(); ++frame) {
         if (frame == kMostFrames) throw std::runtime_error("the main menu did not open");
         game.Step();
     }

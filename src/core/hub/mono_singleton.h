@@ -14,16 +14,13 @@ void KeepAcrossScenes(Object& host);
 void RefuseSecond(Component& second, const std::type_info& type);
 }  // namespace singletons
 
-/// The base of a component that exists once and survives scene loads. A service that needs no hooks and no objects
-/// is simply a `Global<T>()`.
+/// The base of a service that needs the frame's hooks or objects of its own: a component that exists once and
+/// survives scene loads. It is reached like any other service, by `Global<T>()`, which makes it if there is none yet.
 template <class T>
 class MonoSingleton : public Component {
 public:
-    /// Makes the component if there is none yet.
-    static T& Instance() {
-        if (!HasInstance()) singletons::MakeHost(typeid(T)).Add<T>();
-        return *Global<Ref<T>>();
-    }
+    static constexpr bool kMakesItsOwnGlobal = true;
+
     static bool HasInstance() { return static_cast<bool>(Global<Ref<T>>()); }
 
 protected:
@@ -31,6 +28,14 @@ protected:
     virtual void DoOnAwake() {}
 
 private:
+    template <class U>
+    friend U& engine::Global();
+
+    static T& MakeGlobal() {
+        if (!HasInstance()) singletons::MakeHost(typeid(T)).Add<T>();
+        return *Global<Ref<T>>();
+    }
+
     void Awake() final {
         if (HasInstance()) return singletons::RefuseSecond(*this, typeid(T));
         Global<Ref<T>>() = static_cast<T*>(this);

@@ -3,6 +3,7 @@
 // What the scene switcher needs to know of the scenes that it loads.
 
 #include <string>
+#include "core/hub/mono_singleton.h"
 
 namespace vantorel {
 
@@ -30,8 +31,8 @@ public:
 enum class ShopTeamMenu { Shop, Team, Skins };
 
 /// The lobby, which stays loaded under a level and under the shop. The level, its rules and the shop lie below the
-/// lobby, and reach it through this.
-class ILobbyScene : public ISceneContent {
+/// lobby, and reach it through this: `ILobbyScene::instance()`.
+class ILobbyScene : public ISceneContent, public SceneSingleton<ILobbyScene> {
 public:
     /// Stores where the camera and the head chef are, as a level is prepared.
     virtual void SaveView() {}

@@ -39,10 +39,6 @@ bool LowEndDevice::IsLowEndDevice() {
     return Global<platform::Device>().SystemMemoryMb() <= kLowEndMemoryMb;
 }
 
-SceneManagement& SceneManagement::instance() {
-    return Global<SceneManagement>();
-}
-
 bool SceneManagement::IsScreenCovered() const {
     return IsSwitching() || (loadingScreen && loadingScreen->GetObject().IsActiveSelf());
 }

@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "core/scenes/scene_contracts.h"
+#include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 
 namespace vantorel {
@@ -18,13 +19,11 @@ bool IsLowEndDevice();
 
 /// The one place that switches scenes, behind the loading screen. Switches run one at a time, and asking for the one
 /// under way joins it. Each answers whether it succeeded; one that fails takes the player back to the lobby, or leaves
-/// them where they were if there is none.
+/// them where they were if there is none. Reached through `Global<SceneManagement>()`.
 class SceneManagement : public Owner {
 public:
     /// The template of the loading screen, which has a LoadingScreenView on its root.
     static constexpr char kLoadingScreen[] = "LoadingScreen";
-
-    static SceneManagement& instance();
 
     Task<bool> LoadMainMenu();
     /// Loads the lobby or, if it is loaded under another scene, shows it again at once.

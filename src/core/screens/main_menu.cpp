@@ -58,7 +58,7 @@ void ReportPlayClick() {
 }
 
 void OpenLobby() {
-    SceneManagement::instance().OpenLobby();
+    Global<SceneManagement>().OpenLobby();
 }
 
 /// A debug build shows its version from here on, over every scene.
@@ -87,7 +87,7 @@ void MainMenu::RestartApplication() {
 
 Task<> MainMenu::Reopen() {
     Global<MenuVisits>().isExist = false;
-    return SceneManagement::instance().LoadMainMenu();
+    return Global<SceneManagement>().LoadMainMenu();
 }
 
 void MainMenu::Awake() {
@@ -156,7 +156,7 @@ void MainMenu::UpdateSigninButtons() {
 }
 
 void MainMenu::PlayButtonClicked() {
-    Hearts::Instance().InfiniteLivesRewarded = false;
+    Global<Hearts>().InfiniteLivesRewarded = false;
     ReportPlayClick();
     if (Global<AdsSettings>().InterstitialPlayFlag) {
         Global<Adverts>().ShowInterstitialAd(OpenLobby, OpenLobby);
@@ -168,7 +168,7 @@ void MainMenu::PlayButtonClicked() {
 void MainMenu::PlayButtonClickedWithInfiniteLives() {
     playWithLivesButton->SetInteractable(false);
     const auto videoCallback = [] {
-        Hearts::Instance().InfiniteLivesRewarded = true;
+        Global<Hearts>().InfiniteLivesRewarded = true;
         ReportPlayClick();
         OpenLobby();
     };

@@ -46,7 +46,7 @@ Task<CloudReply> PostAndWait(std::string scriptName, Form form) {
 void GrantSignInReward() {
     if (GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) return;
     GPrefs::SetBool(Constant::HasFacebookLoginRewardCollected, true);
-    Hearts::Instance().AddStars(DatabaseManager::kSignInStars);
+    Global<Hearts>().AddStars(DatabaseManager::kSignInStars);
 }
 
 }  // namespace

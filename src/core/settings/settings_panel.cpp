@@ -35,7 +35,7 @@ Object& AddRow(Object& column, std::string name, Sprite icon, std::string_view k
 }
 
 void ReturnToLobby() {
-    SceneManagement::instance().OpenLobby();
+    Global<SceneManagement>().OpenLobby();
     Global<Input>().SetMultiTouchEnabled(true);
 }
 
@@ -114,7 +114,7 @@ void SettingsPanel::GoToLobby() {
     GetEvent<GoToLobbyGameEvent>().InvokeForGlobal();
     if (const auto manager = Global<AppFacade>().CurrentPopupManager()) manager->RemoveAll(true);
     if (SceneManagement::FindLobby()) {
-        SceneManagement::instance().UnloadScene(Scenes().Active(), ReturnToLobby);
+        Global<SceneManagement>().UnloadScene(Scenes().Active(), ReturnToLobby);
     } else {
         ReturnToLobby();
     }

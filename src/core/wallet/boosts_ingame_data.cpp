@@ -17,10 +17,6 @@ std::string UnlimitedKey(BoostType type) {
 
 }  // namespace
 
-BoostsIngameData& BoostsIngameData::Instance() {
-    return Global<BoostsIngameData>();
-}
-
 int BoostsIngameData::GetBoostAmount(BoostType type) const {
     return DataUtils::GetBoostAmount(type);
 }

@@ -9,8 +9,6 @@ namespace vantorel {
 /// The player's stock of boosters. It reads the save store at every question, so a restored save shows at once.
 class BoostsIngameData {
 public:
-    static BoostsIngameData& Instance();
-
     int GetBoostAmount(BoostType type) const;
     /// There is one in stock, or it is unlimited.
     bool CanUse(BoostType type) const { return GetBoostAmount(type) > 0 || IsUnlimitedNow(type); }

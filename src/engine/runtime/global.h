@@ -33,6 +33,9 @@ T* FindGlobal() {
 /// it replaces lives on until the runtime ends.
 template <class T, class Backend>
 Backend& Provide(std::unique_ptr<Backend> instance) {
+    // The runtime ends the backend through a T*, which destroys only the T part of anything else.
+    static_assert(std::is_same_v<T, Backend> || std::has_virtual_destructor_v<T>,
+                  "an interface given a backend through Provide needs a virtual destructor");
     Backend& backend = *instance;
     T* stored = instance.release();
     globals::Store(globals::SlotOf<T>(), stored, [](void* p) { delete static_cast<T*>(p); });
@@ -40,14 +43,20 @@ Backend& Provide(std::unique_ptr<Backend> instance) {
 }
 
 /// The one T of the running Runtime, made on first use. This stands in for statics: every instance ends with the
-/// runtime, the newest first, so a test can quit the game and start it again.
+/// runtime, the newest first, so a test can quit the game and start it again. A type that lives elsewhere, such as a
+/// component on an object kept across scenes, says so with `kMakesItsOwnGlobal` and finds or makes itself in a
+/// `static T& MakeGlobal()` that it shows only to this function.
 template <class T>
 T& Global() {
-    if (T* instance = FindGlobal<T>()) return *instance;
-    if constexpr (std::is_default_constructible_v<T>) {
-        return Provide<T>(std::make_unique<T>());
+    if constexpr (requires { requires T::kMakesItsOwnGlobal; }) {
+        return T::MakeGlobal();
     } else {
-        globals::ThrowNotProvided(typeid(T));
+        if (T* instance = FindGlobal<T>()) return *instance;
+        if constexpr (std::is_default_constructible_v<T>) {
+            return Provide<T>(std::make_unique<T>());
+        } else {
+            globals::ThrowNotProvided(typeid(T));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hub/mono_singleton.h"
 #include "engine/base/geometry.h"
 #include "level/engine/gameplay_events.h"
 #include "level/engine/level_types.h"
@@ -52,9 +53,10 @@ struct CustomWaiter {
     std::optional<float> customElapsedTime;
 };
 
-/// The running level as stations, boosters, the HUD and tutorials see it. Dishes are the values of the restaurant's
+/// The running level as stations, boosters, the HUD and tutorials see it, through `IMainRestaurant::instance()`, which
+/// is empty while no level runs. Dishes are the values of the restaurant's
 /// `Items` enumeration. Its goals, pay, combo and HUD are its rules, which level_rules reaches through `Rules()`.
-class IMainRestaurant : public IRestaurantGameplayEventsSender {
+class IMainRestaurant : public IRestaurantGameplayEventsSender, public SceneSingleton<IMainRestaurant> {
 public:
     /// Station timers stop on true and go on on false.
     Signal<bool> pauseTimer;
@@ -114,16 +116,5 @@ public:
 protected:
     ~IMainRestaurant() = default;
 };
-
-/// How everything in a level's scene reaches the level.
-namespace MainRestaurantReferenceHolder {
-void Create(IMainRestaurant& level);
-/// Does nothing when another level has taken this one's place.
-void Release(const IMainRestaurant& level);
-/// Null while no level runs.
-IMainRestaurant* Find();
-/// Throws while no level runs.
-IMainRestaurant& Get();
-}  // namespace MainRestaurantReferenceHolder
 
 }  // namespace vantorel

@@ -82,7 +82,7 @@ void DifficultySegmentation(const std::string& restaurant, int levelNumber, Leve
 void ReportMilestones() {
     const int wins = DataUtils::GetTotalsLevelsPlayed();
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::UserData,
-                                  {{"CurrentLevel", wins}, {"CurrentGems", Hearts::Instance().TotalGems()}});
+                                  {{"CurrentLevel", wins}, {"CurrentGems", Global<Hearts>().TotalGems()}});
     OfferCrossPromotions(wins);
 
     auto& device = Global<platform::StoredSettings>();

@@ -5,6 +5,7 @@
 #include "core/model/orders_table.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/scenes/level_presence.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
@@ -46,16 +47,14 @@ RestaurantLevel::RestaurantLevel(const KitchenRecord& kitchen)
       parts(std::make_unique<Parts>()),
       currentLevelOfGame(RestaurantPreparing::LevelToPlayIn(this->sceneName)) {}
 
-RestaurantLevel::~RestaurantLevel() {
-    // Not in OnDestroy: stations may still ask for the level in theirs.
-    MainRestaurantReferenceHolder::Release(*this);
-}
+RestaurantLevel::~RestaurantLevel() = default;
 
 void RestaurantLevel::Awake() {
-    MainRestaurantReferenceHolder::Create(*this);
+    PublishInstance();
+    LevelPresence::Announce(*this);
     rules->Awake();
     const int lives = DataUtils::GetHeartsCount();
-    Hearts::Instance().HeartsLoose();
+    Global<Hearts>().HeartsLoose();
     lifeTaken = DataUtils::GetHeartsCount() < lives;
     if (!openedMark.empty() && GPrefs::ClaimOnce(openedMark)) FirebaseManager::SendIfAgreed(openedEvent);
 }
@@ -68,7 +67,7 @@ void RestaurantLevel::Start() {
 Task<> RestaurantLevel::RunOpening() {
     try {
         InitLevel();
-        co_await Until([] { return !SceneManagement::instance().IsSwitching(); });
+        co_await Until([] { return !Global<SceneManagement>().IsSwitching(); });
         const bool withGoalPanel =
             DataUtils::GetTotalsLevelsPlayed() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed;
         std::vector<Task<>> intro = rules->Opening(withGoalPanel);
@@ -77,7 +76,7 @@ Task<> RestaurantLevel::RunOpening() {
     } catch (...) {
         if (leaving) co_return;
         ReportFault(std::current_exception());
-        if (lifeTaken) Hearts::Instance().HeartsGain();
+        if (lifeTaken) Global<Hearts>().HeartsGain();
         GoToLobby();
     }
 }
@@ -143,7 +142,7 @@ void RestaurantLevel::ContinueGame() {
 
 void RestaurantLevel::AnnounceLeave(LevelCompletionStatus status) {
     if (std::exchange(leaveAnnounced, true)) return;
-    BoostsIngameData::Instance().TakeBackLentBoost();
+    Global<BoostsIngameData>().TakeBackLentBoost();
     GetEvent<LeaveRestaurantEvent>().InvokeForGlobal({status});
 }
 
@@ -159,14 +158,14 @@ bool RestaurantLevel::BeginLeaving() {
 
 void RestaurantLevel::GoToLobby(std::function<void()> then) {
     if (!BeginLeaving()) return;
-    SceneManagement::instance().UnloadScene(GetObject().GetScene(), [then = std::move(then)] {
-        SceneManagement::instance().OpenLobby();
+    Global<SceneManagement>().UnloadScene(GetObject().GetScene(), [then = std::move(then)] {
+        Global<SceneManagement>().OpenLobby();
         if (then) then();
     });
 }
 
 void RestaurantLevel::TryAgain() {
-    if (BeginLeaving()) SceneManagement::instance().ReloadActiveScene();
+    if (BeginLeaving()) Global<SceneManagement>().ReloadActiveScene();
 }
 
 }  // namespace vantorel

@@ -13,7 +13,6 @@
 #include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/tables/csv_loading_service.h"
-#include "engine/scene/search.h"
 #include "level/engine/level_events.h"
 
 namespace vantorel {
@@ -23,10 +22,6 @@ const RestaurantsConfig::Entry& EntryOf(const std::string& restaurantName) {
     const auto* entry = RestaurantsConfig::GetRestaurantByName(restaurantName);
     if (!entry) throw std::invalid_argument("No restaurant is called " + restaurantName);
     return *entry;
-}
-
-ILobbyScene* Lobby() {
-    return FindInScenes<ILobbyScene>(Inactive::Include);
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ int RestaurantPreparing::LevelToPlayIn(const std::string& restaurantName) {
 
 bool RestaurantPreparing::PrepareRestaurant() const {
     if (!targetRestaurant || DataUtils::GetHeartsCount() <= 0) return false;
-    if (ILobbyScene* lobby = Lobby()) lobby->SaveView();
+    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->SaveView();
     Global<CsvLoadingService>().EnsureRestaurantCsv();
     AppModel& model = Global<AppModel>();
     model.SetLevelData(model.RestaurantCSV.Table<LevelsTable>().Level(LevelToPlayIn(*targetRestaurant)));
@@ -57,7 +52,7 @@ bool RestaurantPreparing::PrepareRestaurant() const {
 
 bool RestaurantPreparing::LoadResturantOpener() const {
     if (!PrepareRestaurant()) return false;
-    if (ILobbyScene* lobby = Lobby()) lobby->OpenLevelCover(LevelToPlayIn(*targetRestaurant), *targetRestaurant);
+    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->OpenLevelCover(LevelToPlayIn(*targetRestaurant), *targetRestaurant);
     return true;
 }
 
@@ -71,8 +66,8 @@ void RestaurantPreparing::StartPreparedLevel(const std::string& restaurantName) 
     // The name may belong to the cover, which is about to close.
     const std::string scene = restaurantName;
     if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(true);
-    SceneManagement::instance().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
-    if (ILobbyScene* lobby = Lobby()) lobby->OnOpenRestaurant();
+    Global<SceneManagement>().LoadAddressableSceneAsync(scene, LoadSceneMode::Additive);
+    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->OnOpenRestaurant();
     ReportCoverEvent(NewFirebaseEvents::level_start);
     GetEvent<RestaurantStartOpenEvent>().InvokeForGlobal();
 }

@@ -54,7 +54,7 @@ void Announce(Object& icon, BoostType type, Vec2 spawnPoint) {
     const Vec2 spot = canvas.ToLocal(spawnPoint);
     Shout(canvas, LocalizationConsts::Shop::BoostNameKey(type), 46, spot + kNameOffset, kNameSeconds);
     SoundManager::PlaySFXSound("BoostChosen");
-    VFXSystem::Instance().PlayOneShot("WaiterHighlight", icon);
+    Global<VFXSystem>().PlayOneShot("WaiterHighlight", icon);
 }
 
 /// Flies the icon to where it stands now, from `shift` places right of the middle of the screen.
@@ -74,7 +74,7 @@ Tween DeliverBoostToPosition(Object& icon, BoostType type, float delay = 0, floa
         .AppendCallback([&icon, place] {
             // The window may have changed its size meanwhile.
             icon.SetPosition(place);
-            VFXSystem::Instance().PlayOneShot("GoalHit", icon);
+            Global<VFXSystem>().PlayOneShot("GoalHit", icon);
         });
 }
 
@@ -121,7 +121,7 @@ void SpendBoostOn(Object& target, BoostType type) {
     icon.SetSorting(layer::kCoinLayer);
     DeliverBoostToPosition(icon, type).OnComplete([&icon] {
         icon.Require<Image>().SetEnabled(false);
-        VFXSystem::Instance().PlayOneShot("ButtonBoost", icon, [&icon] { icon.Destroy(); });
+        Global<VFXSystem>().PlayOneShot("ButtonBoost", icon, [&icon] { icon.Destroy(); });
     });
 }
 

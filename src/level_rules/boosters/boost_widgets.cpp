@@ -38,7 +38,7 @@ void BoostStockMark::OnEnable() {
 }
 
 void BoostStockMark::Refresh() {
-    const int amount = BoostsIngameData::Instance().GetBoostAmount(type);
+    const int amount = Global<BoostsIngameData>().GetBoostAmount(type);
     amountText->SetText(std::to_string(amount));
     Object& dot = *amountText->GetObject().Parent();
     dot.SetActive(amount > 0);

@@ -8,8 +8,8 @@
 namespace vantorel {
 
 void Boosts::ApplyBoost(BoostType type, bool freeApply) {
-    IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
-    BoostsIngameData& stock = BoostsIngameData::Instance();
+    IMainRestaurant& level = *IMainRestaurant::instance();
+    BoostsIngameData& stock = Global<BoostsIngameData>();
     stock.MarkUsed(type);
     if (!freeApply) stock.ChangeBoostsAmount(type, -1);
     level.ApplyBooster(type);
@@ -18,7 +18,7 @@ void Boosts::ApplyBoost(BoostType type, bool freeApply) {
 
 void Boosts::ApplyUnlimitedBoosts() {
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
-        if (BoostsIngameData::Instance().IsUnlimitedNow(type)) MainRestaurantReferenceHolder::Get().ApplyBooster(type);
+        if (Global<BoostsIngameData>().IsUnlimitedNow(type)) IMainRestaurant::instance()->ApplyBooster(type);
     }
 }
 

@@ -6,10 +6,10 @@
 namespace vantorel::BoostsBuyManager {
 
 bool BuyBoosts(BoostType boostType, int boostsAmount, int gemsCost) {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (wallet.TotalGems() < gemsCost) return false;
     wallet.AddGems(-gemsCost);
-    BoostsIngameData::Instance().ChangeBoostsAmount(boostType, boostsAmount);
+    Global<BoostsIngameData>().ChangeBoostsAmount(boostType, boostsAmount);
     return true;
 }
 

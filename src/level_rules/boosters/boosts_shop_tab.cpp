@@ -66,14 +66,14 @@ private:
     }
 
     void SetAmountText() {
-        boostAmountText->SetKey("boost_you_have", BoostsIngameData::Instance().GetBoostAmount(boostType));
+        boostAmountText->SetKey("boost_you_have", Global<BoostsIngameData>().GetBoostAmount(boostType));
     }
 
     void BuyBoosts() {
         if (!BoostsBuyManager::BuyBoosts(boostType)) return onPurchaseFail();
         SoundManager::PlaySFXSound(AllAudioType::WaiterUpgraded);
         Bounce(boostImage, {0.35f, 0.35f}, 0.5f, 5);
-        VFXSystem::Instance().PlayAt("Celebration", boostImage->WorldPosition(), [image = boostImage] {
+        Global<VFXSystem>().PlayAt("Celebration", boostImage->WorldPosition(), [image = boostImage] {
             if (image) image->Require<ShimmerVFX>().DoAnimation(0);
         });
     }

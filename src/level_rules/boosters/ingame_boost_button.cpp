@@ -24,7 +24,7 @@ constexpr Vec2 kNamePlace{0, -160};
 constexpr float kCometSeconds = 0.45f;
 
 void OnShopCloseCallback() {
-    if (auto* level = MainRestaurantReferenceHolder::Find()) level->SetPauseState(RestaurantPausable::None);
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::None);
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ IngameBoostButton& IngameBoostButton::Make(Object& parent, BoostType boostType) 
 }
 
 void IngameBoostButton::OnClick() {
-    if (BoostsIngameData::Instance().CanUse(boostType)) return Boosts::ApplyBoost(boostType);
-    MainRestaurantReferenceHolder::Get().SetPauseState(RestaurantPausable::All);
+    if (Global<BoostsIngameData>().CanUse(boostType)) return Boosts::ApplyBoost(boostType);
+    IMainRestaurant::instance()->SetPauseState(RestaurantPausable::All);
     GetEvent<OpenInAppPanelEvent>().InvokeForGlobal(
         {.tabToShow = InAppPanelTab::Boosts, .closeCallback = OnShopCloseCallback});
 }
@@ -50,11 +50,11 @@ void IngameBoostButton::OnClick() {
 void IngameBoostButton::OnBoostActivated(BoostType type) {
     if (type != boostType) return;
     Bounce(icon, {0.6f, 0.6f}, 0.5f, 4);
-    VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
+    Global<VFXSystem>().PlayOneShot("ButtonBoost", GetObject());
     Shout(ui::CanvasOf(GetObject()), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace, 0.6f);
-    for (const Waiter* waiter : MainRestaurantReferenceHolder::Get().WaitingCustomers()) {
+    for (const Waiter* waiter : IMainRestaurant::instance()->WaitingCustomers()) {
         const Vec2 bubble = waiter->View().Bubble().FillBar().WorldPosition();
-        VFXSystem::Instance().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);
+        Global<VFXSystem>().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);
     }
 }
 

@@ -91,13 +91,13 @@ void PregameBoostButtonsUi::Choose(BoostType type) {
 }
 
 void PregameBoostButtonsUi::OnButtonClicked(BoostType type) {
-    if (BoostsIngameData::Instance().IsUnlimitedNow(type)) return;
+    if (Global<BoostsIngameData>().IsUnlimitedNow(type)) return;
     if (IsChosen(type)) return RemoveBoost(type);
     SelectOrOffer(type);
 }
 
 void PregameBoostButtonsUi::SelectOrOffer(BoostType type) {
-    if (BoostsIngameData::Instance().CanUse(type)) {
+    if (Global<BoostsIngameData>().CanUse(type)) {
         FirebaseEventsSender::SendBoosterClickedInPlayPopupEvent(type);
         SelectBoost(type);
     } else {
@@ -131,12 +131,12 @@ void PregameBoostButtonsUi::SelectRandomBoost() {
 }
 
 void PregameBoostButtonsUi::GiveVideoReward(BoostType type) {
-    BoostsIngameData& inventory = BoostsIngameData::Instance();
+    BoostsIngameData& inventory = Global<BoostsIngameData>();
     const bool isFeature = GetSpecialGameplayFeature(type) != SpecialGameplayFeature::NoFeature;
     const bool isOfUse = isFeature ? !inventory.IsUnlimitedNow(type) && !IsChosen(type)
                                    : IsUnlocked(type) && inventory.GetBoostAmount(type) == 0;
     if (!isOfUse) {
-        Hearts::Instance().SetTotalCoin(Hearts::Instance().TotalCoin() + kVideoCoins);
+        Global<Hearts>().SetTotalCoin(Global<Hearts>().TotalCoin() + kVideoCoins);
         return InfoCanvas::ShowInfo(Translate("boost_video_coins", kVideoCoins));
     }
     if (isFeature) {
@@ -153,7 +153,7 @@ PregameBoostApplierImmediately& PregameBoostApplierImmediately::Make(Object& par
 }
 
 bool PregameBoostApplierImmediately::IsChosen(BoostType type) const {
-    return HasFlag(MainRestaurantReferenceHolder::Get().SpecialFeature(), GetSpecialGameplayFeature(type));
+    return HasFlag(IMainRestaurant::instance()->SpecialFeature(), GetSpecialGameplayFeature(type));
 }
 
 void PregameBoostApplierImmediately::Choose(BoostType type) {

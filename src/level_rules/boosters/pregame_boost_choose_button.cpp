@@ -106,7 +106,7 @@ void PregameBoostChooseButton::AddUnlimitedTimer(Object& face) {
 }
 
 void PregameBoostChooseButton::UpdateUi(bool chosen) {
-    const BoostsIngameData& inventory = BoostsIngameData::Instance();
+    const BoostsIngameData& inventory = Global<BoostsIngameData>();
     const bool unlimited = inventory.IsUnlimitedNow(boostType);
     button->SetFrame(chosen || unlimited ? "ui/card_selected" : "ui/tile");
     boostChosenGo->SetActive(chosen && !unlimited);
@@ -126,7 +126,7 @@ void PregameBoostChooseButton::DisplayTimer(int secondsLeft) {
 void PregameBoostChooseButton::Celebrate() {
     if (!IsActiveAndEnabled()) return;
     Bounce(boostImage, {0.3f, 0.3f}, 0.45f, 5);
-    VFXSystem::Instance().PlayOneShot("ButtonBoost", GetObject());
+    Global<VFXSystem>().PlayOneShot("ButtonBoost", GetObject());
 }
 
 void AddPregameBoostClosed(Object& parent, BoostType boostType) {

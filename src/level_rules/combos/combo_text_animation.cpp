@@ -23,7 +23,7 @@ class ComboTextAnimation : public BasePoolable {
 public:
     void OnCreate() override {
         animOrigin = GetObject().AddChild("Origin");
-        particles = VFXSystem::Instance().GetEffect("ComboText", animOrigin.Get());
+        particles = Global<VFXSystem>().GetEffect("ComboText", animOrigin.Get());
         topLine = animOrigin->AddChild("TopLine");
         burst = ui::Icon(topLine, "ui/combo_burst", {.at = {-86, 0}, .size = {116, 116}});
         TweenRotation(burst->GetObject(), -360, kTurnSeconds, Ease::Linear).SetLoops(kForever);

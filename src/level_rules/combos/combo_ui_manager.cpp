@@ -69,7 +69,7 @@ void ComboUiManager::OnComboLevelChanged(int currentLevel) {
     ShowSteps(currentLevel);
     PulseHit(*bolt->Parent());
     if (currentLevel < kMaxComboLevel) return;
-    VFXSystem::Instance().PlayOneShot("X5Combo", track);
+    Global<VFXSystem>().PlayOneShot("X5Combo", track);
     Bounce(track, {0.1f, 0.3f}, 0.5f, 6);
 }
 
@@ -105,7 +105,7 @@ void ComboUiManager::AnimateComboTip(int extraCoinsAmount) {
 
 void ComboUiManager::StartEasyComboVFXIfActive() {
     if (easyComboVFX || !HasFlag(level.SpecialFeature(), SpecialGameplayFeature::EasierCombo)) return;
-    easyComboVFX = VFXSystem::Instance().GetEffect("EasyComboBar", track.Get());
+    easyComboVFX = Global<VFXSystem>().GetEffect("EasyComboBar", track.Get());
     easyComboVFX->Play();
 }
 

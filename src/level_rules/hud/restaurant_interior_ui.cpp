@@ -105,7 +105,7 @@ Object& RestaurantInteriorUI::AddGoalBar() {
     totalGoalText = ui::Value(goalFillBar->GetObject(), "Count", ui::Sized(ui::kTitle, 46), {.size = {400, 68}});
     Object& medal = ui::Box(goal, "MainGoal", {.anchor = anchor::kLeft, .size = {kBarHeight, kBarHeight}});
     mainGoal = ui::Icon(medal, LevelResources::Of(level.Data()).MainGoalSprite, {.size = medal.Size()}).GetObject();
-    hitEffect = VFXSystem::Instance().GetEffect("GoalHit", &medal);
+    hitEffect = Global<VFXSystem>().GetEffect("GoalHit", &medal);
     return goal;
 }
 
@@ -167,9 +167,9 @@ void RestaurantInteriorUI::CelebrateGoal() {
     ui::Icon(bar, "ui/check_round", {.anchor = anchor::kRight, .at = {22, 0}, .size = {88, 88}})
         .GetObject()
         .Add<Tick>();
-    VFXSystem::Instance().PlayOneShot("TopPanelGoalAchieved", bar);
+    Global<VFXSystem>().PlayOneShot("TopPanelGoalAchieved", bar);
     Object& stand = ui::Box(GetObject(), "Cheer", {.anchor = anchor::kTop, .at = {0, -kBarHeight - 70}});
-    VFXSystem::Instance().PlayOneShot("Celebration", stand);
+    Global<VFXSystem>().PlayOneShot("Celebration", stand);
     Shout(stand, "hud_goal_reached", 72, {0, 0}, 1.5f);
 }
 

@@ -73,10 +73,10 @@ void LevelEnd::Win() {
 void LevelEnd::SaveWin() {
     const int nextLevel = level.CurrentLevelOfGame() + 1;
     Guarded([&] { level_records::RecordWin(level.SceneName(), nextLevel); });
-    Guarded([] { Hearts::Instance().HeartsGain(); });
-    Guarded([] { Hearts::Instance().AddStars(1); });
-    Guarded([&] { Hearts::Instance().AddCoins(earnings.totalCoins); });
-    Guarded([&] { Hearts::Instance().AddCoins(earnings.comboCoins); });
+    Guarded([] { Global<Hearts>().HeartsGain(); });
+    Guarded([] { Global<Hearts>().AddStars(1); });
+    Guarded([&] { Global<Hearts>().AddCoins(earnings.totalCoins); });
+    Guarded([&] { Global<Hearts>().AddCoins(earnings.comboCoins); });
     Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), nextLevel, LevelCompletionStatus::Win); });
 }
 
@@ -122,7 +122,7 @@ void LevelEnd::PayLoss() {
     if (result != LevelCompletionStatus::Loss || std::exchange(lossPaid, true)) return;
     Log("TOTAL COIN = {}", TotalCoins());
     Guarded(level_records::FeedPiggyBank);
-    Hearts::Instance().AddCoins(TotalCoins());
+    Global<Hearts>().AddCoins(TotalCoins());
     Global<QuestsService>().CoinsEarned(TotalCoins());
     SendLevelEnd(false);
 }

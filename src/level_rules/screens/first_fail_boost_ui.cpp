@@ -86,7 +86,7 @@ void FirstFailBoostUi::AddButtons(Object& body) {
 
 void FirstFailBoostUi::UpdateBoostData() {
     if (decided) return;
-    const BoostsIngameData& inventory = BoostsIngameData::Instance();
+    const BoostsIngameData& inventory = Global<BoostsIngameData>();
     const int owned = inventory.GetBoostAmount(data.booster);
     const bool mustBuy = !inventory.CanUse(data.booster);
     boostAmountText->SetText(owned > 0 ? fmt::format("×{}", owned) : "");
@@ -102,7 +102,7 @@ void FirstFailBoostUi::OnCloseClicked() {
 
 void FirstFailBoostUi::OnContinueClick() {
     if (decided) return;
-    if (BoostsIngameData::Instance().CanUse(data.booster) ||
+    if (Global<BoostsIngameData>().CanUse(data.booster) ||
         BoostsBuyManager::BuyBoosts(data.booster, 1, data.continueCost)) {
         ApplyBoostAndClosePopup(false);
     } else {

@@ -52,20 +52,20 @@ void GoalAchiveUI::Wire() {
     }
     ui::TextButton(body, "Continue", "level_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .size = {460, 0}})
         .OnTap(this, &GoalAchiveUI::Continue);
-    const int wallet = Hearts::Instance().TotalCoin();
+    const int wallet = Global<Hearts>().TotalCoin();
     txtGameCoin = AddWalletTally(GetObject(), std::max(0, wallet - coinEarned));
     txtGameCoin->CountTo(wallet - comboCoins, kCountSeconds, kWalletDelay);
-    VFXSystem::Instance().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
+    Global<VFXSystem>().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
     AwardStar();
     CountReward();
 }
 
 Routine GoalAchiveUI::AwardStar() {
-    const int stars = Hearts::Instance().TotalStar();
+    const int stars = Global<Hearts>().TotalStar();
     const ui::CounterParts counter = ui::Counter(GetObject(), "Stars", "ui/star", ui::kTopRightCorner);
     counter.value.SetText(std::to_string(stars - 1));
     co_await Seconds(kStarDelay);
-    VFXSystem::Instance().PlayOneShot("Celebration", cards->starImg);
+    Global<VFXSystem>().PlayOneShot("Celebration", cards->starImg);
     PulseHit(cards->starImg);
     const Vec2 from = cards->starImg->WorldPosition();
     const Vec2 to = counter.icon.GetObject().WorldPosition();
@@ -87,13 +87,13 @@ Routine GoalAchiveUI::CountReward() {
     cards->ShowComboCoins(comboCoins, kComboPopSeconds);
     co_await Seconds(kComboPopSeconds);
     cards->rewardCoins->CountTo(coinEarned, kCountSeconds, kComboCountDelay);
-    txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kComboCountDelay);
+    txtGameCoin->CountTo(Global<Hearts>().TotalCoin(), kCountSeconds, kComboCountDelay);
 }
 
 // Coins pour in for as long as the count-up waits.
 Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
     cards->rewardCoins->CountTo(coinsWithBonus, kCountSeconds, kWalletDelay);
-    txtGameCoin->CountTo(Hearts::Instance().TotalCoin(), kCountSeconds, kWalletDelay);
+    txtGameCoin->CountTo(Global<Hearts>().TotalCoin(), kCountSeconds, kWalletDelay);
     for (int i = 0; i < kBonusBursts; ++i) {
         FlyPrize(from);
         co_await Seconds(kWalletDelay / kBonusBursts);
@@ -103,7 +103,7 @@ Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
 void GoalAchiveUI::FlyPrize(Vec2 from) {
     Object& to = cards->coinImg;
     const auto hit = [&to] {
-        VFXSystem::Instance().PlayOneShot("GoalHit", to);
+        Global<VFXSystem>().PlayOneShot("GoalHit", to);
         PulseHit(to);
     };
     FlyEarning(level.Pools(), GetObject(),

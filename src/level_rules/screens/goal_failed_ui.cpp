@@ -48,7 +48,7 @@ Outcome AddOutcome(Object& row, std::string name, std::string_view captionKey, S
 }  // namespace
 
 GoalFailedUI::Savings GoalFailedUI::Savings::Now() {
-    return {Hearts::Instance().TotalCoin(), DataUtils::GetPiggyBankCoins()};
+    return {Global<Hearts>().TotalCoin(), DataUtils::GetPiggyBankCoins()};
 }
 
 void GoalFailedUI::Wire() {
@@ -70,7 +70,7 @@ void GoalFailedUI::Wire() {
 
 void GoalFailedUI::AddOutcomes(Object& body) {
     Object& row = ui::Row(AddStage(body, level.Data().DifficultyLevel, {.at = {0, 2}, .size = {1000, 400}}), 12);
-    if (!Hearts::Instance().HasUnlimitedLives()) {
+    if (!Global<Hearts>().HasUnlimitedLives()) {
         const Outcome life = AddOutcome(row, "Life", "level_life_lost", "ui/heart_broken");
         life.amount.SetText("-1");
         PunchRotation(life.picture, 14, 0.8f, 6).SetDelay(0.5f);
@@ -98,10 +98,10 @@ void GoalFailedUI::AddButtons(Object& body) {
 
 void GoalFailedUI::ShowLives() {
     const int count = DataUtils::GetHeartsCount();
-    lives->SetText(Hearts::Instance().HasUnlimitedLives() ? "∞" : std::to_string(count));
+    lives->SetText(Global<Hearts>().HasUnlimitedLives() ? "∞" : std::to_string(count));
     replay->SetActive(count > 0);
     nextLife->GetObject().SetActive(count == 0);
-    nextLife->SetKey("level_next_life", Hearts::Instance().HeartTimerText());
+    nextLife->SetKey("level_next_life", Global<Hearts>().HeartTimerText());
 }
 
 void GoalFailedUI::Close() {
@@ -112,7 +112,7 @@ void GoalFailedUI::Close() {
 void GoalFailedUI::OpenShop() {
     level.AnnounceLeave(LevelCompletionStatus::Loss);
     level.GoToLobby([] {
-        if (auto* lobby = FindInScenes<ILobbyScene>(Inactive::Include)) lobby->OpenShop();
+        if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->OpenShop();
     });
 }
 

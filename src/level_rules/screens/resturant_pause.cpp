@@ -24,7 +24,7 @@ Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
 
 /// The level as its cover names it and, past the first restaurant, its number over the whole game as well.
 void AddLevelNumbers(Object& parent) {
-    const IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
+    const IMainRestaurant& level = *IMainRestaurant::instance();
     const auto caption = [](int number) { return fmt::format("{} {}", Translate("Level"), number); };
     const std::string restaurant =
         Translate(RestaurantsConfig::GetRestaurantByName(level.SceneName())->localizationKey);
@@ -68,7 +68,7 @@ void ResturantPause::Awake() {
         .OnTap(this, &ResturantPause::OnLobbyClick);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
         .OnTap(this, &ResturantPause::CloseButtonClick);
-    if (!Hearts::Instance().HasUnlimitedLives()) {
+    if (!Global<Hearts>().HasUnlimitedLives()) {
         ui::Text(column, "LeavingCostsLife", ui::kNote, {.size = {820, 44}});
     }
     Frame().FitHeightTo(column);
@@ -81,13 +81,13 @@ void ResturantPause::AddSwitches(Object& body) {
 }
 
 void ResturantPause::OnEnable() {
-    MainRestaurantReferenceHolder::Get().SetPauseState(RestaurantPausable::All);
+    IMainRestaurant::instance()->SetPauseState(RestaurantPausable::All);
 }
 
 void ResturantPause::BeforeClose() {
     // It also hides to make room for the gem shop, and then the level must go on standing still.
     if (!IsClosing()) return;
-    IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
     if (!level) return;
     level->SetPauseState(RestaurantPausable::None);
     // If play began behind this menu, a queue's first call was refused and nothing else would start it.
@@ -96,7 +96,7 @@ void ResturantPause::BeforeClose() {
 
 void ResturantPause::OnLobbyClick() {
     if (!seasonWarning.Confirm()) return;
-    IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
+    IMainRestaurant& level = *IMainRestaurant::instance();
     level.AnnounceLeave(LevelCompletionStatus::Interrupted);
     level.GoToLobby();
 }

@@ -53,7 +53,7 @@ Label& AddCardAmount(Object& card) {
 
 void Decorate(Object& stage) {
     AddStageLight(stage, {0, 0});
-    VFXSystem::Instance().GetEffect("StageGlitter", &stage)->Play();
+    Global<VFXSystem>().GetEffect("StageGlitter", &stage)->Play();
     ui::Icon(stage, "results/bunting", {.anchor = anchor::kTopLeft});
     ui::Icon(stage, "results/bunting", {.anchor = anchor::kTopRight}).GetObject().SetScale({-1, 1});
 }

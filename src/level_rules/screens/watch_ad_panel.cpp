@@ -72,7 +72,7 @@ void WatchAdPanel::ClaimAndWatch() {
 void WatchAdPanel::OnVideoWatched() {
     Object& step = steps.at(watchAdCounter);
     const VideoBonus bonus = GetVideoBonus(coinEarned, ++watchAdCounter);
-    Hearts::Instance().AddCoins(bonus.paid);
+    Global<Hearts>().AddCoins(bonus.paid);
     if (watchAdCounter == kLastStep) {
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::DoubleCoinsByWatchAd, {{"Value", bonus.coinsWithBonus}});
         GPrefs::SetString("GoalAd", Constant::currentDatetTimeString());
@@ -85,7 +85,7 @@ void WatchAdPanel::OnVideoWatched() {
     ui::Icon(step, "ui/check_round", {.anchor = anchor::kTopRight, .at = {14, 16}, .size = {60, 60}})
         .GetObject()
         .Add<Tick>();
-    VFXSystem::Instance().PlayOneShot("ButtonBoost", step);
+    Global<VFXSystem>().PlayOneShot("ButtonBoost", step);
     OnBonusPaid.Publish(bonus.coinsWithBonus, step.WorldPosition());
 }
 

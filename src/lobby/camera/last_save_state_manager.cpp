@@ -44,7 +44,7 @@ void LastSaveStateManager::GetData() {
         const float playerSize = std::max(size, CameraHandler::kMinSize);
         lobby->LobbyCameraHandler->SetView({position, playerSize});
     }
-    lobby->cast->PlaceTobrin(GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
+    lobby->cast->Place(cast_id::kChef, GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
 }
 
 void LastSaveStateManager::SaveData() {

@@ -1,5 +1,9 @@
 #include "lobby/characters/lobby_cast.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "core/save/prolog_data_utils.h"
 #include "engine/tasks/waits.h"
 #include "lobby/characters/companion_conversations.h"
@@ -12,6 +16,17 @@
 
 namespace vantorel {
 namespace {
+
+[[noreturn]] void Refuse(std::string_view what, std::string_view id) {
+    throw std::invalid_argument(fmt::format("'{}' is no {}", id, what));
+}
+
+int RuvizaveduPose(std::string_view pose) {
+    if (pose == "idle") return ruvizavedu_pose::kIdle;
+    if (pose == "wave") return ruvizavedu_pose::kWave;
+    if (pose == "glad") return ruvizavedu_pose::kGlad;
+    Refuse("pose of Ruvizavedu", pose);
+}
 
 /// Starts the talk about the chosen task whenever its object is switched on.
 class ToDoInfoPannel : public Component {
@@ -38,15 +53,52 @@ public:
           ruvizavedu(Ruvizavedu::Create(lobby.world)),
           storyAfterWork(StoryAfterWork::Create(lobby.canvas)) {}
 
-    void PlaceTobrin(Vec2 position) override { tobrin->ReplaceToNewPosition(position); }
+    void Place(std::string_view character, Vec2 position) override {
+        if (character == cast_id::kChef) return tobrin->ReplaceToNewPosition(position);
+        if (character == cast_id::kRuvizavedu) return ruvizavedu->GetObject().SetWorldPosition(position);
+        Refuse("one who walks about the lobby", character);
+    }
+
+    void Place(std::string_view character, Object& post) override {
+        if (character == cast_id::kEmma) return ReceptionistWorkingState::Create(post);
+        Refuse("one who keeps to a post", character);
+    }
+
+    void ShowPose(std::string_view character, std::string_view pose) override {
+        if (character == cast_id::kChef) {
+            if (pose != "Applause" && pose != "Listen") Refuse("pose of the chef", pose);
+            TurnTobrin(false);
+            if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayGesture(pose);
+        } else if (character == cast_id::kRuvizavedu) {
+            const int animationId = RuvizaveduPose(pose);
+            ruvizavedu->GetObject().SetActive(true);
+            ruvizavedu->PlayRuvizaveduAnimation(animationId);
+        } else {
+            Refuse("one with poses", character);
+        }
+    }
+
+    void StartConversation(std::string_view character) override {
+        if (character == cast_id::kEmma) {
+            lobby->canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConverssion>(*lobby);
+        } else if (character == cast_id::kRuvizavedu) {
+            const RoomController& room = *lobby->ActiveRoom();
+            const ArrivalPoints points{room.Point("chef_exit"), room.Point("meeting_chef"),
+                                       room.Point("meeting_ruvizavedu"), room.Point("chef"), room.Point("ruvizavedu")};
+            lobby->canvas->AddChild("TobrinAndRuvizavedu")
+                .Add<TobrinAndRuvizavedu>(*lobby, *tobrin, *ruvizavedu, points);
+        } else {
+            Refuse("one the chef talks to", character);
+        }
+    }
+
+    Task<> ShowStoryAfterWork(int conversationId) override {
+        storyAfterWork->SetConversationId(conversationId);
+        co_await Until([this] { return storyAfterWork->StoryFinished(); });
+    }
 
     void SetTobrinPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint) override {
         tobrin->SetPlaces(std::move(wayPoints), sweepAndDustPoint);
-    }
-
-    void PlayTobrinGesture(std::string_view clip) override {
-        TurnTobrin(false);
-        if (tobrin->CurrentState() == Tobrin::State::Idle) tobrin->PlayGesture(clip);
     }
 
     void TurnTobrin(bool awayFromPlayer) override {
@@ -61,31 +113,6 @@ public:
         } else {
             tobrin->MoveToPoint(state);
         }
-    }
-
-    void PlaceRuvizavedu(Vec2 position) override { ruvizavedu->GetObject().SetWorldPosition(position); }
-
-    void ShowRuvizavedu(int animationId) override {
-        ruvizavedu->GetObject().SetActive(true);
-        ruvizavedu->PlayRuvizaveduAnimation(animationId);
-    }
-
-    void AddReceptionist(Object& spot) override { ReceptionistWorkingState::Create(spot); }
-
-    Task<> ShowStoryAfterWork(int conversationId) override {
-        storyAfterWork->SetConversationId(conversationId);
-        co_await Until([this] { return storyAfterWork->StoryFinished(); });
-    }
-
-    void StartEmmaConversation() override {
-        lobby->canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConverssion>(*lobby);
-    }
-
-    void StartRuvizaveduConversation() override {
-        const RoomController& room = *lobby->ActiveRoom();
-        const ArrivalPoints points{room.Point("chef_exit"), room.Point("meeting_chef"),
-                                   room.Point("meeting_ruvizavedu"), room.Point("chef"), room.Point("ruvizavedu")};
-        lobby->canvas->AddChild("TobrinAndRuvizavedu").Add<TobrinAndRuvizavedu>(*lobby, *tobrin, *ruvizavedu, points);
     }
 
 private:

@@ -10,6 +10,13 @@ class Animator;
 
 namespace vantorel {
 
+/// Her animation ids. Those from 1 to 5 are also her idle variations.
+namespace ruvizavedu_pose {
+inline constexpr int kIdle = 0;
+inline constexpr int kWave = 4;
+inline constexpr int kGlad = 5;
+}  // namespace ruvizavedu_pose
+
 /// The chef's old friend, who arrives with the second room's third task and from then on idles in the lobby.
 class Ruvizavedu : public Component, public ILobbyRestoredListener {
 public:

@@ -59,7 +59,7 @@ void Tobrin::Wire(Object& root) {
 }
 
 void Tobrin::Start() {
-    if (!DataUtils::IsDataSaved() || !std::exchange(Hearts::Instance().openTheGameAfterSomeTime, false)) return;
+    if (!DataUtils::IsDataSaved() || !std::exchange(Global<Hearts>().openTheGameAfterSomeTime, false)) return;
     if (DataUtils::IsLobbyTutorialCompleted()) Log("Tobrin say hi was opened");
     PlayAndStopWaveAnim(true);
     After(this, kGreetingSeconds, [this] { PlayAndStopWaveAnim(false); });

@@ -19,7 +19,7 @@ CelebrationDialog::Parts CelebrationDialog::MakeCelebration(std::string_view tit
     stand.SetScale(115);
     AddRig(stand, "tobrin").GetAnimator().Play("Cheer");
 
-    VFXSystem::Instance().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
+    Global<VFXSystem>().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
     SoundManager::PlaySFXSound(AllAudioType::GoalAchievedRestaurant);
     return {picture, message};
 }

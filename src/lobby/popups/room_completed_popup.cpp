@@ -14,7 +14,7 @@ void RoomCompletedPopup::Awake() {
 }
 
 void RoomCompletedPopup::CloseButtonClick() {
-    SceneManagement::instance().LoadMainMenu();
+    Global<SceneManagement>().LoadMainMenu();
     CelebrationDialog::CloseButtonClick();
 }
 

@@ -8,10 +8,13 @@
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/rooms/styles/change_skin_controller.h"
 #include "lobby/rooms/styles/choose_skinable_ui.h"
+#include "lobby/steps/room_table.h"
 
 namespace vantorel {
 
 std::vector<Ref<RoomLoader>> AddBuilding(Object& root, Ref<IRoomHost> host, Ref<IRoomCast> cast) {
+    // Before anything is made: a room without an entry is a mistake of the build, whatever state it is in.
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) RoomEntryFor(room.roomId);
     TaskPayment::Refund();
     RoomObjects::Of("grounds").Get("grounds").Instantiate(root);
     root.AddChild("Restyling").Add<ChangeSkinController>(host);

@@ -44,39 +44,38 @@ public:
 
 enum class ChefWork { Sweep, Dusting };
 
-/// Her animation ids. Those from 1 to 5 are also her idle variations.
-namespace ruvizavedu_pose {
-inline constexpr int kIdle = 0;
-inline constexpr int kWave = 4;
-inline constexpr int kGlad = 5;
-}  // namespace ruvizavedu_pose
+/// The ids of the lobby's people, and of the conversations that the chef has with each of them.
+namespace cast_id {
+inline constexpr std::string_view kChef = "chef";
+inline constexpr std::string_view kRuvizavedu = "ruvizavedu";
+inline constexpr std::string_view kEmma = "emma";
+}  // namespace cast_id
 
-/// The people of the lobby and their conversations.
+/// The people of the lobby and their conversations, by id. An id or a pose that the cast does not know throws
+/// std::invalid_argument.
 class IRoomCast {
 public:
     virtual ~IRoomCast() = default;
 
-    virtual void PlaceTobrin(Vec2 position) = 0;
+    /// Moves one who walks about the building: the chef or Ruvizavedu.
+    virtual void Place(std::string_view character, Vec2 position) = 0;
+    /// Puts one who keeps to a post to work there, as a child of `post`, which is already placed and sorted: Emma.
+    virtual void Place(std::string_view character, Object& post) = 0;
+    /// Shows a character in a pose. The chef's are his clips that do not loop, "Applause" or "Listen", which he plays
+    /// facing the player unless he is at work; Ruvizavedu's are "idle", "wave" and "glad".
+    virtual void ShowPose(std::string_view character, std::string_view pose) = 0;
+    /// The chef's conversation with Emma or Ruvizavedu. It brings the top menu back itself when it ends.
+    virtual void StartConversation(std::string_view character) = 0;
+    /// Ends when the player has read the conversation.
+    virtual Task<> ShowStoryAfterWork(int conversationId) = 0;
+
+    // The chef's own work.
     /// Where taps send him, and where he goes to work.
     virtual void SetTobrinPlaces(std::vector<Vec2> wayPoints, Vec2 sweepAndDustPoint) = 0;
     /// Also ends a stroll.
     virtual void TurnTobrin(bool awayFromPlayer) = 0;
-    /// Plays one of his clips that do not loop, facing the player, unless he is still at work.
-    virtual void PlayTobrinGesture(std::string_view clip) = 0;
     /// At once where he stands, or after a walk to his place of work. The screen closes 3 seconds in.
     virtual void StartTobrinWork(ChefWork work, bool immediately) = 0;
-
-    virtual void PlaceRuvizavedu(Vec2 position) = 0;
-    /// Shows her in a `ruvizavedu_pose`.
-    virtual void ShowRuvizavedu(int animationId) = 0;
-    /// Puts Emma to work, as a child of `spot`, which is already placed and sorted.
-    virtual void AddReceptionist(Object& spot) = 0;
-
-    /// Ends when the player has read the conversation.
-    virtual Task<> ShowStoryAfterWork(int conversationId) = 0;
-    // These two bring the top menu back themselves when they end.
-    virtual void StartEmmaConversation() = 0;
-    virtual void StartRuvizaveduConversation() = 0;
 };
 
 class ChooseSkinableUI;

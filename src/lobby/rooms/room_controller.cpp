@@ -33,8 +33,8 @@ std::string GetObjectSkinKey(std::string_view roomId, int stepId) {
 
 }  // namespace
 
-RoomController::RoomController(const RoomConfig& config, RoomServices services)
-    : config(config), services(std::move(services)) {
+RoomController::RoomController(const RoomConfig& config, const RoomEntry& entry, RoomServices services)
+    : config(config), entry(entry), services(std::move(services)) {
     MyCSVReader::FillTasks("CSV/" + config.roomId, roomTasks, config.tasksCount);
 }
 
@@ -119,8 +119,8 @@ void RoomController::MoveCharactersIn() {
 }
 
 void RoomController::SetCharactersPosition() {
-    if (const auto point = TryGetTobrinPositionOnRoomLoad()) services.cast->PlaceTobrin(*point);
-    if (const auto point = TryGetRuvizaveduPositionOnRoomLoad()) services.cast->PlaceRuvizavedu(*point);
+    if (const auto point = TryGetTobrinPositionOnRoomLoad()) services.cast->Place(cast_id::kChef, *point);
+    if (const auto point = TryGetRuvizaveduPositionOnRoomLoad()) services.cast->Place(cast_id::kRuvizavedu, *point);
 }
 
 void RoomController::RoomTask(int taskId) {
@@ -165,13 +165,22 @@ void RoomController::SetTaskCompleted(int taskId) {
 }
 
 void RoomController::ActivateTopMenu(std::string key) {
-    ActiveTopManu(std::move(key));
+    const float delay = key == kNoScene ? entry.topMenuDelay : 0;
+    ActiveTopManu(std::move(key), delay);
 }
 
-Task<> RoomController::ActiveTopManu(std::string key) {
+void RoomController::ReturnToTopMenu() {
+    ActiveTopManu(kNoScene, 0);
+}
+
+Task<> RoomController::ActiveTopManu(std::string key, float delay) {
     // By then the task is saved, so the menu shows it as done.
     co_await Until([this] { return !IsTaskRunning(); });
-    co_await NextFrame();
+    if (delay > 0) {
+        co_await Seconds(delay);
+    } else {
+        co_await NextFrame();
+    }
     if (key == kNoScene) co_return ReturnToMainMenu();
     const Task<> scene = PlayScene(key);
     co_await scene;
@@ -206,7 +215,7 @@ void RoomController::UseStepCamera(int stepId) {
 
 Task<> RoomController::RoomTasksComplete(bool isLastRoom) {
     ReportRoomFinished(config, isLastRoom);
-    services.cast->PlayTobrinGesture("Applause");
+    services.cast->ShowPose(cast_id::kChef, "Applause");
     SoundManager::PlaySoundInLoop(AllAudioType::RoomCompleteSound);
     PlayRoomEffect(GetObject(), "RoomFinished", Point("celebration"));
     co_await Seconds(kCelebrationSeconds);

@@ -9,6 +9,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "lobby/rooms/room_contracts.h"
+#include "lobby/rooms/room_entry.h"
 
 namespace vantorel {
 
@@ -16,13 +17,14 @@ class RoomUpgradeStep;
 struct RoomConfig;
 
 /// The renovation of one room: restores its steps, runs a paid task and keeps what is saved of it. Task n is carried
-/// out by step n. The room's content is its file (docs/rooms.md); a room with scenes of its own derives from this.
+/// out by step n. The room's content is its file (docs/rooms.md); a room with scenes of its own derives from this, and
+/// every room has its entry in the room table (lobby/steps/room_table.h).
 class RoomController : public Component {
 public:
     /// The key of ActivateTopMenu that plays no scene.
     static constexpr char kNoScene[] = "none";
 
-    RoomController(const RoomConfig& config, RoomServices services);
+    RoomController(const RoomConfig& config, const RoomEntry& entry, RoomServices services);
 
     /// Starts the restore, one step a frame, which ends with RoomObjectsLoadedGameEvent.
     void Init();
@@ -42,8 +44,11 @@ public:
     /// the top menu returns. Does nothing while another task runs.
     void RoomTask(int taskId);
     bool IsTaskRunning() const { return runningTask.IsRunning(); }
-    /// The way back from a task: kNoScene shows the top menu, other keys play a room's own scenes.
+    /// The way back from a task: kNoScene shows the top menu after the delay of the room's entry, other keys play a
+    /// room's own scenes.
     void ActivateTopMenu(std::string key);
+    /// The way back from anything else, such as a restyle: the top menu, a frame after the running task has ended.
+    void ReturnToTopMenu();
     /// Instead of a way back: once the running task is saved, the next one follows it for nothing.
     void DoNextStep() { chained = true; }
     void HideMainMenu();
@@ -88,11 +93,12 @@ private:
     Task<> RestoreRoomStateStepsBased();
     Task<> DoTask(int taskId);
     void SetTaskCompleted(int taskId);
-    Task<> ActiveTopManu(std::string key);
+    Task<> ActiveTopManu(std::string key, float delay);
     void ReturnToMainMenu();
     void ZoomOutSoon();
 
     const RoomConfig& config;
+    const RoomEntry& entry;
     RoomServices services;
     RoomTaskGroups roomTasks;
     float loadProgress = 0;

@@ -29,7 +29,7 @@ bool HasRuvizaveduArrived() {
 
 void TaskPayment::Pay(int stars) {
     Refund();  // One task runs at a time, so a second payment is a double tap.
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     const int before = wallet.TotalStar();
     wallet.AddStars(-stars);
     GPrefs::SetInt(kUnsettledStarsKey, before - wallet.TotalStar());
@@ -45,7 +45,7 @@ void TaskPayment::Refund() {
     const int stars = GPrefs::GetInt(kUnsettledStarsKey);
     if (stars <= 0) return;
     GPrefs::DeleteKey(kUnsettledStarsKey);
-    Hearts::Instance().AddStars(stars);
+    Global<Hearts>().AddStars(stars);
 }
 
 }  // namespace vantorel

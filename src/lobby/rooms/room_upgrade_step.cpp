@@ -22,7 +22,7 @@ Task<bool> RoomUpgradeStep::DoTransitionAsync() {
     }
     if (stateChanged) {
         SoundManager::PlaySFXSound(AllAudioType::ToolUpgraded);
-        room->Services().cast->PlayTobrinGesture("Applause");
+        room->Services().cast->ShowPose(cast_id::kChef, "Applause");
     }
 
     for (AfterStepPassed* hook : FindAllOn<AfterStepPassed>(GetObject())) {

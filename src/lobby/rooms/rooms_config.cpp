@@ -13,8 +13,10 @@ bool RoomConfig::IsFinished() const {
     return tasksCount > 0 && RoomProgressDataHelper::IsTaskCompleted(roomId, tasksCount);
 }
 
-RoomsConfig::RoomsConfig() {
-    for (DataLine& line : ReadDataLines("rooms/catalogue.txt")) {
+RoomsConfig::RoomsConfig() : RoomsConfig(ReadDataLines("rooms/catalogue.txt")) {}
+
+RoomsConfig::RoomsConfig(std::vector<DataLine> lines) {
+    for (DataLine& line : lines) {
         if (line.Accept("room")) {
             rooms.push_back({line.Word(), static_cast<int>(rooms.size()) + 1, line.Integer(), {}});
         } else if (!rooms.empty() && line.Accept("lowend")) {

@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/prelude.h"
+#include "engine/assets/data_lines.h"
+
 namespace vantorel {
 
 /// An object of another area that stands in for it on a low-end device.
@@ -28,6 +31,7 @@ struct RoomConfig {
 class RoomsConfig {
 public:
     RoomsConfig();
+    explicit RoomsConfig(std::vector<DataLine> lines);
 
     /// In the order of renovation.
     const std::vector<RoomConfig>& Rooms() const { return rooms; }

@@ -72,7 +72,7 @@ Task<> ShowStoryAfterWork::Execute(RoomController& room) {
 }
 
 Task<> CustomStoryAfterWorkEmma::Execute(RoomController& room) {
-    room.Services().cast->StartEmmaConversation();
+    room.Services().cast->StartConversation(cast_id::kEmma);
     co_return;
 }
 

@@ -102,6 +102,7 @@ class ActivateTopMenu : public ReturnFromUpgrade {
 public:
     ActivateTopMenu(std::string key, float delay) : key(std::move(key)), delay(delay) {}
     Task<> Execute(RoomController& room) override;
+    const std::string& Key() const { return key; }
 
 private:
     std::string key;

@@ -41,7 +41,7 @@ Task<> Room1Controller::PlayScene(std::string key) {
         Fixture(kReceptionistChair).SetActive(true);
         AddReceptionist();
         PlayRoomEffect(GetObject(), "Sparkle", Point("receptionist") + Vec2(0, 1.5f));
-        Services().cast->StartEmmaConversation();
+        Services().cast->StartConversation(cast_id::kEmma);
     }
     co_return;
 }
@@ -57,7 +57,7 @@ void Room1Controller::OpenWindows() {
 void Room1Controller::AddReceptionist() {
     Object& spot = GetObject().AddChild("Receptionist", Point("receptionist"));
     SortInRoom(spot, RoomLayer::standing, spot.Position().y);
-    Services().cast->AddReceptionist(spot);
+    Services().cast->Place(cast_id::kEmma, spot);
 }
 
 std::optional<Vec2> Room2Controller::TryGetRuvizaveduPositionOnRoomLoad() const {
@@ -68,22 +68,16 @@ Task<> Room2Controller::PlayScene(std::string key) {
     if (key != "ruvizavedupannel") co_return;
     const RoomServices& lobby = Services();
     SoundManager::PlaySFXCustomSound(this, "DoorBell", false);
-    lobby.cast->ShowRuvizavedu(ruvizavedu_pose::kWave);
-    lobby.cast->PlayTobrinGesture("Listen");
+    lobby.cast->ShowPose(cast_id::kRuvizavedu, "wave");
+    lobby.cast->ShowPose(cast_id::kChef, "Listen");
     co_await Seconds(kBellSeconds);
 
     lobby.host->CameraZoomInOut(kFrontSteps);
     co_await Seconds(kWaitAtDoorSeconds);
 
-    lobby.cast->StartRuvizaveduConversation();
+    lobby.cast->StartConversation(cast_id::kRuvizavedu);
     SoundManager::StopSFXCustomSound(this);
-    lobby.cast->ShowRuvizavedu(ruvizavedu_pose::kIdle);
-}
-
-RoomController& AddRoomController(Object& object, const RoomConfig& config, const RoomServices& services) {
-    if (config.roomId == "R1") return object.Add<Room1Controller>(config, services);
-    if (config.roomId == "R2") return object.Add<Room2Controller>(config, services);
-    return object.Add<RoomController>(config, services);
+    lobby.cast->ShowPose(cast_id::kRuvizavedu, "idle");
 }
 
 }  // namespace vantorel

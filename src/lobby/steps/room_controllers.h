@@ -1,6 +1,6 @@
 #pragma once
 
-// What is particular to each room.
+// What is particular to each room. Each has its entry in room_table.cpp.
 
 #include "lobby/rooms/room_controller.h"
 
@@ -31,8 +31,5 @@ private:
     std::optional<Vec2> TryGetRuvizaveduPositionOnRoomLoad() const override;
     Task<> PlayScene(std::string key) override;
 };
-
-/// Adds the room's own controller or, for a room that has no scenes, the plain one.
-RoomController& AddRoomController(Object& object, const RoomConfig& config, const RoomServices& services);
 
 }  // namespace vantorel

@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/sound/sound_components.h"
 #include "engine/assets/asset_files.h"
 #include "engine/scene/search.h"
+#include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/steps/hooks.h"
-#include "lobby/steps/room_controllers.h"
 #include "lobby/steps/room_line.h"
+#include "lobby/steps/room_table.h"
 
 namespace vantorel {
 
@@ -16,8 +19,8 @@ namespace {
 
 class RoomReader {
 public:
-    RoomReader(RoomController& room, const RoomConfig& config)
-        : room(room), config(config), objects(RoomObjects::Of(config.roomId)) {}
+    RoomReader(RoomController& room, const RoomConfig& config, const RoomEntry& entry)
+        : room(room), config(config), entry(entry), objects(RoomObjects::Of(config.roomId)) {}
 
     void Read(std::vector<DataLine>& lines) {
         room.fixtures = room.GetObject().AddChild("Fixtures");
@@ -92,12 +95,25 @@ private:
         for (const InitStep* hook : FindAllOn<InitStep>(object)) checkTarget(hook->TargetStepId());
         for (const ClearStep* hook : FindAllOn<ClearStep>(object)) checkTarget(hook->GetTargetStepId());
         if (object.Get<DoNextStep>()) checkTarget(checked.stepId + 1);
+        for (const ActivateTopMenu* hook : FindAllOn<ActivateTopMenu>(object)) {
+            const std::string& key = hook->Key();
+            if (key != RoomController::kNoScene && std::ranges::find(entry.sceneKeys, key) == entry.sceneKeys.end()) {
+                line.Fail(fmt::format("the room plays no scene '{}'", key));
+            }
+        }
     }
 
     void CheckRoom() const {
         if (room.defaultCameraPosition.orthographicSize == 0) Fail("there is no camera");
         if (room.overview.orthographicSize == 0) Fail("there is no overview");
         for (const char* name : {"chef", "work", "celebration"}) {
+            if (!room.points.contains(name)) Fail(fmt::format("there is no point '{}'", name));
+        }
+        // What the room's own code names.
+        for (std::string_view name : entry.fixtures) {
+            if (!room.Fixtures().Find(name)) Fail(fmt::format("there is no fixture '{}'", name));
+        }
+        for (std::string_view name : entry.points) {
             if (!room.points.contains(name)) Fail(fmt::format("there is no point '{}'", name));
         }
         for (const auto& [group, tasks] : room.Tasks()) {
@@ -113,6 +129,7 @@ private:
 
     RoomController& room;
     const RoomConfig& config;
+    const RoomEntry& entry;
     const RoomObjects& objects;
     RoomUpgradeStep* step = nullptr;
     std::map<int, const DataLine*> stepLines;
@@ -121,12 +138,15 @@ private:
 }  // namespace
 
 RoomController& BuildRoom(Object& parent, const RoomConfig& config, const RoomServices& services) {
-    return BuildRoom(parent, config, services, ReadDataLines("rooms/" + config.roomId + ".room"));
+    const RoomEntry& entry = RoomEntryFor(config.roomId);
+    return BuildRoom(parent, config, entry, services, ReadDataLines("rooms/" + config.roomId + ".room"));
 }
 
-RoomController& BuildRoom(Object& parent, const RoomConfig& config, const RoomServices& services,
-                          std::vector<DataLine> lines) {
-    const auto wire = [&](Object& root) { RoomReader(AddRoomController(root, config, services), config).Read(lines); };
+RoomController& BuildRoom(Object& parent, const RoomConfig& config, const RoomEntry& entry,
+                          const RoomServices& services, std::vector<DataLine> lines) {
+    const auto wire = [&](Object& root) {
+        RoomReader(entry.addController(root, config, entry, services), config, entry).Read(lines);
+    };
     return Build(parent, "Room", wire).Require<RoomController>();
 }
 

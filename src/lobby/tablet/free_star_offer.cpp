@@ -63,7 +63,7 @@ void FreeStarOffer::WatchAd() {
     Global<AdManager>().ShowVideo("get1star", [offer = Ref(this)] {
         GPrefs::SetDateTime(kWatchedKey, Now());
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoWatchAd);
-        Hearts::Instance().AddStars(1);
+        Global<Hearts>().AddStars(1);
         if (offer) offer->ShowReward();
     });
 }
@@ -71,7 +71,7 @@ void FreeStarOffer::WatchAd() {
 void FreeStarOffer::ShowReward() {
     Refresh();
     Label& counter = TopMenu::instance()->StarCounter();
-    const int stars = Hearts::Instance().TotalStar();
+    const int stars = Global<Hearts>().TotalStar();
     const Vec2 start = thumbnail->WorldPosition();
     const Vec2 middle = thumbnail->ToWorld({-240, -120});
     PrizeAnimation::Create("Stars", start)

@@ -77,7 +77,7 @@ void TabletMenu::ButtonClicked(TabletMenuTab tab) {
     // A popup that takes the tablet's place for a while gives it back on the same tab.
     calledTab = tab;
     for (int index = 0; const Ref<Toggle>& button : allButton) button->SetOn(index++ == static_cast<int>(tab));
-    sun->SetActive(Hearts::Instance().TotalStar() >= kStarsForSun && !OpenTasks().empty());
+    sun->SetActive(Global<Hearts>().TotalStar() >= kStarsForSun && !OpenTasks().empty());
     ReportTab(tab);
 
     ui::Clear(screen);

@@ -33,7 +33,7 @@ std::vector<RoomTask> OpenTasks() {
 }
 
 int CountAffordableTasks() {
-    const auto isAffordable = [](const RoomTask& task) { return task.starRequire <= Hearts::Instance().TotalStar(); };
+    const auto isAffordable = [](const RoomTask& task) { return task.starRequire <= Global<Hearts>().TotalStar(); };
     return static_cast<int>(std::ranges::count_if(OpenTasks(), isAffordable));
 }
 

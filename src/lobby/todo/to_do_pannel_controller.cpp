@@ -132,7 +132,7 @@ void ToDoPannelController::GoToDoTaskPannel(int slotNumber) {
     if (paying) return;
     const Slot& slot = slots.at(static_cast<std::size_t>(slotNumber - 1));
     ReportTabletEvent(NewFirebaseEvents::checklist_todos_task_click);
-    if (Hearts::Instance().TotalStar() < slot.task.starRequire) {
+    if (Global<Hearts>().TotalStar() < slot.task.starRequire) {
         OpenPopup(CreatorOf<NoStarsEnoughUI>(LobbyButtonsGroup::TopPanel), PopupOpenMode::ChildReplace);
         return;
     }
@@ -148,7 +148,7 @@ Routine ToDoPannelController::DoTask(Slot slot) {
         FlyStarTo(slot.payButton);
         co_await Seconds(kStarInterval);
     }
-    const int stars = Hearts::Instance().TotalStar();
+    const int stars = Global<Hearts>().TotalStar();
     TweenInt(*this, stars, stars - cost, kCountDownSeconds,
              [](int left) { StarCounter().SetText(std::to_string(left)); });
     co_await Seconds(kLandingSeconds);
@@ -172,7 +172,7 @@ Routine ToDoPannelController::DoTask(Slot slot) {
 void ToDoPannelController::OnDisable() {
     if (!std::exchange(paying, false) || GetObject().IsBeingDestroyed()) return;
     KillTweens(*this);
-    StarCounter().SetText(std::to_string(Hearts::Instance().TotalStar()));
+    StarCounter().SetText(std::to_string(Global<Hearts>().TotalStar()));
     ReferenceHolder::instance()->BlockInput(false);
 }
 

@@ -28,7 +28,7 @@ private:
     }
 
     void UpdateHeart() {
-        const Hearts& wallet = Hearts::Instance();
+        const Hearts& wallet = Global<Hearts>();
         const TimeSpan unlimited = wallet.UnlimitedLivesLeft();
         const bool isUnlimited = unlimited > TimeSpan::zero();
         heart->SetSprite(isUnlimited ? "ui/heart_infinite" : "ui/heart");

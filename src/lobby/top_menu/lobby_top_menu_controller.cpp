@@ -36,7 +36,7 @@ void LobbyTopMenuController::OnEnable() {
 
 void LobbyTopMenuController::Update() {
     using enum LobbyButtonsGroup;
-    const LobbyButtonsGroup visible = SceneManagement::instance().IsScreenCovered() ? None : visibleButtons;
+    const LobbyButtonsGroup visible = Global<SceneManagement>().IsScreenCovered() ? None : visibleButtons;
     topPanel.Slide(visible == TopPanel || visible == AllButtons, Time::RealDelta());
     bottomBar.Slide(visible == BottomButton || visible == AllButtons, Time::RealDelta());
 

@@ -168,14 +168,14 @@ void TopMenu::OpenJobsMenu() {
     const auto open = [menu = Ref(this)] {
         if (menu) menu->OpenTabletMenu(TabletMenuTab::Jobs);
     };
-    int& openings = SceneManagement::instance().ShowJobs;
+    int& openings = Global<SceneManagement>().ShowJobs;
     if (openings == 0 || !Global<RemoteConfiguration>().GetFirebaseInterstitial()) {
         ++openings;
         return open();
     }
     const auto shown = [open] {
         open();
-        SceneManagement::instance().ShowJobs = 0;
+        Global<SceneManagement>().ShowJobs = 0;
         Global<AdManager>().PrepareInterstitial();
     };
     Global<AdManager>().ShowInterstitialAdIS(shown, open);

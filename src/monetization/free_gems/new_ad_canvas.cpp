@@ -29,7 +29,7 @@ void NewAdCanvas::Awake() {
     Object& stage = ui::Box(column, "Stage", {.size = {940, 480}});
     AddViews(stage);
     gemCount = ui::Counter(stage, "Gems", "ui/gem", {.anchor = anchor::kTopLeft, .size = {230, 80}}).value;
-    gemCount->SetText(std::to_string(Hearts::Instance().TotalGems()));
+    gemCount->SetText(std::to_string(Global<Hearts>().TotalGems()));
 
     cycle = ui::Row(column, 14);
     for (int i = 0; i < NewAdPopupOpener::kVideosPerCycle; ++i) ui::Icon(cycle, "ui/video", {.size = {72, 72}});
@@ -70,9 +70,9 @@ void NewAdCanvas::WatchAd() {
     // First, because a cancel can come before ShowVideo returns.
     SetButtonsInteractable(false);
     const auto videoCallback = [canvas = Ref(this)] {
-        const int gems = Hearts::Instance().TotalGems();
+        const int gems = Global<Hearts>().TotalGems();
         const int reward = PriceTables::Current().newAdReward;
-        Hearts::Instance().AddGems(reward);
+        Global<Hearts>().AddGems(reward);
         NewAdPopupOpener::CountVideo();
         if (canvas) canvas->GemsAnimation(gems, reward);
     };

@@ -83,7 +83,7 @@ void HeartPanel::OnEnable() {
 }
 
 void HeartPanel::ShowLives() {
-    const Hearts& wallet = Hearts::Instance();
+    const Hearts& wallet = Global<Hearts>();
     const bool full = wallet.Lives() >= Constant::MaxHearts;
     btnBuy->SetInteractable(!full);
     watchAdButton->SetInteractable(!awaitsVideo && VideoForHeart::IsAllowed());
@@ -105,7 +105,7 @@ void HeartPanel::ShowLives() {
 }
 
 void HeartPanel::BuyHeart() {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (wallet.TotalGems() < Hearts::heartPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::RefillLives);
     holdsLives = true;

@@ -60,7 +60,7 @@ std::optional<LivesPack> CurrentLivesPack() {
 }
 
 bool VideoForHeart::IsAllowed() {
-    if (Hearts::Instance().Lives() >= Constant::MaxHearts) return false;
+    if (Global<Hearts>().Lives() >= Constant::MaxHearts) return false;
     if (!IsVideoPeriodRunning()) return true;
     const char* limitKey = DataUtils::HasUserPurchaseAnything() ? "Hearts_Ads_Purchaser" : "Hearts_Ads_NonPurchaser";
     const int limit = IntOr(PriceTables::Current().adsForUsersWithPurchases, limitKey, -1);
@@ -75,14 +75,14 @@ void VideoForHeart::Grant() {
     }
     CountUp(Constant::Hearts_AdWatchCounter);
     // Not HeartsGain, which would throw away the time already waited for the next life.
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     GPrefs::SetInt(Constant::ConstantHearts, std::min(wallet.Lives() + 1, Constant::MaxHearts));
     wallet.RefreshHeart();
 }
 
 void RefillLives() {
-    Hearts::Instance().RefillDefaultHearts();
-    Hearts::Instance().FireUpdateHeatEvent();
+    Global<Hearts>().RefillDefaultHearts();
+    Global<Hearts>().FireUpdateHeatEvent();
 }
 
 Task<bool> ShareOnFacebook() {

@@ -24,11 +24,11 @@ void AddIcon(Object& layout, Sprite icon, std::string amount, float cell) {
 }  // namespace
 
 void Goods::Grant() const {
-    Hearts& wallet = Hearts::Instance();
+    Hearts& wallet = Global<Hearts>();
     if (gems > 0) wallet.AddGems(gems);
     if (coins > 0) wallet.AddCoins(coins);
     if (unlimitedLivesHours > 0) wallet.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
-    for (const auto& [type, quantity] : boosters) BoostsIngameData::Instance().ChangeBoostsAmount(type, quantity);
+    for (const auto& [type, quantity] : boosters) Global<BoostsIngameData>().ChangeBoostsAmount(type, quantity);
 }
 
 void Goods::Celebrate(Object& source) const {

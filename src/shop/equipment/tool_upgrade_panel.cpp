@@ -48,7 +48,7 @@ void ToolUpgradePanel::Awake() {
 
 void ToolUpgradePanel::AddButtons(Object& column) {
     const int price = offer.price.value_or(0);
-    cost = ComplexCost::WithTopUp(price, Hearts::Instance().TotalCoin());
+    cost = ComplexCost::WithTopUp(price, Global<Hearts>().TotalCoin());
     ui::Box(column, "RoomForNote", {.size = {1, cost.Gems > 0 ? 36 : 1}});
     Object& row = ui::Row(column);
 
@@ -86,7 +86,7 @@ Routine ToolUpgradePanel::CoinAnimation() {
     ShakeScale(confirmButton->Require<ui::PushButton>().Face(), 0.5f, 0.4f);
     PunchScale(after, Vec2{0.12f}, 0.7f, 4);
     if (indicators) indicators->PopStar(offer.level + 1);
-    const VFXSystem::VFX upgradeVFX = VFXSystem::Instance().GetEffect("Celebration", frame->panel.Get());
+    const VFXSystem::VFX upgradeVFX = Global<VFXSystem>().GetEffect("Celebration", frame->panel.Get());
     upgradeVFX->GetObject().SetWorldPosition(after->WorldPosition());
     upgradeVFX->Play();
     co_await Seconds(upgradeVFX->Duration());

@@ -31,7 +31,7 @@ void SkinPurchaseView::Awake() {
     confirm.GetButton().OnTap(this, &SkinPurchaseView::OnBuyClick);
     const int price = static_cast<int>(skinInfo.SkinPrice);
     if (skinInfo.ObtainingMethod == SkinObtainingMethod::Coins) {
-        cost = ComplexCost::Get(price, Hearts::Instance().TotalCoin());
+        cost = ComplexCost::Get(price, Global<Hearts>().TotalCoin());
         confirm.SetCost(cost, price);
     } else {
         cost.Gems = skinInfo.ObtainingMethod == SkinObtainingMethod::Gems ? price : 0;

@@ -128,7 +128,7 @@ void TeamSkinsUI::OnPurchaseClosed(const std::string& skinKey, bool isBought, co
 Routine TeamSkinsUI::UpgradeAnimation() {
     upgradeAnimating = true;
     SoundManager::PlaySFXSound(AllAudioType::WaiterUpgraded);
-    VFXSystem::Instance().PlayOneShot("Celebration", GetObject());
+    Global<VFXSystem>().PlayOneShot("Celebration", GetObject());
     figure->React("Cheer");
     co_await Seconds(kCelebrationSeconds);
     upgradeAnimating = false;

@@ -65,7 +65,7 @@ void TeamUI::UpgradePopup() {
     topLevelMark->SetActive(!next);
     upgradeButton->GetObject().SetActive(next != nullptr);
     if (!next) return;
-    upgradeCost = ComplexCost::Get(next->cost, Hearts::Instance().TotalCoin());
+    upgradeCost = ComplexCost::Get(next->cost, Global<Hearts>().TotalCoin());
     upgradeButton->SetCost(upgradeCost, next->cost);
 }
 
@@ -81,7 +81,7 @@ void TeamUI::OnUpgradeClicked() {
 Routine TeamUI::DoUpgrade() {
     const int level = team::Level();
     purchaseRunning = true;
-    VFXSystem::Instance().PlayOneShot("ButtonBoost", upgradeButton->GetObject());
+    Global<VFXSystem>().PlayOneShot("ButtonBoost", upgradeButton->GetObject());
     CompleteTweens(*popup);
     ShakeScale(popup, kShakeSeconds, kShakeStrength);
     starsInPopup->PopStar(level);
@@ -97,7 +97,7 @@ Routine TeamUI::DoUpgrade() {
     co_await Seconds(kBarSeconds);
 
     tobrin->GetAnimator().Play("Applause");
-    VFXSystem::Instance().PlayOneShot("Celebration", GetObject());
+    Global<VFXSystem>().PlayOneShot("Celebration", GetObject());
     co_await Seconds(kCelebrationSeconds);
     upgradeAnimating = false;
     purchaseRunning = false;
@@ -108,9 +108,9 @@ void TeamUI::SendStar(CharacterType type, int level) {
     const Ref<TeamUpgradeCharacterAnimation> figure = allWaiters[static_cast<size_t>(type)];
     const Ref<StarsPanel> stars = characterSelector->StarsOf(type);
     const Vec2 target = figure->GetObject().ToWorld(kChest);
-    VFXSystem::Instance().PlayCurved("Stars", starsInPopup->GetStarPosition(level), target, kFlightSeconds, [=] {
+    Global<VFXSystem>().PlayCurved("Stars", starsInPopup->GetStarPosition(level), target, kFlightSeconds, [=] {
         if (!figure) return;
-        VFXSystem::Instance().PlayAt("WaiterHighlight", target);
+        Global<VFXSystem>().PlayAt("WaiterHighlight", target);
         SoundManager::PlaySFXSound("StarCollect");
         figure->React("Cheer");
         stars->PopStar(level);

@@ -46,8 +46,7 @@ void TwoCurrencyBuyButton::SetCost(ComplexCost cost) {
 void TwoCurrencyBuyButton::SetCost(ComplexCost cost, int fullPrice) {
     SetCost(cost);
     coinsNotEnoughLabel->GetObject().SetActive(cost.Gems > 0);
-    coinsNotEnoughLabel->SetText(
-        fmt::format("<color=#D80E2A>{}</color>/{}", Hearts::Instance().TotalCoin(), fullPrice));
+    coinsNotEnoughLabel->SetText(fmt::format("<color=#D80E2A>{}</color>/{}", Global<Hearts>().TotalCoin(), fullPrice));
 }
 
 }  // namespace vantorel

@@ -41,7 +41,7 @@ TutorialSequence InLevelBoosterLesson(Screen type, BoostType boost, std::string_
     const auto give = [boost] {
         Level().SetWaiterTimeFrozen(true);
         Level().SetPauseState(kAllButMovement);
-        BoostsIngameData::Instance().ChangeBoostsAmount(boost, 1);
+        Global<BoostsIngameData>().ChangeBoostsAmount(boost, 1);
     };
     const auto use = [boost](CloseType) {
         if (Level().State() == GameplayState::BaseGameplay) Boosts::ApplyBoost(boost);

@@ -54,6 +54,7 @@ TutorialSequence FirstLevelLesson() {
 
 /// A customer who wants three things, all of which are ready.
 void StageCombo() {
+    // Only the burger kitchen has these stations.
     const auto* kitchen = FindInScenes<RestaurantController>();
     if (!kitchen) return;
     Level().SuppressRestaurantPreparation();

@@ -7,19 +7,19 @@
 namespace vantorel::lessons {
 
 IMainRestaurant& Level() {
-    IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
     if (!level) throw MissingTarget("the level");
     return *level;
 }
 
 std::function<void()> Pause(RestaurantPausable paused) {
     return [paused] {
-        if (IMainRestaurant* level = MainRestaurantReferenceHolder::Find()) level->SetPauseState(paused);
+        if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(paused);
     };
 }
 
 void Resume() {
-    IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
     if (!level) return;
     RulesOf(*level).Combo().SetInfiniteComboTimer(false);
     level->SetWaiterTimeFrozen(false);

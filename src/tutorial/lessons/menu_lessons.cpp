@@ -27,6 +27,12 @@ void DropQueuedPopups() {
     if (const auto popups = Global<AppFacade>().CurrentPopupManager()) popups->RemoveAll(false);
 }
 
+/// Whether the lobby's top menu is on show.
+bool TopMenuShows() {
+    const Ref<TopMenu> menu = TopMenu::instance();
+    return menu && menu->IsActiveAndEnabled();
+}
+
 TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key, TapResult shadowTap) {
     return {.type = type,
             .tobrin = TobrinData{kBesideTablet, key},
@@ -38,7 +44,7 @@ TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key,
 TutorialSequence ToDoButtonLesson() {
     const auto openTablet = [] {
         DropQueuedPopups();
-        if (auto* menu = FindInScenes<TopMenu>()) menu->OpenJobsMenu();
+        if (TopMenuShows()) TopMenu::instance()->OpenJobsMenu();
     };
     return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey, TapResult::Abort)},
             .onClose = openTablet,
@@ -48,7 +54,7 @@ TutorialSequence ToDoButtonLesson() {
 TutorialSequence JobsLesson() {
     const auto openTablet = [] {
         DropQueuedPopups();
-        if (FindInScenes<TopMenu>()) LobbyController::instance()->ShowJobsMenu();
+        if (TopMenuShows()) LobbyController::instance()->ShowJobsMenu();
     };
     return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, TapResult::Ignored)}, .onClose = openTablet};
 }

@@ -67,7 +67,7 @@ TutorialSequence FirstTimeBurnLesson() {
 TutorialSequence TryUpgradeLesson() {
     const auto showFailedPanel = [] {
         DataUtils::SetPlayerLossesStreak(0);
-        if (!MainRestaurantReferenceHolder::Find()) return;
+        if (!IMainRestaurant::instance()) return;
         RulesOf(Level()).CommonUI().SetPausePopUp(false);
         RulesOf(Level()).CommonUI().OnCloseFirstFailedPopup();
     };

@@ -112,7 +112,7 @@ void PrologStory::DoStep(PrologStep next) {
 }
 
 Routine PrologStory::RunStep() {
-    co_await Until([] { return !SceneManagement::instance().IsScreenCovered(); });
+    co_await Until([] { return !Global<SceneManagement>().IsScreenCovered(); });
     co_await Seconds(kStepDelay);
     // From a lost level the player may have gone straight on to the shop.
     co_await Until([this] { return &Scenes().Active() == &GetObject().GetScene(); });
@@ -196,7 +196,7 @@ void PrologStory::ClearEntrance() {
 void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
     blocker->SetActive(false);
     DataUtils::SetTutorialShown(TutorialType::FirstLevel, false);
-    Hearts::Instance().RefillDefaultHearts();
+    Global<Hearts>().RefillDefaultHearts();
     RestaurantPreparing().PlayRestaurant();
 }
 

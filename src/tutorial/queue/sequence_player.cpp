@@ -36,7 +36,7 @@ Task<> TutorialScreenSequencePlayer::PlaySequencesAsync(std::vector<TutorialSequ
 
 void TutorialScreenSequencePlayer::Interrupt() {
     ++currentRun;
-    if (TutorialManagerUI::HasInstance()) TutorialManagerUI::Instance().Close(CloseType::Abort);
+    if (TutorialManagerUI::HasInstance()) Global<TutorialManagerUI>().Close(CloseType::Abort);
 }
 
 void TutorialScreenSequencePlayer::Drop(const TutorialSequence& lesson) {
@@ -59,7 +59,7 @@ Task<> TutorialScreenSequencePlayer::PlayLesson(TutorialSequence lesson, int run
 Task<CloseType> TutorialScreenSequencePlayer::PlayScreen(TutorialScreen screen) {
     CloseType closeType = CloseType::Abort;
     try {
-        const Task<CloseType> closed = TutorialManagerUI::Instance().ShowTutorialScreen(screen);
+        const Task<CloseType> closed = Global<TutorialManagerUI>().ShowTutorialScreen(screen);
         closeType = co_await closed;
     } catch (const MissingTarget& missing) {
         LogWarning("Tutorial screen {} is skipped: {} is missing", EnumName(screen.type), missing.what());

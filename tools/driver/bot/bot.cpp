@@ -15,7 +15,7 @@ constexpr double kLongestLevelSeconds = 600;
 }  // namespace
 
 void CookOneStep(Driver& driver, float tapsPerSecond) {
-    IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
     if (level && level->State() == GameplayState::BaseGameplay) {
         for (const Object* object : PlanTaps(*level)) {
             const std::optional<Vec2> point = FindTapPoint(*object);
@@ -31,11 +31,11 @@ void CookOneStep(Driver& driver, float tapsPerSecond) {
 
 LevelScore Autoplay(Driver& driver, float tapsPerSecond) {
     const double deadline = Time::RealNow() + kLongestLevelSeconds;
-    while (!MainRestaurantReferenceHolder::Get().Result()) {
+    while (!IMainRestaurant::instance()->Result()) {
         if (Time::RealNow() > deadline) throw DriverError("the level does not end");
         CookOneStep(driver, tapsPerSecond);
     }
-    const IMainRestaurant& level = MainRestaurantReferenceHolder::Get();
+    const IMainRestaurant& level = *IMainRestaurant::instance();
     return {level.Result() == LevelCompletionStatus::Win, level.CurrentMainGoalValue(), level.Data().MainGoalValue};
 }
 

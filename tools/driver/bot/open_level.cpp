@@ -26,7 +26,7 @@ void Await(Driver& driver, std::string_view what, const std::function<bool()>& c
 }
 
 bool IsSettled() {
-    return !SceneManagement::instance().IsSwitching();
+    return !Global<SceneManagement>().IsSwitching();
 }
 
 void SetProgress(const std::string& scene, int number) {
@@ -50,12 +50,12 @@ void GrantRecommendedEquipment() {
 }
 
 void GoToLobby(Driver& driver) {
-    if (IMainRestaurant* level = MainRestaurantReferenceHolder::Find()) {
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) {
         level->GoToLobby();
-        Await(driver, "the level's end", [] { return !MainRestaurantReferenceHolder::Find(); });
+        Await(driver, "the level's end", [] { return !IMainRestaurant::instance(); });
         driver.Frames(2);
     } else if (!SceneManagement::FindLobby()) {
-        SceneManagement::instance().OpenLobby();
+        Global<SceneManagement>().OpenLobby();
     }
     Await(driver, "the lobby", IsSettled);
 }
@@ -83,10 +83,10 @@ void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lesso
 void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons) {
     OpenLobbyBefore(driver, scene, number, lessons);
     GrantRecommendedEquipment();
-    if (Hearts::Instance().Lives() == 0) Hearts::Instance().HeartsGain();
+    if (Global<Hearts>().Lives() == 0) Global<Hearts>().HeartsGain();
     RestaurantPreparing(scene).PlayRestaurant();
     Await(driver, "the start of play", [] {
-        const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+        const Ref<IMainRestaurant> level = IMainRestaurant::instance();
         return level && level->State() != GameplayState::Init;
     });
 }

@@ -22,7 +22,7 @@ constexpr float kLookAroundSeconds = 0.8f;
 int AffordableSlot() {
     if (!ReferenceHolder::instance()) return 0;
     for (int slot = 1; const RoomTask& task : OpenTasks()) {
-        if (task.starRequire <= Hearts::Instance().TotalStar()) return slot;
+        if (task.starRequire <= Global<Hearts>().TotalStar()) return slot;
         ++slot;
     }
     return 0;
@@ -36,7 +36,7 @@ bool TapInQuietLobby(Driver& driver, std::string_view name) {
 }
 
 bool DoTask(Driver& driver) {
-    if (MainRestaurantReferenceHolder::Find()) return false;
+    if (IMainRestaurant::instance()) return false;
     const int slot = AffordableSlot();
     if (slot == 0) return false;
     return TryTap(driver, fmt::format("Task{}/Do", slot)) || TryTap(driver, "ToDosTab") ||
@@ -44,16 +44,16 @@ bool DoTask(Driver& driver) {
 }
 
 bool OpenNextLevel(Driver& driver) {
-    if (TapPointOf("TopMenu/Jobs") && Hearts::Instance().Lives() == 0) {
+    if (TapPointOf("TopMenu/Jobs") && Global<Hearts>().Lives() == 0) {
         // A player would come back later.
         platform::Simulated<platform::FixedClock, platform::Clock>().Advance(Hearts::timeForNewLife);
-        Hearts::Instance().RefreshHeart();
+        Global<Hearts>().RefreshHeart();
     }
     return TryTap(driver, "Play") || TryTap(driver, "CookNow") || TapInQuietLobby(driver, "TopMenu/Jobs");
 }
 
 bool Cook(Driver& driver) {
-    const IMainRestaurant* level = MainRestaurantReferenceHolder::Find();
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
     if (!level || level->State() != GameplayState::BaseGameplay) return false;
     // A popup has paused the level, and another move must close it.
     if (level->PauseState() == RestaurantPausable::All) return false;

@@ -15,11 +15,11 @@ namespace {
 /// The tile to tap, or nothing.
 std::string WantedEquipment() {
     const std::optional<Offer> offer = RecommendedOffer(*CurrentCatalogue());
-    return offer && offer->price <= Hearts::Instance().TotalCoin() ? offer->Item().station.name : "";
+    return offer && offer->price <= Global<Hearts>().TotalCoin() ? offer->Item().station.name : "";
 }
 
 bool WantsTeamUpgrade() {
-    return team::IsUpgradeRecommended() && team::NextUpgrade()->cost <= Hearts::Instance().TotalCoin();
+    return team::IsUpgradeRecommended() && team::NextUpgrade()->cost <= Global<Hearts>().TotalCoin();
 }
 
 bool EnterShop(Driver& driver) {

@@ -16,7 +16,7 @@ Task<> SaveServerData(JsonNode data) {
     Global<AppModel>().RecalculateLevelProgress();
     Global<AppModel>().Stats.Load();
     SoundManager::LoadPromPrefs();
-    Hearts::Instance().RefreshHeart();
+    Global<Hearts>().RefreshHeart();
     GetEvent<SaveRestoredEvent>().InvokeForGlobal();
     Global<GPrefsSaveUtility>().Save();
     return Global<CsvLoadingService>().UpdateRestaurantCsv();

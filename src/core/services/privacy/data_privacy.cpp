@@ -70,7 +70,7 @@ Object& DataPrivacy::AddDataPage(Object& inset) {
     Object& page = ui::Column(inset, 30);
     ui::Text(page, "privacy_data", ui::kBody, kLine);
     Object& amounts = ui::Row(page, 16);
-    const Hearts& wallet = Hearts::Instance();
+    const Hearts& wallet = Global<Hearts>();
     AddAmount(amounts, "Levels", "account/trophy", DataUtils::GetTotalsLevelsPlayed());
     AddAmount(amounts, "Lives", "ui/heart", wallet.Lives());
     AddAmount(amounts, "Coins", "ui/coin", wallet.TotalCoin());

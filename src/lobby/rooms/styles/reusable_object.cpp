@@ -38,7 +38,7 @@ Task<> ReusableObject::ApplyChange() {
     const bool selected = co_await Choose(StoredSkin());
     if (!selected) ShowVariant(StoredSkin());
     OnSkinSelected.Publish(StoredSkin());
-    room->ActivateTopMenu(RoomController::kNoScene);
+    room->ReturnToTopMenu();
     room->ZoomToDefaultPosition();
 }
 
