@@ -52,7 +52,8 @@ bool RestaurantPreparing::PrepareRestaurant() const {
 
 bool RestaurantPreparing::LoadResturantOpener() const {
     if (!PrepareRestaurant()) return false;
-    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->OpenLevelCover(LevelToPlayIn(*targetRestaurant), *targetRestaurant);
+    if (const Ref<ILobbyScene> lobby = ILobbyScene::instance())
+        lobby->OpenLevelCover(LevelToPlayIn(*targetRestaurant), *targetRestaurant);
     return true;
 }
 
