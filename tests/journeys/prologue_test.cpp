@@ -8,6 +8,7 @@
 #include "driver/journey/moves.h"
 #include "driver/lessons.h"
 #include "engine/input/input.h"
+#include "engine/runtime/time.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/reference_holder.h"
 #include "support/journey.h"
@@ -88,6 +89,17 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     EnterLobby();
     Play("until TopMenu/Jobs; wait 2");
     EXPECT_TRUE(CanTap("TopMenu/Jobs"));
+}
+
+TEST_F(Prologue, TheScreenClosesOverTheCutTreeFourSecondsAfterTheChefsLastLine) {
+    Set("PrologStep", "4");
+    EnterLobby();
+    HearLine();
+    Play("gone StoryText");
+    const double hidden = Time::Now();
+    Play("until BlackPanel/Cover 10");
+    EXPECT_NEAR(Time::Now() - hidden, 4, 0.05);
+    EXPECT_TRUE(IsShown("BlockedEntrance/logs")) << "the tree is down by then";
 }
 
 TEST_F(Prologue, GoesOnAfterQuittingAtEveryStep) {
