@@ -110,21 +110,26 @@ TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
     }
 }
 
-TEST_F(Lessons, TheShadowAbortsOnlyAfterASecondAndTheTaughtTapIsStillMade) {
+TEST_F(Lessons, OnlyTheTargetTakesATapAndTheTaughtTapIsMade) {
     Open(1, {Type::FirstLevel});
-    TapShadow();
-    EXPECT_EQ(Showing(), "FirstLevelBread");
-    Play("wait 0.4");
+    // The last is where the prologue's button was, a moment before.
+    for (const char* stray : {"tap 20 300", "wait 1.1; tap 20 300", "tap TobrinPopUp", "tap 1100 650"}) {
+        Play(stray);
+        EXPECT_EQ(Showing(), "FirstLevelBread") << stray;
+    }
+    EXPECT_FALSE(IsShown("Burger"));
     GetDriver().Tap(Camera::Main().WorldToScreen(driver::FindShown("Arrow").at(0)->WorldRect().Center()));
     EXPECT_TRUE(IsShown("Burger"));
-    Play("wait 1.1; tap TobrinPopUp");
     EXPECT_EQ(Showing(), "FirstLevelMeat");
     EXPECT_FALSE(CanTap("Bread"));
+    Play("wait 1.1");
     TapShadow();
-    EXPECT_EQ(Showing(), "");
+    EXPECT_EQ(Showing(), "FirstLevelMeat");
+    EXPECT_TRUE(FindAll<Meat>(nullptr).empty());
+    Play("tap Hole");
     EXPECT_EQ(FindAll<Meat>(nullptr).size(), 1u);
-    EXPECT_TRUE(GetTutorialShown(Type::FirstLevel));
-    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    EXPECT_EQ(Showing(), "FirstLevelCookingMeat");
+    EXPECT_FALSE(GetTutorialShown(Type::FirstLevel));
 }
 
 TEST_F(Lessons, ThePattyCooksThroughAnyTapsAndTheFirstBurgerIsPaidFor) {
@@ -167,13 +172,13 @@ TEST_F(Lessons, TheCoverExplainsItsRuleAndThenChoosesEachNewBooster) {
     }
 }
 
-TEST_F(Lessons, AnAbortedBoosterLessonStillUsesTheBoosterThatItGave) {
+TEST_F(Lessons, AnInterruptedBoosterLessonStillUsesTheBoosterThatItGave) {
     LobbyBefore(14, {});
     const int stock = BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll);
     Open(14, {Type::ServeAllBoost});
     EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), stock + 1);
     Play("wait 1.1");
-    TapShadow();
+    Global<TutorialScreenSequencePlayer>().Interrupt();
     Play("wait 3");
     EXPECT_EQ(BoostsIngameData::Instance().GetBoostAmount(BoostType::ServeAll), stock);
     EXPECT_GT(Level().CurrentMainGoalValue(), 0);
@@ -231,7 +236,7 @@ TEST_F(Lessons, AMissingTargetOrAnErrorEndsOnlyItsOwnLesson) {
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
 }
 
-TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsWavedAwayWithIt) {
+TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
     Set("VantorelCoin", "5000");
     for (const bool follows : {true, false}) {
         Open(10, {Type::TeamUpgradesLobby, Type::TeamUpgrades});
@@ -244,7 +249,10 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsWavedAwayWithIt) {
             EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), level + 1);
             Play("journey 0");
         } else {
+            Play("wait 1.1");
             TapShadow();
+            EXPECT_EQ(Showing(), "TeamUpgradeButton") << "a stray tap does not wave it away";
+            Global<TutorialScreenSequencePlayer>().Interrupt();
             Play("wait 2; tap TopMenu/Settings; until SettingsPanel");
         }
         EXPECT_TRUE(GetTutorialShown(Type::TeamUpgrades));

@@ -21,6 +21,7 @@ TutorialScreen GoalScreen(Screen type, std::string_view key) {
     return {.type = type,
             .tobrin = TobrinData{kUnderHud, key},
             .activeAreas = {{anchors::GoalUi, Orientation::Up}},
+            .shadowTap = TapResult::Proper,
             .backgroundAlpha = kBackgroundAlphaInsideRestaurant};
 }
 
@@ -38,9 +39,8 @@ TutorialSequence Explain(TutorialScreen screen) {
 TutorialSequence LikesGoalLesson() {
     TutorialScreen goal = GoalScreen(Screen::LikesGoal1, LikesGoal1Key);
     goal.tobrin->position = kOverCounter;
-    goal.holeTap = TapResult::Proper;
-    goal.shadowTap = TapResult::Proper;
-    TutorialScreen bars{.type = Screen::LikesGoal2, .tobrin = TobrinData{kOverCounter, LikesGoal2Key}};
+    TutorialScreen bars{
+        .type = Screen::LikesGoal2, .tobrin = TobrinData{kOverCounter, LikesGoal2Key}, .shadowTap = TapResult::Proper};
     for (const CharacterType customer : {CharacterType::FLYNN, CharacterType::JENNY}) {
         bars.activeAreas.push_back(
             {.target = anchors::WaiterLikeIcon(customer), .arrow = Orientation::Right, .hasYellowCircle = true});
@@ -72,6 +72,7 @@ TutorialSequence TryUpgradeLesson() {
     };
     return {.screens = {{.type = Screen::ThreeLossStreak,
                          .tobrin = TobrinData{{0, 0}, TryUpgradeKey},
+                         .shadowTap = TapResult::Proper,
                          .backgroundAlpha = kBackgroundAlphaInsideRestaurant}},
             .initSequence = [] { Level().CommonUI().SetPausePopUp(true); },
             .onClose = showFailedPanel,
