@@ -184,11 +184,18 @@ TEST_F(Lessons, AnInterruptedBoosterLessonStillUsesTheBoosterThatItGave) {
     EXPECT_GT(Level().CurrentMainGoalValue(), 0);
 }
 
-TEST_F(Lessons, TheFirstBurntPattyStopsTheLevelOnce) {
+TEST_F(Lessons, TheFirstBurntPattyStopsTheLevelOnceAndItsTapBinsThePatty) {
     Open(3, {Type::FirstTimeBurn});
+    int throws = 0;
+    const Owner counting;
+    Level().OnItemThrownToTrash.Subscribe(&counting, [&throws] { ++throws; });
     Play("tap RawMeat; wait 3; tap RawMeat; until BurnFirstTime 30");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
     EXPECT_THAT(Follow(), ElementsAre("BurnFirstTime"));
+    EXPECT_TRUE(std::ranges::none_of(FindAll<InputDetection>(nullptr), [](const InputDetection* food) {
+        return food->cookedType == CookedState::overCooked;
+    })) << "nothing burnt is left in the pan";
+    EXPECT_EQ(throws, 1);
     Play("wait 5");
     EXPECT_EQ(Showing(), "");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);

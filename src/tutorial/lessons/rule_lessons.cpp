@@ -4,6 +4,7 @@
 #include "core/text/localization_consts.h"
 #include "level/characters/character_type.h"
 #include "level_rules/hud/resturant_ui.h"
+#include "stations/common/input_detection.h"
 #include "tutorial/lessons/anchors.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/lessons/level_staging.h"
@@ -55,11 +56,13 @@ TutorialSequence LikesGoalLesson() {
             .onClose = Resume};
 }
 
+/// The chef says to tap the burnt patty to bin it, and the tap on it is the patty's own.
 TutorialSequence FirstTimeBurnLesson() {
     return Explain({.type = Screen::BurnFirstTime,
                     .tobrin = TobrinData{kBesideStove, BurnSomethingKey, false, TutorialTobrinType::SadTobrin},
                     .activeAreas = {{anchors::BurnedMeat}},
-                    .backgroundAlpha = kBackgroundAlphaInsideRestaurant});
+                    .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
+                    .onClose = [](CloseType) { anchors::BurnedMeat().Require<InputDetection>().SingleClick(); }});
 }
 
 /// Comes between the two panels of a lost level, which stands still already and stays so.
