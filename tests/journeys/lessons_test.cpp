@@ -247,6 +247,7 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
     Set("VantorelCoin", "5000");
     for (const bool follows : {true, false}) {
         Open(10, {Type::TeamUpgradesLobby, Type::TeamUpgrades});
+        EXPECT_FALSE(DataUtils::IsLobbyTutorialCompleted());
         Level().GoToLobby();
         Play("until TeamUpgradeButton");
         if (follows) {
@@ -263,6 +264,8 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
             Play("wait 2; tap TopMenu/Settings; until SettingsPanel");
         }
         EXPECT_TRUE(GetTutorialShown(Type::TeamUpgrades));
+        EXPECT_TRUE(DataUtils::IsLobbyTutorialCompleted()) << "they were the last lessons of the lobby";
+        DataUtils::SetLobbyTutorialState(false);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "lobby/lobby_controller.h"
 #include "shop/shop_events.h"
 #include "stations/burger/meat.h"
+#include "tutorial/lessons/lessons.h"
 #include "tutorial/queue/sequence_player.h"
 
 namespace vantorel {
@@ -54,16 +55,19 @@ void AddBoosts(TutorialQueue& queue, std::span<const BoostLesson> lessons) {
     }
 }
 
-void UpdateTutorialLobbyState() {
-    const auto isShown = [](TutorialType type) { return GetTutorialShown(type); };
-    if (std::ranges::all_of(kLobbyTutorials, isShown)) DataUtils::SetLobbyTutorialState(true);
+// Only the end of a lobby lesson finishes the lobby's tutorial, so that lessons marked as seen by anything but their
+// playing, like a script that skips them, do not count as taught. Those of buttons that the lobby lacks are not
+// waited for.
+void UpdateTutorialLobbyState(TutorialType ended) {
+    if (std::ranges::count(kLobbyTutorials, ended) == 0) return;
+    const auto isDone = [](TutorialType type) { return !HasLesson(type) || GetTutorialShown(type); };
+    if (std::ranges::all_of(kLobbyTutorials, isDone)) DataUtils::SetLobbyTutorialState(true);
 }
 
 }  // namespace
 
 void TutorialScreenManager::Init() {
     using Self = TutorialScreenManager;
-    UpdateTutorialLobbyState();
     GetEvent<TutorialSubSequenceFinishedEvent>().Subscribe(this, UpdateTutorialLobbyState);
     GetEvent<TabletMenuPreparedEvent>().Subscribe(this, &Self::OnTabletMenuPrepared);
     GetEvent<TaskDetailsUiOpenEvent>().Subscribe(this, &Self::OnTaskDetailsUiOpened);
