@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "core/model/app_model.h"
+#include "core/model/level_data.h"
 #include "core/save/data_utils.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
@@ -89,12 +92,12 @@ TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
     const std::vector<std::pair<int, std::vector<std::string>>> expected{
         {1,
          {"FirstLevelBread", "FirstLevelMeat", "FirstLevelCookingMeat", "FirstLevelCookedMeat",
-          "FirstLevelUnservedBurger"}},
+          "FirstLevelUnservedBurger", "CustomersDuration", "CoinsGoal"}},
         {1, {}},
         {2, {"ComboTimer", "ComboJuice", "ComboBurger1", "ComboBurger2"}},
-        {3, {}},
-        {4, {"TimerDuration", "CoinsGoal"}},
-        {5, {"CustomersDuration", "DishesGoal"}},
+        {3, {"DishesGoal"}},
+        {4, {"TimerDuration"}},
+        {5, {}},
         // Both boosters are open by now, and wait for a level each.
         {16, {"LikesGoal1", "LikesGoal2"}},
         {17, {"CombosGoal", "ServeAllBoost"}},
@@ -108,6 +111,37 @@ TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
         EXPECT_EQ(Follow(), screens);
         EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
     }
+}
+
+TEST_F(Lessons, EachGoalLimitAndTaughtStationOfTheTablesFirstComesWithItsLesson) {
+    const std::map<std::string, Type> ruleLessons{{"Coins", Type::CoinsGoal},     {"Dishes", Type::DishesGoal},
+                                                  {"Likes", Type::LikesGoal},     {"Combos", Type::CombosGoal},
+                                                  {"Timer", Type::TimerDuration}, {"Waiters", Type::CustomersDuration}};
+    const std::map<std::string, Type> stationLessons{{"Bread", Type::FirstLevel}, {"Juicer", Type::Combo}};
+    const auto firstScreen = [](Type lesson) {
+        return std::string(EnumName(GetScreenSequence(lesson).screens.at(0).type));
+    };
+    std::set<std::string> met;
+    std::set<std::string> taught;
+    // By the tenth level every goal and limit has come.
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        driver::OpenLevel(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
+        const LevelData& data = Global<AppModel>().LevelData.value();
+        const std::vector<std::string> screens = Follow();
+        taught.insert(screens.begin(), screens.end());
+        for (const std::string& rule :
+             {std::string(EnumName(data.MainGoalType)), std::string(EnumName(data.DurationRestrictionType))}) {
+            const bool isNew = met.insert(rule).second;
+            EXPECT_EQ(std::ranges::count(screens, firstScreen(ruleLessons.at(rule))), isNew ? 1 : 0) << rule;
+        }
+        for (const auto& [station, lesson] : stationLessons) {
+            if (IsShown(station)) {
+                EXPECT_TRUE(taught.contains(firstScreen(lesson))) << station;
+            }
+        }
+    }
+    EXPECT_EQ(met.size(), ruleLessons.size());
 }
 
 TEST_F(Lessons, OnlyTheTargetTakesATapAndTheTaughtTapIsMade) {

@@ -51,7 +51,9 @@ protected:
     void FollowLesson() {
         Play(
             "until FirstLevelBread; tap Hole; until FirstLevelMeat; tap Hole; until FirstLevelCookedMeat 30; tap Hole");
-        Play("until FirstLevelUnservedBurger; tap Hole; gone TutorialManagerUI/Shadow");
+        Play("until FirstLevelUnservedBurger; tap Hole; wait 0.5");
+        // The level's goal and limit are explained the first time.
+        while (IsShown("TutorialManagerUI/Hole")) Play("tap Hole; wait 0.5");
     }
 
     void ExpectToFinish() {
@@ -76,7 +78,7 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     EXPECT_EQ(Play("get EntranceDoor; get EntranceWall"), "EntranceDoor=True\nEntranceWall=True\n");
     HearLine();
 
-    Play("until FirstLevelBread; tap Hole; tap Hole; until FirstLevelCookedMeat; tap Hole; tap Hole");
+    FollowLesson();
     EXPECT_THAT(Play("autoplay"), HasSubstr("won"));
     Play("until GoalAchiveUI/Continue; tap GoalAchiveUI/Continue");
     EXPECT_THAT(HearLine(), HasSubstr("Well done"));

@@ -24,8 +24,6 @@ using enum TutorialType;
 using DataUtils::GetTotalsLevelsPlayed;
 using DataUtils::GetTutorialShown;
 
-/// Until then the player has enough to do with cooking.
-constexpr int kWinsBeforeRules = 3;
 constexpr int kLossesForHint = 3;
 
 constexpr std::array kLobbyTutorials{Quests, JobsLobby, TeamUpgrades, WinningPot, TeamUpgradesLobby, ToDoLobby};
@@ -122,11 +120,10 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
     if (wins != 0 && CurrentOpenResturantHelper::CurrentOpenRestaurant() == Constant::burgerResturant) {
         sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
     }
-    if (wins >= kWinsBeforeRules) {
-        const LevelData& level = Global<AppModel>().LevelData.value();
-        sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
-        sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
-    }
+    // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson.
+    const LevelData& level = Global<AppModel>().LevelData.value();
+    sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
+    sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
     AddBoosts(sequence, kInLevelBoosts);
 }
 
