@@ -28,7 +28,8 @@ NAMED_ENUM(TutorialScreenType, FirstLevelBread, FirstLevelMeat, FirstLevelCookin
 /// An abort also ends the screen's lesson.
 enum class CloseType { Proper, Abort };
 
-enum class TapResult { Proper, Abort, Ignored };
+/// What a tap on a part of the overlay does. No tap ends a lesson: only an interruption or a missing target does.
+enum class TapResult { Proper, Ignored };
 
 enum class TutorialTobrinType { Default, SadTobrin };
 
@@ -74,11 +75,12 @@ struct TutorialScreen {
     /// The key of a text at the foot of the screen, beside a button that closes it properly.
     std::string_view bottomText;
 
-    TapResult holeTap = TapResult::Abort;
-    TapResult shadowTap = TapResult::Abort;
+    TapResult holeTap = TapResult::Proper;
+    /// Proper only on a screen that merely tells something, so that anywhere is its target.
+    TapResult shadowTap = TapResult::Ignored;
     /// If set, gives the seconds after which it closes properly by itself. It takes no taps meanwhile.
     std::function<float()> timer;
-    /// The seconds during which a tap cannot abort it.
+    /// The seconds during which a tap on the shadow does not close it, so that it is read before it goes.
     float noSkipTimer = kDefaultNoSkipTimer;
     float backgroundAlpha = kDefaultBackgroundAlpha;
 

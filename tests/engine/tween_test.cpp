@@ -103,6 +103,19 @@ TEST_F(TweenTest, TweensArePausedCompletedAndKilledByTarget) {
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(TweenTest, AWholeNumberReachesItsEndOnlyWhenTheTweenEnds) {
+    for (const auto& [from, to] : {std::pair{10, 8}, std::pair{0, 3}}) {
+        SCOPED_TRACE(from);
+        int shown = from;
+        TweenInt(*thing, from, to, 1, [&](int value) { shown = value; });
+        RunFor(0.95f);
+        EXPECT_NE(shown, to) << "even on an easing that slows down at the end";
+        EXPECT_NE(shown, from);
+        RunFor(0.1f);
+        EXPECT_EQ(shown, to);
+    }
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensMoveAtTimeScaleZero) {
     Time::SetScale(0);
     MoveTo(1, 0.1f);

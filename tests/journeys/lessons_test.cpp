@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "core/model/app_model.h"
+#include "core/model/level_data.h"
 #include "core/save/data_utils.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/bot/bot.h"
@@ -90,12 +93,12 @@ TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
     const std::vector<std::pair<int, std::vector<std::string>>> expected{
         {1,
          {"FirstLevelBread", "FirstLevelMeat", "FirstLevelCookingMeat", "FirstLevelCookedMeat",
-          "FirstLevelUnservedBurger"}},
+          "FirstLevelUnservedBurger", "CustomersDuration", "CoinsGoal"}},
         {1, {}},
         {2, {"ComboTimer", "ComboJuice", "ComboBurger1", "ComboBurger2"}},
-        {3, {}},
-        {4, {"TimerDuration", "CoinsGoal"}},
-        {5, {"CustomersDuration", "DishesGoal"}},
+        {3, {"DishesGoal"}},
+        {4, {"TimerDuration"}},
+        {5, {}},
         // Both boosters are open by now, and wait for a level each.
         {16, {"LikesGoal1", "LikesGoal2"}},
         {17, {"CombosGoal", "ServeAllBoost"}},
@@ -111,21 +114,57 @@ TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
     }
 }
 
-TEST_F(Lessons, TheShadowAbortsOnlyAfterASecondAndTheTaughtTapIsStillMade) {
+TEST_F(Lessons, EachGoalLimitAndTaughtStationOfTheTablesFirstComesWithItsLesson) {
+    const std::map<std::string, Type> ruleLessons{{"Coins", Type::CoinsGoal},     {"Dishes", Type::DishesGoal},
+                                                  {"Likes", Type::LikesGoal},     {"Combos", Type::CombosGoal},
+                                                  {"Timer", Type::TimerDuration}, {"Waiters", Type::CustomersDuration}};
+    const std::map<std::string, Type> stationLessons{{"Bread", Type::FirstLevel}, {"Juicer", Type::Combo}};
+    const auto firstScreen = [](Type lesson) {
+        return std::string(EnumName(GetScreenSequence(lesson).screens.at(0).type));
+    };
+    std::set<std::string> met;
+    std::set<std::string> taught;
+    // By the tenth level every goal and limit has come.
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        driver::OpenLevel(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
+        const LevelData& data = Global<AppModel>().LevelData.value();
+        const std::vector<std::string> screens = Follow();
+        taught.insert(screens.begin(), screens.end());
+        for (const std::string& rule :
+             {std::string(EnumName(data.MainGoalType)), std::string(EnumName(data.DurationRestrictionType))}) {
+            const bool isNew = met.insert(rule).second;
+            EXPECT_EQ(std::ranges::count(screens, firstScreen(ruleLessons.at(rule))), isNew ? 1 : 0) << rule;
+        }
+        for (const auto& [station, lesson] : stationLessons) {
+            if (IsShown(station)) {
+                EXPECT_TRUE(taught.contains(firstScreen(lesson))) << station;
+            }
+        }
+    }
+    EXPECT_EQ(met.size(), ruleLessons.size());
+}
+
+TEST_F(Lessons, OnlyTheTargetTakesATapAndTheTaughtTapIsMade) {
     Open(1, {Type::FirstLevel});
-    TapShadow();
-    EXPECT_EQ(Showing(), "FirstLevelBread");
-    Play("wait 0.4");
+    // The last is where the prologue's button was, a moment before.
+    for (const char* stray : {"tap 20 300", "wait 1.1; tap 20 300", "tap TobrinPopUp", "tap 1100 650"}) {
+        Play(stray);
+        EXPECT_EQ(Showing(), "FirstLevelBread") << stray;
+    }
+    EXPECT_FALSE(IsShown("Burger"));
     GetDriver().Tap(Camera::Main().WorldToScreen(driver::FindShown("Arrow").at(0)->WorldRect().Center()));
     EXPECT_TRUE(IsShown("Burger"));
-    Play("wait 1.1; tap TobrinPopUp");
     EXPECT_EQ(Showing(), "FirstLevelMeat");
     EXPECT_FALSE(CanTap("Bread"));
+    Play("wait 1.1");
     TapShadow();
-    EXPECT_EQ(Showing(), "");
+    EXPECT_EQ(Showing(), "FirstLevelMeat");
+    EXPECT_TRUE(FindAll<CookingItem>(nullptr).empty());
+    Play("tap Hole");
     EXPECT_EQ(FindAll<CookingItem>(nullptr).size(), 1u);
-    EXPECT_TRUE(GetTutorialShown(Type::FirstLevel));
-    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    EXPECT_EQ(Showing(), "FirstLevelCookingMeat");
+    EXPECT_FALSE(GetTutorialShown(Type::FirstLevel));
 }
 
 TEST_F(Lessons, ThePattyCooksThroughAnyTapsAndTheFirstBurgerIsPaidFor) {
@@ -168,23 +207,30 @@ TEST_F(Lessons, TheCoverExplainsItsRuleAndThenChoosesEachNewBooster) {
     }
 }
 
-TEST_F(Lessons, AnAbortedBoosterLessonStillUsesTheBoosterThatItGave) {
+TEST_F(Lessons, AnInterruptedBoosterLessonStillUsesTheBoosterThatItGave) {
     LobbyBefore(14, {});
     const int stock = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);
     Open(14, {Type::ServeAllBoost});
     EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), stock + 1);
     Play("wait 1.1");
-    TapShadow();
+    Global<TutorialScreenSequencePlayer>().Interrupt();
     Play("wait 3");
     EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), stock);
     EXPECT_GT(Level().CurrentMainGoalValue(), 0);
 }
 
-TEST_F(Lessons, TheFirstBurntPattyStopsTheLevelOnce) {
+TEST_F(Lessons, TheFirstBurntPattyStopsTheLevelOnceAndItsTapBinsThePatty) {
     Open(3, {Type::FirstTimeBurn});
+    int throws = 0;
+    const Owner counting;
+    Level().OnItemThrownToTrash.Subscribe(&counting, [&throws] { ++throws; });
     Play("tap RawMeat; wait 3; tap RawMeat; until BurnFirstTime 30");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
     EXPECT_THAT(Follow(), ElementsAre("BurnFirstTime"));
+    EXPECT_TRUE(std::ranges::none_of(FindAll<InputDetection>(nullptr), [](const InputDetection* food) {
+        return food->cookedType == CookedState::overCooked;
+    })) << "nothing burnt is left in the pan";
+    EXPECT_EQ(throws, 1);
     Play("wait 5");
     EXPECT_EQ(Showing(), "");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
@@ -232,10 +278,11 @@ TEST_F(Lessons, AMissingTargetOrAnErrorEndsOnlyItsOwnLesson) {
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
 }
 
-TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsWavedAwayWithIt) {
+TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
     Set("VantorelCoin", "5000");
     for (const bool follows : {true, false}) {
         Open(10, {Type::TeamUpgradesLobby, Type::TeamUpgrades});
+        EXPECT_FALSE(DataUtils::IsLobbyTutorialCompleted());
         Level().GoToLobby();
         Play("until TeamUpgradeButton");
         if (follows) {
@@ -245,10 +292,15 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsWavedAwayWithIt) {
             EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), level + 1);
             Play("journey 0");
         } else {
+            Play("wait 1.1");
             TapShadow();
+            EXPECT_EQ(Showing(), "TeamUpgradeButton") << "a stray tap does not wave it away";
+            Global<TutorialScreenSequencePlayer>().Interrupt();
             Play("wait 2; tap TopMenu/Settings; until SettingsPanel");
         }
         EXPECT_TRUE(GetTutorialShown(Type::TeamUpgrades));
+        EXPECT_TRUE(DataUtils::IsLobbyTutorialCompleted()) << "they were the last lessons of the lobby";
+        DataUtils::SetLobbyTutorialState(false);
     }
 }
 

@@ -173,6 +173,7 @@ TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
     ASSERT_GT(earned, 0);
     Play("tap FirstFailBoostUi/Close; wait 3");
     EXPECT_EQ(TextOf("Reward/Amount"), std::to_string(earned));
+    EXPECT_EQ(TextOf("GoalFailedUI/Coins"), std::to_string(coins + earned)) << "the wallet counts with the reward";
     EXPECT_EQ(TextOf("PiggyBank/Amount"), "200");
     ExpectTextsFit();
 

@@ -5,9 +5,12 @@
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/wallet/hearts.h"
+#include "driver/inspect.h"
 #include "driver/journey/moves.h"
 #include "driver/lessons.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/time.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/reference_holder.h"
 #include "support/journey.h"
@@ -44,7 +47,14 @@ protected:
 
     /// Waves the lesson away and serves nobody.
     void LoseLevel() { Play("until FirstFailBoostUi/Close 400; tap FirstFailBoostUi/Close; until GoalFailedUI/Close"); }
-    void SkipLesson() { Play("wait 1.1; tap 640 60"); }
+    /// Makes the taps that the lesson asks for, which is the only way past it.
+    void FollowLesson() {
+        Play(
+            "until FirstLevelBread; tap Hole; until FirstLevelMeat; tap Hole; until FirstLevelCookedMeat 30; tap Hole");
+        Play("until FirstLevelUnservedBurger; tap Hole; wait 0.5");
+        // The level's goal and limit are explained the first time.
+        while (IsShown("TutorialManagerUI/Hole")) Play("tap Hole; wait 0.5");
+    }
 
     void ExpectToFinish() {
         Play("journey 2");
@@ -68,7 +78,7 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     EXPECT_EQ(Play("get EntranceDoor; get EntranceWall"), "EntranceDoor=True\nEntranceWall=True\n");
     HearLine();
 
-    Play("until FirstLevelBread; tap Hole; tap Hole; until FirstLevelCookedMeat; tap Hole; tap Hole");
+    FollowLesson();
     EXPECT_THAT(Play("autoplay"), HasSubstr("won"));
     Play("until GoalAchiveUI/Continue; tap GoalAchiveUI/Continue");
     EXPECT_THAT(HearLine(), HasSubstr("Well done"));
@@ -88,6 +98,17 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     EnterLobby();
     Play("until TopMenu/Jobs; wait 2");
     EXPECT_TRUE(CanTap("TopMenu/Jobs"));
+}
+
+TEST_F(Prologue, TheScreenClosesOverTheCutTreeFourSecondsAfterTheChefsLastLine) {
+    Set("PrologStep", "4");
+    EnterLobby();
+    HearLine();
+    Play("gone StoryText");
+    const double hidden = Time::Now();
+    Play("until BlackPanel/Cover 10");
+    EXPECT_NEAR(Time::Now() - hidden, 4, 0.05);
+    EXPECT_TRUE(IsShown("BlockedEntrance/logs")) << "the tree is down by then";
 }
 
 TEST_F(Prologue, GoesOnAfterQuittingAtEveryStep) {
@@ -112,7 +133,7 @@ TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFul
     StartFirstLevel();
     const int lives = Global<Hearts>().Lives();
     for (const bool loses : {true, false}) {
-        SkipLesson();
+        FollowLesson();
         if (loses) {
             LoseLevel();
             Play("tap GoalFailedUI/Close");
@@ -129,7 +150,7 @@ TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFul
 
 TEST_F(Prologue, AReplayOfTheFirstLevelIsNotDisturbedAndItsWinCounts) {
     StartFirstLevel();
-    SkipLesson();
+    FollowLesson();
     LoseLevel();
     Play("tap GoalFailedUI/Replay; wait 2");
     if (CanTap("TryAgainBoosts/Play")) Play("tap TryAgainBoosts/Play");
@@ -141,7 +162,7 @@ TEST_F(Prologue, AReplayOfTheFirstLevelIsNotDisturbedAndItsWinCounts) {
 
 TEST_F(Prologue, AWinIsKeptByQuittingOnItsScreenAndAStarByQuittingInItsTask) {
     StartFirstLevel();
-    SkipLesson();
+    FollowLesson();
     Play("autoplay");
     Restart();
     EnterLobby();
@@ -152,13 +173,20 @@ TEST_F(Prologue, AWinIsKeptByQuittingOnItsScreenAndAStarByQuittingInItsTask) {
     ExpectToFinish();
 }
 
-TEST_F(Prologue, APlayerWhoWavesTheTabletAwayAndCooksOnStillSeesItsEnd) {
+TEST_F(Prologue, ThePlayButtonDoesNotLeadAroundTheTabletLesson) {
     StartFirstLevel();
-    driver::PlayJourneyUntil(GetDriver(), [this] { return IsShown("TabletForToDo"); });
-    SkipLesson();
-    Play("until CookNow; tap CookNow; until TaskDetailsUI/Play; tap TaskDetailsUI/Play");
+    driver::PlayJourneyUntil(GetDriver(), [this] { return IsShown("ToDoListInTablet"); });
+    Play("wait 1.1");
+    for (const char* elsewhere : {"CookNow", "TopMenu", "TutorialManagerUI/Arrow"}) {
+        // Where the finger lands, whatever is in the way.
+        GetDriver().Tap(Camera::Main().WorldToScreen(driver::FindShown(elsewhere).at(0)->WorldRect().Center()));
+        Play("wait 1");
+        EXPECT_EQ(IsShown("ToDoListInTablet"), elsewhere != std::string_view("TutorialManagerUI/Arrow")) << elsewhere;
+        EXPECT_FALSE(IsShown("TaskDetailsUI")) << elsewhere;
+    }
+    EXPECT_TRUE(IsShown("FirstJobInToDo"));
     driver::PlayJourneyUntil(GetDriver(), IsPrologComplete);
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 2);
+    EXPECT_EQ(DataUtils::GetTaskCount(), 1);
     ExpectToFinish();
 }
 

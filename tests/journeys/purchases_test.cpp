@@ -311,7 +311,8 @@ TEST_F(Purchases, TheNoAdsOfferOpensByItselfOnceAndItsPurchaseEndsInterstitialsB
 TEST_F(Purchases, TheNoAdsOfferClosesWhenItRunsOutAndAPurchaseUnderWayStillCounts) {
     Arrive();
     Tap({"NoAds", "Normal/Buy", "StoreSheet/Late"});
-    Play("clock 259200; gone NoAdsOfferPopup 2; gone WaitingScreen; until TopMenu/Jobs");
+    // The lobby may open the tablet on its tasks meanwhile.
+    Play("clock 259200; gone NoAdsOfferPopup 2; gone WaitingScreen; journey 0; until TopMenu/Jobs");
     EXPECT_TRUE(Global<AdManager>().NoAdsActive());
     EXPECT_FALSE(IsShown("NoAds"));
 }

@@ -194,6 +194,17 @@ TEST_F(Stations, ACountdownOfNothingEndsAndOneBegunInAPauseWaits) {
     EXPECT_GT(CountOf("SoupBowl"), 0);
 }
 
+TEST_F(Stations, ATapWaitingForASecondIsDroppedWhenThePauseMenuOpens) {
+    Open({kBurgers.scene, 3});
+    const auto& fryer = The<BatchOven>("Fries");
+    Play("tap Fries; tap Pause; until Resume; wait 1");
+    EXPECT_FALSE(fryer.IsLoaded()) << "nothing acts behind the menu";
+    Play("tap Resume; wait 1");
+    EXPECT_FALSE(fryer.IsLoaded()) << "nor once it closes";
+    Play("tap Fries; wait 0.3");
+    EXPECT_TRUE(fryer.IsLoaded());
+}
+
 TEST_F(Stations, AnUnwantedDishIsThrownOnlyByTwoQuickTaps) {
     Open(kBurgers);
     Play("tap Bread; tap Burger; wait 0.6; tap Burger; wait 0.3");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/save/data_utils.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/ui/kit.h"
 #include "engine/render/window.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/waits.h"
 #include "support/journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -47,6 +49,27 @@ TEST_F(DriverTest, UiMarksATextThatDoesNotFit) {
     EXPECT_THAT(Play("ui"), Not(HasSubstr("DOES NOT FIT")));
     ui::Text(*Scenes().Active().Root().Find("Canvas"), "update_text", ui::kBody, {.size = {200, 60}});
     EXPECT_THAT(Play("ui"), HasSubstr("cooking.\" DOES NOT FIT"));
+}
+
+TEST_F(DriverTest, SkippedLessonsDoNotCountAsTheLobbyTutorialFinished) {
+    const auto expectUntaught = [] {
+        EXPECT_FALSE(DataUtils::IsLobbyTutorialCompleted());
+        const std::vector<platform::EventParameters> ends = Sent("level_end");
+        ASSERT_FALSE(ends.empty());
+        for (const platform::EventParameters& parameters : ends) {
+            const auto tutorial =
+                std::ranges::find(parameters, std::string("tutorial"), &platform::EventParameter::name);
+            ASSERT_NE(tutorial, parameters.end());
+            EXPECT_EQ(std::get<std::string>(tutorial->value), "true");
+        }
+    };
+    Set("Agreement", "1");
+    Play("journey 1; level BurgerResturant 5; autoplay; wait 8");
+    expectUntaught();
+    // The save is read anew, and a lobby lesson's end would count again.
+    Restart();
+    Play("until MainMenu/Play; tap MainMenu/Play; journey 6");
+    expectUntaught();
 }
 
 TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSamePixels) {

@@ -39,6 +39,8 @@ BURGER = Restaurant(
     patience=(38, 28),
     length=(40, 100),
     purse=500,
+    # The chef explains a goal or a limit on the first level that has it, and a station of his lessons on the level
+    # of its lesson (the juicer with the combo), so the first levels bring one new thing each.
     plan="""
          1 Coins  customers easy
          2 Coins  customers easy

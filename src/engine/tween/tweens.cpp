@@ -163,8 +163,9 @@ Tween TweenValue(const Owner& target, float from, float to, float seconds, std::
 
 // In doubles, since a float cannot hold every large count.
 Tween TweenInt(const Owner& target, int from, int to, float seconds, std::function<void(int)> set, Ease ease) {
+    // Cut toward the start: a number that is shown has been passed, and the end shows only when it is reached.
     const auto setShare = [from, to, set = std::move(set)](float share) {
-        set(static_cast<int>(std::lround(std::lerp(double(from), double(to), double(share)))));
+        set(from + static_cast<int>(std::trunc(double(to - from) * double(share))));
     };
     return TweenValue(target, 0.f, 1.f, seconds, setShare, ease);
 }

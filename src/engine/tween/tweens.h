@@ -31,7 +31,7 @@ Tween TweenValue(const Owner& target, float from, float to, float seconds, std::
 /// From whatever `get` answers when the tween begins to move.
 Tween TweenValue(const Owner& target, std::function<float()> get, float to, float seconds,
                  std::function<void(float)> set, Ease ease = kDefaultEase);
-/// A count-up, rounded to the nearest whole number.
+/// A count-up or count-down through the whole numbers, which shows `to` only when it ends.
 Tween TweenInt(const Owner& target, int from, int to, float seconds, std::function<void(int)> set,
                Ease ease = kDefaultEase);
 Tween TweenColor(const Owner& target, std::function<Color()> get, Color to, float seconds,

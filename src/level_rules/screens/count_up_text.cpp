@@ -21,7 +21,8 @@ CountUpText& CountUpText::Make(Label& label, int start) {
 
 void CountUpText::CountTo(int target, float seconds, float delay) {
     const auto get = [this] { return static_cast<float>(shown); };
-    const auto set = [this](float value) { Show(static_cast<int>(std::lround(value))); };
+    // Cut down: a number that is shown has been passed, and the target shows only when it is reached.
+    const auto set = [this](float value) { Show(static_cast<int>(std::floor(value))); };
     TweenValue(*this, get, static_cast<float>(target), seconds, set).SetDelay(delay).OnComplete([this, target] {
         Show(target);
     });

@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kSadDelay = 2;
 constexpr float kCountSeconds = 2;
-constexpr float kWalletDelay = 3.5f;
 constexpr float kBetweenOutcomes = 0.15f;
 constexpr Vec2 kButtonSize{440, 0};
 
@@ -83,7 +82,8 @@ void GoalFailedUI::AddOutcomes(Object& body) {
     const Outcome piggy = AddOutcome(row, "PiggyBank", "level_piggy_bank", "results/piggy");
     CountUpText::Make(piggy.amount, before.piggyBank).CountTo(after.piggyBank, kCountSeconds);
     TweenPositionY(piggy.bubble, 10, 1, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-    AddWalletTally(GetObject(), before.wallet).CountTo(after.wallet, 1, kWalletDelay);
+    // Nothing flies to the wallet here, so it counts along with the reward that it has been paid.
+    AddWalletTally(GetObject(), before.wallet).CountTo(after.wallet, kCountSeconds);
 }
 
 void GoalFailedUI::AddButtons(Object& body) {

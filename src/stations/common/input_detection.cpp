@@ -38,10 +38,16 @@ void InputDetection::OnPointerDown(const PointerEvent&) {
     } else {
         // The tap acts only later, but the finger is answered now.
         Squash(Picture(), kPressScale);
+        // A pause that comes within the wait drops the tap, so nothing acts behind the menu or a lesson.
+        Level().pauseTimer.Subscribe(this, &InputDetection::DropPendingTap);
         pendingTap = After(this, kDoubleClickDelay, [this] {
             if (!IsInFlight()) SingleClick();
         });
     }
+}
+
+void InputDetection::DropPendingTap(bool paused) {
+    if (paused) pendingTap.Stop();
 }
 
 void InputDetection::SingleClick() {

@@ -45,6 +45,7 @@ protected:
 
 private:
     void OnPointerDown(const PointerEvent&) override;
+    void DropPendingTap(bool paused);
 
     Task<> pendingTap;
 };

@@ -21,7 +21,8 @@ constexpr float kHalfPatience = 0.5f;
 TutorialSequence SecondaryGoalLesson(Screen type, std::string_view key) {
     return {.screens = {{.type = type,
                          .tobrin = TobrinData{kBelowGoals, key},
-                         .activeAreas = {{anchors::SecondaryGoalImage, Orientation::Right, true}}}}};
+                         .activeAreas = {{anchors::SecondaryGoalImage, Orientation::Right, true}},
+                         .shadowTap = TapResult::Proper}}};
 }
 
 TutorialSequence PregameBoosterLesson(Screen type, BoostType boost, std::string_view key) {
@@ -29,8 +30,6 @@ TutorialSequence PregameBoosterLesson(Screen type, BoostType boost, std::string_
     return {.screens = {{.type = type,
                          .tobrin = TobrinData{kAboveBoosters, key},
                          .activeAreas = {{anchors::TaskDetailsBoost(boost), Orientation::Right, true}},
-                         .holeTap = TapResult::Proper,
-                         .shadowTap = TapResult::Proper,
                          .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
                          .onClose = select}}};
 }
@@ -49,7 +48,6 @@ TutorialSequence InLevelBoosterLesson(Screen type, BoostType boost, std::string_
     return {.screens = {{.type = type,
                          .tobrin = TobrinData{kOverCounter, key},
                          .activeAreas = {{anchors::ResturantBoost(boost), Orientation::Right}},
-                         .holeTap = TapResult::Proper,
                          .backgroundAlpha = isRefill ? kBackgroundAlphaInsideRestaurant : kDefaultBackgroundAlpha,
                          .onClose = use}},
             .initSequence = [isRefill] { CallFlynnAndJenny(isRefill ? std::optional(kHalfPatience) : std::nullopt); },

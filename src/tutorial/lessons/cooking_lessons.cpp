@@ -18,13 +18,11 @@ using namespace LocalizationConsts::Tutorial;
 using enum TutorialScreenType;
 using Dish = Items::BurgerItem;
 
-/// Asks for a tap on something in the kitchen, and makes it. A player who is given no text is not made to wait.
+/// Asks for a tap on something in the kitchen, and makes it.
 TutorialScreen TapScreen(TutorialScreenType type, Anchor station, std::optional<Orientation> arrow,
                          std::string_view key = {}) {
     TutorialScreen screen{.type = type,
                           .activeAreas = {{station, arrow}},
-                          .holeTap = TapResult::Proper,
-                          .noSkipTimer = key.empty() ? 0 : kDefaultNoSkipTimer,
                           .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
                           .onClose = [station](CloseType) { station().Require<InputDetection>().SingleClick(); }};
     if (!key.empty()) screen.tobrin = {kOverCustomers, key};
@@ -71,7 +69,6 @@ TutorialSequence ComboLesson() {
     const TutorialScreen bar{.type = ComboTimer,
                              .tobrin = TobrinData{kOverCustomers, ComboTimerKey},
                              .activeAreas = {{anchors::ComboBar, Orientation::Right}},
-                             .holeTap = TapResult::Proper,
                              .shadowTap = TapResult::Proper,
                              .backgroundAlpha = kBackgroundAlphaInsideRestaurant};
     return {.screens = {bar, TapScreen(ComboJuice, anchors::JuiceGlass, Orientation::Left),

@@ -33,12 +33,10 @@ bool TopMenuShows() {
     return menu && menu->IsActiveAndEnabled();
 }
 
-TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key, TapResult shadowTap) {
+TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key) {
     return {.type = type,
             .tobrin = TobrinData{kBesideTablet, key},
-            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}},
-            .holeTap = TapResult::Proper,
-            .shadowTap = shadowTap};
+            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}}};
 }
 
 TutorialSequence ToDoButtonLesson() {
@@ -46,7 +44,7 @@ TutorialSequence ToDoButtonLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) TopMenu::instance()->OpenJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey, TapResult::Abort)},
+    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey)},
             .onClose = openTablet,
             .dependentTutorials = {TutorialType::ToDoTabletMenu}};
 }
@@ -56,26 +54,22 @@ TutorialSequence JobsLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) LobbyController::instance()->ShowJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, TapResult::Ignored)}, .onClose = openTablet};
+    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey)}, .onClose = openTablet};
 }
 
 /// Leads to the tasks' tab and starts the first task.
-TutorialSequence FirstToDoLesson(std::optional<TobrinData> tobrin, TapResult shadowTap) {
+TutorialSequence FirstToDoLesson(std::optional<TobrinData> tobrin) {
     return {.screens = {{.type = ToDoListInTablet,
                          .activeAreas = {{anchors::TodosListButton, Orientation::Left, true}},
-                         .holeTap = TapResult::Proper,
-                         .shadowTap = TapResult::Proper,
                          .onClose = [](CloseType) { First<TabletMenu>().ButtonClicked(TabletMenuTab::ToDos); }},
                         {.type = FirstJobInToDo,
                          .tobrin = tobrin,
                          .activeAreas = {{anchors::FirstTodoButton, Orientation::Right, true}},
-                         .holeTap = TapResult::Proper,
-                         .shadowTap = shadowTap,
                          .onClose = [](CloseType) { First<ToDoPannelController>().GoToDoTaskPannel(1); }}}};
 }
 
 TutorialSequence ToDoTabletMenuLesson() {
-    TutorialSequence lesson = FirstToDoLesson(TobrinData{kUnderFirstTask, TabletMenuFirstToDoKey}, TapResult::Proper);
+    TutorialSequence lesson = FirstToDoLesson(TobrinData{kUnderFirstTask, TabletMenuFirstToDoKey});
     lesson.onClose = DropQueuedPopups;
     return lesson;
 }
@@ -88,8 +82,6 @@ TutorialSequence TeamUpgradesButtonLesson() {
     };
     return {.screens = {{.type = TeamUpgradeButton,
                          .activeAreas = {{anchors::TeamUpgradeButton, Orientation::Down, true}},
-                         .holeTap = TapResult::Proper,
-                         .noSkipTimer = 0,
                          .onClose = openTeam}},
             .dependentTutorials = {TutorialType::TeamUpgrades}};
 }
@@ -102,7 +94,6 @@ TutorialSequence TeamUpgradeLesson() {
     return {.screens = {{.type = UpgradeWaiter,
                          .tobrin = TobrinData{kBesideUpgrade, UpgradeWaiterKey},
                          .activeAreas = {{anchors::WaiterUpgradeButton, Orientation::Right, true}},
-                         .holeTap = TapResult::Proper,
                          .onClose = [](CloseType) { First<TeamUI>().OnUpgradeClicked(); }},
                         TeamTalk(AdditionalWaiterUpgradeInfo, WaiterUpgradeAdditionalInfoKey)}};
 }
@@ -118,7 +109,7 @@ std::optional<TutorialSequence> Menus(TutorialType type) {
         case TutorialType::JobsLobby:
             return JobsLesson();
         case TutorialType::JobsTabletMenu:
-            return FirstToDoLesson(std::nullopt, TapResult::Ignored);
+            return FirstToDoLesson(std::nullopt);
         case TutorialType::TeamUpgradesLobby:
             return TeamUpgradesButtonLesson();
         case TutorialType::TeamUpgrades:

@@ -5,6 +5,7 @@
 #include "level/characters/character_type.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "level_rules/rules/level_rules.h"
+#include "stations/common/input_detection.h"
 #include "tutorial/lessons/anchors.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/lessons/level_staging.h"
@@ -22,6 +23,7 @@ TutorialScreen GoalScreen(Screen type, std::string_view key) {
     return {.type = type,
             .tobrin = TobrinData{kUnderHud, key},
             .activeAreas = {{anchors::GoalUi, Orientation::Up}},
+            .shadowTap = TapResult::Proper,
             .backgroundAlpha = kBackgroundAlphaInsideRestaurant};
 }
 
@@ -39,9 +41,8 @@ TutorialSequence Explain(TutorialScreen screen) {
 TutorialSequence LikesGoalLesson() {
     TutorialScreen goal = GoalScreen(Screen::LikesGoal1, LikesGoal1Key);
     goal.tobrin->position = kOverCounter;
-    goal.holeTap = TapResult::Proper;
-    goal.shadowTap = TapResult::Proper;
-    TutorialScreen bars{.type = Screen::LikesGoal2, .tobrin = TobrinData{kOverCounter, LikesGoal2Key}};
+    TutorialScreen bars{
+        .type = Screen::LikesGoal2, .tobrin = TobrinData{kOverCounter, LikesGoal2Key}, .shadowTap = TapResult::Proper};
     for (const CharacterType customer : {CharacterType::FLYNN, CharacterType::JENNY}) {
         bars.activeAreas.push_back(
             {.target = anchors::WaiterLikeIcon(customer), .arrow = Orientation::Right, .hasYellowCircle = true});
@@ -56,11 +57,13 @@ TutorialSequence LikesGoalLesson() {
             .onClose = Resume};
 }
 
+/// The chef says to tap the burnt patty to bin it, and the tap on it is the patty's own.
 TutorialSequence FirstTimeBurnLesson() {
     return Explain({.type = Screen::BurnFirstTime,
                     .tobrin = TobrinData{kBesideStove, BurnSomethingKey, false, TutorialTobrinType::SadTobrin},
                     .activeAreas = {{anchors::BurnedMeat}},
-                    .backgroundAlpha = kBackgroundAlphaInsideRestaurant});
+                    .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
+                    .onClose = [](CloseType) { anchors::BurnedMeat().Require<InputDetection>().SingleClick(); }});
 }
 
 /// Comes between the two panels of a lost level, which stands still already and stays so.
@@ -73,6 +76,7 @@ TutorialSequence TryUpgradeLesson() {
     };
     return {.screens = {{.type = Screen::ThreeLossStreak,
                          .tobrin = TobrinData{{0, 0}, TryUpgradeKey},
+                         .shadowTap = TapResult::Proper,
                          .backgroundAlpha = kBackgroundAlphaInsideRestaurant}},
             .initSequence = [] { RulesOf(Level()).CommonUI().SetPausePopUp(true); },
             .onClose = showFailedPanel,

@@ -49,7 +49,7 @@ void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
     const TapResult holeTap = screen.timer ? TapResult::Ignored : screen.holeTap;
     const auto next = [this] { Close(CloseType::Proper); };
     root.Stretch();
-    AddTapArea(ui::Fill(root, "Shadow"), screen.timer ? TapResult::Ignored : screen.shadowTap);
+    AddTapArea(ui::Fill(root, "Shadow"), screen.timer ? TapResult::Ignored : screen.shadowTap, true);
     if (screen.backgroundImage) AddPicturePage(root, *screen.backgroundImage);
     spotlights.clear();
     for (const ActiveAreaData& area : screen.activeAreas) {
@@ -69,17 +69,18 @@ void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
     if (!screen.bottomText.empty()) AddBottomText(root, screen.bottomText, next);
 }
 
-void TutorialManagerUI::AddTapArea(Object& area, TapResult result) {
-    area.Add<Button>().clicked.Subscribe(this, [this, result] { OnTap(result); });
+void TutorialManagerUI::AddTapArea(Object& area, TapResult result, bool waits) {
+    area.Add<Button>().clicked.Subscribe(this, [this, result, waits] { OnTap(result, waits); });
 }
 
-void TutorialManagerUI::OnTap(TapResult result) {
+// A tap that misses the target only points at it again: it neither ends the lesson nor skips a screen.
+void TutorialManagerUI::OnTap(TapResult result, bool waits) {
     ui::PlayClick();
-    if (result == TapResult::Ignored || (result == TapResult::Abort && Time::RealNow() < blockedUntil)) {
+    if (result == TapResult::Ignored || (waits && Time::RealNow() < blockedUntil)) {
         for (const Ref<Spotlight>& spotlight : spotlights) spotlight->DrawAttention();
         return;
     }
-    Close(result == TapResult::Proper ? CloseType::Proper : CloseType::Abort);
+    Close(CloseType::Proper);
 }
 
 void TutorialManagerUI::Close(CloseType closeType) {

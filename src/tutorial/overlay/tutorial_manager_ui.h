@@ -12,8 +12,9 @@ namespace vantorel {
 
 class Spotlight;
 
-/// The overlay on which lessons are shown, over whatever scene is in front. While a screen is up it takes every tap:
-/// on an object named "Hole", on "Shadow", or on a button named "Next".
+/// The overlay on which lessons are shown, over whatever scene is in front. While a screen is up it takes every tap,
+/// and only its target closes it: an object named "Hole", a button named "Next", or "Shadow" on a screen that only
+/// tells something.
 class TutorialManagerUI : public MonoSingleton<TutorialManagerUI> {
 public:
     /// The task ends when the screen closes. Throws, showing nothing, if one of its targets is missing.
@@ -25,8 +26,9 @@ private:
     void DoOnAwake() override;
     void LateUpdate() override;
     void Wire(Object& root, const TutorialScreen& screen);
-    void AddTapArea(Object& area, TapResult result);
-    void OnTap(TapResult result);
+    /// A tap on an area that `waits` does nothing until the screen's no-skip time has passed.
+    void AddTapArea(Object& area, TapResult result, bool waits = false);
+    void OnTap(TapResult result, bool waits);
     void FadeShadow();
 
     /// It outlasts a screen, so that it does not flicker between two.

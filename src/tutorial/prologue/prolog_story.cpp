@@ -31,9 +31,10 @@ constexpr float kCameraMoveSeconds = 3;
 constexpr float kCameraSizeSeconds = 1;
 /// From the first sight of the house to the chef's hello.
 constexpr float kOpeningSeconds = 1.5f;
-constexpr float kAdmireSeconds = 1.3f;
-// World units a second.
-constexpr float kHurrySpeed = 3.6f;
+/// From the chef's last line at the fallen tree to the screen closing over it.
+constexpr float kBeforeBlackPanel = 4;
+// World units a second. In a hurry he reaches the tree and cuts it in time to see it fall before the screen closes.
+constexpr float kHurrySpeed = 6;
 constexpr float kWalkInSpeed = 2;
 
 PrologStep StoredStep() {
@@ -164,14 +165,20 @@ void PrologStory::Act() {
 }
 
 void PrologStory::GoToTree() {
+    // The screen closes on time however long the chef takes, so every later step keeps its time.
+    After(this, kBeforeBlackPanel, [this] {
+        lobby->tobrin->ScaleInBlackPannel([story = Ref(this)] {
+            if (story) story->ClearEntrance();
+        });
+    });
     lobby->LobbyCameraHandler->Glide(CameraSawWorkPosition, kCameraMoveSeconds, kCameraMoveSeconds);
     const auto arrived = [story = Ref(this)] {
-        if (story) story->SawAndClear();
+        if (story) story->Saw();
     };
     lobby->tobrin->MoveAndStopForStory(TobrinTimbersawPosition, arrived, kHurrySpeed);
 }
 
-Routine PrologStory::SawAndClear() {
+Routine PrologStory::Saw() {
     Tobrin& chef = lobby->tobrin;
     chef.ChangeTobrinView(Tobrin::View::Front);
     chef.PlayAndStopSawAnim(true);
@@ -179,10 +186,6 @@ Routine PrologStory::SawAndClear() {
     co_await cutting;
     chef.PlayAndStopSawAnim(false);
     chef.PlayAndStopApplauseAnimation();
-    co_await Seconds(kAdmireSeconds);
-    chef.ScaleInBlackPannel([story = Ref(this)] {
-        if (story) story->ClearEntrance();
-    });
 }
 
 void PrologStory::ClearEntrance() {

@@ -39,7 +39,7 @@ private:
     void Say(std::string_view key);
     void Act();
     void GoToTree();
-    Routine SawAndClear();
+    Routine Saw();
     void ClearEntrance();
     void LoadFirstRestaurantLevelOnTutorial();
     void WalkInside();

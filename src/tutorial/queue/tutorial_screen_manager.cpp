@@ -14,6 +14,7 @@
 #include "level/engine/level_events.h"
 #include "lobby/lobby_controller.h"
 #include "shop/shop_events.h"
+#include "tutorial/lessons/lessons.h"
 #include "tutorial/queue/sequence_player.h"
 
 namespace vantorel {
@@ -23,8 +24,6 @@ using enum TutorialType;
 using DataUtils::GetTotalsLevelsPlayed;
 using DataUtils::GetTutorialShown;
 
-/// Until then the player has enough to do with cooking.
-constexpr int kWinsBeforeRules = 3;
 constexpr int kLossesForHint = 3;
 
 constexpr std::array kLobbyTutorials{Quests, JobsLobby, TeamUpgrades, WinningPot, TeamUpgradesLobby, ToDoLobby};
@@ -54,16 +53,19 @@ void AddBoosts(TutorialQueue& queue, std::span<const BoostLesson> lessons) {
     }
 }
 
-void UpdateTutorialLobbyState() {
-    const auto isShown = [](TutorialType type) { return GetTutorialShown(type); };
-    if (std::ranges::all_of(kLobbyTutorials, isShown)) DataUtils::SetLobbyTutorialState(true);
+// Only the end of a lobby lesson finishes the lobby's tutorial, so that lessons marked as seen by anything but their
+// playing, like a script that skips them, do not count as taught. Those of buttons that the lobby lacks are not
+// waited for.
+void UpdateTutorialLobbyState(TutorialType ended) {
+    if (std::ranges::count(kLobbyTutorials, ended) == 0) return;
+    const auto isDone = [](TutorialType type) { return !HasLesson(type) || GetTutorialShown(type); };
+    if (std::ranges::all_of(kLobbyTutorials, isDone)) DataUtils::SetLobbyTutorialState(true);
 }
 
 }  // namespace
 
 void TutorialScreenManager::Init() {
     using Self = TutorialScreenManager;
-    UpdateTutorialLobbyState();
     GetEvent<TutorialSubSequenceFinishedEvent>().Subscribe(this, UpdateTutorialLobbyState);
     GetEvent<TabletMenuPreparedEvent>().Subscribe(this, &Self::OnTabletMenuPrepared);
     GetEvent<TaskDetailsUiOpenEvent>().Subscribe(this, &Self::OnTaskDetailsUiOpened);
@@ -118,11 +120,10 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
     if (wins != 0 && CurrentOpenResturantHelper::CurrentOpenRestaurant() == Constant::burgerResturant) {
         sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
     }
-    if (wins >= kWinsBeforeRules) {
-        const LevelData& level = Global<AppModel>().LevelData.value();
-        sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
-        sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
-    }
+    // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson.
+    const LevelData& level = Global<AppModel>().LevelData.value();
+    sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
+    sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
     AddBoosts(sequence, kInLevelBoosts);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
@@ -70,10 +69,7 @@ void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lesso
     });
     SetProgress(scene, number);
     SkipPrologue();
-    if (lessons == Lessons::Skip) {
-        SkipLessons();
-        DataUtils::SetLobbyTutorialState(true);
-    }
+    if (lessons == Lessons::Skip) SkipLessons();
     GoToLobby(driver);
 
     const Task<> tables = Global<CsvLoadingService>().UpdateRestaurantCsv();
