@@ -1,7 +1,11 @@
 // The top bar, the combo chain behind it, and the pause menu.
 
+#include "driver/inspect.h"
+#include "engine/render/graphic.h"
 #include "engine/render/image.h"
 #include "engine/scene/search.h"
+#include "engine/text/label.h"
+#include "level/characters/order_popup.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/goals/level_progress.h"
@@ -23,6 +27,62 @@ protected:
 
     static int Coins() { return Level().Progress().Coins.InternalValue.Value(); }
 };
+
+/// What its pictures and texts cover; the sparks around them may fly where they like.
+Rect Covered(const Object& object) {
+    Rect covered{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    const auto add = [&covered](const Graphic* piece) {
+        const Rect bounds = piece->WorldBounds();
+        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
+    };
+    for (const Image* piece : FindAll<Image>(&object)) add(piece);
+    for (const Label* piece : FindAll<Label>(&object)) add(piece);
+    return covered;
+}
+
+/// Overlapping by more than a hair, which the wobbles of a bubble or a text may add.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr Vec2 kHair{0.08f, 0.08f};
+    return a.Grown(-kHair).Overlaps(b.Grown(-kHair));
+}
+
+/// The combo and tip texts on show, each once it has popped up to its size.
+std::vector<Rect> FloatingTexts() {
+    std::vector<Rect> texts;
+    for (const driver::ShownText& shown : driver::ShownTexts()) {
+        const Object& label = *shown.object;
+        const std::string_view name = label.Name();
+        const Object* group = name == "combo" || name == "hud_tip" ? label.Parent() : nullptr;
+        if (!group || group->Scale().x > 1.01f || group->WorldOpacity() < 0.05f) continue;
+        texts.push_back(Covered(name == "combo" ? *group->Parent() : *group));
+    }
+    return texts;
+}
+
+TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
+    Open(kCombos);
+    Global<ComboSettings>().comboStepPayouts = {1, 2, 3, 4, 5};
+    int checked = 0;
+    for (int step = 0; step < 1500 && Level().State() == GameplayState::BaseGameplay; ++step) {
+        driver::CookOneStep(GetDriver());
+        const std::vector<Rect> texts = FloatingTexts();
+        if (texts.empty()) continue;
+        std::vector<Rect> occupied;
+        for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
+            if (const std::optional<Rect> shown = bubble->ShownRect()) occupied.push_back(*shown);
+        }
+        for (const char* hud : {"Rules", "Goal", "ComboBar", "Buttons"}) {
+            occupied.push_back(Covered(Ref<Object>(FindByName("Interior")->Find(hud))));
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (const Rect& other : occupied) EXPECT_FALSE(Overlap(texts[i], other)) << "step " << step;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(texts[i], texts[j])) << "step " << step;
+            ++checked;
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(checked, 20);
+}
 
 TEST_F(LevelHud, AChainPaysItsLastStepWhenItRunsOutEvenInAPauseAndTheTopStepAtOnce) {
     Open(kCombos);

@@ -25,7 +25,8 @@ constexpr float kFigureScale = 0.94f;
 constexpr Vec2 kBubbleTail{0.9f, 1.84f};
 constexpr Vec2 kCoinsFrom{0, 0.3f};
 constexpr Vec2 kLikesFrom{0.9f, 2.4f};
-constexpr Vec2 kTipsFrom{0, 1.1f};
+/// On the chest, below the face and left of the bubble, which may still show the ticks.
+constexpr Vec2 kTipsFrom{0, 0.5f};
 constexpr Vec2 kHeart{0, 1.2f};
 
 constexpr float kImpatientBelow = 0.4f;

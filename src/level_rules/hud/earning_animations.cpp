@@ -137,9 +137,9 @@ public:
 private:
     static constexpr float TipFlightTime = 1.5f;
     static constexpr float TipFadeStart = 1;
-    /// From the counter to above the customer's head, and beside the face.
-    static constexpr Vec2 kStart{200, -120};
-    static constexpr float kEndHeight = 270;
+    /// A short rise, so that it stays within its footprint.
+    static constexpr Vec2 kStart{0, 0};
+    static constexpr float kEndHeight = 50;
 
     Ref<Object> graphics;
     Ref<Label> text;
