@@ -1,5 +1,7 @@
 // The top bar, the combo chain behind it, and the pause menu.
 
+#include <map>
+
 #include "driver/inspect.h"
 #include "engine/render/graphic.h"
 #include "engine/render/image.h"
@@ -46,42 +48,55 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.Grown(-kHair).Overlaps(b.Grown(-kHair));
 }
 
+struct FloatingText {
+    std::string_view kind;
+    Rect covered;
+};
+
 /// The combo and tip texts on show, each once it has popped up to its size.
-std::vector<Rect> FloatingTexts() {
-    std::vector<Rect> texts;
+std::vector<FloatingText> FloatingTexts() {
+    std::vector<FloatingText> texts;
     for (const driver::ShownText& shown : driver::ShownTexts()) {
-        const Object& label = *shown.object;
-        const std::string_view name = label.Name();
-        const Object* group = name == "combo" || name == "hud_tip" ? label.Parent() : nullptr;
+        const std::string_view name = shown.object->Name();
+        const Object* group = name == "combo" || name == "hud_tip" ? shown.object->Parent() : nullptr;
         if (!group || group->Scale().x > 1.01f || group->WorldOpacity() < 0.05f) continue;
-        texts.push_back(Covered(name == "combo" ? *group->Parent() : *group));
+        texts.push_back({name, Covered(name == "combo" ? *group->Parent() : *group)});
     }
     return texts;
 }
 
 TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
-    Open(kCombos);
-    Global<ComboSettings>().comboStepPayouts = {1, 2, 3, 4, 5};
-    int checked = 0;
-    for (int step = 0; step < 1500 && Level().State() == GameplayState::BaseGameplay; ++step) {
-        driver::CookOneStep(GetDriver());
-        const std::vector<Rect> texts = FloatingTexts();
-        if (texts.empty()) continue;
-        std::vector<Rect> occupied;
-        for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
-            if (const std::optional<Rect> shown = bubble->ShownRect()) occupied.push_back(*shown);
+    std::map<std::string_view, int> checked;
+    // Combos pay in both; only the second, whose goal is not combos, tips.
+    for (const int number : {kCombos, kAllBoosters}) {
+        SCOPED_TRACE(number);
+        Open(number);
+        Global<ComboSettings>().comboStepPayouts = {1, 2, 3, 4, 5};
+        for (int step = 0; step < 1500 && Level().State() == GameplayState::BaseGameplay; ++step) {
+            driver::CookOneStep(GetDriver());
+            const std::vector<FloatingText> texts = FloatingTexts();
+            if (texts.empty()) continue;
+            std::vector<Rect> occupied;
+            for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
+                if (const std::optional<Rect> shown = bubble->ShownRect()) occupied.push_back(*shown);
+            }
+            for (const char* hud : {"Rules", "Goal", "ComboBar", "Buttons"}) {
+                occupied.push_back(Covered(Ref<Object>(FindByName("Interior")->Find(hud))));
+            }
+            for (size_t i = 0; i < texts.size(); ++i) {
+                for (const Rect& other : occupied) {
+                    EXPECT_FALSE(Overlap(texts[i].covered, other)) << texts[i].kind << " at step " << step;
+                }
+                for (size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(Overlap(texts[i].covered, texts[j].covered)) << texts[i].kind << " at step " << step;
+                }
+                ++checked[texts[i].kind];
+            }
+            if (HasFailure()) return;
         }
-        for (const char* hud : {"Rules", "Goal", "ComboBar", "Buttons"}) {
-            occupied.push_back(Covered(Ref<Object>(FindByName("Interior")->Find(hud))));
-        }
-        for (size_t i = 0; i < texts.size(); ++i) {
-            for (const Rect& other : occupied) EXPECT_FALSE(Overlap(texts[i], other)) << "step " << step;
-            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(texts[i], texts[j])) << "step " << step;
-            ++checked;
-        }
-        if (HasFailure()) break;
     }
-    EXPECT_GT(checked, 20);
+    EXPECT_GT(checked["combo"], 20);
+    EXPECT_GT(checked["hud_tip"], 20);
 }
 
 TEST_F(LevelHud, AChainPaysItsLastStepWhenItRunsOutEvenInAPauseAndTheTopStepAtOnce) {

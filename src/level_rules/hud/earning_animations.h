@@ -31,7 +31,7 @@ struct EarningFlight {
 
 void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
 /// What a tip covers around its position, in the pixels of its canvas, as it rises and fades.
-inline constexpr Rect kTipFootprint{{-110, -40}, {110, 140}};
+inline constexpr Rect kTipFootprint{{-115, -45}, {170, 150}};
 
 /// A coin and "+N" rise a little and fade, and then `action` runs. A tip of 0 does nothing at all.
 void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action);
