@@ -29,6 +29,10 @@ struct EarningFlight {
     std::function<void()> counted;
 };
 
+/// What a flight's "+N" covers around where it sets off, in the pixels of its canvas, and for how long.
+inline constexpr Rect kEarningAmountFootprint{{-160, -45}, {160, 45}};
+inline constexpr float kEarningAmountSeconds = 1.35f;
+
 void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
 /// What a tip covers around its position, in the pixels of its canvas, as it rises and fades.
 inline constexpr Rect kTipFootprint{{-115, -45}, {170, 150}};

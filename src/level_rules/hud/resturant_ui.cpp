@@ -91,6 +91,12 @@ void ResturantUI::CelebrateGoal() {
 
 void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<void()> landed) {
     const EarningKind kind = EarningOf(level.Data().MainGoalType);
+    if (kind == EarningKind::Coins && earning != 0) {
+        const float scale = flights->LocalToWorld().x.x;
+        const Rect room{startPosition + kEarningAmountFootprint.min * scale,
+                        startPosition + kEarningAmountFootprint.max * scale};
+        After(this, kEarningAmountSeconds, Releasing(textPlacer.Reserve(room)));
+    }
     FlyEarning(level.Pools(), flights,
                {.kind = kind,
                 .from = startPosition,

@@ -29,6 +29,11 @@ float TextPlacer::Covered(const Rect& room, std::span<const Rect> obstacles) con
     return covered + size.x * size.y - OverlapArea(room, area);
 }
 
+int TextPlacer::Reserve(const Rect& room) {
+    shown.emplace(nextId, room);
+    return nextId++;
+}
+
 TextPlacer::Placement TextPlacer::Place(Vec2 wanted, const Rect& footprint, std::span<const Rect> obstacles) {
     const Vec2 step = footprint.Size() * 0.5f;
     std::vector<Vec2> candidates;

@@ -27,6 +27,8 @@ public:
     /// nearest position in steps of half its size that is clear. With no clear one within reach, the least covered.
     /// The room is kept until `Release`.
     Placement Place(Vec2 wanted, const Rect& footprint, std::span<const Rect> obstacles);
+    /// Keeps `room` for a text that cannot move, such as a flight's amount, which starts where its coins do.
+    int Reserve(const Rect& room);
     void Release(int id) { shown.erase(id); }
 
     /// How many texts hold room.
