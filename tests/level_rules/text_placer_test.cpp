@@ -50,6 +50,13 @@ TEST_F(Placer, TextsShownAtOnceNeverCoverOneAnotherNorTheHudAndGiveTheirRoomBack
     EXPECT_EQ(placer.Place({0, 3.4f}, kFootprint, hud).at, Vec2(0, 3.4f));
 }
 
+TEST_F(Placer, ARoomReservedForAFixedTextIsAvoidedUntilReleased) {
+    const int coins = placer.Reserve(At({0, 0}));
+    EXPECT_FALSE(Overlap(At(placer.Place({0, 0}, kFootprint, {}).at), At({0, 0})));
+    placer.Release(coins);
+    EXPECT_EQ(placer.Place({0, 0}, kFootprint, {}).at, Vec2(0, 0));
+}
+
 TEST_F(Placer, ATextWantedAtTheEdgeOfTheScreenIsMovedOntoIt) {
     for (const Vec2 wanted : {Vec2{9.5f, 0}, Vec2{-9.5f, 5.3f}, Vec2{0, -5.4f}}) {
         const Rect room = At(placer.Place(wanted, kFootprint, {}).at);
