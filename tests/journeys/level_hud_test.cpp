@@ -1,7 +1,13 @@
 // The top bar, the combo chain behind it, and the pause menu.
 
+#include <map>
+
+#include "driver/inspect.h"
+#include "engine/render/graphic.h"
 #include "engine/render/image.h"
 #include "engine/scene/search.h"
+#include "engine/text/label.h"
+#include "level/characters/order_popup.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/goals/level_progress.h"
@@ -24,6 +30,75 @@ protected:
 
     static int Coins() { return RulesOf(Level()).Progress().Coins.InternalValue.Value(); }
 };
+
+/// What its pictures and texts cover; the sparks around them may fly where they like.
+Rect Covered(const Object& object) {
+    Rect covered{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    const auto add = [&covered](const Graphic* piece) {
+        const Rect bounds = piece->WorldBounds();
+        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
+    };
+    for (const Image* piece : FindAll<Image>(&object)) add(piece);
+    for (const Label* piece : FindAll<Label>(&object)) add(piece);
+    return covered;
+}
+
+/// Overlapping by more than a hair, which the wobbles of a bubble or a text may add.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr Vec2 kHair{0.08f, 0.08f};
+    return a.Grown(-kHair).Overlaps(b.Grown(-kHair));
+}
+
+struct FloatingText {
+    std::string_view kind;
+    Rect covered;
+};
+
+/// The combo and tip texts on show, each once it has popped up to its size.
+std::vector<FloatingText> FloatingTexts() {
+    std::vector<FloatingText> texts;
+    for (const driver::ShownText& shown : driver::ShownTexts()) {
+        const std::string_view name = shown.object->Name();
+        const Object* group = name == "combo" || name == "hud_tip" ? shown.object->Parent() : nullptr;
+        if (!group || group->Scale().x > 1.01f || group->WorldOpacity() < 0.05f) continue;
+        texts.push_back({name, Covered(name == "combo" ? *group->Parent() : *group)});
+    }
+    return texts;
+}
+
+TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
+    std::map<std::string_view, int> checked;
+    // Combos pay in both; only the second, whose goal is not combos, tips.
+    for (const int number : {kCombos, kAllBoosters}) {
+        SCOPED_TRACE(number);
+        Open(number);
+        Global<ComboSettings>().comboStepPayouts = {1, 2, 3, 4, 5};
+        for (int step = 0; step < 1500 && Level().State() == GameplayState::BaseGameplay; ++step) {
+            driver::CookOneStep(GetDriver());
+            const std::vector<FloatingText> texts = FloatingTexts();
+            if (texts.empty()) continue;
+            std::vector<Rect> occupied;
+            for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
+                if (const std::optional<Rect> shown = bubble->ShownRect()) occupied.push_back(*shown);
+            }
+            for (const char* hud : {"Rules", "Goal", "ComboBar", "Buttons"}) {
+                occupied.push_back(Covered(Ref<Object>(FindByName("Interior")->Find(hud))));
+            }
+            for (size_t i = 0; i < texts.size(); ++i) {
+                for (const Rect& other : occupied) {
+                    EXPECT_FALSE(Overlap(texts[i].covered, other)) << texts[i].kind << " at step " << step;
+                }
+                for (size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(Overlap(texts[i].covered, texts[j].covered)) << texts[i].kind << " at step " << step;
+                }
+                ++checked[texts[i].kind];
+            }
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(checked["combo"], 20);
+    EXPECT_GT(checked["hud_tip"], 20);
+}
 
 TEST_F(LevelHud, AChainPaysItsLastStepWhenItRunsOutEvenInAPauseAndTheTopStepAtOnce) {
     Open(kCombos);

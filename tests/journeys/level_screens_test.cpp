@@ -3,6 +3,9 @@
 #include "core/model/ads_settings.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/search.h"
@@ -18,7 +21,29 @@
 namespace vantorel {
 namespace {
 
-using LevelScreens = LevelJourney;
+class LevelScreens : public LevelJourney {
+protected:
+    /// Fails where the chef, in any pose of a second or so, reaches into the screen's panel or off the screen.
+    void ExpectChefBeside(const char* screen) {
+        const Object& panel = *Ref<Object>(FindByName(screen))->Find("Panel");
+        for (const auto& [width, height] : {std::pair{1440, 1080}, {1280, 720}}) {
+            SCOPED_TRACE(testing::Message() << screen << " " << width << "x" << height);
+            Screen::SetSize(width, height);
+            float reach = -1e9f;
+            float back = 1e9f;
+            for (int frame = 0; frame < 20; ++frame) {
+                Play("wait 0.1");
+                for (const Graphic* piece : FindAll<Graphic>(panel.Find("Chef"))) {
+                    reach = std::max(reach, piece->WorldBounds().max.x);
+                    back = std::min(back, piece->WorldBounds().min.x);
+                }
+            }
+            EXPECT_LT(reach, panel.WorldRect().min.x);
+            EXPECT_GT(back, Camera::Main().View().min.x);
+        }
+        Screen::SetSize(1280, 720);
+    }
+};
 using enum LevelCompletionStatus;
 
 TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
@@ -212,6 +237,16 @@ TEST_F(LevelScreens, TheTryAgainPanelTakesABoosterAlongButNotOneThatWasDropped) 
     EXPECT_EQ(Stock(BoostType::EasyCombo), 0);
     EXPECT_EQ(Stock(BoostType::InstantCook), 1);
     EXPECT_EQ(leaves, std::vector{Loss});
+}
+
+TEST_F(LevelScreens, TheChefStandsBesideEachLossScreenWithoutReachingIntoItsBorderAtFourByThreeOrSixteenByNine) {
+    Open(kAllBoosters);
+    AwaitLoss();
+    ExpectChefBeside("FirstFailBoostUi");
+    Play("tap FirstFailBoostUi/Close; until Replay; wait 2");
+    ExpectChefBeside("GoalFailedUI");
+    Play("tap Replay; until TryAgainBoosts/Play; wait 1");
+    ExpectChefBeside("TryAgainBoosts");
 }
 
 TEST_F(LevelScreens, ALessonCanHoldTheFailedScreenBack) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/save/data_utils.h"
+#include "driver/inspect.h"
 #include "monetization/lives/lives_offers.h"
 #include "support/money_journey.h"
 
@@ -83,7 +86,7 @@ TEST_F(LivesPanel, VideosAreLimitedPerPeriodAndNeverGiveASixthLife) {
 TEST_F(LivesPanel, ThePackFollowsThePlayersLevelsAndPaymentsUntilTheChefTakesItsPlace) {
     RunOut();
     const int gems = Gems();
-    Tap({"Pack/Buy", "StoreSheet/Decline"});
+    TapAndAnswer({"Pack/Buy"}, platform::SheetAnswer::Decline);
     EXPECT_EQ(Wallet().Lives(), 0);
     EXPECT_EQ(TextOf("Pack/Buy"), "$1.99");
     Tap({"Pack/Buy", "StoreSheet/Confirm"});
@@ -105,15 +108,47 @@ TEST_F(LivesPanel, ThePackFollowsThePlayersLevelsAndPaymentsUntilTheChefTakesIts
 
 TEST_F(LivesPanel, OnlyAShareWithoutAPostIdRefills) {
     RunOut();
-    for (const char* answer : {"ShareSheet/Cancel", "ShareSheet/Fail", "ShareSheet/Post"}) {
+    Tap("HeartPanel/Share");
+    ExpectTextsFit();
+    Tap("ShareSheet/Cancel");
+    EXPECT_EQ(Wallet().Lives(), 0);
+    // A real network fails or posts by itself; the local one is told to.
+    for (const platform::ShareAnswer answer : {platform::ShareAnswer::Fail, platform::ShareAnswer::ShareWithPostId}) {
+        Sharing().dialog.scripted = answer;
         Tap("HeartPanel/Share");
-        ExpectTextsFit();
-        Tap(answer);
-        EXPECT_EQ(Wallet().Lives(), 0) << answer;
+        Play("wait 0.5");
+        Sharing().dialog.scripted.reset();
+        EXPECT_EQ(Wallet().Lives(), 0) << static_cast<int>(answer);
     }
     Tap({"HeartPanel/Share", "ShareSheet/Confirm"});
     EXPECT_EQ(Wallet().Lives(), 5);
     ExpectBackInPlay();
+}
+
+TEST_F(LivesPanel, TheStoreAndShareSheetsOfferWhatARealSheetDoesAndTheirTestAnswersOnlyInADebugBuild) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        if (debug) {
+            options.game.settings.Set("debug", "true");
+            Restart();
+        }
+        RunOut();
+        Tap("Pack/Buy");
+        EXPECT_EQ(TextOf("StoreSheet/Cancel"), "Cancel");
+        EXPECT_EQ(TextOf("StoreSheet/Confirm"), "Buy");
+        EXPECT_TRUE(std::ranges::any_of(driver::ShownTexts(), [](const driver::ShownText& shown) {
+            return shown.text.find("Nothing is charged") != std::string::npos;
+        }));
+        EXPECT_EQ(IsShown("StoreSheet/Decline"), debug);
+        EXPECT_EQ(IsShown("StoreSheet/Late"), debug);
+        ExpectTextsFit();
+        Tap({"StoreSheet/Cancel", "HeartPanel/Share"});
+        EXPECT_TRUE(IsShown("ShareSheet/Confirm"));
+        EXPECT_EQ(IsShown("ShareSheet/Fail"), debug);
+        EXPECT_EQ(IsShown("ShareSheet/Post"), debug);
+        ExpectTextsFit();
+        Tap("ShareSheet/Cancel");
+    }
 }
 
 TEST_F(LivesPanel, WaitingBringsALifeBack) {

@@ -113,6 +113,29 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     EXPECT_TRUE(CanTap("CookNow"));
 }
 
+TEST_F(Lobby, TheFinishedRoomsPopupStaysWholeWhileTheLoadingScreenFadesInOverIt) {
+    SetTasksDone("R1", 19);
+    Set("VantorelStar", "2");
+    Enter();
+    Tap("Tablet");
+    Play("tap Task1/Do; until StartWork; wait 0.5; tap StartWork; until RoomCompletedPopup/Continue 60");
+    const Ref<Object> popup = FindByName("RoomCompletedPopup");
+    Play("tap RoomCompletedPopup/Continue");
+    int fading = 0;
+    while (popup) {
+        const Object* loading = FindByName("LoadingScreen");
+        const float cover = loading && loading->IsActiveInHierarchy() ? loading->WorldOpacity() : 0;
+        if (cover > 0 && cover < 1) {
+            ++fading;
+            EXPECT_EQ(popup->WorldOpacity(), 1) << "at a cover of " << cover;
+        }
+        if (cover >= 1 || HasFailure()) break;
+        Play("wait 0.02");
+    }
+    EXPECT_GT(fading, 3);
+    Play("until MainMenu/Play");
+}
+
 TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
     Set(Constant::CurrentLevelOfGame, "22");
     Set(Constant::CurrentLevelOfGameForDonut, "7");

@@ -33,6 +33,14 @@ protected:
         Tap(product + "/Buy");
     }
 
+    /// Begins a purchase that the store answers as it is told.
+    void TapBuy(const std::string& product, platform::SheetAnswer answer) {
+        Store().sheet.scripted = answer;
+        TapBuy(product);
+        Play("wait 0.5");
+        Store().sheet.scripted.reset();
+    }
+
     void Buy(const std::string& product) {
         TapBuy(product);
         Tap("StoreSheet/Confirm");
@@ -48,14 +56,24 @@ TEST_F(Purchases, EachAnswerOfTheStoreGivesWhatWasPaidOnceAndLeavesThePanelUsabl
         const char* answer;
         int gems;
         int payments;
-    } kAnswers[] = {{"Cancel", 0, 0}, {"Decline", 0, 0}, {"Confirm", 27, 1}, {"Late", 27, 2}, {"Confirm", 27, 3}};
-    for (const auto& [answer, gems, payments] : kAnswers) {
+        /// The failures that a real store brings about by itself are told to the local one.
+        std::optional<platform::SheetAnswer> scripted = std::nullopt;
+    } kAnswers[] = {{"Cancel", 0, 0},
+                    {"Decline", 0, 0, platform::SheetAnswer::Decline},
+                    {"Confirm", 27, 1},
+                    {"Late", 27, 2, platform::SheetAnswer::ConfirmLate},
+                    {"Confirm", 27, 3}};
+    for (const auto& [answer, gems, payments, scripted] : kAnswers) {
         SCOPED_TRACE(answer);
         const int before = Gems();
-        TapBuy("27gems");
-        EXPECT_FALSE(CanTap("InAppPanel/Close"));
-        ExpectTextsFit();
-        Tap(std::string("StoreSheet/") + answer);
+        if (scripted) {
+            TapBuy("27gems", *scripted);
+        } else {
+            TapBuy("27gems");
+            EXPECT_FALSE(CanTap("InAppPanel/Close"));
+            ExpectTextsFit();
+            Tap(std::string("StoreSheet/") + answer);
+        }
         Play("gone WaitingScreen");
         if (gems == 0) {
             EXPECT_EQ(TextOf("Info"), "Purchase Failed");
@@ -77,8 +95,7 @@ TEST_F(Purchases, EachAnswerOfTheStoreGivesWhatWasPaidOnceAndLeavesThePanelUsabl
 TEST_F(Purchases, APaymentCutOffByQuittingIsCollectedOnceWithoutANewChargeEvenAfterItsDiscount) {
     OpenBank();
     const int before = Gems();
-    TapBuy("27gems");
-    Tap("StoreSheet/Late");
+    TapBuy("27gems", platform::SheetAnswer::ConfirmLate);
     Play("clock 864000");
     Restart();
 
@@ -99,8 +116,7 @@ TEST_F(Purchases, AKillAfterTheGoodsWereSavedAndBeforeTheStoreHeardOfItGivesNoth
     constexpr auto kUnfinished = "store/unfinished.txt";
     OpenBank();
     const int before = Gems();
-    TapBuy("27gems");
-    Tap("StoreSheet/Late");
+    TapBuy("27gems", platform::SheetAnswer::ConfirmLate);
     const std::string paid = platform::DiskFiles(folder.Path()).Read(kUnfinished).value();
     Play("gone WaitingScreen");
     Restart();
@@ -142,8 +158,7 @@ TEST_F(Purchases, APaymentIsKeptUntilItsGoodsHaveReachedTheDisk) {
 TEST_F(Purchases, GoodsAreGivenOnceWhenTheirSceneHasGoneOrTheirCelebrationBreaks) {
     OpenBank();
     const int before = Gems();
-    TapBuy("27gems");
-    Tap("StoreSheet/Late");
+    TapBuy("27gems", platform::SheetAnswer::ConfirmLate);
     MainMenu::RestartApplication();
     Play("gone WaitingScreen; until Play");
     EXPECT_EQ(Gems(), before + 27);
@@ -310,8 +325,8 @@ TEST_F(Purchases, TheNoAdsOfferOpensByItselfOnceAndItsPurchaseEndsInterstitialsB
 
 TEST_F(Purchases, TheNoAdsOfferClosesWhenItRunsOutAndAPurchaseUnderWayStillCounts) {
     Arrive();
-    Tap({"NoAds", "Normal/Buy", "StoreSheet/Late"});
     // The lobby may open the tablet on its tasks meanwhile.
+    TapAndAnswer({"NoAds", "Normal/Buy"}, platform::SheetAnswer::ConfirmLate);
     Play("clock 259200; gone NoAdsOfferPopup 2; gone WaitingScreen; journey 0; until TopMenu/Jobs");
     EXPECT_TRUE(Global<AdManager>().NoAdsActive());
     EXPECT_FALSE(IsShown("NoAds"));

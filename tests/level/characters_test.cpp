@@ -3,11 +3,13 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/animation/rig.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/scene/search.h"
 #include "level/characters/character_view_controller.h"
 #include "level/characters/characters_manager.h"
 #include "level/characters/order_popup.h"
+#include "level/engine/restaurant_stage.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
 
@@ -118,6 +120,48 @@ TEST_F(CharactersTest, ThoseWhoLeavePassBehindThoseWhoWaitHoweverOftenTheyHaveCo
         EXPECT_LT(regular.GetObject().EffectiveSorting(), other.GetObject().EffectiveSorting());
         RunFor(2.2f);
         EXPECT_GT(regular.GetObject().EffectiveSorting(), other.GetObject().EffectiveSorting());
+    }
+}
+
+constexpr Rect kNothing{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+
+/// The union of what its graphics cover.
+Rect Covered(const Object& object) {
+    Rect covered = kNothing;
+    for (const auto* piece : FindAll<Graphic>(&object)) {
+        const Rect bounds = piece->WorldBounds();
+        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
+    }
+    return covered;
+}
+
+TEST_F(CharactersTest, CustomersAtNeighbouringSpotsNeitherOverlapNorCoverTheBubbleBesideThem) {
+    const std::vector<Vec2> spots = BuildRestaurantStage(Root()).orderSpots;
+    struct Waiting {
+        Rect body;
+        Rect bubble;
+    };
+    std::vector<Waiting> widest(spots.size(), {kNothing, kNothing});
+    for (const CharacterType type : EnumValues<CharacterType>()) {
+        for (size_t spot = 0; spot < spots.size(); ++spot) {
+            CharacterView& view = Create(type);
+            view.GetObject().SetWorldPosition(spots[spot]);
+            view.Bubble().SetItems(Order(3, {0, "ui/coin"}));
+            view.Bubble().Show();
+            RunFor(1);
+            const Waiting waiting{Covered(*view.GetObject().Find("Bobbing")), Covered(view.Bubble().GetObject())};
+            Waiting& widestHere = widest[spot];
+            widestHere.body.min.x = std::min(widestHere.body.min.x, waiting.body.min.x);
+            widestHere.body.max.x = std::max(widestHere.body.max.x, waiting.body.max.x);
+            widestHere.bubble.max.x = std::max(widestHere.bubble.max.x, waiting.bubble.max.x);
+        }
+    }
+    // Within the width that every screen shows.
+    EXPECT_GE(widest.front().body.min.x, -Camera::kDefaultSize * 16 / 9);
+    EXPECT_LE(widest.back().bubble.max.x, Camera::kDefaultSize * 16 / 9);
+    for (size_t spot = 0; spot + 1 < spots.size(); ++spot) {
+        EXPECT_LT(widest[spot].body.max.x, widest[spot + 1].body.min.x) << spot;
+        EXPECT_LT(widest[spot].bubble.max.x, widest[spot + 1].body.min.x) << spot;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <optional>
+#include <set>
+
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/wallet/hearts.h"
@@ -196,6 +199,28 @@ TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(GroupsReversed, RoomsInAnyOrder, ::testing::Bool());
 
+TEST_F(Rooms, ClearingTheJunkLeavesNothingOnTheFloorThatWasNotThereBefore) {
+    constexpr int kClearTheJunk = 2;
+    MarkDone("R1", kClearTheJunk - 1);
+    Open();
+    const auto sprites = [this] {
+        std::set<std::string> names;
+        for (const std::string& line : LookOf(0)) names.insert(line.substr(0, line.find(' ')));
+        return names;
+    };
+    const std::set<std::string> before = sprites();
+    std::optional<RoomTask> clearing;
+    for (const auto& [group, tasks] : Room().Tasks()) {
+        for (const RoomTask& task : tasks) {
+            if (task.taskNumber == kClearTheJunk) clearing = task;
+        }
+    }
+    ASSERT_TRUE(clearing);
+    DoAndCheckTask(0, *clearing);
+    ASSERT_TRUE(Room().IsTaskCompleted(kClearTheJunk));
+    for (const std::string& sprite : sprites()) EXPECT_TRUE(before.contains(sprite)) << sprite << " is new";
+}
+
 TEST_F(Rooms, TaskTablesFitTheToDoPanelAndAreTranslated) {
     for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
         RoomTaskGroups groups;
@@ -250,8 +275,8 @@ TEST_F(Rooms, ATaskThatDoesNotHappenGivesItsStarsBackAndTheTopMenu) {
     int completions = 0;
     GetEvent<ToDoCompletedEvent>().Subscribe(&lobby, [&] { ++completions; });
 
-    // Already passed, missing, with nothing to remove yet, and three cancelled choices.
-    for (const int task : {1, 99, 5, 8, 10, 14}) {
+    // Already passed, missing, and three cancelled choices.
+    for (const int task : {1, 99, 8, 10, 14}) {
         SCOPED_TRACE(task);
         StartTask(0, task, 2);
         if (task >= 8 && task != 99) Tap("CancelStyle");

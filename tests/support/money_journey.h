@@ -9,6 +9,7 @@
 #include "platform/local_advertising.h"
 #include "platform/local_store.h"
 #include "platform/platform.h"
+#include "platform/sharing.h"
 #include "support/level_journey.h"
 #include "support/simulated.h"
 
@@ -38,6 +39,17 @@ protected:
     }
 
     static platform::LocalStore& Store() { return platform::Simulated<platform::LocalStore, platform::Store>(); }
+    static platform::LocalSharing& Sharing() {
+        return platform::Simulated<platform::LocalSharing, platform::Sharing>();
+    }
+    /// Taps each of them, the last of which opens the store's sheet, and answers that as a failing store would:
+    /// the sheet offers a player no such answer.
+    void TapAndAnswer(std::initializer_list<std::string_view> names, platform::SheetAnswer answer) {
+        Store().sheet.scripted = answer;
+        Tap(names);
+        Play("wait 0.5");
+        Store().sheet.scripted.reset();
+    }
 };
 
 }  // namespace vantorel

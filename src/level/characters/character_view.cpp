@@ -19,10 +19,14 @@ namespace {
 
 // From the waist, which the counter's edge crosses.
 constexpr Vec2 kFeet{0, -1.68f};
-constexpr Vec2 kBubbleTail{1.02f, 1.84f};
+/// Four customers, each with a bubble on their right, share the width that every screen shows: the figures are drawn
+/// a little under their art's size, and the bubble's tail touches the shoulder.
+constexpr float kFigureScale = 0.94f;
+constexpr Vec2 kBubbleTail{0.9f, 1.84f};
 constexpr Vec2 kCoinsFrom{0, 0.3f};
 constexpr Vec2 kLikesFrom{0.9f, 2.4f};
-constexpr Vec2 kTipsFrom{0, 1.1f};
+/// On the chest, below the face and left of the bubble, which may still show the ticks.
+constexpr Vec2 kTipsFrom{0, 0.5f};
 constexpr Vec2 kHeart{0, 1.2f};
 
 constexpr float kImpatientBelow = 0.4f;
@@ -56,6 +60,7 @@ CharacterView& CharacterView::Create(Object& parent, CharacterType type, const s
 
 void CharacterView::Wire(Object& root, const std::string& skinKey) {
     Object& bobbing = root.AddChild("Bobbing", kFeet);
+    bobbing.SetScale(kFigureScale);
     skeletonAnimation = AddRig(bobbing, RigName(type), skinKey).GetAnimator();
     moveByYAnimation = bobbing.Add<Animator>("customer_walk");
     bobbing.Add<VisibilityNotifier>().becameVisible.Subscribe(this, [this] { OnViewBecomeVisible.Publish(); });

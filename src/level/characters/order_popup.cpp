@@ -128,12 +128,20 @@ void OrderPopup::OnDisable() {
 }
 
 void OrderPopup::Show() {
+    hiding = false;
     GetObject().SetActive(true);
     popAnimator->Play("Show");
 }
 
 void OrderPopup::Hide() {
-    if (IsActiveAndEnabled()) popAnimator->Play("Hide");
+    if (!IsActiveAndEnabled()) return;
+    hiding = true;
+    popAnimator->Play("Hide");
+}
+
+std::optional<Rect> OrderPopup::ShownRect() const {
+    if (!IsActiveAndEnabled() || hiding) return std::nullopt;
+    return body->WorldRect();
 }
 
 void OrderPopup::SetItems(const Order& order) {

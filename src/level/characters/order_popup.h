@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     Object& LikeImage() const { return likeImage; }
     Object& FillBar() const { return fillBar; }
 
+    /// Where the bubble is drawn, in the world, while it is shown and not on its way out.
+    std::optional<Rect> ShownRect() const;
+
     /// Lends a place for a combo text. When all are taken, the first is shared.
     Object& GetFreeComboTransform();
     void ReleaseComboPosition(const Object& anchor) { comboPositionsInUse.erase(&anchor); }
@@ -67,6 +71,7 @@ private:
     void OnDisable() override;
 
     Ref<Object> body;
+    bool hiding = false;
     Ref<Object> likeImage;
     Ref<Object> fillBar;
     Ref<Animator> popAnimator;

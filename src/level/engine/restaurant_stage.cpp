@@ -8,8 +8,12 @@
 namespace vantorel {
 namespace {
 
-/// On the counter's edge, with room for a bubble on the right of each.
-constexpr Vec2 kOrderSpots[]{{-7.6f, 0}, {-3.3f, 0}, {1.0f, 0}, {5.3f, 0}};
+/// On the counter's edge, each far enough from the next for a bubble on its right, and the last bubble clear of the
+/// boosters at the screen's right edge.
+constexpr float kFirstSpot = -8.1f;
+constexpr float kSpotPitch = 4.55f;
+constexpr Vec2 kOrderSpots[]{
+    {kFirstSpot, 0}, {kFirstSpot + kSpotPitch, 0}, {kFirstSpot + 2 * kSpotPitch, 0}, {kFirstSpot + 3 * kSpotPitch, 0}};
 constexpr float kSpawnDistance = 14.5f;
 
 /// Keeps presses from the kitchen until cooking starts.

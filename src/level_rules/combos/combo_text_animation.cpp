@@ -9,7 +9,6 @@
 #include "core/vfx/vfx_system.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/tween/tweens.h"
-#include "level/characters/order_popup.h"
 #include "level/engine/gameplay_pools.h"
 #include "level_rules/hud/earning_animations.h"
 
@@ -82,13 +81,13 @@ Color ComboLevelColor(int comboLevel) {
     return kComboLevelColors.at(std::clamp(comboLevel, kFirstColouredStep, kMaxComboLevel) - kFirstColouredStep);
 }
 
-void AnimateComboText(GameplayPools& pools, Object& parent, OrderPopup& popup, int comboLevel, int payout) {
+void AnimateComboText(GameplayPools& pools, Object& parent, Vec2 position, int comboLevel, int payout,
+                      std::function<void()> gone) {
     CombosPool& pool = pools.Of<CombosPool>();
-    Object& anchor = popup.GetFreeComboTransform();
-    ComboTextAnimation& text = pool.Get(parent, anchor.WorldPosition());
-    text.AnimateComboText(comboLevel, payout, [&pool, &text, &anchor, bubble = Ref(popup)] {
+    ComboTextAnimation& text = pool.Get(parent, position);
+    text.AnimateComboText(comboLevel, payout, [&pool, &text, gone = std::move(gone)] {
         pool.Store(text);
-        if (bubble) bubble->ReleaseComboPosition(anchor);
+        gone();
     });
 }
 

@@ -36,7 +36,7 @@ constexpr std::array<FlightStyle, 4> kStyles{{
 
 constexpr float kBetweenPieces = 0.05f;
 constexpr float kAmountPopSeconds = 0.25f;
-constexpr float kAmountSeconds = 1.1f;
+constexpr float kAmountSeconds = kEarningAmountSeconds - kAmountPopSeconds;
 /// Where the pieces of a flight start, around its position.
 constexpr std::array<Vec2, 7> kScatter{{{0, 0}, {-58, 22}, {56, 30}, {-26, 70}, {34, 78}, {-70, -34}, {68, -28}}};
 /// How far a flight bows out from the straight line, as a share of its length.
@@ -137,9 +137,9 @@ public:
 private:
     static constexpr float TipFlightTime = 1.5f;
     static constexpr float TipFadeStart = 1;
-    /// From the counter to above the customer's head, and beside the face.
-    static constexpr Vec2 kStart{200, -120};
-    static constexpr float kEndHeight = 270;
+    /// A short rise, so that it stays within its footprint.
+    static constexpr Vec2 kStart{0, 0};
+    static constexpr float kEndHeight = 50;
 
     Ref<Object> graphics;
     Ref<Label> text;

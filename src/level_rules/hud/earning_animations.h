@@ -29,8 +29,15 @@ struct EarningFlight {
     std::function<void()> counted;
 };
 
+/// What a flight's "+N" covers around where it sets off, in the pixels of its canvas, and for how long.
+inline constexpr Rect kEarningAmountFootprint{{-160, -45}, {160, 45}};
+inline constexpr float kEarningAmountSeconds = 1.35f;
+
 void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
-/// A coin and "+N" rise and fade, and then `action` runs. A tip of 0 does nothing at all.
+/// What a tip covers around its position, in the pixels of its canvas, as it rises and fades.
+inline constexpr Rect kTipFootprint{{-115, -45}, {170, 150}};
+
+/// A coin and "+N" rise a little and fade, and then `action` runs. A tip of 0 does nothing at all.
 void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action);
 /// A coin, with a text to its right for the amount. Together they are centred on `parent`.
 Label& AddCoinAmount(Object& parent, float textSize);

@@ -5,7 +5,11 @@
 #include "core/model/level_data.h"
 #include "core/popups/popup_manager.h"
 #include "core/ui/kit.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "level/characters/order_popup.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/combos/combo_text_animation.h"
@@ -21,6 +25,20 @@ namespace vantorel {
 namespace {
 
 constexpr float kGoalPanelDelay = 0.6f;
+/// The parts of the HUD that floating texts keep clear of.
+constexpr const char* kHudParts[]{"Rules", "Goal", "ComboBar", "Buttons"};
+/// Floating texts keep this far, in world units, from the screen's edges.
+constexpr float kViewMargin = 0.1f;
+
+/// What the graphics below `object` cover, in the world.
+Rect CoveredBy(const Object& object) {
+    Rect covered{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Graphic* piece : FindAll<Graphic>(&object)) {
+        const Rect bounds = piece->WorldBounds();
+        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
+    }
+    return covered;
+}
 
 EarningKind EarningOf(MainLevelGoalType goal) {
     if (goal == MainLevelGoalType::Dishes) return EarningKind::Dish;
@@ -73,6 +91,12 @@ void ResturantUI::CelebrateGoal() {
 
 void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<void()> landed) {
     const EarningKind kind = EarningOf(level.Data().MainGoalType);
+    if (kind == EarningKind::Coins && earning != 0) {
+        const float scale = flights->LocalToWorld().x.x;
+        const Rect room{startPosition + kEarningAmountFootprint.min * scale,
+                        startPosition + kEarningAmountFootprint.max * scale};
+        After(this, kEarningAmountSeconds, Releasing(textPlacer.Reserve(room)));
+    }
     FlyEarning(level.Pools(), flights,
                {.kind = kind,
                 .from = startPosition,
@@ -83,11 +107,44 @@ void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<
 }
 
 void ResturantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed) {
-    AnimateTip(level.Pools(), flights, tipAmount, startPosition, std::move(landed));
+    if (tipAmount == 0) return;
+    const TextPlacer::Placement place = PlaceText(startPosition, kTipFootprint);
+    AnimateTip(level.Pools(), flights, tipAmount, place.at,
+               [landed = std::move(landed), release = Releasing(place.id)] {
+                   release();
+                   if (landed) landed();
+               });
 }
 
 void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
-    AnimateComboText(level.Pools(), flights, popup, comboLevel, payout);
+    Object& anchor = popup.GetFreeComboTransform();
+    const TextPlacer::Placement place = PlaceText(anchor.WorldPosition(), kComboTextFootprint);
+    AnimateComboText(level.Pools(), flights, place.at, comboLevel, payout,
+                     [release = Releasing(place.id), &anchor, bubble = Ref(popup)] {
+                         release();
+                         if (bubble) bubble->ReleaseComboPosition(anchor);
+                     });
+}
+
+TextPlacer::Placement ResturantUI::PlaceText(Vec2 wanted, const Rect& footprint) {
+    std::vector<Rect> obstacles;
+    for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
+        if (const std::optional<Rect> shown = bubble->ShownRect()) obstacles.push_back(*shown);
+    }
+    for (const char* part : kHudParts) {
+        if (const Object* hud = interiorUI->GetObject().Find(part); hud && hud->IsActiveInHierarchy()) {
+            obstacles.push_back(CoveredBy(*hud));
+        }
+    }
+    textPlacer.SetArea(Camera::Main().View().Grown({-kViewMargin, -kViewMargin}));
+    const float scale = flights->LocalToWorld().x.x;
+    return textPlacer.Place(wanted, {footprint.min * scale, footprint.max * scale}, obstacles);
+}
+
+std::function<void()> ResturantUI::Releasing(int placement) {
+    return [ui = Ref(this), placement] {
+        if (ui) ui->textPlacer.Release(placement);
+    };
 }
 
 void ResturantUI::ShowLevelCompleted(int coinEarned, int comboCoins) {

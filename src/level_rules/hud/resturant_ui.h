@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "level_rules/goals/duration_strategy.h"
+#include "level_rules/hud/text_placer.h"
 
 namespace vantorel {
 
@@ -61,11 +62,16 @@ public:
 
 private:
     void Awake() override;
+    /// Room for a floating text near `wanted` that covers `footprint`, in canvas pixels, clear of the bubbles, the
+    /// HUD and the other floating texts; `Release` the id when it has gone.
+    TextPlacer::Placement PlaceText(Vec2 wanted, const Rect& footprint);
+    std::function<void()> Releasing(int placement);
 
     IMainRestaurant& level;
     Ref<RestaurantInteriorUI> interiorUI;
     /// The parent of whatever flies over the kitchen.
     Ref<Object> flights;
+    TextPlacer textPlacer;
     Ref<GoalFailedUI> failedUI;
     bool pausePopUp = false;
     /// A level can be continued for a video only once.

@@ -11,7 +11,11 @@ namespace {
 /// Popups start at order 0.
 constexpr int kOrderUnderPopups = -100;
 constexpr float kChefScale = 112;
+/// From the panel's left edge to the chef's feet, so that his hands stay clear of the border.
 constexpr float kChefDistance = 180;
+/// Pointing at the panel, his hand reaches this much further.
+constexpr float kPointingReach = 100;
+constexpr std::string_view kPointing = "Point";
 
 }  // namespace
 
@@ -34,7 +38,8 @@ Object& LevelScreen::MakeFrame(Vec2 size) {
 }
 
 Animator& LevelScreen::AddChef(std::string_view clip) {
-    Object& stand = ui::Box(frame->panel, "Chef", {.anchor = anchor::kBottomLeft, .at = {-kChefDistance, 0}});
+    const float distance = kChefDistance + (clip == kPointing ? kPointingReach : 0);
+    Object& stand = ui::Box(frame->panel, "Chef", {.anchor = anchor::kBottomLeft, .at = {-distance, 0}});
     Rig& chef = AddRig(stand, "tobrin");
     chef.GetObject().SetScale(kChefScale);
     chef.GetAnimator().Play(clip);

@@ -7,9 +7,15 @@
 #include "level_rules/screens/goal_cards.h"
 
 namespace vantorel {
+namespace {
+
+/// Narrow enough for the chef who points at it to stand on every screen.
+constexpr float kWidth = 1000;
+
+}  // namespace
 
 void TryAgainBoosts::Wire() {
-    Object& body = MakeFrame({1120, 900});
+    Object& body = MakeFrame({kWidth, 900});
     frame->title->SetKey("level_number", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &TryAgainBoosts::Close);
     AddChef("Point");

@@ -1,5 +1,7 @@
 #include "lobby/popups/room_completed_popup.h"
 
+#include <utility>
+
 #include "core/scenes/scene_management.h"
 #include "core/ui/kit.h"
 #include "lobby/reference_holder.h"
@@ -13,9 +15,11 @@ void RoomCompletedPopup::Awake() {
     parts.message.SetKey("room_completed_" + ReferenceHolder::instance()->ActiveRoom()->PrefsRoomPrefix());
 }
 
+// The loading screen fades in over the popup, which leaves with the lobby. Were the popup to fade out meanwhile, the
+// lobby, the popup and the loading screen would show through one another.
 void RoomCompletedPopup::CloseButtonClick() {
+    if (std::exchange(leaving, true)) return;
     Global<SceneManagement>().LoadMainMenu();
-    CelebrationDialog::CloseButtonClick();
 }
 
 }  // namespace vantorel

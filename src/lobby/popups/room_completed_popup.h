@@ -11,6 +11,8 @@ public:
 
 private:
     void Awake() override;
+
+    bool leaving = false;
 };
 
 }  // namespace vantorel

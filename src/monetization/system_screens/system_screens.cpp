@@ -5,6 +5,7 @@
 #include "engine/runtime/global.h"
 #include "monetization/purchases/product_look.h"
 #include "monetization/system_screens/advert_card.h"
+#include "platform/device.h"
 #include "platform/local_store.h"
 #include "platform/sharing.h"
 
@@ -33,7 +34,8 @@ public:
         ui::TextButton(row, std::move(name), key, tint, kMainAnswer).OnTap(&row, Replying(answer));
     }
 
-    /// For the outcomes that a real service would bring about by itself.
+    /// For the outcomes that a real service would bring about by itself. Only a debug build offers them, so that a
+    /// player sees what a real sheet offers.
     void AddRareAnswer(Object& row, std::string name, std::string_view key, Answer answer) const {
         auto& button = ui::TextButton(row, std::move(name), key, Tint::Cream, kRareAnswer);
         button.OnTap(&row, Replying(answer)).Caption().SetStyle(ui::kNote);
@@ -54,6 +56,11 @@ private:
 
     Completion<Answer> reply;
 };
+
+/// The answers that a real service gives by itself, such as a declined card, are buttons only in a debug build.
+bool OffersTestAnswers() {
+    return Global<platform::Device>().IsDebugBuild();
+}
 
 struct Subject {
     Label& title;
@@ -82,9 +89,11 @@ void ShowStoreSheet(const platform::StoreProduct& product, const Completion<Shee
     Object& main = ui::Row(sheet.column);
     sheet.AddAnswer(main, "Cancel", "sheet_cancel", Tint::Red, SheetAnswer::Cancel);
     sheet.AddAnswer(main, "Confirm", "store_sheet_confirm", Tint::Green, SheetAnswer::Confirm);
-    Object& rare = ui::Row(sheet.column);
-    sheet.AddRareAnswer(rare, "Decline", "store_sheet_decline", SheetAnswer::Decline);
-    sheet.AddRareAnswer(rare, "Late", "store_sheet_late", SheetAnswer::ConfirmLate);
+    if (OffersTestAnswers()) {
+        Object& rare = ui::Row(sheet.column);
+        sheet.AddRareAnswer(rare, "Decline", "store_sheet_decline", SheetAnswer::Decline);
+        sheet.AddRareAnswer(rare, "Late", "store_sheet_late", SheetAnswer::ConfirmLate);
+    }
     sheet.Show();
 }
 
@@ -98,9 +107,11 @@ void ShowShareSheet(const std::string& url, const Completion<ShareAnswer>& reply
     Object& main = ui::Row(sheet.column);
     sheet.AddAnswer(main, "Cancel", "sheet_cancel", Tint::Red, ShareAnswer::Cancel);
     sheet.AddAnswer(main, "Confirm", "share_sheet_confirm", Tint::Green, ShareAnswer::Share);
-    Object& rare = ui::Row(sheet.column);
-    sheet.AddRareAnswer(rare, "Fail", "share_sheet_fail", ShareAnswer::Fail);
-    sheet.AddRareAnswer(rare, "Post", "share_sheet_post", ShareAnswer::ShareWithPostId);
+    if (OffersTestAnswers()) {
+        Object& rare = ui::Row(sheet.column);
+        sheet.AddRareAnswer(rare, "Fail", "share_sheet_fail", ShareAnswer::Fail);
+        sheet.AddRareAnswer(rare, "Post", "share_sheet_post", ShareAnswer::ShareWithPostId);
+    }
     sheet.Show();
 }
 

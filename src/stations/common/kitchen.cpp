@@ -31,12 +31,28 @@ void SortByDepth(Object& object) {
     if (nearer != siblings.end()) object.SetSiblingIndex((*nearer)->SiblingIndex());
 }
 
+/// The wall and the counter are as wide as a 21:9 screen. A mirror image on either side continues each of them, edge
+/// to matching edge, so that a wider screen shows more of the room rather than bars, and nothing is stretched.
+void AddMirroredSides(Object& picture) {
+    const auto& original = picture.Require<SpriteRenderer>();
+    const Rect bounds = original.Bounds();
+    for (const bool right : {false, true}) {
+        Object& mirror = picture.AddChild(picture.Name() + "_mirror");
+        auto& image = mirror.Add<SpriteRenderer>(original.GetSprite());
+        image.SetFlip(true);
+        const Rect flipped = image.Bounds();
+        mirror.SetPosition({right ? bounds.max.x - flipped.min.x : bounds.min.x - flipped.max.x, 0});
+    }
+}
+
 }  // namespace
 
 Kitchen::Kitchen(Object& root, DishMenu dishes) : menu(std::move(dishes)), counter(root.AddChild("Kitchen")) {
     BuildRestaurantStage(root);
-    AddPicture(counter, {"wall"}).SetSorting(layer::kBackground);
-    AddPicture(counter, {"counter"});
+    Object& wall = AddPicture(counter, {"wall"});
+    wall.SetSorting(layer::kBackground);
+    AddMirroredSides(wall);
+    AddMirroredSides(AddPicture(counter, {"counter"}));
 }
 
 Object& Kitchen::AddEquipment(std::string name, Vec2 position, const Prop& standIn) {
