@@ -67,7 +67,8 @@ std::vector<FloatingText> FloatingTexts() {
 }
 
 TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
-    std::map<std::string_view, int> checked;
+    // Owned names: the texts of the first level are gone by the second.
+    std::map<std::string, int> checked;
     // Combos pay in both; only the second, whose goal is not combos, tips.
     for (const int number : {kCombos, kAllBoosters}) {
         SCOPED_TRACE(number);
@@ -91,7 +92,7 @@ TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
                 for (size_t j = 0; j < i; ++j) {
                     EXPECT_FALSE(Overlap(texts[i].covered, texts[j].covered)) << texts[i].kind << " at step " << step;
                 }
-                ++checked[texts[i].kind];
+                ++checked[std::string(texts[i].kind)];
             }
             if (HasFailure()) return;
         }
