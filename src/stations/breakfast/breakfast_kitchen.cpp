@@ -159,7 +159,8 @@ void AddCroissantLine(Kitchen& kitchen, PlateRack& plates) {
 void AddFrapper(Kitchen& kitchen) {
     const Station station = StationOf(BREAKFAST_FRAPPER);
     Object& group = kitchen.AddEquipment("frappe", kFrapper, {"decor_cups", {-8.1f, -2.1f}});
-    Object& frapper = kitchen.AddStation(group, "Frapper", {Upgraded("frapper", station), kFrapper});
+    // Named as every kitchen names its drink machine.
+    Object& frapper = kitchen.AddStation(group, "Juicer", {Upgraded("frapper", station), kFrapper});
     SpotList& glasses =
         kitchen.AddSpots(group, "Glasses", kGlasses, BreakfastGlasses()->Count(), {"coaster", {0, -0.68f}});
     const CupMachineLook look{.whileRunning = kitchen.AddPicture(PictureOf(frapper), {"frappe_stream", {0, -0.29f}}),

@@ -27,25 +27,42 @@ ShopGroup Ovens() {
     return ovens;
 }
 
+struct Line {
+    std::vector<Station> plates;
+    SpotRulePtr spots;
+    std::string plate;
+    std::string dish;
+    std::string countsKey;
+    std::string name;
+};
+
 /// One tile that offers the second plate of its line, then the third.
-ShopGroup LinePlates(std::vector<Station> stations, SpotRulePtr spots, const std::string& line,
-                     const std::string& dish) {
-    return Plates({.stations = std::move(stations),
-                   .spots = std::move(spots),
-                   .plate = "breakfast/plate_" + line,
-                   .dishes = {{"breakfast/dish_" + dish, {0, 30}}},
+ShopGroup LinePlates(Line line) {
+    return Plates({.stations = std::move(line.plates),
+                   .spots = std::move(line.spots),
+                   .plate = std::move(line.plate),
+                   .dishes = {{std::move(line.dish), {0, 30}}},
                    .layout = GroupLayout::OneTile,
-                   .countsKey = "shop_" + line + "_plates",
-                   .name = "{shop_" + line + "_plate} #"});
+                   .countsKey = std::move(line.countsKey),
+                   .name = std::move(line.name)});
 }
 
 }  // namespace
 
 ShopCatalogue BreakfastCatalogue() {
-    const ShopGroup eggPlates = LinePlates(StationsOf(BREAKFAST_EGG_PLATE2, BREAKFAST_EGG_PLATE3), BreakfastEggPlates(),
-                                           "egg", "BREAKFAST_ONLY_EGG");
-    ShopGroup croissantPlates = LinePlates(StationsOf(BREAKFAST_CROISSANT_PLATE2, BREAKFAST_CROISSANT_PLATE3),
-                                           BreakfastCroissantPlates(), "croissant", "BREAKFAST_SIMPLE_CROISSANT");
+    const ShopGroup eggPlates = LinePlates({.plates = StationsOf(BREAKFAST_EGG_PLATE2, BREAKFAST_EGG_PLATE3),
+                                            .spots = BreakfastEggPlates(),
+                                            .plate = "breakfast/plate_egg",
+                                            .dish = "breakfast/dish_BREAKFAST_ONLY_EGG",
+                                            .countsKey = "shop_egg_plates",
+                                            .name = "{shop_egg_plate} #"});
+    ShopGroup croissantPlates =
+        LinePlates({.plates = StationsOf(BREAKFAST_CROISSANT_PLATE2, BREAKFAST_CROISSANT_PLATE3),
+                    .spots = BreakfastCroissantPlates(),
+                    .plate = "breakfast/plate_croissant",
+                    .dish = "breakfast/dish_BREAKFAST_SIMPLE_CROISSANT",
+                    .countsKey = "shop_croissant_plates",
+                    .name = "{shop_croissant_plate} #"});
     for (ShopItem& plate : croissantPlates.items) plate.equipment = kCroissantLine;
     ShopGroup frapper = DrinkMachine({.station = StationOf(BREAKFAST_FRAPPER),
                                       .machine = "breakfast/frapper_#",
