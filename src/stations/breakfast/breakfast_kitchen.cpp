@@ -136,6 +136,8 @@ CookingTraits BakingCroissant() {
 void AddCroissantLine(Kitchen& kitchen, PlateRack& plates) {
     constexpr Vec2 kBasket{5.1f, -4.6f};
     Object& group = kitchen.AddEquipment("croissant", {6.15f, -1.4f}, {"decor_bakery", {6.15f, -1.6f}});
+    // Its plates come with it.
+    plates.GetObject().SetParent(group);
     auto& ovens = group.AddChild("Ovens").Add<SpotList>();
     const BreakfastItem stations[]{BREAKFAST_OVEN1, BREAKFAST_OVEN2, BREAKFAST_OVEN3};
     const int usable = BreakfastOvens()->Count();
