@@ -168,8 +168,9 @@ TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
     Set(Constant::CurrentLevelOfGame, "22");
     Set(Constant::CurrentLevelOfGameForDonut, "31");
     Set(Constant::CurrentLevelOfGameForFish, "31");
+    Set(Constant::CurrentLevelOfGameForBreakfast, "31");
     Enter("RestaurantCompletedPopup/Continue");
-    EXPECT_THAT(TextOf("Message"), testing::HasSubstr("Fish Grill"));
+    EXPECT_THAT(TextOf("Message"), testing::HasSubstr("Breakfast Café"));
     ExpectTextsFit();
     Tap("Continue");
     EXPECT_FALSE(IsShown("RestaurantCompletedPopup"));

@@ -140,6 +140,28 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
                                                       {SOUP, {"SoupPot"}},
                                                       {JUICE, {"Juicer"}}});
      }},
+    {"BreakFast",
+     [](Dishes& test) {
+         using enum Items::BreakfastItem;
+         test.Open(kBreakfast);
+         // Lettuce and salami of the other line, and a sauce for another filling, leave a dish as it is.
+         test.ServeAll<Items::BreakfastItem>(
+             {{BREAKFAST_ONLY_EGG, {"RawEgg", "*FriedEgg"}},
+              {BREAKFAST_EGG_WITH_BREAD, {"RawEgg", "*FriedEgg", "CroissantLettuce", "Bread", "EggSalami"}},
+              {BREAKFAST_EGG_WITH_LETTUCE, {"RawEgg", "*FriedEgg", "EggLettuce"}},
+              {BREAKFAST_EGG_WITH_SALAMI, {"RawEgg", "*FriedEgg", "CroissantSalami", "EggSalami"}},
+              {BREAKFAST_SIMPLE_CROISSANT, {"RawCroissant", "*BakingCroissant", "SoySauce"}},
+              {BREAKFAST_CROISSANT_WITH_CHEESE, {"RawCroissant", "*BakingCroissant", "EggLettuce", "Cheese"}},
+              {BREAKFAST_CROISSANT_WITH_LETTUCE, {"RawCroissant", "*BakingCroissant", "CroissantLettuce", "Cheese"}},
+              {BREAKFAST_CROISSANT_WITH_SALAMI, {"RawCroissant", "*BakingCroissant", "EggSalami", "CroissantSalami"}},
+              {BREAKFAST_CROISSANT_WITH_CHEESE_AND_SOY_SAUCE,
+               {"RawCroissant", "*BakingCroissant", "Cheese", "WhiteSauce", "MustardSauce", "SoySauce"}},
+              {BREAKFAST_CROISSANT_WITH_LETTUCE_AND_WHITE_SAUCE,
+               {"RawCroissant", "*BakingCroissant", "CroissantLettuce", "SoySauce", "WhiteSauce"}},
+              {BREAKFAST_CROISSANT_WITH_SALAMI_AND_MUSTARD_SAUCE,
+               {"RawCroissant", "*BakingCroissant", "CroissantSalami", "MustardSauce", "WhiteSauce"}},
+              {BREAKFAST_FRAPPER, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -153,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}};
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"BreakFast", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

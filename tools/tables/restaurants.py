@@ -197,4 +197,80 @@ FISH = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH]
+BREAKFAST = Restaurant(
+    scene="BreakFast",
+    csv_name="BreakFast",
+    equipment={
+        "frappe": 2, "bread": 3, "croissant": 5, "cheese": 7, "eggLettuce": 9, "soySauce": 11,
+        "croissantLettuce": 13, "eggSalami": 15, "whiteSauce": 17, "croissantSalami": 20, "mustardSauce": 23,
+    },
+    dishes=[
+        Dish("BREAKFAST_ONLY_EGG", []),
+        Dish("BREAKFAST_EGG_WITH_BREAD", ["bread"]),
+        Dish("BREAKFAST_EGG_WITH_LETTUCE", ["eggLettuce"]),
+        Dish("BREAKFAST_EGG_WITH_SALAMI", ["eggSalami"]),
+        Dish("BREAKFAST_SIMPLE_CROISSANT", ["croissant"]),
+        Dish("BREAKFAST_CROISSANT_WITH_CHEESE", ["croissant", "cheese"]),
+        Dish("BREAKFAST_CROISSANT_WITH_LETTUCE", ["croissant", "croissantLettuce"]),
+        Dish("BREAKFAST_CROISSANT_WITH_SALAMI", ["croissant", "croissantSalami"]),
+        Dish("BREAKFAST_CROISSANT_WITH_CHEESE_AND_SOY_SAUCE", ["croissant", "cheese", "soySauce"]),
+        Dish("BREAKFAST_CROISSANT_WITH_LETTUCE_AND_WHITE_SAUCE", ["croissant", "croissantLettuce", "whiteSauce"]),
+        Dish("BREAKFAST_CROISSANT_WITH_SALAMI_AND_MUSTARD_SAUCE", ["croissant", "croissantSalami", "mustardSauce"]),
+        Dish("BREAKFAST_FRAPPER", ["frappe"], side=True),
+    ],
+    timers={"Breakfast_Pan": (4.5, 4, 3), "Breakfast_Oven": (6, 5, 4), "Breakfast_Frappemaker": (4, 3.5, 3)},
+    purchases=[
+        *upgrades("BREAKFAST_PAN1", (200, 3), (650, 15)),
+        *buy("Breakfast_", "BREAKFAST_PAN2", 400, 6),
+        *upgrades("BREAKFAST_PAN2", (350, 11), (700, 22), "Breakfast_BREAKFAST_PAN2;1"),
+        *upgrades("BREAKFAST_FRAPPER", (250, 4), (550, 13), equipment="frappe"),
+        *upgrades("BREAKFAST_OVEN1", (300, 7), (700, 18), equipment="croissant"),
+        *buy("Breakfast_", "BREAKFAST_OVEN2", 450, 9, equipment="croissant"),
+        *upgrades("BREAKFAST_OVEN2", (450, 16), (800, 25), "Breakfast_BREAKFAST_OVEN2;1", "croissant"),
+        *buy("Breakfast_", "BREAKFAST_OVEN3", 600, 14, "Breakfast_BREAKFAST_OVEN2;1", "croissant"),
+        *upgrades("BREAKFAST_OVEN3", (600, 22), (900, 28), "Breakfast_BREAKFAST_OVEN3;1", "croissant"),
+        *buy_in_turn("Breakfast_", [("BREAKFAST_EGG_PLATE2", 150, 2), ("BREAKFAST_EGG_PLATE3", 500, 12)]),
+        *buy("Breakfast_", "BREAKFAST_CROISSANT_PLATE2", 300, 6, equipment="croissant"),
+        *buy("Breakfast_", "BREAKFAST_CROISSANT_PLATE3", 600, 19, "Breakfast_BREAKFAST_CROISSANT_PLATE2;1",
+             "croissant"),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 11), TeamLevel(900, 6, 4, 21), TeamLevel(1300, 9, 6, 28)],
+    coins_per_dish=22,
+    seconds_per_dish=(3.0, 1.9),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Dishes customers easy
+         2 Coins  customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal  DontBurn +BurnProofer
+         6 Coins  timer     hard    +DoubleCoins video
+         7 Dishes customers easy
+         8 Combos customers normal  +EasyCombo
+         9 Likes  timer     normal  video
+        10 Coins  customers easy
+        11 Dishes timer     normal  DontThrowAway
+        12 Coins  customers hard    +InstantCook video
+        13 Dishes customers easy    queue
+        14 Likes  customers normal
+        15 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+        16 Dishes timer     easy
+        17 Combos customers normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Coins  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Dishes customers easy
+        26 Likes  timer     normal  DontLoseOrder
+        27 Coins  customers normal  video
+        28 Dishes timer     hard    DontBurn +BurnProofer video
+        29 Likes  customers easy
+        30 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, BREAKFAST]

@@ -17,7 +17,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::HotDog, hotDogResturant, "restaurant_hot_dog", CurrentLevelOfGameForHotDog, "restaurants/hot_dog",
      "HotDogRestaurantJob"},
     {RestaurantId::BreakFast, breakfastResturant, "restaurant_breakfast", CurrentLevelOfGameForBreakfast,
-     "restaurants/breakfast", "BreakfastRestaurantJob"},
+     "restaurants/breakfast", "BreakfastRestaurantJob", true},
     {RestaurantId::Lunch, lunchResturant, "restaurant_lunch", CurrentLevelOfGameForLunch, "restaurants/lunch",
      "LunchRestaurantJob"},
     {RestaurantId::Dessert, dessertResturant, "restaurant_dessert", CurrentLevelOfGameForDessert, "restaurants/dessert",

@@ -1,0 +1,10 @@
+#include "stations/breakfast/oven_door.h"
+
+namespace vantorel {
+
+void OvenDoor::SingleClick() {
+    // No feedback: a full oven just bakes on.
+    if (!ovens->At(oven).item) supply->PutOnPan(oven);
+}
+
+}  // namespace vantorel
