@@ -194,6 +194,20 @@ TEST_F(Stations, ACountdownOfNothingEndsAndOneBegunInAPauseWaits) {
     EXPECT_GT(CountOf("SoupBowl"), 0);
 }
 
+TEST_F(Stations, ALevelWithoutABurnTimeLetsNothingBurnYetStillCooksAtOnce) {
+    for (const float burnSeconds : {0.0f, -1.0f}) {
+        SCOPED_TRACE(burnSeconds);
+        Open(kFish);
+        Global<AppModel>().LevelData->RedTimerValue = burnSeconds;
+        SetCookTimes(StationOf(FishItem::OVEN), "0");
+        Play("tap RawDorado; wait 0.2");
+        EXPECT_EQ(The<CookingItem>("CookedFish").cookedType, cooked);
+        Wait(30);
+        EXPECT_EQ(The<CookingItem>("CookedFish").cookedType, cooked);
+        EXPECT_EQ(burns, 0);
+    }
+}
+
 TEST_F(Stations, AnUnwantedDishIsThrownOnlyByTwoQuickTaps) {
     Open(kBurgers);
     Play("tap Bread; tap Burger; wait 0.6; tap Burger; wait 0.3");
