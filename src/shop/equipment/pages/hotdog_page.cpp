@@ -30,7 +30,7 @@ ShopGroup DonutPlate() {
                               .dishes = {{"hotdog/dish_DonutWithChocolate", {0, 40}, 0.9f}},
                               .countsKey = "shop_donut_plates",
                               .name = "{shop_donut_plate} #",
-                              .buyHeading = "{UnlockDonutPlate#}"});
+                              .buyHeading = "{UnlockDonutPlate2}"});
     plate.items.front().equipment = kDonutLine;
     return plate;
 }
