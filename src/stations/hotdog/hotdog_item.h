@@ -13,7 +13,7 @@ NAMED_ENUM(HotDogItem, HOTDOG_PAN1, HOTDOG_PAN2, HOTDOG_PAN3, HOTDOG_JUICER, HOT
 Station StationOf(HotDogItem item);
 
 /// The key that holds the fryer's frying spots.
-inline constexpr std::string_view kFryerSpot = "FryerSpot";
+inline constexpr std::string_view kFryerSpotKey = "HotDog_FryerSpot";
 
 // What purchases open, for the kitchen and its shop page alike.
 /// The sausage pans: one, and the second and third when bought.
