@@ -258,8 +258,8 @@ HOTDOG = Restaurant(
         23 Coins  timer     normal  DontThrowAway video
         24 Combos customers hard    +EasyCombo video
         25 Likes  customers easy
-        26 Dishes timer     normal  DontLoseOrder
-        27 Coins  customers normal  video
+        26 Dishes timer     normal
+        27 Coins  customers normal  DontLoseOrder video
         28 Dishes timer     hard    DontBurn +BurnProofer video
         29 Likes  customers easy
         30 Coins  timer     extreme DontThrowAway +DoubleCoins video
