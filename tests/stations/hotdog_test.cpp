@@ -55,6 +55,7 @@ TEST_F(HotDogStand, ABareBunIsNoDishAndASausageWaitsInItsPanForABunWithoutOne) {
     EXPECT_EQ(DishOn(buns, 0), static_cast<int>(Dish::HotDogWithCheese));
     Tap("Onion");
     EXPECT_EQ(DishOn(buns, 0), static_cast<int>(Dish::HotDogWithCheese)) << "one topping to a hot dog";
+    EXPECT_EQ(Play("get restaurant_hotdog_opened"), "restaurant_hotdog_opened=1\n");
 }
 
 TEST_F(HotDogStand, APlainDonutIsADishAndEachSprinkleFindsItsOwnGlaze) {
