@@ -43,10 +43,8 @@ SpotRulePtr HotDogPlates() {
 
 SpotRulePtr HotDogFryingSpots() {
     // A stored 1 or 3 is no count that an upgrade gives, and leaves the one spot.
-    return SpotCounter({.spots = "FryingSpots",
-                        .key = std::string(kFryerSpotKey),
-                        .lastGrowingLevel = 1,
-                        .onlyItsOwnCounts = true});
+    return SpotCounter(
+        {.spots = "FryingSpots", .key = std::string(kFryerSpotKey), .lastGrowingLevel = 1, .onlyItsOwnCounts = true});
 }
 
 SpotRulePtr HotDogDonutPlates() {
