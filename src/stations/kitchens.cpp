@@ -9,7 +9,7 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(), DonutKitchen(), FishKitchen(), BreakfastKitchen()};
+    return {BurgerKitchen(), DonutKitchen(), FishKitchen(), HotDogKitchen(), BreakfastKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

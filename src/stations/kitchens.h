@@ -12,6 +12,7 @@ namespace vantorel {
 KitchenRecord BurgerKitchen();
 KitchenRecord DonutKitchen();
 KitchenRecord FishKitchen();
+KitchenRecord HotDogKitchen();
 KitchenRecord BreakfastKitchen();
 
 /// Every kitchen that is built.

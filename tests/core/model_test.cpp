@@ -188,7 +188,7 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
         GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);
         GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, c.donut);
         GPrefs::SetInt(Constant::CurrentLevelOfGameForFish, c.fish);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForHotDog, 30);  // No kitchen yet, so nothing won there.
+        GPrefs::SetInt(Constant::CurrentLevelOfGameForBaklava, 30);  // No kitchen yet, so nothing won there.
         Model().RecalculateLevelProgress();
         EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), c.won);
         EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), c.restaurant);

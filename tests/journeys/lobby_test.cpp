@@ -148,7 +148,10 @@ TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
     EXPECT_THAT(std::span(cards).first(4),
                 testing::ElementsAre("DonutResturant", "FishRestaurant", "HotDog", "BreakFast"));
     EXPECT_EQ(TextOf("DonutResturant/Progress"), "7/30");
-    EXPECT_EQ(TextOf("HotDog/Locked"), "Coming soon");
+    EXPECT_EQ(TextOf("HotDog/Locked"), "Finish the previous job first");
+    EXPECT_EQ(TextOf("BreakFast/Locked"), "Finish the previous job first");
+    // The last restaurant is the last to get its kitchen.
+    EXPECT_EQ(TextOf("Baklava/Locked"), "Coming soon");
     for (int drag = 0; drag < 6; ++drag) {
         ExpectTextsFit();
         Play("drag 1100 300 400 300; wait 1");
@@ -168,6 +171,7 @@ TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
     Set(Constant::CurrentLevelOfGame, "22");
     Set(Constant::CurrentLevelOfGameForDonut, "31");
     Set(Constant::CurrentLevelOfGameForFish, "31");
+    Set(Constant::CurrentLevelOfGameForHotDog, "31");
     Set(Constant::CurrentLevelOfGameForBreakfast, "31");
     Enter("RestaurantCompletedPopup/Continue");
     EXPECT_THAT(TextOf("Message"), testing::HasSubstr("Breakfast Café"));

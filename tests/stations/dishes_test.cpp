@@ -140,6 +140,22 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
                                                       {SOUP, {"SoupPot"}},
                                                       {JUICE, {"Juicer"}}});
      }},
+    {"HotDog",
+     [](Dishes& test) {
+         using enum Items::HotDogItem;
+         test.Open(kHotDog);
+         test.ServeAll<Items::HotDogItem>(
+             {{SimpleHotDog, {"Bread", "RawSausage", "*Sausage"}},
+              {HotDogWithOnion, {"RawSausage", "Bread", "*Sausage", "Onion"}},
+              {HotDogWithCucumbers, {"Bread", "RawSausage", "*Sausage", "Cucumbers"}},
+              {HotDogWithCheese, {"Bread", "RawSausage", "*Sausage", "Cheese"}},
+              {SimpleDonut, {"RawDonut", "*DonutFrying"}},
+              {DonutWithChocolate, {"RawDonut", "*DonutFrying", "Chocolate"}},
+              {DonutWithVanilla, {"RawDonut", "*DonutFrying", "Vanilla"}},
+              {DonutWithChocolateWithCoconut, {"RawDonut", "*DonutFrying", "Chocolate", "Coconut"}},
+              {DonutWithVanillaWithBiscuits, {"RawDonut", "*DonutFrying", "Vanilla", "Biscuits"}},
+              {OrangeJuice, {"Juicer"}}});
+     }},
     {"BreakFast",
      [](Dishes& test) {
          using enum Items::BreakfastItem;
@@ -175,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"BreakFast", 21}};
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26}, {"BreakFast", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

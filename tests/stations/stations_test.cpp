@@ -134,6 +134,7 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
     const Case cases[]{{kBurgers, "RawMeat", "Meat", 1},
                        {kDonuts, "RawDonut", "DonutFrying", 0},
                        {kFish, "RawSalmon", "CookedFish", 0},
+                       {kHotDog, "RawSausage", "Sausage", 0},
                        {kBreakfast, "RawCroissant", "BakingCroissant", 1}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
@@ -204,6 +205,20 @@ TEST_F(Stations, ATapWaitingForASecondIsDroppedWhenThePauseMenuOpens) {
     EXPECT_FALSE(fryer.IsLoaded()) << "nor once it closes";
     Play("tap Fries; wait 0.3");
     EXPECT_TRUE(fryer.IsLoaded());
+}
+
+TEST_F(Stations, ALevelWithoutABurnTimeLetsNothingBurnYetStillCooksAtOnce) {
+    for (const float burnSeconds : {0.0f, -1.0f}) {
+        SCOPED_TRACE(burnSeconds);
+        Open(kFish);
+        Global<AppModel>().LevelData->RedTimerValue = burnSeconds;
+        SetCookTimes(StationOf(FishItem::OVEN), "0");
+        Play("tap RawDorado; wait 0.2");
+        EXPECT_EQ(The<CookingItem>("CookedFish").cookedType, cooked);
+        Wait(30);
+        EXPECT_EQ(The<CookingItem>("CookedFish").cookedType, cooked);
+        EXPECT_EQ(burns, 0);
+    }
 }
 
 TEST_F(Stations, AnUnwantedDishIsThrownOnlyByTwoQuickTaps) {

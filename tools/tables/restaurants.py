@@ -39,8 +39,6 @@ BURGER = Restaurant(
     patience=(38, 28),
     length=(40, 100),
     purse=500,
-    # The chef explains a goal or a limit on the first level that has it, and a station of his lessons on the level
-    # of its lesson (the juicer with the combo), so the first levels bring one new thing each.
     plan="""
          1 Coins  customers easy
          2 Coins  customers easy
@@ -197,6 +195,77 @@ FISH = Restaurant(
     """,
 )
 
+HOTDOG = Restaurant(
+    scene="HotDog",
+    csv_name="HotDog",
+    equipment={
+        "onion": 2, "juice": 3, "cucumbers": 5, "donut": 7, "chocolate": 9,
+        "cheese": 12, "vanilla": 15, "coconut": 18, "biscuits": 22,
+    },
+    dishes=[
+        Dish("SimpleHotDog", []),
+        Dish("HotDogWithOnion", ["onion"]),
+        Dish("HotDogWithCucumbers", ["cucumbers"]),
+        Dish("HotDogWithCheese", ["cheese"]),
+        Dish("SimpleDonut", ["donut"]),
+        Dish("DonutWithChocolate", ["donut", "chocolate"]),
+        Dish("DonutWithVanilla", ["donut", "vanilla"]),
+        Dish("DonutWithChocolateWithCoconut", ["donut", "chocolate", "coconut"]),
+        Dish("DonutWithVanillaWithBiscuits", ["donut", "vanilla", "biscuits"]),
+        Dish("OrangeJuice", ["juice"], side=True),
+    ],
+    timers={"Hotdog_Pan": (4.5, 4, 3), "Hotdog_Juicer": (4, 3.5, 3), "Hotdog_Fryer": (5, 4, 3.5)},
+    purchases=[
+        *upgrades("HOTDOG_PAN1", (300, 6), (850, 20)),
+        *buy("HotDog_", "HOTDOG_PAN2", 350, 4),
+        *upgrades("HOTDOG_PAN2", (350, 21), (900, 27), "HotDog_HOTDOG_PAN2;1"),
+        *buy("HotDog_", "HOTDOG_PAN3", 750, 19, "HotDog_HOTDOG_PAN2;1"),
+        *upgrades("HOTDOG_PAN3", (500, 23), (1050, 29), "HotDog_HOTDOG_PAN3;1"),
+        *upgrades("HOTDOG_JUICER", (300, 9), (700, 17), equipment="juice"),
+        # The fryer's first upgrade opens its second frying spot.
+        *upgrades("HOTDOG_FRYER", (550, 12), (1100, 25), equipment="donut"),
+        *buy("HotDog_", "HOTDOG_DONUTPLATE2", 500, 17, equipment="donut"),
+        *buy_in_turn("HotDog_", [("HOTDOG_PLATE2", 200, 2), ("HOTDOG_PLATE3", 650, 15)]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(500, 4, 2, 10), TeamLevel(800, 6, 4, 18), TeamLevel(1200, 9, 6, 26)],
+    coins_per_dish=22,
+    seconds_per_dish=(3.0, 1.9),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes timer     normal  DontThrowAway
+         6 Coins  customers hard    +DoubleCoins video
+         7 Dishes customers easy
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     normal  DontBurn +BurnProofer video
+        10 Likes  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +InstantCook video
+        13 Dishes customers easy
+        14 Likes  timer     normal
+        15 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Coins  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Likes  customers easy
+        26 Dishes timer     normal
+        27 Coins  customers normal  DontLoseOrder video
+        28 Dishes timer     hard    DontBurn +BurnProofer video
+        29 Likes  customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
 BREAKFAST = Restaurant(
     scene="BreakFast",
     csv_name="BreakFast",
@@ -273,4 +342,4 @@ BREAKFAST = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, BREAKFAST]
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST]

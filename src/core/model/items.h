@@ -16,6 +16,10 @@ NAMED_ENUM(DonutItem, DonutWithChocolate, DonutWithRaspberry, DonutWithVanilla, 
 NAMED_ENUM(ItemForFishRestaurant, SOUP, DORADA_FISH_ONLY, SALMON_FISH_ONLY, DORADA_FISH_WITH_EGG,
            SALMON_FISH_WITH_SALAD, JUICE, ONLY_SALAD, ONLY_EGG, NONE);
 
+NAMED_ENUM(HotDogItem, SimpleHotDog, HotDogWithOnion, HotDogWithCheese, HotDogWithCucumbers, SimpleDonut,
+           DonutWithChocolate, DonutWithVanilla, DonutWithChocolateWithCoconut, DonutWithVanillaWithBiscuits,
+           OrangeJuice, UnwantedOrder);
+
 NAMED_ENUM(BreakfastItem, BREAKFAST_ONLY_EGG, BREAKFAST_EGG_WITH_BREAD, BREAKFAST_EGG_WITH_LETTUCE,
            BREAKFAST_EGG_WITH_SALAMI, BREAKFAST_SIMPLE_CROISSANT, BREAKFAST_CROISSANT_WITH_CHEESE,
            BREAKFAST_CROISSANT_WITH_LETTUCE, BREAKFAST_CROISSANT_WITH_SALAMI,

@@ -15,7 +15,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::FishRestaurant, fishResturant, "restaurant_fish", CurrentLevelOfGameForFish, "restaurants/fish",
      "FishRestaurantJob", true},
     {RestaurantId::HotDog, hotDogResturant, "restaurant_hot_dog", CurrentLevelOfGameForHotDog, "restaurants/hot_dog",
-     "HotDogRestaurantJob"},
+     "HotDogRestaurantJob", true},
     {RestaurantId::BreakFast, breakfastResturant, "restaurant_breakfast", CurrentLevelOfGameForBreakfast,
      "restaurants/breakfast", "BreakfastRestaurantJob", true},
     {RestaurantId::Lunch, lunchResturant, "restaurant_lunch", CurrentLevelOfGameForLunch, "restaurants/lunch",

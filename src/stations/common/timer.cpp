@@ -51,6 +51,7 @@ void Timer::StartTimer(float seconds, Type timerType) {
     totalTime = seconds;
     timeLeft = seconds;
     counting = true;
+    endless = type == Type::BrownTimer && seconds <= 0;
     paused = level.AreToolTimersPaused();
 
     const TimerLook& look = type == Type::GreenTimer ? kCookLook : kBurnLook;
@@ -62,11 +63,12 @@ void Timer::StartTimer(float seconds, Type timerType) {
 }
 
 float Timer::Progress() const {
+    if (endless) return 0;
     return timeLeft > 0 ? 1 - timeLeft / totalTime : 1;
 }
 
 void Timer::Update() {
-    if (!counting || paused) return;
+    if (!counting || paused || endless) return;
     timeLeft -= Time::Delta();
     ShowProgress();
     if (timeLeft > 0) return;

@@ -20,7 +20,8 @@ public:
 
     explicit Timer(IMainRestaurant& level) : level(level) {}
 
-    /// A duration of 0 ends on the next frame.
+    /// A cook countdown of 0 s ends on the next frame; a burn countdown of 0 s or less never ends, since the level
+    /// then lets nothing burn.
     void StartTimer(float seconds, Type timerType);
     /// The share of the time that has gone, 0 to 1.
     float Progress() const;
@@ -46,6 +47,7 @@ private:
     float totalTime = 0;
     float timeLeft = 0;
     bool counting = false;
+    bool endless = false;
     bool paused = false;
 };
 
