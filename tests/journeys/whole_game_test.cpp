@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "lobby/rooms/rooms_config.h"
 #include "shop/shop_badges.h"
 #include "support/journey.h"
@@ -10,14 +11,25 @@ namespace {
 
 using LongJourney = Journey;
 
-TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndThreeRestaurants) {
+/// The levels of every restaurant that has a kitchen.
+int KitchenLevels() {
+    int levels = 0;
+    for (const RestaurantData& row : Global<AppModel>().GeneralCsv.Restaurants) {
+        if (RestaurantsConfig::GetRestaurantById(row.id)->hasKitchen) levels += row.levelsCount;
+    }
+    return levels;
+}
+
+TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
     asksForConsent = true;
     options.skipsLessons = false;
-    for (int won = 1; won < 80; ++won) {
+    int levels = 0;
+    for (int won = 1; levels == 0 || won < levels; ++won) {
         Play(fmt::format("journey {}", won));
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
+        levels = KitchenLevels();
     }
-    EXPECT_EQ(Play("journey 80"), "80 levels won, 45 tasks done\n");
+    EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, 45 tasks done\n", levels));
     EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
     for (const char* room : {"R1", "R2"}) EXPECT_TRUE(Global<RoomsConfig>().GetRoom(room)->IsFinished()) << room;
 }
