@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
@@ -20,18 +21,17 @@ const RestaurantsConfig::Entry& EntryOf(const RestaurantData& row) {
     return *RestaurantsConfig::GetRestaurantById(row.id);
 }
 
-/// The rows before the first restaurant without a kitchen.
-std::span<const RestaurantData> Playable(const std::vector<RestaurantData>& rows) {
-    return {rows.begin(), std::ranges::find_if(rows, [](auto& row) { return !EntryOf(row).hasKitchen; })};
+/// The rows of the restaurants whose kitchens are built. One without a kitchen is passed over, so that a kitchen
+/// further down the table is played, and reached by its scene, before those above it are built.
+auto Playable(const std::vector<RestaurantData>& rows) {
+    return rows | std::views::filter([](const RestaurantData& row) { return EntryOf(row).hasKitchen; });
 }
 
 std::optional<Place> Locate(const std::vector<RestaurantData>& rows, int total) {
     if (total < 0) return std::nullopt;
-    int index = 0;
     for (const RestaurantData& row : Playable(rows)) {
-        if (total < row.levelsCount) return Place{index, total + 1};
+        if (total < row.levelsCount) return Place{static_cast<int>(&row - rows.data()), total + 1};
         total -= row.levelsCount;
-        ++index;
     }
     return std::nullopt;
 }
@@ -62,7 +62,7 @@ const RestaurantData* AppModel::GetCurrentRestaurant() const {
 }
 
 const RestaurantData& AppModel::GetLastRestaurant() const {
-    const auto rows = Playable(GeneralCsv.Restaurants);
+    auto rows = Playable(GeneralCsv.Restaurants);
     if (rows.empty()) throw std::logic_error("The restaurants table is not loaded");
     return rows.back();
 }
