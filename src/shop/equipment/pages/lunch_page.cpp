@@ -32,14 +32,12 @@ ShopCatalogue LunchCatalogue() {
                                           .plate = "lunch/plate_penne",
                                           .dishes = {{"lunch/dish_PenneWithMeatBall"}},
                                           .layout = GroupLayout::OneTile,
-                                          .countsKey = "shop_penne_plates",
                                           .name = "{shop_penne_plate} #"});
     const ShopGroup spaghettiPlates = Plates({.stations = StationsOf(LUNCH_SPAGETTI_PLATE2, LUNCH_SPAGETTI_PLATE3),
                                               .spots = LunchSpaghettiPlates(),
                                               .plate = "lunch/plate_spaghetti",
                                               .dishes = {{"lunch/dish_SpaghettiWithTomatoes"}},
                                               .layout = GroupLayout::OneTile,
-                                              .countsKey = "shop_spaghetti_plates",
                                               .name = "{shop_spaghetti_plate} #"});
     const ShopGroup juicer = DrinkMachine({.station = StationOf(LUNCH_JUICER),
                                            .machine = "lunch/juicer_#",
