@@ -34,8 +34,9 @@ protected:
     static const ShopCatalogue& StandAt(RestaurantId restaurant, int level, const Saved& saved = {}) {
         GPrefs::SetDataJson(ParseJsonText("{}"), false);
         int total = level - 1;
+        // The levels of the kitchens before it; a row without one is passed over.
         for (const auto& entry : RestaurantsConfig::Restaurants()) {
-            if (entry.id < restaurant) total += Model().GetTotalLevelForRestaurant(entry.id);
+            if (entry.id < restaurant && entry.hasKitchen) total += Model().GetTotalLevelForRestaurant(entry.id);
         }
         DataUtils::SetTotalsLevelsPlayed(total);
         for (const auto& [key, value] : saved) GPrefs::SetInt(key, value);

@@ -94,7 +94,7 @@ SpotList& AddPots(Kitchen& kitchen, const Line& line, int usable) {
             continue;
         }
         const Station station = StationOf(line.pots[index]);
-        kitchen.AddCookingSpot(pots, {position}, station, {"burner_flame", {0, -0.42f}}, {Upgraded("pot", station)});
+        kitchen.AddCookingSpot(pots, {position}, station, {"burner_flame", {0, -0.9f}}, {Upgraded("pot", station)});
     }
     pots.GetObject().SetAsLastSibling();
     return pots;

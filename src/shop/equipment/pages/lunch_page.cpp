@@ -8,24 +8,33 @@ using enum LunchItem;
 
 constexpr char kSpaghetti[] = "spaghetti";
 
+/// The texts of a line's pots.
+struct PotNames {
+    const char* name;
+    const char* buyHeading;
+    const char* upgradeHeading;
+};
+
 /// Each pot shows the pasta that boils in it, above the pot's rim.
-ShopGroup Pots(std::vector<Station> stations, SpotRulePtr spots, const std::string& pasta, const std::string& name) {
+ShopGroup Pots(std::vector<Station> stations, SpotRulePtr spots, const std::string& pasta, const PotNames& names) {
     return Cookers({.stations = std::move(stations),
                     .picture = {{"lunch/pot_#", {0, 30}}, {"lunch/" + pasta + "_cooked", {0, 30}}},
                     .counts = {"shop_lunch_pots", "lunch/pot_0"},
                     .spots = std::move(spots),
-                    .name = "{" + name + "} #",
-                    .buyHeading = "{Unlock} {" + name + "No}#",
-                    .upgradeHeading = "{Upgrade} {" + name + "No}#"});
+                    .name = names.name,
+                    .buyHeading = names.buyHeading,
+                    .upgradeHeading = names.upgradeHeading});
 }
 
 }  // namespace
 
 ShopCatalogue LunchCatalogue() {
     const ShopGroup penne =
-        Pots(StationsOf(LUNCH_PENNE_PAN1, LUNCH_PENNE_PAN2), LunchPennePots(), "penne", "shop_penne_pot");
-    ShopGroup spaghetti = Pots(StationsOf(LUNCH_SPAGETTI_PAN1, LUNCH_SPAGETTI_PAN2), LunchSpaghettiPots(), "spaghetti",
-                               "shop_spaghetti_pot");
+        Pots(StationsOf(LUNCH_PENNE_PAN1, LUNCH_PENNE_PAN2), LunchPennePots(), "penne",
+             {"{shop_penne_pot} #", "{Unlock} {shop_penne_potNo}#", "{Upgrade} {shop_penne_potNo}#"});
+    ShopGroup spaghetti =
+        Pots(StationsOf(LUNCH_SPAGETTI_PAN1, LUNCH_SPAGETTI_PAN2), LunchSpaghettiPots(), "spaghetti",
+             {"{shop_spaghetti_pot} #", "{Unlock} {shop_spaghetti_potNo}#", "{Upgrade} {shop_spaghetti_potNo}#"});
     for (ShopItem& pot : spaghetti.items) pot.equipment = kSpaghetti;
     const ShopGroup pennePlates = Plates({.stations = StationsOf(LUNCH_PENNE_PLATE2, LUNCH_PENNE_PLATE3),
                                           .spots = LunchPennePlates(),
