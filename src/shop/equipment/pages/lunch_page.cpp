@@ -39,13 +39,13 @@ ShopCatalogue LunchCatalogue() {
     const ShopGroup pennePlates = Plates({.stations = StationsOf(LUNCH_PENNE_PLATE2, LUNCH_PENNE_PLATE3),
                                           .spots = LunchPennePlates(),
                                           .plate = "lunch/plate_penne",
-                                          .dishes = {{"lunch/dish_PenneWithMeatBall"}},
+                                          .dishes = {{"lunch/penne_cooked", {0, 14}}},
                                           .layout = GroupLayout::OneTile,
                                           .name = "{shop_penne_plate} #"});
     const ShopGroup spaghettiPlates = Plates({.stations = StationsOf(LUNCH_SPAGETTI_PLATE2, LUNCH_SPAGETTI_PLATE3),
                                               .spots = LunchSpaghettiPlates(),
                                               .plate = "lunch/plate_spaghetti",
-                                              .dishes = {{"lunch/dish_SpaghettiWithTomatoes"}},
+                                              .dishes = {{"lunch/spaghetti_cooked", {0, -22}}},
                                               .layout = GroupLayout::OneTile,
                                               .name = "{shop_spaghetti_plate} #"});
     const ShopGroup juicer = DrinkMachine({.station = StationOf(LUNCH_JUICER),
