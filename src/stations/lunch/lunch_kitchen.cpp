@@ -82,15 +82,16 @@ PlateRack& AddSpaghettiRack(Kitchen& kitchen) {
                              /*dishesBringPlate=*/true);
 }
 
+constexpr float kStove = 4.35f;
+
 /// The line's two pots on their burners; one that is not bought wears a lid with a padlock.
-SpotList& AddPots(Kitchen& kitchen, const Line& line, int usable) {
-    Object& counter = kitchen.Counter();
-    kitchen.AddPicture(counter, {"stove", {line.side * 4.35f, kPotRow - 0.35f}});
-    auto& pots = counter.AddChild(std::string(line.name) + "Pots").Add<SpotList>();
+SpotList& AddPots(Kitchen& kitchen, const Line& line, int usable, Object& parent) {
+    kitchen.AddPicture(parent, {"stove", {line.side * kStove, kPotRow - 0.35f}});
+    auto& pots = parent.AddChild(std::string(line.name) + "Pots").Add<SpotList>();
     for (std::size_t index = 0; index < std::size(kPots); ++index) {
         const Vec2 position{line.side * kPots[index], kPotRow};
         if (pots.Count() >= usable) {
-            kitchen.AddCover(counter, {"pot_lid", position});
+            kitchen.AddCover(parent, {"pot_lid", position});
             continue;
         }
         const Station station = StationOf(line.pots[index]);
@@ -101,7 +102,7 @@ SpotList& AddPots(Kitchen& kitchen, const Line& line, int usable) {
 }
 
 RawSpawner& AddPastaLine(Kitchen& kitchen, const Line& line, PlateRack& plates, int usable, Object& parent) {
-    SpotList& pots = AddPots(kitchen, line, usable);
+    SpotList& pots = AddPots(kitchen, line, usable, parent);
     const std::string stem = line.side < 0 ? "penne" : "spaghetti";
     const CookingTraits pasta{.name = std::string(line.name) + "Cooking",
                               .sprites = "lunch/" + stem,
@@ -155,11 +156,13 @@ void LayOut(Kitchen& kitchen) {
     kitchen.AddPicture(counter, {"decor_wine", {11.1f, -2.2f}});
 
     PlateRack& penne = AddPenneRack(kitchen);
-    PlateRack& spaghetti = AddSpaghettiRack(kitchen);
     RawSpawner& penneJar = AddPastaLine(kitchen, kPenneLine, penne, LunchPennePots()->Count(), counter);
 
+    // The whole spaghetti line, and the pot that feeds both lines, come with the spaghetti.
     constexpr Vec2 kPot{7.75f, -2.05f};
-    Object& group = kitchen.AddEquipment(kSpaghettiLine.equipment, kPot, {"jar_closed", {kJar, kPotRow - 0.1f}});
+    Object& group = kitchen.AddEquipment(kSpaghettiLine.equipment, kPot, {"decor_board", {kStove, kPotRow - 0.3f}});
+    PlateRack& spaghetti = AddSpaghettiRack(kitchen);
+    spaghetti.GetObject().SetParent(group);
     RawSpawner& spaghettiJar = AddPastaLine(kitchen, kSpaghettiLine, spaghetti, LunchSpaghettiPots()->Count(), group);
     kitchen.AddStation(group, "PastaPot", {"pasta_pot", kPot}).Add<PastaPot>(penneJar, spaghettiJar);
 
