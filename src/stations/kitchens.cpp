@@ -9,7 +9,7 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(), DonutKitchen(), FishKitchen(), HotDogKitchen(), BreakfastKitchen()};
+    return {BurgerKitchen(), DonutKitchen(), FishKitchen(), HotDogKitchen(), BreakfastKitchen(), LunchKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

@@ -14,6 +14,7 @@ KitchenRecord DonutKitchen();
 KitchenRecord FishKitchen();
 KitchenRecord HotDogKitchen();
 KitchenRecord BreakfastKitchen();
+KitchenRecord LunchKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

@@ -86,6 +86,16 @@ TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     EXPECT_FALSE(IsChosen(EasyCombo));
 }
 
+TEST_F(Boosters, EachThatThePauseMenuSellsIsOfferedUnderItsOwnName) {
+    Open(kAllBoosters);
+    for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
+        SCOPED_TRACE(EnumName(type));
+        Play("tap Pause; until Resume; tap ResturantPause/" + EnumName(type) + "; until BuyBoostUI/Buy");
+        ExpectTextsFit();
+        Play("tap BuyBoostUI/Close; gone BuyBoostUI; tap Resume; gone Resume");
+    }
+}
+
 TEST_F(Boosters, AnEmptyHudButtonHoldsTheLevelWhileTheShopSellsAPack) {
     Open(kAllBoosters);
     Wallet().SetTotalGems(19);

@@ -6,12 +6,14 @@
 #include "core/events/prolog_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
 #include "engine/scene/search.h"
+#include "engine/text/localization.h"
 #include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
@@ -168,13 +170,16 @@ TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
 }
 
 TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
+    // Every kitchen is finished, the first as old saves mark it; the last one is announced.
     Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "31");
-    Set(Constant::CurrentLevelOfGameForFish, "31");
-    Set(Constant::CurrentLevelOfGameForHotDog, "31");
-    Set(Constant::CurrentLevelOfGameForBreakfast, "31");
+    const RestaurantsConfig::Entry* last = nullptr;
+    for (const RestaurantsConfig::Entry& entry : RestaurantsConfig::Restaurants()) {
+        if (!entry.hasKitchen) continue;
+        if (last) Set(entry.prefsKey, "31");
+        last = &entry;
+    }
     Enter("RestaurantCompletedPopup/Continue");
-    EXPECT_THAT(TextOf("Message"), testing::HasSubstr("Breakfast Café"));
+    EXPECT_THAT(TextOf("Message"), testing::HasSubstr(Translate(last->localizationKey)));
     ExpectTextsFit();
     Tap("Continue");
     EXPECT_FALSE(IsShown("RestaurantCompletedPopup"));

@@ -178,6 +178,23 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
                {"RawCroissant", "*BakingCroissant", "CroissantSalami", "MustardSauce", "WhiteSauce"}},
               {BREAKFAST_FRAPPER, {"Juicer"}}});
      }},
+    {"Lunch",
+     [](Dishes& test) {
+         using enum Items::LunchItem;
+         test.Open(kLunch);
+         test.ServeAll<Items::LunchItem>(
+             {{SimplePenne, {"RawPenne", "*PenneCooking"}},
+              {PenneWithMeatBall, {"RawPenne", "*PenneCooking", "MeatBall", "Bacon"}},
+              {PenneWithBcon, {"RawPenne", "*PenneCooking", "Bacon", "RedSauceForPenne"}},
+              {PenneWithRedsauce, {"RawPenne", "*PenneCooking", "RedSauceForPenne"}},
+              {SimpleSpaghetti, {"RawSpaghetti", "*SpaghettiCooking"}},
+              {SpaghettiWithTomatoes, {"RawSpaghetti", "*SpaghettiCooking", "Tomatoes", "WhiteSauce"}},
+              {SpaghettiWithRedsauce, {"RawSpaghetti", "*SpaghettiCooking", "RedSauceForSpaghetti"}},
+              // The big pot starts both pastas at once.
+              {SpaghettiWithWhitesauce, {"PastaPot", "*SpaghettiCooking", "WhiteSauce"}},
+              {SimplePenne, {"*PenneCooking"}},
+              {OrangeJuice, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -190,8 +207,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
                          [](const auto& test) { return TestNameOf(test.param); });
 
 /// Levels that run against the clock, which the test stops.
-const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26}, {"BreakFast", 21}};
+const std::map<std::string_view, int> kClockedLevels{{"BurgerResturant", 17}, {"DonutResturant", 24},
+                                                     {"FishRestaurant", 16},  {"HotDog", 26},
+                                                     {"BreakFast", 21},       {"Lunch", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

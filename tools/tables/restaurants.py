@@ -342,4 +342,73 @@ BREAKFAST = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST]
+LUNCH = Restaurant(
+    scene="Lunch",
+    csv_name="Lunch",
+    equipment={
+        "juice": 2, "meatball": 3, "spaghetti": 5, "tomatoes": 7, "bacon": 10,
+        "spaghettiSauce": 13, "penneSauce": 16, "whiteSauce": 19,
+    },
+    dishes=[
+        Dish("SimplePenne", []),
+        Dish("PenneWithMeatBall", ["meatball"]),
+        Dish("PenneWithBcon", ["bacon"]),
+        Dish("PenneWithRedsauce", ["penneSauce"]),
+        Dish("SimpleSpaghetti", ["spaghetti"]),
+        Dish("SpaghettiWithTomatoes", ["spaghetti", "tomatoes"]),
+        Dish("SpaghettiWithRedsauce", ["spaghetti", "spaghettiSauce"]),
+        Dish("SpaghettiWithWhitesauce", ["spaghetti", "whiteSauce"]),
+        Dish("OrangeJuice", ["juice"], side=True),
+    ],
+    timers={"Lunch_Pennepots": (5, 4, 3), "Lunch_Spaghettipots": (5.5, 4.5, 3.5), "Lunch_Juicer": (4.5, 3.5, 3)},
+    purchases=[
+        *upgrades("LUNCH_PENNE_PAN1", (150, 3), (800, 19)),
+        *buy("Lunch_", "LUNCH_PENNE_PAN2", 450, 6),
+        *upgrades("LUNCH_PENNE_PAN2", (550, 13), (1100, 23), "Lunch_LUNCH_PENNE_PAN2;1"),
+        *upgrades("LUNCH_SPAGETTI_PAN1", (300, 8), (950, 21), equipment="spaghetti"),
+        *buy("Lunch_", "LUNCH_SPAGETTI_PAN2", 600, 11, equipment="spaghetti"),
+        *upgrades("LUNCH_SPAGETTI_PAN2", (800, 17), (1250, 27), "Lunch_LUNCH_SPAGETTI_PAN2;1", "spaghetti"),
+        *upgrades("LUNCH_JUICER", (250, 4), (700, 15), equipment="juice"),
+        *buy_in_turn("Lunch_", [("LUNCH_PENNE_PLATE2", 150, 2), ("LUNCH_PENNE_PLATE3", 500, 10)]),
+        *buy_in_turn("Lunch_", [("LUNCH_SPAGETTI_PLATE2", 300, 7), ("LUNCH_SPAGETTI_PLATE3", 700, 14)]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 12), TeamLevel(1000, 6, 4, 20), TeamLevel(1500, 9, 6, 25)],
+    coins_per_dish=25,
+    seconds_per_dish=(3.2, 2.1),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal
+         4 Likes  customers easy    video
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Dishes customers easy
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     normal  DontBurn +BurnProofer video
+        10 Likes  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Dishes customers easy
+        14 Likes  timer     normal  DontThrowAway
+        15 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH]

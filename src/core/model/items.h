@@ -26,6 +26,9 @@ NAMED_ENUM(BreakfastItem, BREAKFAST_ONLY_EGG, BREAKFAST_EGG_WITH_BREAD, BREAKFAS
            BREAKFAST_CROISSANT_WITH_CHEESE_AND_SOY_SAUCE, BREAKFAST_CROISSANT_WITH_LETTUCE_AND_WHITE_SAUCE,
            BREAKFAST_CROISSANT_WITH_SALAMI_AND_MUSTARD_SAUCE, BREAKFAST_FRAPPER, BREAKFAST_UNWANTED_ORDER);
 
+NAMED_ENUM(LunchItem, SimplePenne, PenneWithMeatBall, PenneWithBcon, PenneWithRedsauce, SimpleSpaghetti,
+           SpaghettiWithTomatoes, SpaghettiWithRedsauce, SpaghettiWithWhitesauce, OrangeJuice, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

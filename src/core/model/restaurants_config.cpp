@@ -19,7 +19,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::BreakFast, breakfastResturant, "restaurant_breakfast", CurrentLevelOfGameForBreakfast,
      "restaurants/breakfast", "BreakfastRestaurantJob", true},
     {RestaurantId::Lunch, lunchResturant, "restaurant_lunch", CurrentLevelOfGameForLunch, "restaurants/lunch",
-     "LunchRestaurantJob"},
+     "LunchRestaurantJob", true},
     {RestaurantId::Dessert, dessertResturant, "restaurant_dessert", CurrentLevelOfGameForDessert, "restaurants/dessert",
      "DessertRestaurantJob"},
     {RestaurantId::Sausages, sausagesResturant, "restaurant_sausages", CurrentLevelOfGameForSausages,

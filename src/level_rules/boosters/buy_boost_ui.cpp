@@ -26,7 +26,7 @@ BuyBoostUI& BuyBoostUI::Open(Object& opener, BoostType boostType) {
 }
 
 void BuyBoostUI::Awake() {
-    const std::string title = EnumName(currentBoostType);
+    const std::string title = LocalizationConsts::Shop::BoostNameKey(currentBoostType);
     frame = ui::DialogFrame::Make(GetObject(), {.title = title, .size = {920, 760}, .tint = ui::Tint::Purple});
     Object& body = frame->body;
     ui::Rays(body, {.at = {0, 135}, .size = {440, 440}});

@@ -11,7 +11,7 @@ CelebrationDialog::Parts CelebrationDialog::MakeCelebration(std::string_view tit
     Object& body = MakeFrame({.title = titleKey, .size = {1180, 800}, .tint = ui::Tint::Gold});
     ui::Rays(body, {.at = {0, 140}, .size = {560, 560}});
     Object& picture = ui::Box(body, "Picture", {.at = {0, 140}, .size = {400, 350}});
-    Label& message = ui::Value(body, "Message", ui::kBody, {.at = {0, -125}, .size = {900, 170}});
+    Label& message = ui::Value(body, "Message", ui::kBody, {.at = {0, -125}, .size = {960, 170}});
     ui::TextButton(body, "Continue", "lobby_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 12}})
         .OnTap(this, [this] { CloseButtonClick(); });
 

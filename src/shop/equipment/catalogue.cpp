@@ -15,8 +15,8 @@ int ShopGroup::CountWith(size_t index) const {
 }
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
-    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(), FishCatalogue(), HotDogCatalogue(),
-                                                BreakfastCatalogue()};
+    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(),     FishCatalogue(),
+                                                HotDogCatalogue(), BreakfastCatalogue(), LunchCatalogue()};
     return all;
 }
 

@@ -9,6 +9,7 @@ ShopCatalogue DonutCatalogue();
 ShopCatalogue FishCatalogue();
 ShopCatalogue HotDogCatalogue();
 ShopCatalogue BreakfastCatalogue();
+ShopCatalogue LunchCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
