@@ -9,7 +9,7 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(), DonutKitchen(), FishKitchen()};
+    return {BurgerKitchen(), DonutKitchen(), FishKitchen(), DessertKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

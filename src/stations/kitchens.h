@@ -12,6 +12,7 @@ namespace vantorel {
 KitchenRecord BurgerKitchen();
 KitchenRecord DonutKitchen();
 KitchenRecord FishKitchen();
+KitchenRecord DessertKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

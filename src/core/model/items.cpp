@@ -8,6 +8,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::burgerResturant) return EnumNameList(BurgerItem{});
     if (sceneName == Constant::donutResturant) return EnumNameList(DonutItem{});
     if (sceneName == Constant::fishResturant) return EnumNameList(ItemForFishRestaurant{});
+    if (sceneName == Constant::dessertResturant) return EnumNameList(DessertItem{});
     return {};
 }
 

@@ -16,6 +16,12 @@ NAMED_ENUM(DonutItem, DonutWithChocolate, DonutWithRaspberry, DonutWithVanilla, 
 NAMED_ENUM(ItemForFishRestaurant, SOUP, DORADA_FISH_ONLY, SALMON_FISH_ONLY, DORADA_FISH_WITH_EGG,
            SALMON_FISH_WITH_SALAD, JUICE, ONLY_SALAD, ONLY_EGG, NONE);
 
+NAMED_ENUM(DessertItem, SimplePancakes, SimplePancakesWithPinkSauce, SimplePancakesWithPinkSauceWithBananas,
+           SimplePancakesWithBlackSauce, SimplePancakesWithBlackSauceWithStrawberries, SimplePancakesWithWhiteSauce,
+           SimplePancakesWithWhiteSauceWithKiwi, PinkSugarCottonCandy, BlueSugarCottonCandy, BrownSugarCottonCandy,
+           PinkSugarCottonCandyWithChocoletCream, BlueSugarCottonCandyWithPinkCandies,
+           BrownSugarCottonCandyWithBlackCandies, Tea, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

@@ -15,7 +15,8 @@ int ShopGroup::CountWith(size_t index) const {
 }
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
-    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(), FishCatalogue()};
+    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(), FishCatalogue(),
+                                                DessertCatalogue()};
     return all;
 }
 

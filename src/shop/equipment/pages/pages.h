@@ -7,6 +7,7 @@ namespace vantorel {
 ShopCatalogue BurgerCatalogue();
 ShopCatalogue DonutCatalogue();
 ShopCatalogue FishCatalogue();
+ShopCatalogue DessertCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
