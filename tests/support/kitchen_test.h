@@ -51,6 +51,7 @@ inline std::string TestNameOf(const KitchenRecord& kitchen) {
 inline constexpr KitchenLevel kBurgers{"BurgerResturant", 19};
 inline constexpr KitchenLevel kDonuts{"DonutResturant", 24};
 inline constexpr KitchenLevel kFish{"FishRestaurant", 22};
+inline constexpr KitchenLevel kDessert{"Dessert", 26};
 
 /// A kitchen played by taps, in a level that never ends and to which only the test's own customers come.
 class KitchenTest : public Journey, public Owner {
