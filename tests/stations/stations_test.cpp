@@ -133,7 +133,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
     };
     const Case cases[]{{kBurgers, "RawMeat", "Meat", 1},
                        {kDonuts, "RawDonut", "DonutFrying", 0},
-                       {kFish, "RawSalmon", "CookedFish", 0}};
+                       {kFish, "RawSalmon", "CookedFish", 0},
+                       {kDessert, "RawPancake", "PancakeFrying", 0}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
         const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });

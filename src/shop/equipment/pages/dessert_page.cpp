@@ -15,7 +15,7 @@ ShopGroup Pans() {
 
 ShopGroup CandyMakers() {
     return Cookers({.stations = StationsOf(Dessert_CandyMaker1, Dessert_CandyMaker2),
-                    .picture = {{"dessert/candymaker_#"}, {"dessert/floss_pink_raw", {0, -44}}},
+                    .picture = {{"dessert/candymaker_#"}, {"dessert/floss_pink_raw", {0, 40}}},
                     .counts = {"shop_candy_makers", "dessert/candymaker_0"},
                     .spots = DessertCandyMakers(),
                     .name = "{shop_candy_maker} #",
@@ -38,7 +38,7 @@ ShopCatalogue DessertCatalogue() {
                                                  {"dessert/dish_BrownSugarCottonCandy", {0, 60}, 0.9f}},
                                       .countsKey = "shop_candy_holders",
                                       .name = "{shop_candy_holder} #",
-                                      .buyHeading = "{UnlockHolder#}"});
+                                      .buyHeading = "{Unlock} {CandyHolder}#"});
     const ShopGroup teapot = DrinkMachine({.station = StationOf(Dessert_Teapot),
                                            .machine = "dessert/teapot_#",
                                            .cup = "dessert/dish_Tea",
