@@ -16,9 +16,16 @@ constexpr KitchenLevel kFirstCandy{kDessert.scene, 6};
 /// Longer than a candy maker spins before its first upgrade.
 constexpr float kSpinSeconds = 6;
 
-using DessertParlour = KitchenTest;
+/// Its tests run once the restaurants table opens the parlour.
+class DessertParlour : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 
-TEST_F(DessertParlour, ACandyWithNoFreeHolderIsLostWithoutAWordAndFreesItsMaker) {
+std::vector<KitchenRecord> ParlourIfBuilt() {
+    std::vector<KitchenRecord> kitchens = BuiltKitchens();
+    std::erase_if(kitchens, [](const KitchenRecord& kitchen) { return kitchen.sceneName != kDessert.scene; });
+    return kitchens;
+}
+
+TEST_P(DessertParlour, ACandyWithNoFreeHolderIsLostWithoutAWordAndFreesItsMaker) {
     Open(kFirstCandy);
     ASSERT_EQ(The<PlateRack>("CandyPlates").Count(), 1);
     Play("tap PinkSugar");
@@ -34,7 +41,7 @@ TEST_F(DessertParlour, ACandyWithNoFreeHolderIsLostWithoutAWordAndFreesItsMaker)
     EXPECT_EQ(burns + throws, 0);
 }
 
-TEST_F(DessertParlour, AContinueClearsBurntPancakesButLeavesSpinningCandy) {
+TEST_P(DessertParlour, AContinueClearsBurntPancakesButLeavesSpinningCandy) {
     Open(kFirstCandy);
     Tap("RawPancake");
     AwaitState("PancakeFrying", CookedState::overCooked);
@@ -47,7 +54,7 @@ TEST_F(DessertParlour, AContinueClearsBurntPancakesButLeavesSpinningCandy) {
     EXPECT_EQ(CountOf("Candy"), 1);
 }
 
-TEST_F(DessertParlour, TheThirdHolderAloneGivesThreeHoldersThatAreAllDrawnAndUsed) {
+TEST_P(DessertParlour, TheThirdHolderAloneGivesThreeHoldersThatAreAllDrawnAndUsed) {
     Set(StationOf(DessertItem::Dessert_Candyholder3).Key(), "1");
     Open(kFirstCandy);
     const auto& holders = The<PlateRack>("CandyPlates");
@@ -62,7 +69,7 @@ TEST_F(DessertParlour, TheThirdHolderAloneGivesThreeHoldersThatAreAllDrawnAndUse
     EXPECT_EQ(CountOf("Candy"), 3);
 }
 
-TEST_F(DessertParlour, TheTeapotBrewsOnlyWhenTapped) {
+TEST_P(DessertParlour, TheTeapotBrewsOnlyWhenTapped) {
     Open(kDessert);
     const auto& teapot = The<CupMachine>("Teapot");
     const int cups = The<SpotList>("TeaCups").Count();
@@ -81,6 +88,10 @@ TEST_F(DessertParlour, TheTeapotBrewsOnlyWhenTapped) {
     Tap("Teapot");
     EXPECT_TRUE(teapot.IsTimerActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(Built, DessertParlour, ::testing::ValuesIn(ParlourIfBuilt()),
+                         [](const auto& test) { return TestNameOf(test.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DessertParlour);
 
 }  // namespace
 }  // namespace vantorel
