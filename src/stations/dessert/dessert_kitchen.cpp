@@ -3,6 +3,7 @@
 #include "core/model/items.h"
 #include "core/save/constant.h"
 #include "core/services/analytics_events.h"
+#include "core/sound/sound_manager.h"
 #include "engine/render/particle_emitter.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/feedback.h"
@@ -122,9 +123,15 @@ private:
     }
 };
 
+/// Chews on every tap, even when both makers are busy.
 class SugarSpawner : public RawSpawner {
 public:
     using RawSpawner::RawSpawner;
+
+    void SingleClick() override {
+        SoundManager::PlaySFXSound(AllAudioType::ChewSound);
+        RawSpawner::SingleClick();
+    }
 
 private:
     CookingItem& AddItem(Object& object, const CookingTraits& itemTraits, CookingPlace place) override {
