@@ -272,4 +272,5 @@ DESSERT = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, DESSERT]
+# The dessert parlour joins the list once the rows before it can be played.
+RESTAURANTS = [BURGER, DONUT, FISH]

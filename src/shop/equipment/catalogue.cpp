@@ -15,8 +15,7 @@ int ShopGroup::CountWith(size_t index) const {
 }
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
-    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(), FishCatalogue(),
-                                                DessertCatalogue()};
+    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(), FishCatalogue()};
     return all;
 }
 
