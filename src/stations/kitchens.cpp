@@ -9,7 +9,8 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(), DonutKitchen(), FishKitchen(), HotDogKitchen(), BreakfastKitchen(), LunchKitchen()};
+    return {BurgerKitchen(),    DonutKitchen(), FishKitchen(),   HotDogKitchen(),
+            BreakfastKitchen(), LunchKitchen(), DessertKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

@@ -15,6 +15,7 @@ KitchenRecord FishKitchen();
 KitchenRecord HotDogKitchen();
 KitchenRecord BreakfastKitchen();
 KitchenRecord LunchKitchen();
+KitchenRecord DessertKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

@@ -106,6 +106,8 @@ struct ShoppingList {
     /// By tile.
     std::map<std::string, Starter> starters;
     std::vector<Purchase> purchases;
+    /// A machine whose drink a customer is served.
+    const char* drink = "Juicer";
 };
 
 class EveryPurchase : public ShopJourney, public testing::WithParamInterface<KitchenRecord> {
@@ -194,7 +196,7 @@ TEST_P(EveryPurchase, OfATeamLevelMakesCustomersWaitLongerAndTipMore) {
         EXPECT_GT(stats.CoinsEarn, std::exchange(before.CoinsEarn, stats.CoinsEarn));
 
         StartLevel();
-        Order(The<MealCreator>("Juicer").CupItemType());
+        Order(The<MealCreator>(List().drink).CupItemType());
         WaiterModel& customer = Level().WaitingCustomers().at(0)->Model();
         customer.SetTimeFrozen(false);
         customer.Update(1);
@@ -329,6 +331,33 @@ const ShoppingList kShoppingLists[]{
       {"LUNCH_PENNE_PLATE3", "PennePlates", 3},
       {"LUNCH_SPAGETTI_PLATE2", "SpaghettiPlates", 2},
       {"LUNCH_SPAGETTI_PLATE3", "SpaghettiPlates", 3}}},
+    {kDessert,
+     {{"Dessert_PanCake_Pan1", {"RawPancake"}},
+      {"Dessert_PanCake_Pan2", {"RawPancake", 2}},
+      {"Dessert_PanCake_Pan3", {"RawPancake", 3}},
+      {"Dessert_CandyMaker1", {"PinkSugar"}},
+      {"Dessert_CandyMaker2", {"PinkSugar", 2}},
+      {"Dessert_Teapot", {"Teapot"}}},
+     {{"Dessert_PanCake_Pan1", "Pans", 1},
+      {"Dessert_PanCake_Pan1", "Pans", 1},
+      {"Dessert_PanCake_Pan2", "Pans", 2},
+      {"Dessert_PanCake_Pan2", "Pans", 2},
+      {"Dessert_PanCake_Pan2", "Pans", 2},
+      {"Dessert_PanCake_Pan3", "Pans", 3},
+      {"Dessert_PanCake_Pan3", "Pans", 3},
+      {"Dessert_PanCake_Pan3", "Pans", 3},
+      {"Dessert_PanCake_Plate2", "PancakePlates", 2},
+      {"Dessert_PanCake_Plate3", "PancakePlates", 3},
+      {"Dessert_CandyMaker1", "CandyMakers", 1},
+      {"Dessert_CandyMaker1", "CandyMakers", 1},
+      {"Dessert_CandyMaker2", "CandyMakers", 2},
+      {"Dessert_CandyMaker2", "CandyMakers", 2},
+      {"Dessert_CandyMaker2", "CandyMakers", 2},
+      {"Dessert_Candyholder2", "CandyPlates", 2},
+      {"Dessert_Candyholder3", "CandyPlates", 3},
+      {"Dessert_Teapot", "TeaCups", 2},
+      {"Dessert_Teapot", "TeaCups", 3}},
+     "Teapot"},
 };
 const ShoppingList& EveryPurchase::List() {
     const auto list = std::ranges::find(kShoppingLists, GetParam().sceneName,

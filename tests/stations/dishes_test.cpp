@@ -195,6 +195,30 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {SimplePenne, {"*PenneCooking"}},
               {OrangeJuice, {"Juicer"}}});
      }},
+    {"Dessert",
+     [](Dishes& test) {
+         using enum Items::DessertItem;
+         test.Open(kDessert);
+         // A topping that does not go with a dish leaves it as it is. Both makers spin at once, so a candy of each
+         // colour is left on its holder for the topping.
+         test.ServeAll<Items::DessertItem>(
+             {{SimplePancakes, {"RawPancake", "*PancakeFrying"}},
+              {SimplePancakesWithPinkSauce,
+               {"RawPancake", "*PancakeFrying", "Strawberries", "PinkSauce", "Kiwi", "BlackSauce"}},
+              {SimplePancakesWithPinkSauceWithBananas, {"RawPancake", "*PancakeFrying", "PinkSauce", "Bananas"}},
+              {SimplePancakesWithBlackSauce, {"RawPancake", "*PancakeFrying", "BlackSauce", "Bananas"}},
+              {SimplePancakesWithBlackSauceWithStrawberries,
+               {"RawPancake", "*PancakeFrying", "BlackSauce", "Strawberries"}},
+              {SimplePancakesWithWhiteSauce, {"RawPancake", "*PancakeFrying", "WhiteSauce", "Strawberries"}},
+              {SimplePancakesWithWhiteSauceWithKiwi, {"RawPancake", "*PancakeFrying", "WhiteSauce", "Kiwi"}},
+              {PinkSugarCottonCandy, {"BlackCandies", "PinkSugar", "PinkSugar"}},
+              {PinkSugarCottonCandyWithChocoletCream, {"PinkCandies", "BlackCandies", "ChocoletCream"}},
+              {BlueSugarCottonCandy, {"BlueSugar", "BlueSugar"}},
+              {BlueSugarCottonCandyWithPinkCandies, {"ChocoletCream", "BlackCandies", "PinkCandies"}},
+              {BrownSugarCottonCandy, {"BrownSugar", "BrownSugar"}},
+              {BrownSugarCottonCandyWithBlackCandies, {"ChocoletCream", "PinkCandies", "BlackCandies"}},
+              {Tea, {"Teapot"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -207,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
                          [](const auto& test) { return TestNameOf(test.param); });
 
 /// Levels that run against the clock, which the test stops.
-const std::map<std::string_view, int> kClockedLevels{{"BurgerResturant", 17}, {"DonutResturant", 24},
-                                                     {"FishRestaurant", 16},  {"HotDog", 26},
-                                                     {"BreakFast", 21},       {"Lunch", 21}};
+const std::map<std::string_view, int> kClockedLevels{
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
+    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

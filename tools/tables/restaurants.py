@@ -411,4 +411,81 @@ LUNCH = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH]
+DESSERT = Restaurant(
+    scene="Dessert",
+    csv_name="Dessert",
+    equipment={
+        "pinkSauce": 1, "tea": 2, "bananas": 4, "candy": 6, "blackSauce": 8, "chocolateCream": 10,
+        "strawberries": 12, "blueSugar": 14, "whiteSauce": 17, "pinkCandies": 19, "kiwi": 21, "brownSugar": 23,
+        "blackCandies": 25,
+    },
+    dishes=[
+        Dish("SimplePancakes", []),
+        Dish("SimplePancakesWithPinkSauce", ["pinkSauce"]),
+        Dish("SimplePancakesWithPinkSauceWithBananas", ["pinkSauce", "bananas"]),
+        Dish("SimplePancakesWithBlackSauce", ["blackSauce"]),
+        Dish("SimplePancakesWithBlackSauceWithStrawberries", ["blackSauce", "strawberries"]),
+        Dish("SimplePancakesWithWhiteSauce", ["whiteSauce"]),
+        Dish("SimplePancakesWithWhiteSauceWithKiwi", ["whiteSauce", "kiwi"]),
+        Dish("PinkSugarCottonCandyWithChocoletCream", ["candy", "chocolateCream"]),
+        Dish("BlueSugarCottonCandyWithPinkCandies", ["blueSugar", "pinkCandies"]),
+        Dish("BrownSugarCottonCandyWithBlackCandies", ["brownSugar", "blackCandies"]),
+        Dish("Tea", ["tea"], side=True),
+        Dish("PinkSugarCottonCandy", ["candy"], side=True),
+        Dish("BlueSugarCottonCandy", ["blueSugar"], side=True),
+        Dish("BrownSugarCottonCandy", ["brownSugar"], side=True),
+    ],
+    timers={"Dessert_Pan": (4.5, 3.5, 3), "Dessert_Teapot": (5, 4, 3), "Dessert_Cottoncandymaker": (5, 4, 3)},
+    purchases=[
+        *upgrades("Dessert_PanCake_Pan1", (150, 4), (600, 21)),
+        *buy("Dessert_", "Dessert_PanCake_Pan2", 250, 3),
+        *upgrades("Dessert_PanCake_Pan2", (350, 11), (700, 23), "Dessert_Dessert_PanCake_Pan2;1"),
+        *buy("Dessert_", "Dessert_PanCake_Pan3", 700, 13, "Dessert_Dessert_PanCake_Pan2;1"),
+        *upgrades("Dessert_PanCake_Pan3", (800, 24), (3000, NEVER), "Dessert_Dessert_PanCake_Pan3;1"),
+        *upgrades("Dessert_Teapot", (250, 5), (600, 15), equipment="tea"),
+        *buy_in_turn("Dessert_", [("Dessert_PanCake_Plate2", 150, 2), ("Dessert_PanCake_Plate3", 550, 12)]),
+        *upgrades("Dessert_CandyMaker1", (300, 9), (800, 27), equipment="candy"),
+        *buy("Dessert_", "Dessert_CandyMaker2", 650, 16, equipment="candy"),
+        *upgrades("Dessert_CandyMaker2", (700, 20), (3200, NEVER), "Dessert_Dessert_CandyMaker2;1", "candy"),
+        *buy_in_turn("Dessert_", [("Dessert_Candyholder2", 200, 7), ("Dessert_Candyholder3", 600, 17)]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 11), TeamLevel(1000, 6, 4, 21), TeamLevel(1400, 9, 6, 28)],
+    coins_per_dish=25,
+    seconds_per_dish=(3.4, 1.9),
+    patience=(34, 22),
+    length=(55, 115),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes timer     normal  DontThrowAway
+         6 Coins  customers easy
+         7 Dishes customers hard    +InstantCook video
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     easy
+        10 Likes  timer     hard    DontBurn +BurnProofer video
+        11 Coins  customers easy
+        12 Dishes customers normal  queue
+        13 Coins  timer     normal  DontLoseOrder video
+        14 Likes  customers easy
+        15 Dishes timer     hard    +InstantCook video
+        16 Coins  customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Dishes customers normal  DontBurn +BurnProofer
+        19 Likes  timer     easy
+        20 Coins  timer     extreme +DoubleCoins video
+        21 Dishes customers easy
+        22 Coins  customers normal  DontThrowAway queue
+        23 Likes  timer     normal  video
+        24 Dishes timer     easy
+        25 Combos customers hard    +EasyCombo video
+        26 Coins  customers easy
+        27 Likes  timer     normal  DontLoseOrder
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT]

@@ -11,6 +11,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::hotDogResturant) return EnumNameList(HotDogItem{});
     if (sceneName == Constant::breakfastResturant) return EnumNameList(BreakfastItem{});
     if (sceneName == Constant::lunchResturant) return EnumNameList(LunchItem{});
+    if (sceneName == Constant::dessertResturant) return EnumNameList(DessertItem{});
     return {};
 }
 

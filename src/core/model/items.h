@@ -29,6 +29,12 @@ NAMED_ENUM(BreakfastItem, BREAKFAST_ONLY_EGG, BREAKFAST_EGG_WITH_BREAD, BREAKFAS
 NAMED_ENUM(LunchItem, SimplePenne, PenneWithMeatBall, PenneWithBcon, PenneWithRedsauce, SimpleSpaghetti,
            SpaghettiWithTomatoes, SpaghettiWithRedsauce, SpaghettiWithWhitesauce, OrangeJuice, UnwantedOrder);
 
+NAMED_ENUM(DessertItem, SimplePancakes, SimplePancakesWithPinkSauce, SimplePancakesWithPinkSauceWithBananas,
+           SimplePancakesWithBlackSauce, SimplePancakesWithBlackSauceWithStrawberries, SimplePancakesWithWhiteSauce,
+           SimplePancakesWithWhiteSauceWithKiwi, PinkSugarCottonCandy, BlueSugarCottonCandy, BrownSugarCottonCandy,
+           PinkSugarCottonCandyWithChocoletCream, BlueSugarCottonCandyWithPinkCandies,
+           BrownSugarCottonCandyWithBlackCandies, Tea, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

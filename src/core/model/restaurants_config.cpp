@@ -21,7 +21,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::Lunch, lunchResturant, "restaurant_lunch", CurrentLevelOfGameForLunch, "restaurants/lunch",
      "LunchRestaurantJob", true},
     {RestaurantId::Dessert, dessertResturant, "restaurant_dessert", CurrentLevelOfGameForDessert, "restaurants/dessert",
-     "DessertRestaurantJob"},
+     "DessertRestaurantJob", true},
     {RestaurantId::Sausages, sausagesResturant, "restaurant_sausages", CurrentLevelOfGameForSausages,
      "restaurants/sausages", "Sausages Restaurant: Job"},
     {RestaurantId::Ribs, ribsResturant, "restaurant_ribs", CurrentLevelOfGameForRibs, "restaurants/ribs",

@@ -16,7 +16,8 @@ int ShopGroup::CountWith(size_t index) const {
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
     static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(),     FishCatalogue(),
-                                                HotDogCatalogue(), BreakfastCatalogue(), LunchCatalogue()};
+                                                HotDogCatalogue(), BreakfastCatalogue(), LunchCatalogue(),
+                                                DessertCatalogue()};
     return all;
 }
 

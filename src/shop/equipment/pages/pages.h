@@ -10,6 +10,7 @@ ShopCatalogue FishCatalogue();
 ShopCatalogue HotDogCatalogue();
 ShopCatalogue BreakfastCatalogue();
 ShopCatalogue LunchCatalogue();
+ShopCatalogue DessertCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 

@@ -1,0 +1,64 @@
+#include "stations/dessert/dessert_item.h"
+
+#include "core/save/constant.h"
+
+namespace vantorel {
+namespace {
+
+constexpr KitchenKeys kKeys{.savePrefix = Constant::Dessert, .timerPrefix = "Dessert_"};
+
+using enum DessertItem;
+
+std::string_view TimerWord(DessertItem item) {
+    switch (item) {
+        case Dessert_PanCake_Pan1:
+        case Dessert_PanCake_Pan2:
+        case Dessert_PanCake_Pan3:
+            return "Pan_";
+        case Dessert_Teapot:
+            return "Teapot_";
+        case Dessert_CandyMaker1:
+        case Dessert_CandyMaker2:
+            return "Cottoncandymaker_";
+        case Dessert_Candyholder2:
+        case Dessert_Candyholder3:
+            return "CandyHolder_";
+        default:
+            return "Plate_";
+    }
+}
+
+SpotRulePtr FlagsOf(std::string spots, std::initializer_list<DessertItem> items) {
+    std::vector<std::string> keys;
+    for (const DessertItem item : items) keys.push_back(StationOf(item).Key());
+    return SpotFlags({std::move(spots), std::move(keys)});
+}
+
+}  // namespace
+
+Station StationOf(DessertItem item) {
+    return {kKeys, EnumName(item), TimerWord(item)};
+}
+
+SpotRulePtr DessertPans() {
+    return FlagsOf("Pans", {Dessert_PanCake_Pan2, Dessert_PanCake_Pan3});
+}
+
+SpotRulePtr DessertPlates() {
+    return FlagsOf("PancakePlates", {Dessert_PanCake_Plate2, Dessert_PanCake_Plate3});
+}
+
+SpotRulePtr DessertCandyMakers() {
+    return FlagsOf("CandyMakers", {Dessert_CandyMaker2});
+}
+
+SpotRulePtr DessertCandyHolders() {
+    return FlagsOf("CandyPlates", {Dessert_Candyholder2, Dessert_Candyholder3});
+}
+
+SpotRulePtr DessertTeaCups() {
+    const Station teapot = StationOf(Dessert_Teapot);
+    return SpotFlags({"TeaCups", {teapot.Key(kGlass2), teapot.Key(kGlass3)}});
+}
+
+}  // namespace vantorel
