@@ -32,6 +32,7 @@ void MeasureView(driver::Driver& player, std::string_view name) {
     Report(fmt::format("{}_frame_ms", name), Median(times));
     Report(fmt::format("{}_draw_calls", name), stats.drawCalls);
     Report(fmt::format("{}_atlas_pages", name), stats.loadedPages);
+    Report(fmt::format("{}_small_pages", name), stats.reducedPages);
 }
 
 void MeasureLobby() {

@@ -6,6 +6,7 @@
 #include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
 #include "engine/base/fault.h"
+#include "engine/render/window.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/search.h"
 #include "engine/scene/templates.h"
@@ -127,6 +128,8 @@ Task<> SceneManagement::Load(Route route) {
     if (route.sceneName == LobbyName()) OnLobbyOpened.Publish();
     co_await LoadContent(scene, route.barWhenAwake);
     if (scene) Scenes().SetActive(scene);
+    // Behind the loading screen, so that no sprite of the scene is ever left out.
+    Global<Window>().CompleteNextFrame();
 
     if (route.hasCustomers) {
         co_await screen.DoProgress(1, kBarFinishSeconds);
@@ -157,6 +160,8 @@ bool SceneManagement::RestoreLobby() {
     Scene* lobby = FindLobby();
     if (!lobby) return false;
     if (auto* holder = FindInChildren<ILobbyScene>(lobby->Root(), Inactive::Include)) holder->OnReturnToLobby();
+    // Its rooms were held small under the scene that was in front.
+    Global<Window>().CompleteNextFrame();
     OnLobbyOpened.Publish();
     return true;
 }

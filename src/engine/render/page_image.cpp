@@ -76,6 +76,15 @@ Texture PageImage::Upload(SDL_Renderer* renderer) const {
     return texture;
 }
 
+Texture PageImage::UploadReduced(SDL_Renderer* renderer) const {
+    constexpr int kLevel = kHalvings - 1;
+    const int width = image->w >> kHalvings;
+    const int height = image->h >> kHalvings;
+    Texture texture = CreateTexture(renderer, width, height);
+    SDL_UpdateTexture(texture.get(), nullptr, mipmaps[kLevel].data(), width * static_cast<int>(sizeof(Uint32)));
+    return texture;
+}
+
 // SDL has no mipmaps of its own; without them a picture drawn small would sparkle. OpenGL is not asked to make them,
 // because a software driver takes a tenth of a second to get ready for that.
 bool PageImage::UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) const {

@@ -15,6 +15,8 @@ public:
     explicit PageImage(const std::string& path);
 
     Texture Upload(SDL_Renderer* renderer) const;
+    /// A copy at a quarter of the width and height, which the same texture coordinates fit.
+    Texture UploadReduced(SDL_Renderer* renderer) const;
 
 private:
     /// The gaps between the sprites of a page allow no more halvings than this.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "engine/assets/asset_files.h"
@@ -19,7 +20,10 @@ namespace {
 /// Each holds some twenty megabytes until it is uploaded.
 constexpr int kMostDecodings = 3;
 
-enum class Demand { None, Soon, Now };
+/// Most urgent last. Later wants only a small copy.
+enum class Demand { None, Later, Soon, Now };
+
+constexpr std::int64_t kNever = -(std::int64_t{1} << 40);
 
 std::string_view AtlasOf(const AtlasPage& page) {
     return std::string_view(page.file).substr(0, page.file.rfind('/'));
@@ -44,13 +48,26 @@ struct Preloaded {
 }  // namespace
 
 struct PageTextures::Slot {
-    Texture texture;
+    Texture full;
+    Texture reduced;
     std::future<PageImage> decoding;
     Demand demand = Demand::None;
+    /// The last frame that asked for it at full size.
+    std::int64_t wanted = kNever;
+    std::int64_t counted = kNever;
+    /// Decoded before anything asked for it, so it counts as wanted when it arrives.
+    bool preloaded = false;
 
     bool IsDecoding() const { return decoding.valid(); }
     bool IsDecoded() const {
         return IsDecoding() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    bool WantsFull(std::int64_t frame) const { return frame - wanted <= kFramesToRelease; }
+    /// What it still lacks, as urgent as it was asked for.
+    Demand Need(std::int64_t frame) const {
+        if (demand == Demand::None || full) return Demand::None;
+        if (demand != Demand::Later && WantsFull(frame)) return demand;
+        return reduced ? Demand::None : Demand::Later;
     }
 };
 
@@ -65,6 +82,7 @@ PageTextures::PageTextures(SDL_Renderer* renderer) : renderer(renderer), slots(A
     for (auto& [id, decoding] : std::exchange(Global<Preloaded>().byPageId, {})) {
         slots[id].decoding = std::move(decoding);
         slots[id].demand = Demand::Soon;
+        slots[id].preloaded = true;
     }
 }
 
@@ -72,49 +90,92 @@ PageTextures::~PageTextures() = default;
 
 void PageTextures::BeginFrame(PageLoading mode) {
     loading = mode;
+    ++frame;
+    shortPages = 0;
+    ReleaseUnwanted();
     if (loading == PageLoading::Wait) return;
     UploadDecoded();
     StartDecoding();
+}
+
+// The small copy stays, so that the page can be drawn at once when it is back in view.
+void PageTextures::ReleaseUnwanted() {
+    for (Slot& slot : slots) {
+        if (!slot.full || slot.WantsFull(frame)) continue;
+        slot.full.reset();
+        slot.demand = Demand::None;
+    }
 }
 
 // An upload takes a good part of a frame, so only the most urgent page goes.
 void PageTextures::UploadDecoded() {
     Slot* next = nullptr;
     for (Slot& slot : slots) {
-        if (slot.IsDecoded() && (!next || slot.demand > next->demand)) next = &slot;
+        if (slot.IsDecoded() && (!next || slot.Need(frame) > next->Need(frame))) next = &slot;
     }
     if (!next) return;
     const PageImage image = next->decoding.get();
-    if (next->demand != Demand::None) next->texture = image.Upload(renderer);
+    if (std::exchange(next->preloaded, false)) next->wanted = frame;
+    const Demand need = next->Need(frame);
+    if (need == Demand::Later) {
+        next->reduced = image.UploadReduced(renderer);
+    } else if (need != Demand::None) {
+        next->full = image.Upload(renderer);
+        if (!next->reduced) next->reduced = image.UploadReduced(renderer);
+    }
 }
 
 void PageTextures::StartDecoding() {
     auto room = kMostDecodings - std::ranges::count_if(slots, &Slot::IsDecoding);
-    for (const Demand demand : {Demand::Now, Demand::Soon}) {
-        for (const AtlasPage& page : AtlasPages()) {
-            Slot& slot = slots[page.id];
-            if (room == 0 || slot.demand != demand || slot.texture || slot.IsDecoding()) continue;
-            slot.decoding = Decode(page);
+    for (const Demand demand : {Demand::Now, Demand::Soon, Demand::Later}) {
+        for (Slot& slot : slots) {
+            if (room == 0 || slot.IsDecoding() || slot.Need(frame) != demand) continue;
+            slot.decoding = Decode(AtlasPages()[&slot - slots.data()]);
             --room;
         }
     }
 }
 
+// A few at a time, since each holds some twenty megabytes until it is uploaded.
+bool PageTextures::LoadShort() {
+    std::vector<std::size_t> lacking;
+    for (std::size_t id = 0; id < slots.size(); ++id) {
+        if (slots[id].counted == frame && !slots[id].full) lacking.push_back(id);
+    }
+    for (std::size_t start = 0; start < lacking.size(); start += kMostDecodings) {
+        const auto wave =
+            std::span(lacking).subspan(start, std::min<std::size_t>(kMostDecodings, lacking.size() - start));
+        for (const std::size_t id : wave) {
+            if (!slots[id].IsDecoding()) slots[id].decoding = Decode(AtlasPages()[id]);
+        }
+        for (const std::size_t id : wave) {
+            const PageImage image = slots[id].decoding.get();
+            slots[id].full = image.Upload(renderer);
+            if (!slots[id].reduced) slots[id].reduced = image.UploadReduced(renderer);
+        }
+    }
+    shortPages = 0;
+    return !lacking.empty();
+}
+
 SDL_Texture* PageTextures::Get(const AtlasPage& page) {
     Slot& slot = slots[page.id];
-    if (slot.texture) return slot.texture.get();
-    Expect(page);
+    slot.wanted = frame;
+    if (slot.full) return slot.full.get();
     slot.demand = Demand::Now;
-    if (loading == PageLoading::InBackground) return nullptr;
-    slot.texture = (slot.IsDecoding() ? slot.decoding.get() : PageImage(AssetPath(page.file))).Upload(renderer);
-    return slot.texture.get();
+    if (std::exchange(slot.counted, frame) != frame) ++shortPages;
+    return slot.reduced.get();
 }
 
 void PageTextures::Expect(const AtlasPage& page) {
-    if (slots[page.id].demand != Demand::None) return;
-    for (const AtlasPage& other : AtlasPages()) {
-        if (AtlasOf(other) == AtlasOf(page)) slots[other.id].demand = Demand::Soon;
-    }
+    Slot& slot = slots[page.id];
+    slot.wanted = frame;
+    if (!slot.full) slot.demand = std::max(slot.demand, Demand::Soon);
+}
+
+void PageTextures::Keep(const AtlasPage& page) {
+    Slot& slot = slots[page.id];
+    slot.demand = std::max(slot.demand, Demand::Later);
 }
 
 void PageTextures::KeepOnly(const std::vector<bool>& needed) {
@@ -123,13 +184,21 @@ void PageTextures::KeepOnly(const std::vector<bool>& needed) {
             return needed[other.id] && AtlasOf(other) == AtlasOf(page);
         };
         if (std::ranges::any_of(AtlasPages(), keepsIt)) continue;
-        slots[page.id].texture.reset();
-        slots[page.id].demand = Demand::None;
+        Slot& slot = slots[page.id];
+        slot.full.reset();
+        slot.reduced.reset();
+        slot.demand = Demand::None;
+        slot.wanted = kNever;
     }
 }
 
 int PageTextures::LoadedCount() const {
-    return static_cast<int>(std::ranges::count_if(slots, [](const Slot& slot) { return slot.texture != nullptr; }));
+    return static_cast<int>(std::ranges::count_if(slots, [](const Slot& slot) { return slot.full != nullptr; }));
+}
+
+int PageTextures::ReducedCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(slots, [](const Slot& slot) { return !slot.full && slot.reduced != nullptr; }));
 }
 
 }  // namespace engine

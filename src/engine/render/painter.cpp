@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// How far beyond the screen, as a share of its size, sprites keep their pages at full size.
+constexpr float kNearMargin = 0.1f;
+
 std::uint8_t ToByte(float share) {
     return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
 }
@@ -30,6 +33,7 @@ Painter::Painter(DrawBatches& batches, PageTextures& pages, GlyphAtlas& glyphs, 
       glyphs(glyphs),
       worldToScreen(worldToScreen),
       screen{{0, 0}, Screen::Size()},
+      nearby(screen.Grown(Screen::Size() * kNearMargin)),
       visible(screen) {}
 
 void Painter::Begin(const Object& object, const ClipRect* clip) {
@@ -56,8 +60,13 @@ float Painter::PixelsPerUnit() const {
 void Painter::Paint(Sprite sprite, Polygon& polygon) {
     if (!sprite) return Paint(static_cast<SDL_Texture*>(nullptr), polygon);
     Rect bounds;
-    if (!Project(polygon, bounds)) return pages.Expect(sprite.Page());
-    if (SDL_Texture* texture = pages.Get(sprite.Page())) batches.Add(texture, polygon.Corners(), bounds);
+    if (Project(polygon, bounds)) {
+        if (SDL_Texture* texture = pages.Get(sprite.Page())) batches.Add(texture, polygon.Corners(), bounds);
+    } else if (!polygon.IsEmpty() && bounds.Overlaps(nearby)) {
+        pages.Expect(sprite.Page());
+    } else {
+        pages.Keep(sprite.Page());
+    }
 }
 
 void Painter::Paint(SDL_Texture* texture, Polygon& polygon) {
