@@ -169,9 +169,12 @@ FrameStats DrawUntil(const std::function<bool(const FrameStats&)>& done) {
     return stats;
 }
 
-TEST_F(Drawing, APageIsFullSizeOnlyNearTheViewAndNeverMissingWhenItComesBack) {
+/// ui/coin is 200 pixels of its page a side, so a coin of 160 here needs the whole page.
+constexpr Vec2 kWholeCoin{160, 160};
+
+TEST_F(Drawing, APageIsWholeOnlyNearTheViewAndNeverMissingWhenItComesBack) {
     Window& window = Global<Window>();
-    Object& coin = Box(Root(), {0, 0}, {40, 40});
+    Object& coin = Box(Root(), {0, 0}, kWholeCoin);
     coin.Add<Image>("ui/coin");
     Shoot();
     EXPECT_EQ(window.Draw().loadedPages, 1);
@@ -189,10 +192,10 @@ TEST_F(Drawing, APageIsFullSizeOnlyNearTheViewAndNeverMissingWhenItComesBack) {
     stats = DrawUntil([](const FrameStats& frame) { return frame.loadedPages == 1; });
     EXPECT_EQ(stats.shortPages, 0);
 
-    // Just beyond the right edge, within the margin: full size before it is seen.
+    // Just beyond the right edge, within the margin: whole before it is seen.
     coin.SetPosition({1000, 0});
     DrawUntil([](const FrameStats& frame) { return frame.loadedPages == 0; });
-    coin.SetPosition({195, 0});
+    coin.SetPosition({250, 0});
     DrawUntil([](const FrameStats& frame) { return frame.loadedPages == 1; });
     EXPECT_EQ(window.Draw().drawCalls, 0);
     coin.SetPosition({150, 0});
@@ -201,13 +204,33 @@ TEST_F(Drawing, APageIsFullSizeOnlyNearTheViewAndNeverMissingWhenItComesBack) {
     EXPECT_EQ(stats.shortPages, 0);
 }
 
-TEST_F(Drawing, AHiddenScenesPagesShrinkAndAreWholeInItsFirstFrameBack) {
+TEST_F(Drawing, APageDrawnSmallIsHeldSmallerAndLooksTheSame) {
+    Box(Root(), {-130, 40}, {40, 40}).Add<Image>("ui/coin");  // a fifth of its pixels: a quarter of the page will do
+    Box(Root(), {-80, -40}, {80, 80}).Add<Image>("ui/coin");  // two fifths: half the page will do
+    Shoot();
+    const Screenshot small = shot;
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 0);
+
+    Box(Root(), {80, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Shoot();
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 1);
+    for (const Vec2 corner : {Vec2{-150, 20}, Vec2{-120, -80}}) {
+        for (int step = 0; step < 40; step += 3) {
+            const Vec2 pixel = Camera::Main().WorldToScreen(corner + Vec2(step, step));
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            EXPECT_EQ(small.At(x, y), shot.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Drawing, AHiddenScenesPagesShrinkAtOnceAndAreWholeInItsFirstFrameBack) {
     Window& window = Global<Window>();
     Object& lobby = Root().AddChild("Lobby");
-    Box(lobby, {0, 0}, {40, 40}).Add<Image>("ui/coin");
+    Box(lobby, {0, 0}, kWholeCoin).Add<Image>("ui/coin");
     Shoot();
     lobby.SetActive(false);
-    for (int frame = 0; frame <= PageTextures::kFramesToRelease; ++frame) window.Draw();
+    window.Draw();
     EXPECT_EQ(window.Draw().loadedPages, 0);
 
     lobby.SetActive(true);

@@ -117,6 +117,9 @@ Task<> SceneManagement::Load(Route route) {
     screen.Reset();
     if (isRestaurant) onPreSceneLoaded.Publish();
     co_await screen.FadeInAsync();
+    opaque = true;
+    // What waits under it hides first, so that its pictures make room for those of the scene to come.
+    co_await NextFrame();
 
     if (!route.hasCustomers) onPreSceneLoaded.Publish();
     screen.DoProgress(route.barWhenAwake, kBarStepSeconds);
@@ -130,6 +133,7 @@ Task<> SceneManagement::Load(Route route) {
     if (scene) Scenes().SetActive(scene);
     // Behind the loading screen, so that no sprite of the scene is ever left out.
     Global<Window>().CompleteNextFrame();
+    opaque = false;
 
     if (route.hasCustomers) {
         co_await screen.DoProgress(1, kBarFinishSeconds);
@@ -150,6 +154,7 @@ Task<> SceneManagement::LoadContent(Ref<Scene> scene, float barStart) {
 }
 
 Task<> SceneManagement::Recover(Route failed) {
+    opaque = false;
     if (failed.mode == LoadSceneMode::Additive) co_await Scenes().Unload(Scenes().Find(failed.sceneName));
     if (loadingScreen) loadingScreen->Hide();
     // A level that stood alone has left nothing to show.

@@ -42,6 +42,9 @@ public:
     bool IsSwitching() const { return switching.IsRunning(); }
     /// Lasts a little longer: until the loading screen has faded away.
     bool IsScreenCovered() const;
+    /// While the loading screen hides every scene, until the one loaded is made active: what waits under it need
+    /// not be drawn.
+    bool IsScreenOpaque() const { return opaque; }
     /// The loaded lobby, or null.
     static Scene* FindLobby();
 
@@ -75,6 +78,7 @@ private:
     Ref<LoadingScreenView> loadingScreen;
     Task<bool> switching;
     std::string destination;
+    bool opaque = false;
 };
 
 }  // namespace vantorel

@@ -69,39 +69,37 @@ PageImage::PageImage(const std::string& path) : image(IMG_Load(path.c_str())) {
     }
 }
 
-Texture PageImage::Upload(SDL_Renderer* renderer) const {
-    Texture texture = CreateTexture(renderer, image->w, image->h);
-    if (!UploadWithMipmaps(renderer, texture.get()))
-        SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
+Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
+    Texture texture = CreateTexture(renderer, image->w >> level, image->h >> level);
+    if (!UploadWithMipmaps(renderer, texture.get(), level)) {
+        SDL_UpdateTexture(texture.get(), nullptr, Level(level), (image->w >> level) * static_cast<int>(sizeof(Uint32)));
+    }
     return texture;
 }
 
-Texture PageImage::UploadReduced(SDL_Renderer* renderer) const {
-    constexpr int kLevel = kHalvings - 1;
-    const int width = image->w >> kHalvings;
-    const int height = image->h >> kHalvings;
-    Texture texture = CreateTexture(renderer, width, height);
-    SDL_UpdateTexture(texture.get(), nullptr, mipmaps[kLevel].data(), width * static_cast<int>(sizeof(Uint32)));
-    return texture;
+const void* PageImage::Level(int level) const {
+    return level == 0 ? image->pixels : mipmaps[level - 1].data();
 }
 
 // SDL has no mipmaps of its own; without them a picture drawn small would sparkle. OpenGL is not asked to make them,
 // because a software driver takes a tenth of a second to get ready for that.
-bool PageImage::UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) const {
+bool PageImage::UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, int level) const {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
     auto* upload = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
     auto* store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
     auto* set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
     if (!upload || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);
+    const int smallest = kHalvings - level;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smallest));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
     // Before the pixels, or the driver makes room for one level and later copies it.
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     store(GL_UNPACK_ROW_LENGTH, 0);
-    for (int level = kHalvings; level >= 0; --level) {
-        upload(GL_TEXTURE_2D, level, GL_RGBA8, image->w >> level, image->h >> level, 0, GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, level == 0 ? image->pixels : mipmaps[level - 1].data());
+    for (int step = smallest; step >= 0; --step) {
+        const int from = level + step;
+        upload(GL_TEXTURE_2D, step, GL_RGBA8, image->w >> from, image->h >> from, 0, GL_BGRA,
+               GL_UNSIGNED_INT_8_8_8_8_REV, Level(from));
     }
     SDL_GL_UnbindTexture(texture);
     return true;

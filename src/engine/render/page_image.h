@@ -14,16 +14,17 @@ public:
     /// Decodes the file, which is the slow part and may be done on any thread.
     explicit PageImage(const std::string& path);
 
-    Texture Upload(SDL_Renderer* renderer) const;
-    /// A copy at a quarter of the width and height, which the same texture coordinates fit.
-    Texture UploadReduced(SDL_Renderer* renderer) const;
+    /// At `level`: 0 is the whole page, and each next level half as wide and high. The same texture coordinates fit
+    /// every level.
+    Texture Upload(SDL_Renderer* renderer, int level = 0) const;
 
-private:
     /// The gaps between the sprites of a page allow no more halvings than this.
     static constexpr int kHalvings = 2;
 
+private:
+    const void* Level(int level) const;
     /// False where the driver is not OpenGL.
-    bool UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) const;
+    bool UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, int level) const;
 
     Surface image;
     std::array<std::vector<Uint32>, kHalvings> mipmaps;

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <map>
@@ -18,10 +19,12 @@ namespace engine {
 namespace {
 
 /// Each holds some twenty megabytes until it is uploaded.
-constexpr int kMostDecodings = 3;
+constexpr int kMostDecodings = 2;
 
 /// Most urgent last. Later wants only a small copy.
 enum class Demand { None, Later, Soon, Now };
+
+static_assert(PageTextures::kLevels == PageImage::kHalvings + 1);
 
 constexpr std::int64_t kNever = -(std::int64_t{1} << 40);
 
@@ -48,13 +51,15 @@ struct Preloaded {
 }  // namespace
 
 struct PageTextures::Slot {
-    Texture full;
-    Texture reduced;
+    /// By level: the full page, half its width and height, and a quarter, each with the smaller levels below it.
+    std::array<Texture, kLevels> textures;
     std::future<PageImage> decoding;
     Demand demand = Demand::None;
-    /// The last frame that asked for it at full size.
-    std::int64_t wanted = kNever;
+    /// The last frame that asked for the full page, and for the half one.
+    std::array<std::int64_t, kLevels - 1> wanted{kNever, kNever};
     std::int64_t counted = kNever;
+    /// The last frame that drew, expected or kept it. Pages that only hidden objects use are not touched.
+    std::int64_t touched = kNever;
     /// Decoded before anything asked for it, so it counts as wanted when it arrives.
     bool preloaded = false;
 
@@ -62,12 +67,34 @@ struct PageTextures::Slot {
     bool IsDecoded() const {
         return IsDecoding() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
-    bool WantsFull(std::int64_t frame) const { return frame - wanted <= kFramesToRelease; }
+    /// The largest size that a frame has asked for lately.
+    int Finest(std::int64_t frame) const {
+        if (frame - touched > 1) return kSmallest;
+        for (int level = 0; level < kSmallest; ++level) {
+            if (frame - wanted[level] <= kFramesToRelease) return level;
+        }
+        return kSmallest;
+    }
+    /// The largest size that it holds, or null.
+    const Texture* Best() const {
+        for (const Texture& texture : textures) {
+            if (texture) return &texture;
+        }
+        return nullptr;
+    }
     /// What it still lacks, as urgent as it was asked for.
     Demand Need(std::int64_t frame) const {
-        if (demand == Demand::None || full) return Demand::None;
-        if (demand != Demand::Later && WantsFull(frame)) return demand;
-        return reduced ? Demand::None : Demand::Later;
+        const int finest = Finest(frame);
+        if (demand == Demand::None || (textures[finest] && textures[kSmallest])) return Demand::None;
+        return finest == kSmallest ? demand : std::max(demand, Demand::Soon);
+    }
+    /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
+    void Upload(const PageImage& image, SDL_Renderer* renderer, std::int64_t frame) {
+        const int finest = Finest(frame);
+        for (const int level : {finest, kSmallest}) {
+            if (!textures[level]) textures[level] = image.Upload(renderer, level);
+        }
+        for (int level = finest + 1; level < kSmallest; ++level) textures[level].reset();
     }
 };
 
@@ -88,22 +115,26 @@ PageTextures::PageTextures(SDL_Renderer* renderer) : renderer(renderer), slots(A
 
 PageTextures::~PageTextures() = default;
 
+int PageTextures::LevelFor(float scale) {
+    if (scale >= kHalfBelow) return 0;
+    return scale >= kHalfBelow / 2 ? 1 : kSmallest;
+}
+
 void PageTextures::BeginFrame(PageLoading mode) {
     loading = mode;
     ++frame;
     shortPages = 0;
-    ReleaseUnwanted();
     if (loading == PageLoading::Wait) return;
     UploadDecoded();
     StartDecoding();
 }
 
-// The small copy stays, so that the page can be drawn at once when it is back in view.
+// The smallest size stays, so that the page can be drawn at once when it is back in view. As of the next frame, so
+// that what this frame has not touched goes before the pages that it lacks are loaded.
 void PageTextures::ReleaseUnwanted() {
     for (Slot& slot : slots) {
-        if (!slot.full || slot.WantsFull(frame)) continue;
-        slot.full.reset();
-        slot.demand = Demand::None;
+        const int finest = slot.Finest(frame + 1);
+        for (int level = 0; level < finest; ++level) slot.textures[level].reset();
     }
 }
 
@@ -115,14 +146,8 @@ void PageTextures::UploadDecoded() {
     }
     if (!next) return;
     const PageImage image = next->decoding.get();
-    if (std::exchange(next->preloaded, false)) next->wanted = frame;
-    const Demand need = next->Need(frame);
-    if (need == Demand::Later) {
-        next->reduced = image.UploadReduced(renderer);
-    } else if (need != Demand::None) {
-        next->full = image.Upload(renderer);
-        if (!next->reduced) next->reduced = image.UploadReduced(renderer);
-    }
+    if (std::exchange(next->preloaded, false)) next->wanted[0] = next->touched = frame;
+    if (next->Need(frame) != Demand::None) next->Upload(image, renderer, frame);
 }
 
 void PageTextures::StartDecoding() {
@@ -140,7 +165,7 @@ void PageTextures::StartDecoding() {
 bool PageTextures::LoadShort() {
     std::vector<std::size_t> lacking;
     for (std::size_t id = 0; id < slots.size(); ++id) {
-        if (slots[id].counted == frame && !slots[id].full) lacking.push_back(id);
+        if (slots[id].counted == frame) lacking.push_back(id);
     }
     for (std::size_t start = 0; start < lacking.size(); start += kMostDecodings) {
         const auto wave =
@@ -148,33 +173,34 @@ bool PageTextures::LoadShort() {
         for (const std::size_t id : wave) {
             if (!slots[id].IsDecoding()) slots[id].decoding = Decode(AtlasPages()[id]);
         }
-        for (const std::size_t id : wave) {
-            const PageImage image = slots[id].decoding.get();
-            slots[id].full = image.Upload(renderer);
-            if (!slots[id].reduced) slots[id].reduced = image.UploadReduced(renderer);
-        }
+        for (const std::size_t id : wave) slots[id].Upload(slots[id].decoding.get(), renderer, frame);
     }
     shortPages = 0;
     return !lacking.empty();
 }
 
-SDL_Texture* PageTextures::Get(const AtlasPage& page) {
+SDL_Texture* PageTextures::Get(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
-    slot.wanted = frame;
-    if (slot.full) return slot.full.get();
+    slot.touched = frame;
+    if (level < kSmallest) slot.wanted[level] = frame;
     slot.demand = Demand::Now;
+    const Texture* best = slot.Best();
+    // Any larger size that is held draws the same, since the driver takes the same level from it.
+    if (best && best - slot.textures.data() <= level) return best->get();
     if (std::exchange(slot.counted, frame) != frame) ++shortPages;
-    return slot.reduced.get();
+    return best ? best->get() : nullptr;
 }
 
-void PageTextures::Expect(const AtlasPage& page) {
+void PageTextures::Expect(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
-    slot.wanted = frame;
-    if (!slot.full) slot.demand = std::max(slot.demand, Demand::Soon);
+    slot.touched = frame;
+    if (level < kSmallest) slot.wanted[level] = frame;
+    slot.demand = std::max(slot.demand, level < kSmallest ? Demand::Soon : Demand::Later);
 }
 
 void PageTextures::Keep(const AtlasPage& page) {
     Slot& slot = slots[page.id];
+    slot.touched = frame;
     slot.demand = std::max(slot.demand, Demand::Later);
 }
 
@@ -185,20 +211,19 @@ void PageTextures::KeepOnly(const std::vector<bool>& needed) {
         };
         if (std::ranges::any_of(AtlasPages(), keepsIt)) continue;
         Slot& slot = slots[page.id];
-        slot.full.reset();
-        slot.reduced.reset();
+        for (Texture& texture : slot.textures) texture.reset();
         slot.demand = Demand::None;
-        slot.wanted = kNever;
+        slot.wanted = {kNever, kNever};
     }
 }
 
 int PageTextures::LoadedCount() const {
-    return static_cast<int>(std::ranges::count_if(slots, [](const Slot& slot) { return slot.full != nullptr; }));
+    return static_cast<int>(std::ranges::count_if(slots, [](const Slot& slot) { return slot.textures[0] != nullptr; }));
 }
 
 int PageTextures::ReducedCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(slots, [](const Slot& slot) { return !slot.full && slot.reduced != nullptr; }));
+    return static_cast<int>(std::ranges::count_if(
+        slots, [](const Slot& slot) { return !slot.textures[0] && slot.textures[kSmallest] != nullptr; }));
 }
 
 }  // namespace engine

@@ -20,47 +20,60 @@ enum class PageLoading {
     InBackground,
 };
 
-/// The atlas pages that are on the graphics card. A page is held at full size while something in view, or within a
-/// margin of it, uses it; anything else that is active in a scene keeps it at a sixteenth of that, which stands in
-/// for the full page until it is back, so a sprite that comes into view is never left out.
+/// The atlas pages that are on the graphics card. A page is held at the size that the sprites in view, or within a
+/// margin of it, are drawn at: whole, or at half its width and height where all of them are drawn so small that the
+/// driver would not read the whole page. Anything else that is active in a scene keeps it at a quarter, which stands
+/// in for a larger size until that is back, so a sprite that comes into view is never left out.
 class PageTextures {
 public:
-    /// A page that no frame has asked for at full size in this many goes back to its small copy.
+    /// A size that no frame has asked for in this many goes. A page that only hidden objects use goes to its
+    /// smallest size at once.
     static constexpr int kFramesToRelease = 10;
+    /// Sizes: 0 is the whole page, each next one half as wide and high.
+    static constexpr int kLevels = 3;
+    static constexpr int kSmallest = kLevels - 1;
 
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
     /// to be made takes the pages over.
     static void Preload(std::string_view atlas);
+    /// The smallest size that draws a sprite as the whole page would, where it is drawn at `scale` screen pixels to
+    /// a pixel of the page, at its widest.
+    static int LevelFor(float scale);
 
     explicit PageTextures(SDL_Renderer* renderer);
     ~PageTextures();
 
-    /// Moves the loading in the background on by a step, and lets go of the full pages that have not been asked for.
+    /// Moves the loading in the background on by a step.
     void BeginFrame(PageLoading mode);
-    /// For a page that is in view: its full size, or its small copy while that loads in the background. Null while
-    /// it has neither.
-    SDL_Texture* Get(const AtlasPage& page);
-    /// For a page that is near the view: it loads at full size when nothing more urgent does.
-    void Expect(const AtlasPage& page);
-    /// For a page that is far from the view: it gets a small copy when nothing more urgent is loading.
+    /// After a frame has been painted: lets go of the sizes that have not been asked for lately.
+    void ReleaseUnwanted();
+    /// For a page that is in view at `level` (LevelFor): that size or a larger one; while that loads in the
+    /// background, a smaller one. Null while it has none.
+    SDL_Texture* Get(const AtlasPage& page, int level = 0);
+    /// For a page that is near the view: it loads at `level` when nothing more urgent does.
+    void Expect(const AtlasPage& page, int level = 0);
+    /// For a page that is far from the view: it gets its smallest size when nothing more urgent is loading.
     void Keep(const AtlasPage& page);
-    /// Loads, at full size and before it returns, every page that Get could not give at full size this frame.
-    /// True if there were any, and the frame must be painted again.
+    /// Loads, before it returns, every page that Get could not give at the size asked for this frame. True if there
+    /// were any, and the frame must be painted again.
     bool LoadShort();
-    /// Releases every atlas, at both sizes, but those with a page whose id is true in `needed`.
+    /// Releases every atlas, at every size, but those with a page whose id is true in `needed`.
     void KeepOnly(const std::vector<bool>& needed);
 
-    /// Pages on the card at full size.
+    /// Pages on the card whole.
     int LoadedCount() const;
-    /// Pages on the card at their small size only.
+    /// Pages on the card at their smallest size only.
     int ReducedCount() const;
-    /// The pages asked for by Get in the last frame that were not drawn at full size.
+    /// The pages asked for by Get in the last frame that were drawn smaller or left out, because they were loading.
     int ShortCount() const { return shortPages; }
 
 private:
+    /// Where a sprite is drawn at less than this, the driver reads only the half size and smaller of its page: its
+    /// level of detail is above a half at the bias that PageImage sets.
+    static constexpr float kHalfBelow = 0.45f;
+
     struct Slot;
 
-    void ReleaseUnwanted();
     void UploadDecoded();
     void StartDecoding();
 

@@ -25,6 +25,7 @@ FrameStats Renderer::Draw(PageLoading loading) {
     pages.BeginFrame(loading);
     glyphs.BeginFrame();
     Premultiplied background = Paint(camera);
+    pages.ReleaseUnwanted();
     // A frame that waits learns first which pages it lacks, so that they can be decoded side by side.
     if (loading == PageLoading::Wait && pages.LoadShort()) background = Paint(camera);
 
