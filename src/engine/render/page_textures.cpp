@@ -8,6 +8,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -20,6 +21,8 @@ namespace {
 
 /// Each holds some twenty megabytes until it is uploaded.
 constexpr int kMostDecodings = 2;
+/// What a frame sends of a page, which takes a software driver a few milliseconds.
+constexpr int kBytesAFrame = 4 << 20;
 
 /// Most urgent last. Later wants only a small copy.
 enum class Demand { None, Later, Soon, Now };
@@ -57,11 +60,17 @@ struct PageTextures::Slot {
     Demand demand = Demand::None;
     /// The last frame that asked for the full page, and for the half one.
     std::array<std::int64_t, kLevels - 1> wanted{kNever, kNever};
+    /// The last frame in which Get could not give it at the size asked for.
     std::int64_t counted = kNever;
     /// The last frame that drew, expected or kept it. Pages that only hidden objects use are not touched.
     std::int64_t touched = kNever;
-    /// Decoded before anything asked for it, so it counts as wanted when it arrives.
+    /// Decoded before anything asked for it, so it is wanted whole until a frame first touches it.
     bool preloaded = false;
+    /// A size on its way to the card, a few rows a frame, and the pixels that it comes from.
+    std::optional<PageImage> image;
+    Texture building;
+    int buildingLevel = 0;
+    int rowsSent = 0;
 
     bool IsDecoding() const { return decoding.valid(); }
     bool IsDecoded() const {
@@ -69,6 +78,7 @@ struct PageTextures::Slot {
     }
     /// The largest size that a frame has asked for lately.
     int Finest(std::int64_t frame) const {
+        if (preloaded) return 0;
         if (frame - touched > 1) return kSmallest;
         for (int level = 0; level < kSmallest; ++level) {
             if (frame - wanted[level] <= kFramesToRelease) return level;
@@ -85,7 +95,7 @@ struct PageTextures::Slot {
     /// What it still lacks, as urgent as it was asked for.
     Demand Need(std::int64_t frame) const {
         const int finest = Finest(frame);
-        if (demand == Demand::None || (textures[finest] && textures[kSmallest])) return Demand::None;
+        if (demand == Demand::None || image || (textures[finest] && textures[kSmallest])) return Demand::None;
         return finest == kSmallest ? demand : std::max(demand, Demand::Soon);
     }
     /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
@@ -95,6 +105,20 @@ struct PageTextures::Slot {
             if (!textures[level]) textures[level] = image.Upload(renderer, level);
         }
         for (int level = finest + 1; level < kSmallest; ++level) textures[level].reset();
+    }
+    /// Sends more of the size on its way; once it is all there, it takes the place of any smaller one but the
+    /// smallest.
+    void SendRows(SDL_Renderer* renderer) {
+        const int width = image->Width() >> buildingLevel;
+        const int rows = std::max(kBytesAFrame / (width * static_cast<int>(sizeof(std::uint32_t))), 1);
+        if (!image->UploadRows(renderer, building.get(), buildingLevel, rowsSent, rows)) return;
+        textures[buildingLevel] = std::move(building);
+        for (int level = buildingLevel + 1; level < kSmallest; ++level) textures[level].reset();
+        image.reset();
+    }
+    void StopSending() {
+        building.reset();
+        image.reset();
     }
 };
 
@@ -138,16 +162,26 @@ void PageTextures::ReleaseUnwanted() {
     }
 }
 
-// An upload takes a good part of a frame, so only the most urgent page goes.
+// A whole page would take a good part of a frame to send, so it goes a few rows a frame, one page at a time, and its
+// smallest size stands in for it until then.
 void PageTextures::UploadDecoded() {
+    const auto sending = std::ranges::find_if(slots, [](const Slot& slot) { return slot.image.has_value(); });
+    if (sending != slots.end()) return sending->SendRows(renderer);
     Slot* next = nullptr;
     for (Slot& slot : slots) {
         if (slot.IsDecoded() && (!next || slot.Need(frame) > next->Need(frame))) next = &slot;
     }
     if (!next) return;
-    const PageImage image = next->decoding.get();
-    if (std::exchange(next->preloaded, false)) next->wanted[0] = next->touched = frame;
-    if (next->Need(frame) != Demand::None) next->Upload(image, renderer, frame);
+    PageImage image = next->decoding.get();
+    if (next->Need(frame) == Demand::None) return;
+    if (!next->textures[kSmallest]) next->textures[kSmallest] = image.Upload(renderer, kSmallest);
+    const int finest = next->Finest(frame);
+    if (next->textures[finest]) return;
+    next->building = image.Allocate(renderer, finest);
+    next->buildingLevel = finest;
+    next->rowsSent = 0;
+    // Making room for it is most of the work, so its rows start to go in the next frame.
+    next->image = std::move(image);
 }
 
 void PageTextures::StartDecoding() {
@@ -171,9 +205,14 @@ bool PageTextures::LoadShort() {
         const auto wave =
             std::span(lacking).subspan(start, std::min<std::size_t>(kMostDecodings, lacking.size() - start));
         for (const std::size_t id : wave) {
-            if (!slots[id].IsDecoding()) slots[id].decoding = Decode(AtlasPages()[id]);
+            if (!slots[id].IsDecoding() && !slots[id].image) slots[id].decoding = Decode(AtlasPages()[id]);
         }
-        for (const std::size_t id : wave) slots[id].Upload(slots[id].decoding.get(), renderer, frame);
+        for (const std::size_t id : wave) {
+            Slot& slot = slots[id];
+            if (!slot.image) slot.image = slot.decoding.get();
+            slot.Upload(*slot.image, renderer, frame);
+            slot.StopSending();
+        }
     }
     shortPages = 0;
     return !lacking.empty();
@@ -182,6 +221,7 @@ bool PageTextures::LoadShort() {
 SDL_Texture* PageTextures::Get(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
     slot.touched = frame;
+    slot.preloaded = false;
     if (level < kSmallest) slot.wanted[level] = frame;
     slot.demand = Demand::Now;
     const Texture* best = slot.Best();
@@ -194,6 +234,7 @@ SDL_Texture* PageTextures::Get(const AtlasPage& page, int level) {
 void PageTextures::Expect(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
     slot.touched = frame;
+    slot.preloaded = false;
     if (level < kSmallest) slot.wanted[level] = frame;
     slot.demand = std::max(slot.demand, level < kSmallest ? Demand::Soon : Demand::Later);
 }
@@ -201,6 +242,7 @@ void PageTextures::Expect(const AtlasPage& page, int level) {
 void PageTextures::Keep(const AtlasPage& page) {
     Slot& slot = slots[page.id];
     slot.touched = frame;
+    slot.preloaded = false;
     slot.demand = std::max(slot.demand, Demand::Later);
 }
 
@@ -211,6 +253,7 @@ void PageTextures::KeepOnly(const std::vector<bool>& needed) {
         };
         if (std::ranges::any_of(AtlasPages(), keepsIt)) continue;
         Slot& slot = slots[page.id];
+        slot.StopSending();
         for (Texture& texture : slot.textures) texture.reset();
         slot.demand = Demand::None;
         slot.wanted = {kNever, kNever};
