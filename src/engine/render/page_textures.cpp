@@ -35,9 +35,10 @@ std::string_view AtlasOf(const AtlasPage& page) {
     return std::string_view(page.file).substr(0, page.file.rfind('/'));
 }
 
-/// Left to itself, the allocator learns to keep blocks the size of a page, on every thread that has decoded one.
+/// Left to itself, the allocator learns to keep blocks the size of a page or of its quarter, on every thread that has
+/// decoded one.
 void ReturnLargeBlocksToTheSystem() {
-    constexpr int kLargeBlockBytes = 1 << 20;
+    constexpr int kLargeBlockBytes = 1 << 18;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 

@@ -28,7 +28,7 @@ class PageTextures {
 public:
     /// A size that no frame has asked for in this many goes. A page that only hidden objects use goes to its
     /// smallest size at once.
-    static constexpr int kFramesToRelease = 60;
+    static constexpr int kFramesToRelease = 30;
     /// Sizes: 0 is the whole page, each next one half as wide and high.
     static constexpr int kLevels = 3;
     static constexpr int kSmallest = kLevels - 1;
