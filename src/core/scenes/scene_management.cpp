@@ -23,6 +23,8 @@ constexpr int kLowEndMemoryMb = 2048;
 constexpr float kBarStepSeconds = 0.3f;
 constexpr float kBarFinishSeconds = 0.5f;
 constexpr float kFadeOutDelay = 0.5f;
+/// A lobby shown again stays covered this long after its pictures are whole, so that the player sees it settled.
+constexpr float kRevealDelay = 0.1f;
 constexpr float kBarWhenLobbyWakes = 0.3f;
 constexpr float kBarWhenLevelWakes = 0.5f;
 
@@ -165,10 +167,20 @@ bool SceneManagement::RestoreLobby() {
     Scene* lobby = FindLobby();
     if (!lobby) return false;
     if (auto* holder = FindInChildren<ILobbyScene>(lobby->Root(), Inactive::Include)) holder->OnReturnToLobby();
-    // Its rooms were held small under the scene that was in front.
-    Global<Window>().CompleteNextFrame();
+    revealing = RevealLobby();
     OnLobbyOpened.Publish();
     return true;
+}
+
+// Its rooms were held small under the scene that was in front. The loading screen hides them until they are whole
+// again, so that the wait for them is never seen as a frozen lobby: the first frame under it asks for the pages, the
+// next waits for those that have not come.
+Task<> SceneManagement::RevealLobby() {
+    LoadingScreenView& screen = LoadingScreen();
+    screen.Show();
+    co_await NextFrame();
+    Global<Window>().CompleteNextFrame();
+    screen.FadeOut(kRevealDelay);
 }
 
 LoadingScreenView& SceneManagement::LoadingScreen() {

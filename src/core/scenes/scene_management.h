@@ -70,6 +70,8 @@ private:
     Task<bool> Switch(Route route);
     Task<bool> RunAfter(Task<> earlier, Route route);
     Task<> Load(Route route);
+    /// Uncovers a lobby shown again once its pictures are back.
+    Task<> RevealLobby();
     Task<> LoadContent(Ref<Scene> scene, float barStart);
     Task<> Recover(Route failed);
     bool RestoreLobby();
@@ -78,6 +80,7 @@ private:
     Ref<LoadingScreenView> loadingScreen;
     Task<bool> switching;
     std::string destination;
+    Task<> revealing;
     bool opaque = false;
 };
 
