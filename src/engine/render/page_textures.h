@@ -70,7 +70,7 @@ public:
 private:
     /// Where a sprite is drawn at less than this, the driver reads only the half size and smaller of its page: its
     /// level of detail is above a half at the bias that PageImage sets.
-    static constexpr float kHalfBelow = 0.45f;
+    static constexpr float kHalfBelow = 0.55f;
 
     struct Slot;
 
