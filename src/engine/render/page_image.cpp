@@ -7,6 +7,7 @@
 #include <bit>
 #include <limits>
 #include <span>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -61,6 +62,8 @@ struct Gl {
     decltype(glTexSubImage2D)* subImage = nullptr;
     decltype(glPixelStorei)* store = nullptr;
     decltype(glTexParameterf)* set = nullptr;
+    /// Where the driver has it: room for every level at once.
+    PFNGLTEXSTORAGE2DPROC storage = nullptr;
 
     explicit operator bool() const { return image && subImage && store && set; }
 };
@@ -70,7 +73,8 @@ Gl GlOf(SDL_Renderer* renderer) {
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
     return {
         GlFunction<decltype(glTexImage2D)>("glTexImage2D"), GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D"),
-        GlFunction<decltype(glPixelStorei)>("glPixelStorei"), GlFunction<decltype(glTexParameterf)>("glTexParameterf")};
+        GlFunction<decltype(glPixelStorei)>("glPixelStorei"), GlFunction<decltype(glTexParameterf)>("glTexParameterf"),
+        GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")};
 }
 
 }  // namespace
@@ -107,6 +111,13 @@ Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
     // Before the pixels, or the driver makes room for one level and later copies it.
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Levels given one by one are each held apart, and in the first frame that draws them the driver copies them into
+    // a new texture that has room for all: until then a page took twice its memory.
+    if (gl.storage) {
+        gl.storage(GL_TEXTURE_2D, smallest + 1, GL_RGBA8, image->w >> level, image->h >> level);
+        SDL_GL_UnbindTexture(texture.get());
+        return texture;
+    }
     for (int step = 1; step <= smallest; ++step) {
         const int from = level + step;
         gl.image(GL_TEXTURE_2D, step, GL_RGBA8, image->w >> from, image->h >> from, 0, GL_BGRA,
