@@ -177,6 +177,8 @@ bool SceneManagement::RestoreLobby() {
 // next waits for those that have not come.
 Task<> SceneManagement::RevealLobby() {
     LoadingScreenView& screen = LoadingScreen();
+    // Nothing is left to load but pictures, which take a moment.
+    screen.DoProgress(1, 0);
     screen.Show();
     co_await NextFrame();
     Global<Window>().CompleteNextFrame();
