@@ -3,6 +3,7 @@
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
+#include "core/scenes/scene_management.h"
 #include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "engine/scene/scene_manager.h"
@@ -73,9 +74,11 @@ void ReferenceHolder::OnOpenRestaurant() {
     hiding = HideOnceCovered();
 }
 
-// The building stays in view while the loading screen fades in over it.
+// The building stays in view while the loading screen fades in over it, and no longer, so that its pictures make room
+// for the level's.
 Task<> ReferenceHolder::HideOnceCovered() {
-    co_await Until([this] { return &Scenes().Active() != &GetObject().GetScene(); });
+    co_await Until(
+        [this] { return Global<SceneManagement>().IsScreenOpaque() || &Scenes().Active() != &GetObject().GetScene(); });
     for (const Ref<Object>& object : hideOnRestaurantsOpen) object->SetActive(false);
 }
 

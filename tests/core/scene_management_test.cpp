@@ -52,7 +52,7 @@ protected:
     std::size_t sceneCountWhenMade = 0;
 };
 
-TEST_F(SceneManagementTest, TheLobbyIsCoveredUntilItsRoomsAreThereAndThenOnlyRestored) {
+TEST_F(SceneManagementTest, TheLobbyIsCoveredUntilItsRoomsAreThereAndThenRestoredBehindABriefCover) {
     int opened = 0;
     Switcher().OnLobbyOpened.Subscribe(&runtime, [&] { ++opened; });
     Switcher().OpenLobby();
@@ -66,6 +66,10 @@ TEST_F(SceneManagementTest, TheLobbyIsCoveredUntilItsRoomsAreThereAndThenOnlyRes
     EXPECT_TRUE(Switcher().OpenLobby().Result());
     EXPECT_EQ(FindInScenes<FakeLobby>()->returns, 1);
     EXPECT_EQ(opened, 2);
+    // Its pictures come back under the loading screen, so that the wait for them is not seen.
+    EXPECT_TRUE(IsCovered());
+    RunFor(1);
+    EXPECT_FALSE(IsCovered());
 }
 
 TEST_F(SceneManagementTest, ADoubleTapLoadsOnceAndAReplayUnloadsFirstEvenWhilePaused) {

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
@@ -152,7 +154,92 @@ TEST_F(Drawing, PagesLoadInTheBackgroundBeforeTheyAreSeenAndGoWithTheirScene) {
 
     Box(Root(), {1000, 0}, {40, 40}).Add<Image>("ui/coin");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (window.Draw().loadedPages == 0) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    FrameStats stats;
+    while ((stats = window.Draw()).reducedPages == 0) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    EXPECT_EQ(stats.loadedPages, 0) << "far from the view, only the small copy";
+}
+
+/// Draws until the background loading has settled, for at most a minute.
+FrameStats DrawUntil(const std::function<bool(const FrameStats&)>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    FrameStats stats;
+    while (!done(stats = Global<Window>().Draw())) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the pages did not settle");
+    }
+    return stats;
+}
+
+/// ui/coin is 200 pixels of its page a side, so a coin of 160 here needs the whole page.
+constexpr Vec2 kWholeCoin{160, 160};
+
+TEST_F(Drawing, APageIsWholeOnlyNearTheViewAndNeverMissingWhenItComesBack) {
+    Window& window = Global<Window>();
+    Object& coin = Box(Root(), {0, 0}, kWholeCoin);
+    coin.Add<Image>("ui/coin");
+    Shoot();
+    EXPECT_EQ(window.Draw().loadedPages, 1);
+
+    coin.SetPosition({1000, 0});
+    for (int frame = 0; frame < PageTextures::kFramesToRelease; ++frame) window.Draw();
+    FrameStats stats = window.Draw();
+    EXPECT_EQ(stats.loadedPages, 0) << "nothing in view uses it";
+    EXPECT_EQ(stats.reducedPages, 1);
+
+    coin.SetPosition({0, 0});
+    stats = window.Draw();
+    EXPECT_EQ(stats.drawCalls, 1) << "drawn from the small copy at once";
+    EXPECT_EQ(stats.shortPages, 1);
+    stats = DrawUntil([](const FrameStats& frame) { return frame.loadedPages == 1; });
+    EXPECT_EQ(stats.shortPages, 0);
+
+    // Just beyond the right edge, within the margin: whole before it is seen.
+    coin.SetPosition({1000, 0});
+    DrawUntil([](const FrameStats& frame) { return frame.loadedPages == 0; });
+    coin.SetPosition({250, 0});
+    DrawUntil([](const FrameStats& frame) { return frame.loadedPages == 1; });
+    EXPECT_EQ(window.Draw().drawCalls, 0);
+    coin.SetPosition({150, 0});
+    stats = window.Draw();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.shortPages, 0);
+}
+
+TEST_F(Drawing, APageDrawnSmallIsHeldSmallerAndLooksTheSame) {
+    Box(Root(), {-130, 40}, {40, 40}).Add<Image>("ui/coin");  // a fifth of its pixels: a quarter of the page will do
+    Box(Root(), {-80, -40}, {80, 80}).Add<Image>("ui/coin");  // two fifths: half the page will do
+    Shoot();
+    const Screenshot small = shot;
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 0);
+
+    Box(Root(), {80, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Shoot();
+    EXPECT_EQ(Global<Window>().Draw().loadedPages, 1);
+    for (const Vec2 corner : {Vec2{-150, 20}, Vec2{-120, -80}}) {
+        for (int step = 0; step < 40; step += 3) {
+            const Vec2 pixel = Camera::Main().WorldToScreen(corner + Vec2(step, step));
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            EXPECT_EQ(small.At(x, y), shot.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Drawing, AHiddenScenesPagesShrinkAtOnceAndAreWholeInItsFirstFrameBack) {
+    Window& window = Global<Window>();
+    Object& lobby = Root().AddChild("Lobby");
+    Box(lobby, {0, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Shoot();
+    lobby.SetActive(false);
+    window.Draw();
+    EXPECT_EQ(window.Draw().loadedPages, 0);
+
+    lobby.SetActive(true);
+    window.CompleteNextFrame();
+    const FrameStats stats = window.Draw();
+    EXPECT_EQ(stats.loadedPages, 1);
+    EXPECT_EQ(stats.shortPages, 0);
+    Shoot();
+    EXPECT_NE(At({0, 0}), kBlack);
 }
 
 TEST_F(Drawing, APreloadedAtlasLoadsThoughNothingShowsIt) {

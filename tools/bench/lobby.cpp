@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "bench.h"
@@ -23,15 +24,18 @@ void MeasureView(driver::Driver& player, std::string_view name) {
     Global<Window>().Capture();  // Waits for the atlases.
     const FrameStats stats = Global<Window>().Draw();
     std::vector<double> times;
+    FrameStats settled;
     for (int i = 0; i < kFrames; ++i) {
         times.push_back(Milliseconds([&] {
             player.Frames();
-            Global<Window>().Draw();
+            settled = Global<Window>().Draw();
         }));
     }
     Report(fmt::format("{}_frame_ms", name), Median(times));
-    Report(fmt::format("{}_draw_calls", name), stats.drawCalls);
-    Report(fmt::format("{}_atlas_pages", name), stats.loadedPages);
+    Report(fmt::format("{}_draw_calls", name), std::max(stats.drawCalls, settled.drawCalls));
+    // Once the pages of the view before have had time to go.
+    Report(fmt::format("{}_atlas_pages", name), settled.loadedPages);
+    Report(fmt::format("{}_small_pages", name), settled.reducedPages);
 }
 
 void MeasureLobby() {

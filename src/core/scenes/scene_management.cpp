@@ -6,6 +6,7 @@
 #include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
 #include "engine/base/fault.h"
+#include "engine/render/window.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/search.h"
 #include "engine/scene/templates.h"
@@ -22,6 +23,8 @@ constexpr int kLowEndMemoryMb = 2048;
 constexpr float kBarStepSeconds = 0.3f;
 constexpr float kBarFinishSeconds = 0.5f;
 constexpr float kFadeOutDelay = 0.5f;
+/// A lobby shown again stays covered this long after its pictures are whole, so that the player sees it settled.
+constexpr float kRevealDelay = 0.1f;
 constexpr float kBarWhenLobbyWakes = 0.3f;
 constexpr float kBarWhenLevelWakes = 0.5f;
 
@@ -112,6 +115,9 @@ Task<> SceneManagement::Load(Route route) {
     screen.Reset();
     if (isRestaurant) onPreSceneLoaded.Publish();
     co_await screen.FadeInAsync();
+    opaque = true;
+    // What waits under it hides first, so that its pictures make room for those of the scene to come.
+    co_await NextFrame();
 
     if (!route.hasCustomers) onPreSceneLoaded.Publish();
     screen.DoProgress(route.barWhenAwake, kBarStepSeconds);
@@ -123,6 +129,9 @@ Task<> SceneManagement::Load(Route route) {
     if (route.sceneName == LobbyName()) OnLobbyOpened.Publish();
     co_await LoadContent(scene, route.barWhenAwake);
     if (scene) Scenes().SetActive(scene);
+    // Behind the loading screen, so that no sprite of the scene is ever left out.
+    Global<Window>().CompleteNextFrame();
+    opaque = false;
 
     if (route.hasCustomers) {
         co_await screen.DoProgress(1, kBarFinishSeconds);
@@ -143,6 +152,7 @@ Task<> SceneManagement::LoadContent(Ref<Scene> scene, float barStart) {
 }
 
 Task<> SceneManagement::Recover(Route failed) {
+    opaque = false;
     if (failed.mode == LoadSceneMode::Additive) co_await Scenes().Unload(Scenes().Find(failed.sceneName));
     if (loadingScreen) loadingScreen->Hide();
     // A level that stood alone has left nothing to show.
@@ -153,8 +163,22 @@ bool SceneManagement::RestoreLobby() {
     Scene* lobby = FindLobby();
     if (!lobby) return false;
     if (auto* holder = FindInChildren<ILobbyScene>(lobby->Root(), Inactive::Include)) holder->OnReturnToLobby();
+    revealing = RevealLobby();
     OnLobbyOpened.Publish();
     return true;
+}
+
+// Its rooms were held small under the scene that was in front. The loading screen hides them until they are whole
+// again, so that the wait for them is never seen as a frozen lobby: the first frame under it asks for the pages, the
+// next waits for those that have not come.
+Task<> SceneManagement::RevealLobby() {
+    LoadingScreenView& screen = LoadingScreen();
+    // Nothing is left to load but pictures, which take a moment.
+    screen.DoProgress(1, 0);
+    screen.Show();
+    co_await NextFrame();
+    Global<Window>().CompleteNextFrame();
+    screen.FadeOut(kRevealDelay);
 }
 
 LoadingScreenView& SceneManagement::LoadingScreen() {

@@ -41,6 +41,9 @@ public:
     bool IsSwitching() const { return switching.IsRunning(); }
     /// Lasts a little longer: until the loading screen has faded away.
     bool IsScreenCovered() const;
+    /// While the loading screen hides every scene, until the one loaded is made active: what waits under it need
+    /// not be drawn.
+    bool IsScreenOpaque() const { return opaque; }
     /// The loaded lobby, or null.
     static Scene* FindLobby();
 
@@ -66,6 +69,8 @@ private:
     Task<bool> Switch(Route route);
     Task<bool> RunAfter(Task<> earlier, Route route);
     Task<> Load(Route route);
+    /// Uncovers a lobby shown again once its pictures are back.
+    Task<> RevealLobby();
     Task<> LoadContent(Ref<Scene> scene, float barStart);
     Task<> Recover(Route failed);
     bool RestoreLobby();
@@ -74,6 +79,8 @@ private:
     Ref<LoadingScreenView> loadingScreen;
     Task<bool> switching;
     std::string destination;
+    Task<> revealing;
+    bool opaque = false;
 };
 
 }  // namespace vantorel

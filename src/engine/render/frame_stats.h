@@ -6,7 +6,12 @@ namespace engine {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Atlas pages on the graphics card at full size.
     int loadedPages = 0;
+    /// Those held only at their small size.
+    int reducedPages = 0;
+    /// Pages in view that were drawn small or left out, because they were still loading.
+    int shortPages = 0;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <span>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -53,6 +56,27 @@ std::vector<Uint32> Halved(const Uint32* pixels, int width, int height) {
     return half;
 }
 
+/// The functions of OpenGL that SDL does not offer, or none where the driver is something else.
+struct Gl {
+    decltype(glTexImage2D)* image = nullptr;
+    decltype(glTexSubImage2D)* subImage = nullptr;
+    decltype(glPixelStorei)* store = nullptr;
+    decltype(glTexParameterf)* set = nullptr;
+    /// Where the driver has it: room for every level at once.
+    PFNGLTEXSTORAGE2DPROC storage = nullptr;
+
+    explicit operator bool() const { return image && subImage && store && set; }
+};
+
+Gl GlOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+    return {
+        GlFunction<decltype(glTexImage2D)>("glTexImage2D"), GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D"),
+        GlFunction<decltype(glPixelStorei)>("glPixelStorei"), GlFunction<decltype(glTexParameterf)>("glTexParameterf"),
+        GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")};
+}
+
 }  // namespace
 
 PageImage::PageImage(const std::string& path) : image(IMG_Load(path.c_str())) {
@@ -69,33 +93,76 @@ PageImage::PageImage(const std::string& path) : image(IMG_Load(path.c_str())) {
     }
 }
 
-Texture PageImage::Upload(SDL_Renderer* renderer) const {
-    Texture texture = CreateTexture(renderer, image->w, image->h);
-    if (!UploadWithMipmaps(renderer, texture.get()))
-        SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
+Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
+    Texture texture = Allocate(renderer, level);
+    int done = 0;
+    UploadRows(renderer, texture.get(), level, done, std::numeric_limits<int>::max());
     return texture;
 }
 
 // SDL has no mipmaps of its own; without them a picture drawn small would sparkle. OpenGL is not asked to make them,
 // because a software driver takes a tenth of a second to get ready for that.
-bool PageImage::UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) const {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
-    auto* upload = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
-    auto* store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
-    auto* set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    if (!upload || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
+Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
+    Texture texture = CreateTexture(renderer, image->w >> level, image->h >> level);
+    const Gl gl = GlOf(renderer);
+    if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return texture;
+    const int smallest = kHalvings - level;
+    gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smallest));
+    gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
     // Before the pixels, or the driver makes room for one level and later copies it.
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    store(GL_UNPACK_ROW_LENGTH, 0);
-    for (int level = kHalvings; level >= 0; --level) {
-        upload(GL_TEXTURE_2D, level, GL_RGBA8, image->w >> level, image->h >> level, 0, GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, level == 0 ? image->pixels : mipmaps[level - 1].data());
+    gl.set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Levels given one by one are each held apart, and in the first frame that draws them the driver copies them into
+    // a new texture that has room for all: until then a page took twice its memory.
+    if (gl.storage) {
+        gl.storage(GL_TEXTURE_2D, smallest + 1, GL_RGBA8, image->w >> level, image->h >> level);
+        SDL_GL_UnbindTexture(texture.get());
+        return texture;
     }
-    SDL_GL_UnbindTexture(texture);
-    return true;
+    for (int step = 1; step <= smallest; ++step) {
+        const int from = level + step;
+        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, image->w >> from, image->h >> from, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    }
+    SDL_GL_UnbindTexture(texture.get());
+    return texture;
+}
+
+bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const {
+    const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
+    const Gl gl = useGl ? GlOf(renderer) : Gl{};
+    const int steps = useGl ? kHalvings - level : 0;
+    if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
+    int start = 0;
+    for (int step = 0; step <= steps && rows > 0; ++step) {
+        const int from = level + step;
+        const int width = image->w >> from;
+        const int height = image->h >> from;
+        const int first = std::max(done - start, 0);
+        const int count = std::min(height - first, rows);
+        start += height;
+        if (count <= 0) continue;
+        const auto* pixels = static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * width;
+        if (useGl) {
+            gl.subImage(GL_TEXTURE_2D, step, 0, first, width, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+        } else {
+            const SDL_Rect strip{0, first, width, count};
+            SDL_UpdateTexture(texture, &strip, pixels, width * static_cast<int>(sizeof(Uint32)));
+        }
+        done += count;
+        rows -= count;
+    }
+    if (useGl) SDL_GL_UnbindTexture(texture);
+    return done >= TotalRows(level, steps);
+}
+
+int PageImage::TotalRows(int level, int steps) const {
+    int total = 0;
+    for (int step = 0; step <= steps; ++step) total += image->h >> (level + step);
+    return total;
+}
+
+const void* PageImage::Level(int level) const {
+    return level == 0 ? image->pixels : mipmaps[level - 1].data();
 }
 
 }  // namespace engine

@@ -14,14 +14,24 @@ public:
     /// Decodes the file, which is the slow part and may be done on any thread.
     explicit PageImage(const std::string& path);
 
-    Texture Upload(SDL_Renderer* renderer) const;
+    /// At `level`: 0 is the whole page, and each next level half as wide and high. The same texture coordinates fit
+    /// every level.
+    Texture Upload(SDL_Renderer* renderer, int level = 0) const;
+    /// A texture for `level` whose pixels are still to come, so that they can be sent a few rows at a time.
+    Texture Allocate(SDL_Renderer* renderer, int level) const;
+    /// Sends up to `rows` more rows of a texture from Allocate, counted over its levels from the largest; `done`
+    /// holds how many have gone. True once all have.
+    bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const;
 
-private:
+    int Width() const { return image->w; }
+
     /// The gaps between the sprites of a page allow no more halvings than this.
     static constexpr int kHalvings = 2;
 
-    /// False where the driver is not OpenGL.
-    bool UploadWithMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) const;
+private:
+    const void* Level(int level) const;
+    /// Of a texture at `level`, over all its levels.
+    int TotalRows(int level, int steps) const;
 
     Surface image;
     std::array<std::vector<Uint32>, kHalvings> mipmaps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,35 +11,67 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// What a frame does about a page that is not on the graphics card yet.
+/// What a frame does about a page that is not on the graphics card at full size yet.
 enum class PageLoading {
-    /// It waits, so the picture is whole and always the same: for screenshots.
+    /// It waits, so the picture is whole and always the same: for screenshots, and for a scene's first frame.
     Wait,
-    /// It leaves the page's sprites out while another thread decodes it, so play never stutters.
+    /// It draws the page's small copy, or leaves its sprites out if it has none yet, while another thread decodes it,
+    /// so play never stutters.
     InBackground,
 };
 
-/// The atlas pages that are on the graphics card.
+/// The atlas pages that are on the graphics card. A page is held at the size that the sprites in view, or within a
+/// margin of it, are drawn at: whole, or at half its width and height where all of them are drawn so small that the
+/// driver would not read the whole page. Anything else that is active in a scene keeps it at a quarter, which stands
+/// in for a larger size until that is back, so a sprite that comes into view is never left out.
 class PageTextures {
 public:
+    /// A size that no frame has asked for in this many goes. A page that only hidden objects use goes to its
+    /// smallest size at once.
+    static constexpr int kFramesToRelease = 30;
+    /// Sizes: 0 is the whole page, each next one half as wide and high.
+    static constexpr int kLevels = 3;
+    static constexpr int kSmallest = kLevels - 1;
+
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
     /// to be made takes the pages over.
     static void Preload(std::string_view atlas);
+    /// The smallest size that draws a sprite as the whole page would, where it is drawn at `scale` screen pixels to
+    /// a pixel of the page, at its widest.
+    static int LevelFor(float scale);
 
     explicit PageTextures(SDL_Renderer* renderer);
     ~PageTextures();
 
     /// Moves the loading in the background on by a step.
     void BeginFrame(PageLoading mode);
-    /// For a page that is in view. Null while it loads in the background.
-    SDL_Texture* Get(const AtlasPage& page);
-    /// For a page that may soon be in view: it and the rest of its atlas load when nothing more urgent does.
-    void Expect(const AtlasPage& page);
-    /// Releases every atlas but those with a page whose id is true in `needed`.
+    /// After a frame has been painted: lets go of the sizes that have not been asked for lately.
+    void ReleaseUnwanted();
+    /// For a page that is in view at `level` (LevelFor): that size or a larger one; while that loads in the
+    /// background, a smaller one. Null while it has none.
+    SDL_Texture* Get(const AtlasPage& page, int level = 0);
+    /// For a page that is near the view: it loads at `level` when nothing more urgent does.
+    void Expect(const AtlasPage& page, int level = 0);
+    /// For a page that is far from the view: it gets its smallest size when nothing more urgent is loading.
+    void Keep(const AtlasPage& page);
+    /// Loads, before it returns, every page that Get could not give at the size asked for this frame. True if there
+    /// were any, and the frame must be painted again.
+    bool LoadShort();
+    /// Releases every atlas, at every size, but those with a page whose id is true in `needed`.
     void KeepOnly(const std::vector<bool>& needed);
+
+    /// Pages on the card whole.
     int LoadedCount() const;
+    /// Pages on the card at their smallest size only.
+    int ReducedCount() const;
+    /// The pages asked for by Get in the last frame that were drawn smaller or left out, because they were loading.
+    int ShortCount() const { return shortPages; }
 
 private:
+    /// Where a sprite is drawn at less than this, the driver reads only the half size and smaller of its page: its
+    /// level of detail is above a half at the bias that PageImage sets.
+    static constexpr float kHalfBelow = 0.55f;
+
     struct Slot;
 
     void UploadDecoded();
@@ -47,6 +80,8 @@ private:
     SDL_Renderer* renderer;
     std::vector<Slot> slots;
     PageLoading loading = PageLoading::Wait;
+    std::int64_t frame = 0;
+    int shortPages = 0;
 };
 
 }  // namespace engine

@@ -11,8 +11,24 @@
 namespace engine {
 namespace {
 
+/// How far beyond the screen, as a share of its size, sprites keep their pages at full size.
+constexpr float kNearMargin = 0.1f;
+
 std::uint8_t ToByte(float share) {
     return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
+}
+
+/// Screen pixels to a pixel of the page, along the axis on which the polygon is drawn largest.
+float ScaleOnPage(Polygon& polygon, const Rect& bounds, const AtlasPage& page) {
+    Vec2 low = polygon.Corners().front().uv;
+    Vec2 high = low;
+    for (const Vertex& corner : polygon.Corners()) {
+        low = glm::min(low, corner.uv);
+        high = glm::max(high, corner.uv);
+    }
+    const Vec2 onPage = (high - low) * Vec2(page.width, page.height);
+    const Vec2 onScreen = bounds.max - bounds.min;
+    return std::max(onScreen.x / std::max(onPage.x, 1.f), onScreen.y / std::max(onPage.y, 1.f));
 }
 
 }  // namespace
@@ -30,6 +46,7 @@ Painter::Painter(DrawBatches& batches, PageTextures& pages, GlyphAtlas& glyphs, 
       glyphs(glyphs),
       worldToScreen(worldToScreen),
       screen{{0, 0}, Screen::Size()},
+      nearby(screen.Grown(Screen::Size() * kNearMargin)),
       visible(screen) {}
 
 void Painter::Begin(const Object& object, const ClipRect* clip) {
@@ -56,8 +73,15 @@ float Painter::PixelsPerUnit() const {
 void Painter::Paint(Sprite sprite, Polygon& polygon) {
     if (!sprite) return Paint(static_cast<SDL_Texture*>(nullptr), polygon);
     Rect bounds;
-    if (!Project(polygon, bounds)) return pages.Expect(sprite.Page());
-    if (SDL_Texture* texture = pages.Get(sprite.Page())) batches.Add(texture, polygon.Corners(), bounds);
+    const AtlasPage& page = sprite.Page();
+    if (Project(polygon, bounds)) {
+        SDL_Texture* texture = pages.Get(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
+        if (texture) batches.Add(texture, polygon.Corners(), bounds);
+    } else if (!polygon.IsEmpty() && bounds.Overlaps(nearby)) {
+        pages.Expect(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
+    } else {
+        pages.Keep(page);
+    }
 }
 
 void Painter::Paint(SDL_Texture* texture, Polygon& polygon) {

@@ -32,7 +32,8 @@ public:
     float PixelsPerUnit() const;
     GlyphAtlas& Glyphs() const { return glyphs; }
 
-    /// These use the polygon up. Without a sprite it is painted in plain colour.
+    /// These use the polygon up. Without a sprite it is painted in plain colour. A sprite that is out of sight still
+    /// tells the pages how near it is.
     void Paint(Sprite sprite, Polygon& polygon);
     void Paint(SDL_Texture* texture, Polygon& polygon);
 
@@ -45,6 +46,7 @@ private:
     GlyphAtlas& glyphs;
     Affine worldToScreen;
     Rect screen;
+    Rect nearby;
 
     Affine toScreen;
     Rect visible;

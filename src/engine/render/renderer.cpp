@@ -24,20 +24,26 @@ FrameStats Renderer::Draw(PageLoading loading) {
     RefreshEntries();
     pages.BeginFrame(loading);
     glyphs.BeginFrame();
-    batches.Begin(Screen::Size());
+    Premultiplied background = Paint(camera);
+    pages.ReleaseUnwanted();
+    // A frame that waits learns first which pages it lacks, so that they can be decoded side by side.
+    if (loading == PageLoading::Wait && pages.LoadShort()) background = Paint(camera);
 
+    SDL_SetRenderDrawColor(target, background[0], background[1], background[2], SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target);
+    return Submit();
+}
+
+Premultiplied Renderer::Paint(const Camera& camera) {
+    batches.Begin(Screen::Size());
     Painter painter(batches, pages, glyphs, camera.WorldToScreen());
-    const Premultiplied background = painter.Tint(camera.Background());
     for (const auto& [graphic, clip] : entries) {
         const Object& object = graphic->GetObject();
         if (object.WorldOpacity() <= 0 || graphic->GetColor().a <= 0) continue;
         painter.Begin(object, clip);
         graphic->Draw(painter);
     }
-
-    SDL_SetRenderDrawColor(target, background[0], background[1], background[2], SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(target);
-    return Submit();
+    return painter.Tint(camera.Background());
 }
 
 void Renderer::RefreshEntries() {
@@ -63,7 +69,8 @@ void Renderer::ReleaseUnusedPages() {
 }
 
 FrameStats Renderer::Submit() {
-    FrameStats stats{.loadedPages = pages.LoadedCount()};
+    FrameStats stats{
+        .loadedPages = pages.LoadedCount(), .reducedPages = pages.ReducedCount(), .shortPages = pages.ShortCount()};
     for (const Batch& batch : batches.All()) {
         DrawBatch(target, batch);
         ++stats.drawCalls;

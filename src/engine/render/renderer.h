@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class ClipRect;
 class Graphic;
 
@@ -31,6 +32,8 @@ private:
     };
 
     void RefreshEntries();
+    /// Paints every entry into the batches, and answers the colour to clear with.
+    Premultiplied Paint(const Camera& camera);
     void ReleaseUnusedPages();
     FrameStats Submit();
 

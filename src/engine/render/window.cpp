@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/render/window_events.h"
@@ -43,7 +45,8 @@ void Window::PumpEvents() {
 
 FrameStats Window::Draw() {
     if (GetDisplay().IsMinimized()) return {};
-    const FrameStats stats = display->Draw(PageLoading::InBackground);
+    const bool waits = std::exchange(completesNextFrame, false);
+    const FrameStats stats = display->Draw(waits ? PageLoading::Wait : PageLoading::InBackground);
     SDL_RenderPresent(display->Target());
     if (display->Kind() == DisplayKind::OffScreen) WaitUntilDrawn(*display);
     return stats;

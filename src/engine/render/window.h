@@ -32,8 +32,11 @@ public:
     /// Hands what the player did to Input, and size, focus and closing to the runtime. Call it before each step.
     void PumpEvents();
     /// Draws and shows a frame. It waits for the monitor where the system allows that, so also limit the rate.
-    /// A sprite whose atlas is still loading is left out for those few frames.
+    /// A sprite whose page is still loading is drawn from the page's small copy, or left out if there is none yet.
     FrameStats Draw();
+    /// The next Draw waits for the pages that it shows, as Capture does: for the first frame of a scene, which a
+    /// loading screen may hide.
+    void CompleteNextFrame() { completesNextFrame = true; }
 
     /// Waits for whatever it shows to load.
     Screenshot Capture();
@@ -43,6 +46,7 @@ private:
     Display& GetDisplay();
 
     std::unique_ptr<Display> display;
+    bool completesNextFrame = false;
 };
 
 }  // namespace engine
