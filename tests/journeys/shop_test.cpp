@@ -166,7 +166,12 @@ TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanel
         LeaveShop();
 
         StartLevel();
-        EXPECT_EQ(The<SpotList>(purchase.spots).Count(), purchase.count);
+        // Over every list of that name: each juicer of the grill has a glass of its own.
+        int spots = 0;
+        for (const SpotList* list : FindAll<SpotList>(nullptr)) {
+            if (list->GetObject().Name() == purchase.spots) spots += list->Count();
+        }
+        EXPECT_EQ(spots, purchase.count);
         if (promisedTime > 0) {
             EXPECT_NEAR(SecondsOnTimer(StartCooking(List().starters.at(purchase.tile))), promisedTime, 0.02);
         }
@@ -358,6 +363,37 @@ const ShoppingList kShoppingLists[]{
       {"Dessert_Teapot", "TeaCups", 2},
       {"Dessert_Teapot", "TeaCups", 3}},
      "Teapot"},
+    {kSausages,
+     {{"Sausages_Chicken_Pan1", {"RawChicken"}},
+      {"Sausages_Chicken_Pan2", {"RawChicken", 2}},
+      {"Sausages_Chicken_Pan3", {"RawChicken", 3}},
+      {"Sausages_Pan1", {"RawSausages"}},
+      {"Sausages_Pan2", {"RawSausages", 2}},
+      {"Sausages_Pan3", {"RawSausages", 3}},
+      {"Sausages_Juicer", {"Juicer"}}},
+     {{"Sausages_Chicken_Pan1", "ChickenPans", 1},
+      {"Sausages_Chicken_Pan1", "ChickenPans", 1},
+      {"Sausages_Chicken_Pan2", "ChickenPans", 2},
+      {"Sausages_Chicken_Pan2", "ChickenPans", 2},
+      {"Sausages_Chicken_Pan2", "ChickenPans", 2},
+      {"Sausages_Chicken_Pan3", "ChickenPans", 3},
+      {"Sausages_Chicken_Pan3", "ChickenPans", 3},
+      {"Sausages_Chicken_Pan3", "ChickenPans", 3},
+      {"Sausages_Pan1", "SausagePans", 1},
+      {"Sausages_Pan1", "SausagePans", 1},
+      {"Sausages_Pan2", "SausagePans", 2},
+      {"Sausages_Pan2", "SausagePans", 2},
+      {"Sausages_Pan2", "SausagePans", 2},
+      {"Sausages_Pan3", "SausagePans", 3},
+      {"Sausages_Pan3", "SausagePans", 3},
+      {"Sausages_Pan3", "SausagePans", 3},
+      {"Sausages_Chicken_Plate2", "ChickenPlates", 2},
+      {"Sausages_Chicken_Plate3", "ChickenPlates", 3},
+      {"Sausages_Plate2", "SausagePlates", 2},
+      {"Sausages_Plate3", "SausagePlates", 3},
+      {"Sausages_Juicer", "Glasses", 2},
+      {"Sausages_Juicer", "Glasses", 3}},
+     "Juicer"},
 };
 const ShoppingList& EveryPurchase::List() {
     const auto list = std::ranges::find(kShoppingLists, GetParam().sceneName,

@@ -219,6 +219,22 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {BrownSugarCottonCandyWithBlackCandies, {"ChocoletCream", "PinkCandies", "BlackCandies"}},
               {Tea, {"Teapot"}}});
      }},
+    {"Sausages",
+     [](Dishes& test) {
+         using enum Items::SausagesItem;
+         test.Open(kSausages);
+         // Each line's potato is a bowl of its own, and a side of one line does nothing to a dish of the other.
+         test.ServeAll<Items::SausagesItem>(
+             {{SimpleSausages, {"RawSausages", "*SausageCooking", "Onion", "PotatoForChicken"}},
+              {SausagesWithRice, {"RawSausages", "*SausageCooking", "Rice", "PotatoForSausages"}},
+              {SausagesWithMashedPotato, {"RawSausages", "*SausageCooking", "PotatoForSausages"}},
+              {SausagesWithAsparagus, {"RawSausages", "*SausageCooking", "Asparagus"}},
+              {SimpleChicken, {"RawChicken", "*ChickenCooking", "Rice", "PotatoForSausages"}},
+              {ChickenWithOnion, {"RawChicken", "*ChickenCooking", "Onion", "Fries"}},
+              {ChickenWithPotato, {"RawChicken", "*ChickenCooking", "PotatoForChicken"}},
+              {ChickenWithFries, {"RawChicken", "*ChickenCooking", "Fries"}},
+              {JuiceGlass, {}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -233,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
     {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
-    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24}};
+    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Sausages", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

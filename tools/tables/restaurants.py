@@ -488,4 +488,76 @@ DESSERT = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT]
+SAUSAGES = Restaurant(
+    scene="Sausages",
+    csv_name="Sausages",
+    equipment={
+        "juice": 2, "rice": 3, "chicken": 5, "mash": 7, "onion": 9, "asparagus": 12, "potato": 15, "fries": 18,
+    },
+    dishes=[
+        Dish("SimpleSausages", []),
+        Dish("SausagesWithRice", ["rice"]),
+        Dish("SausagesWithMashedPotato", ["mash"]),
+        Dish("SausagesWithAsparagus", ["asparagus"]),
+        Dish("SimpleChicken", ["chicken"]),
+        Dish("ChickenWithOnion", ["chicken", "onion"]),
+        Dish("ChickenWithPotato", ["chicken", "potato"]),
+        Dish("ChickenWithFries", ["chicken", "fries"]),
+        Dish("JuiceGlass", ["juice"], side=True),
+    ],
+    timers={"Sausages_SausagesPan": (5, 4, 3), "Sausages_ChickenPan": (6, 4.5, 3.5), "Sausages_Juicer": (5, 4, 3)},
+    purchases=[
+        *upgrades("Sausages_Pan1", (150, 3), (700, 19)),
+        *buy("Sausages_", "Sausages_Pan2", 300, 4),
+        *upgrades("Sausages_Pan2", (400, 13), (800, 25), "Sausages_Sausages_Pan2;1"),
+        *buy("Sausages_", "Sausages_Pan3", 700, 17, "Sausages_Sausages_Pan2;1"),
+        *upgrades("Sausages_Pan3", (850, 24), (3000, NEVER), "Sausages_Sausages_Pan3;1"),
+        *upgrades("Sausages_Chicken_Pan1", (250, 7), (750, 22), equipment="chicken"),
+        *buy("Sausages_", "Sausages_Chicken_Pan2", 450, 8, equipment="chicken"),
+        *upgrades("Sausages_Chicken_Pan2", (550, 16), (850, 28), "Sausages_Sausages_Chicken_Pan2;1", "chicken"),
+        *buy("Sausages_", "Sausages_Chicken_Pan3", 850, 23, "Sausages_Sausages_Chicken_Pan2;1", "chicken"),
+        *upgrades("Sausages_Chicken_Pan3", (950, 29), (3200, NEVER), "Sausages_Sausages_Chicken_Pan3;1", "chicken"),
+        *upgrades("Sausages_Juicer", (300, 5), (750, 15), equipment="juice"),
+        *buy_in_turn("Sausages_", [("Sausages_Plate2", 150, 2), ("Sausages_Plate3", 500, 10)]),
+        *buy_in_turn("Sausages_", [("Sausages_Chicken_Plate2", 300, 9), ("Sausages_Chicken_Plate3", 650, 17)]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(650, 4, 2, 12), TeamLevel(1100, 6, 4, 20), TeamLevel(1600, 9, 6, 27)],
+    coins_per_dish=28,
+    seconds_per_dish=(3.3, 2.0),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Dishes customers easy
+         8 Combos customers normal  +EasyCombo
+         9 Likes  timer     normal  DontThrowAway
+        10 Coins  customers easy
+        11 Dishes timer     normal  DontBurn +BurnProofer video
+        12 Coins  customers hard    +DoubleCoins video
+        13 Dishes customers easy    queue
+        14 Likes  timer     easy
+        15 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES]

@@ -23,7 +23,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::Dessert, dessertResturant, "restaurant_dessert", CurrentLevelOfGameForDessert, "restaurants/dessert",
      "DessertRestaurantJob", true},
     {RestaurantId::Sausages, sausagesResturant, "restaurant_sausages", CurrentLevelOfGameForSausages,
-     "restaurants/sausages", "Sausages Restaurant: Job"},
+     "restaurants/sausages", "Sausages Restaurant: Job", true},
     {RestaurantId::Ribs, ribsResturant, "restaurant_ribs", CurrentLevelOfGameForRibs, "restaurants/ribs",
      "Ribs Restaurant: Job"},
     {RestaurantId::DuckAndDonuts, duckRestaurant, "restaurant_duck", CurrentLevelOfGameForDucks, "restaurants/duck",
