@@ -47,7 +47,7 @@ SpotRulePtr DuckPlates() {
 std::shared_ptr<const SharedSpots> DuckFryingSpots() {
     // Saves hold this count under the kitchen's prefix with no separator.
     constexpr int kSpotsPerFryer = 2;
-    return SharedSpotCounter("FryingSpots", std::string(Constant::DUCK) + "FryerSpot", kSpotsPerFryer);
+    return SharedSpotCounter("Basins", std::string(Constant::DUCK) + "FryerSpot", kSpotsPerFryer);
 }
 
 SpotRulePtr DuckDonutPlates() {

@@ -61,7 +61,7 @@ void AddSauces(Kitchen& kitchen, PlateRack& ducks) {
 void AddStove(Kitchen& kitchen, PlateRack& ducks) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {"stove", {7.f, -2.3f}});
-    auto& pans = counter.AddChild("Pans").Add<SpotList>();
+    auto& pans = counter.AddChild("DuckPans").Add<SpotList>();
     constexpr DucksItem kStations[]{Duck_DuckPan1, Duck_DuckPan2, Duck_DuckPan3};
     const int usable = DuckPans()->Count();
     for (const SpotPlace& place : kPans) {
@@ -121,7 +121,7 @@ void AddFryer(Kitchen& kitchen, Object& group, SpotList& spots, int usable, Duck
 
 void AddDonutLine(Kitchen& kitchen) {
     Object& group = kitchen.AddEquipment("donut", kFryers[0], {"decor_crates", {-3.6f, -2.2f}});
-    auto& spots = group.AddChild("FryingSpots").Add<SpotList>();
+    auto& spots = group.AddChild("Basins").Add<SpotList>();
     const int usable = DuckFryingSpots()->Count();
     AddFryer(kitchen, group, spots, usable, Duck_DonutFryer1, kFryers[0]);
     // The second fryer stands there once bought, or once the count reaches its basins.
