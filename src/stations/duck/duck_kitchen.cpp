@@ -27,20 +27,20 @@ constexpr const char* kWhite = "White";
 
 constexpr float kPlateScale = 0.9f;
 constexpr SpotPlace kDuckPlates[]{
-    {{1.f, -1.45f}, kPlateScale}, {{2.65f, -1.45f}, kPlateScale}, {{4.3f, -1.45f}, kPlateScale}};
+    {{0.05f, -1.45f}, kPlateScale}, {{1.9f, -1.45f}, kPlateScale}, {{3.75f, -1.45f}, kPlateScale}};
 // Pans further back are smaller.
 constexpr SpotPlace kPans[]{{{6.05f, -2.95f}, 1.05f}, {{7.95f, -2.95f}, 1.05f}, {{7.f, -1.45f}, 0.92f}};
 constexpr SpotPlace kDonutPlates[]{{{-5.2f, -3.1f}, 0.85f}, {{-3.6f, -3.1f}, 0.85f}, {{-2.f, -3.1f}, 0.85f}};
 
 /// Both fryers stand in the back row, the second to the right of the first.
-constexpr Vec2 kFryers[]{{-5.f, -1.5f}, {-2.2f, -1.5f}};
+constexpr Vec2 kFryers[]{{-5.1f, -1.5f}, {-2.35f, -1.5f}};
 constexpr float kFryerScale = 0.7f;
 /// The two basins of a fryer, from its middle.
 constexpr Vec2 kBasins[]{{-0.63f, 0.13f}, {0.63f, 0.13f}};
 constexpr Vec2 kLidOffset{0.05f, 0.03f};
 
 PlateRack& AddDuckPlates(Kitchen& kitchen) {
-    kitchen.AddPicture(kitchen.Counter(), {"board", {2.65f, -1.85f}});
+    kitchen.AddPicture(kitchen.Counter(), {"board", {1.9f, -1.85f}});
     // A duck leaves its plate for the next one as soon as it flies to the customer.
     const PlateTraits ducks{.name = "Duck",
                             .recipes = {{kDuck, Dish::SimpleDuck},
@@ -53,9 +53,9 @@ PlateRack& AddDuckPlates(Kitchen& kitchen) {
 
 void AddSauces(Kitchen& kitchen, PlateRack& ducks) {
     constexpr float kRow = -3.3f;
-    kitchen.AddIngredient("orange", kOrange, ducks, {"boat_orange", {1.f, kRow}}, "boat_closed");
-    kitchen.AddIngredient("broccoli", kBroccoli, ducks, {"boat_broccoli", {2.65f, kRow}}, "boat_closed");
-    kitchen.AddIngredient("cheese", kCheese, ducks, {"boat_cheese", {4.3f, kRow}}, "boat_closed");
+    kitchen.AddIngredient("orange", kOrange, ducks, {"boat_orange", {0.15f, kRow}}, "boat_closed");
+    kitchen.AddIngredient("broccoli", kBroccoli, ducks, {"boat_broccoli", {1.9f, kRow}}, "boat_closed");
+    kitchen.AddIngredient("cheese", kCheese, ducks, {"boat_cheese", {3.65f, kRow}}, "boat_closed");
 }
 
 void AddStove(Kitchen& kitchen, PlateRack& ducks) {
@@ -128,7 +128,7 @@ void AddDonutLine(Kitchen& kitchen) {
     if (StationOf(Duck_DonutFryer2).IsBought() || usable > std::ssize(kBasins)) {
         AddFryer(kitchen, group, spots, usable, Duck_DonutFryer2, kFryers[1]);
     } else {
-        kitchen.AddPicture(group, {"decor_jars", {-2.2f, -1.6f}, 0.9f});
+        kitchen.AddPicture(group, {"decor_jars", {-2.35f, -1.6f}, 0.9f});
     }
     spots.GetObject().SetAsLastSibling();
 
