@@ -38,8 +38,9 @@ ShopGroup DonutPlates() {
                                .dishes = {{"duck/dish_DonutWithPinkSauce", {0, 40}, 0.9f}},
                                .layout = GroupLayout::OneTile,
                                .countsKey = "shop_donut_plates",
-                               .name = "{shop_donut_plate} #",
-                               .buyHeading = "{UnlockDonutPlate#}"});
+                               .name = "{shop_donut_plate} #"});
+    plates.items.at(0).buyHeading = "{UnlockDonutPlate2}";
+    plates.items.at(1).buyHeading = "{UnlockDonutPlate3}";
     for (ShopItem& item : plates.items) item.equipment = kDonutLine;
     return plates;
 }
