@@ -17,6 +17,7 @@ KitchenRecord BreakfastKitchen();
 KitchenRecord LunchKitchen();
 KitchenRecord DessertKitchen();
 KitchenRecord SausagesKitchen();
+KitchenRecord DuckKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

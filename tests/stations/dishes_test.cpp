@@ -235,6 +235,22 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {ChickenWithFries, {"RawChicken", "*ChickenCooking", "Fries"}},
               {JuiceGlass, {}}});
      }},
+    {"Duck&Donuts",
+     [](Dishes& test) {
+         using enum Items::DucksItem;
+         test.Open(kDuck);
+         // A glaze leaves a duck as it is, a sauce a donut, and a dish takes one topping only.
+         test.ServeAll<Items::DucksItem>(
+             {{SimpleDuck, {"RawDuck", "*DuckCooking", "Chocolate"}},
+              {DuckWithOrangeSauce, {"RawDuck", "*DuckCooking", "OrangeSauce", "CheeseSauce"}},
+              {DuckWithBroccoliSauce, {"RawDuck", "*DuckCooking", "BroccoliSauce"}},
+              {DuckWithCheeseSauce, {"RawDuck", "*DuckCooking", "CheeseSauce", "OrangeSauce"}},
+              {SimpleDonut, {"RawDonut", "*DonutFrying", "OrangeSauce"}},
+              {DonutWithChocSauce, {"RawDonut", "*DonutFrying", "Chocolate", "White"}},
+              {DonutWithPinkSauce, {"RawDonut", "*DonutFrying", "Pink", "Chocolate"}},
+              {DonutWithWhiteSauce, {"RawDonut", "*DonutFrying", "White"}},
+              {Juice, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -248,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
-    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Sausages", 21}};
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},     {"BreakFast", 21},
+    {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

@@ -138,7 +138,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
                        {kBreakfast, "RawCroissant", "BakingCroissant", 1},
                        {kLunch, "RawSpaghetti", "SpaghettiCooking", 0},
                        {kDessert, "RawPancake", "PancakeFrying", 0},
-                       {kSausages, "RawChicken", "ChickenCooking", 0}};
+                       {kSausages, "RawChicken", "ChickenCooking", 0},
+                       {kDuck, "RawDuck", "DuckCooking", 0}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
         const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });

@@ -560,4 +560,77 @@ SAUSAGES = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES]
+DUCK = Restaurant(
+    scene="Duck&Donuts",
+    csv_name="Duck&Donuts",
+    equipment={
+        "orange": 2, "juice": 3, "donut": 5, "chocolate": 7, "broccoli": 9,
+        "pink": 12, "cheese": 15, "white": 18,
+    },
+    dishes=[
+        Dish("SimpleDuck", []),
+        Dish("DuckWithOrangeSauce", ["orange"]),
+        Dish("DuckWithBroccoliSauce", ["broccoli"]),
+        Dish("DuckWithCheeseSauce", ["cheese"]),
+        Dish("SimpleDonut", ["donut"]),
+        Dish("DonutWithChocSauce", ["donut", "chocolate"]),
+        Dish("DonutWithPinkSauce", ["donut", "pink"]),
+        Dish("DonutWithWhiteSauce", ["donut", "white"]),
+        Dish("Juice", ["juice"], side=True),
+    ],
+    timers={"Duck_DuckPan": (5, 4.5, 3.5), "Duck_Juicer": (4, 3.5, 3), "Duck_DonutFryer": (4.5, 4, 3)},
+    purchases=[
+        *upgrades("Duck_DuckPan1", (350, 6), (900, 20)),
+        *buy("_Duck", "Duck_DuckPan2", 400, 4),
+        *upgrades("Duck_DuckPan2", (400, 21), (950, 28), "_DuckDuck_DuckPan2;1"),
+        *buy("_Duck", "Duck_DuckPan3", 800, 19, "_DuckDuck_DuckPan2;1"),
+        *upgrades("Duck_DuckPan3", (550, 23), (1100, 29), "_DuckDuck_DuckPan3;1"),
+        *upgrades("Duck_Juicer", (300, 9), (750, 17), equipment="juice"),
+        # The first upgrade of each fryer, and buying the second, each open one more frying spot.
+        *upgrades("Duck_DonutFryer1", (500, 8), (1100, 26), equipment="donut"),
+        *buy("_Duck", "Duck_DonutFryer2", 700, 13, "_DuckFryerSpot;2", "donut"),
+        *upgrades("Duck_DonutFryer2", (750, 18), (1300, NEVER), "_DuckDuck_DonutFryer2;1", "donut"),
+        *buy_in_turn("_Duck", [("Duck_DuckPlate2", 250, 2), ("Duck_DuckPlate3", 700, 15)]),
+        *buy("_Duck", "Duck_DonutPlate2", 450, 10, equipment="donut"),
+        *buy("_Duck", "Duck_DonutPlate3", 800, 24, "_DuckDuck_DonutPlate2;1", "donut"),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(550, 4, 2, 10), TeamLevel(850, 6, 4, 18), TeamLevel(1300, 9, 6, 26)],
+    coins_per_dish=24,
+    seconds_per_dish=(3.0, 1.9),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes timer     normal  DontThrowAway
+         6 Coins  customers easy
+         7 Dishes customers hard    +InstantCook video
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     normal  DontBurn +BurnProofer video
+        10 Likes  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Dishes customers easy
+        14 Likes  timer     normal
+        15 Coins  timer     extreme DontLoseOrder +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal
+        27 Likes  customers normal  DontLoseOrder video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, DUCK]

@@ -13,6 +13,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::lunchResturant) return EnumNameList(LunchItem{});
     if (sceneName == Constant::dessertResturant) return EnumNameList(DessertItem{});
     if (sceneName == Constant::sausagesResturant) return EnumNameList(SausagesItem{});
+    if (sceneName == Constant::duckRestaurant) return EnumNameList(DucksItem{});
     return {};
 }
 

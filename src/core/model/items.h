@@ -38,6 +38,9 @@ NAMED_ENUM(DessertItem, SimplePancakes, SimplePancakesWithPinkSauce, SimplePanca
 NAMED_ENUM(SausagesItem, SimpleSausages, SausagesWithAsparagus, SausagesWithRice, SausagesWithMashedPotato,
            SimpleChicken, ChickenWithFries, ChickenWithPotato, ChickenWithOnion, JuiceGlass, UnwantedOrder);
 
+NAMED_ENUM(DucksItem, SimpleDuck, DuckWithOrangeSauce, DuckWithBroccoliSauce, DuckWithCheeseSauce, Juice, SimpleDonut,
+           DonutWithChocSauce, DonutWithPinkSauce, DonutWithWhiteSauce, U);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

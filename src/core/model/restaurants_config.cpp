@@ -27,7 +27,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::Ribs, ribsResturant, "restaurant_ribs", CurrentLevelOfGameForRibs, "restaurants/ribs",
      "Ribs Restaurant: Job"},
     {RestaurantId::DuckAndDonuts, duckRestaurant, "restaurant_duck", CurrentLevelOfGameForDucks, "restaurants/duck",
-     "DuckRestaurantJob"},
+     "DuckRestaurantJob", true},
     {RestaurantId::FishAndBurger, fishburgerRestaurant, "restaurant_fish_burger", CurrentLevelOfGameForFishBurger,
      "restaurants/fish_burger", "Fish&BurgerRestaurantJob"},
     {RestaurantId::French, frenchRestaurant, "restaurant_french", CurrentLevelOfGameForFrench, "restaurants/french",

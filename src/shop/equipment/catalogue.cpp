@@ -17,7 +17,7 @@ int ShopGroup::CountWith(size_t index) const {
 const std::vector<ShopCatalogue>& ShopCatalogues() {
     static const std::vector<ShopCatalogue> all{BurgerCatalogue(),  DonutCatalogue(),     FishCatalogue(),
                                                 HotDogCatalogue(),  BreakfastCatalogue(), LunchCatalogue(),
-                                                DessertCatalogue(), SausagesCatalogue()};
+                                                DessertCatalogue(), SausagesCatalogue(),  DuckCatalogue()};
     return all;
 }
 

@@ -12,6 +12,7 @@ ShopCatalogue BreakfastCatalogue();
 ShopCatalogue LunchCatalogue();
 ShopCatalogue DessertCatalogue();
 ShopCatalogue SausagesCatalogue();
+ShopCatalogue DuckCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
