@@ -16,6 +16,7 @@ KitchenRecord HotDogKitchen();
 KitchenRecord BreakfastKitchen();
 KitchenRecord LunchKitchen();
 KitchenRecord DessertKitchen();
+KitchenRecord RibsKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

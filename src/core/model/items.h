@@ -35,6 +35,9 @@ NAMED_ENUM(DessertItem, SimplePancakes, SimplePancakesWithPinkSauce, SimplePanca
            PinkSugarCottonCandyWithChocoletCream, BlueSugarCottonCandyWithPinkCandies,
            BrownSugarCottonCandyWithBlackCandies, Tea, UnwantedOrder);
 
+NAMED_ENUM(RibsItem, SimpleRibs, RibsWithOnion, RibsWithSalad, RibsWithPotato, SimpleWaffle, WaffleWithBanana,
+           WaffleWithStrawberries, WaffleWithBananaWithChocolate, WaffleWithStrawberriesWithVanila, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 
