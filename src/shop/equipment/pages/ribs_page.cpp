@@ -8,10 +8,10 @@ using enum RibsItem;
 
 /// The one oven, which is always there: its upgrades open its second and third spot, shown as ribs on the grate.
 ShopItem Oven() {
-    constexpr Vec2 kSpots[]{{-70, -10}, {0, -10}, {70, -10}};
+    constexpr Vec2 kSpots[]{{-160, -30}, {0, -30}, {160, -30}};
     ItemPicture picture{{"ribs/oven_#"}};
     for (int spot = 0; spot < std::ssize(kSpots); ++spot) {
-        picture.push_back({.sprite = "ribs/ribs_cooked", .at = kSpots[spot], .scale = 0.45f, .from = spot});
+        picture.push_back({.sprite = "ribs/ribs_cooked", .at = kSpots[spot], .scale = 1.1f, .from = spot});
     }
     return {.station = StationOf(Ribs_Oven_Spot2),
             .name = "{shop_ribs_oven}",
