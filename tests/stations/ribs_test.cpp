@@ -1,8 +1,9 @@
 // What sets the smokehouse apart: one oven whose cook time and spot keys serve every spot, and waffle makers whose
-// lids show whether they are baking.
+// lids show whether they are baking, however a waffle leaves.
 
 #include "core/model/app_model.h"
 #include "core/save/gprefs.h"
+#include "level/engine/level_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/ribs/ribs_item.h"
 #include "support/kitchen_test.h"
@@ -63,6 +64,14 @@ TEST_F(Ribs, AWaffleMakersLidIsOpenOnlyWhileAWaffleBakesInIt) {
     Wait(1);
     EXPECT_TRUE(lidShut()) << "the burnt waffle went to the bin";
     EXPECT_EQ(throws, 1);
+
+    // A continue clears a burnt waffle away, and the maker that it leaves is shown shut as well.
+    Tap("RawWaffle");
+    AwaitState("WaffleCooking", overCooked);
+    GetEvent<DestroyAllItemInRestaurant>().InvokeForGlobal();
+    Wait(0.1f);
+    EXPECT_EQ(CountOf("WaffleCooking"), 0);
+    EXPECT_TRUE(lidShut()) << "the continue cleared the burnt waffle";
 }
 
 }  // namespace
