@@ -10,7 +10,7 @@ namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
     return {BurgerKitchen(), DonutKitchen(),   FishKitchen(),     HotDogKitchen(), BreakfastKitchen(),
-            LunchKitchen(),  DessertKitchen(), SausagesKitchen(), DuckKitchen()};
+            LunchKitchen(),  DessertKitchen(), SausagesKitchen(), DuckKitchen(),   RibsKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

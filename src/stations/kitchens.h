@@ -18,6 +18,7 @@ KitchenRecord LunchKitchen();
 KitchenRecord DessertKitchen();
 KitchenRecord SausagesKitchen();
 KitchenRecord DuckKitchen();
+KitchenRecord RibsKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

@@ -1,5 +1,7 @@
 // The shop played by taps, from the lobby and on into the next level.
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/model/app_model.h"
@@ -108,6 +110,8 @@ struct ShoppingList {
     std::vector<Purchase> purchases;
     /// A machine whose drink a customer is served.
     const char* drink = "Juicer";
+    /// For a kitchen without a drink: the dish that a customer is served instead.
+    std::optional<int> dish;
 };
 
 class EveryPurchase : public ShopJourney, public testing::WithParamInterface<KitchenRecord> {
@@ -201,7 +205,7 @@ TEST_P(EveryPurchase, OfATeamLevelMakesCustomersWaitLongerAndTipMore) {
         EXPECT_GT(stats.CoinsEarn, std::exchange(before.CoinsEarn, stats.CoinsEarn));
 
         StartLevel();
-        Order(The<MealCreator>(List().drink).CupItemType());
+        Order(List().dish ? *List().dish : The<MealCreator>(List().drink).CupItemType());
         WaiterModel& customer = Level().WaitingCustomers().at(0)->Model();
         customer.SetTimeFrozen(false);
         customer.Update(1);
@@ -420,6 +424,21 @@ const ShoppingList kShoppingLists[]{
       {"Duck_DonutPlate3", "DonutPlates", 3},
       {"Duck_Juicer", "Glasses", 2},
       {"Duck_Juicer", "Glasses", 3}}},
+    {kRibs,
+     {{"Ribs_Oven_Spot2", {"RawRibs"}}, {"Waffle_Maker1", {"RawWaffle"}}, {"Waffle_Maker2", {"RawWaffle", 2}}},
+     {{"Ribs_Plate2", "RibsPlates", 2},
+      {"Ribs_Plate3", "RibsPlates", 3},
+      {"Waffle_Maker1", "WaffleMakers", 1},
+      {"Waffle_Maker1", "WaffleMakers", 1},
+      {"Waffle_Maker2", "WaffleMakers", 2},
+      {"Waffle_Maker2", "WaffleMakers", 2},
+      {"Waffle_Maker2", "WaffleMakers", 2},
+      // The oven's upgrades open its second and then its third spot.
+      {"Ribs_Oven_Spot2", "OvenSpots", 2},
+      {"Ribs_Oven_Spot2", "OvenSpots", 3},
+      {"Waffle_Plate2", "WafflePlates", 2}},
+     nullptr,
+     static_cast<int>(Items::RibsItem::SimpleRibs)},
 };
 const ShoppingList& EveryPurchase::List() {
     const auto list = std::ranges::find(kShoppingLists, GetParam().sceneName,

@@ -251,6 +251,23 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {DonutWithWhiteSauce, {"RawDonut", "*DonutFrying", "White"}},
               {Juice, {"Juicer"}}});
      }},
+    {"Ribs",
+     [](Dishes& test) {
+         using enum Items::RibsItem;
+         test.Open(kRibs);
+         // Ribs take one side only; a sauce goes only onto the fruit that it is made for, and never onto a bare waffle.
+         test.ServeAll<Items::RibsItem>(
+             {{SimpleRibs, {"RawRibs", "*RibsCooking"}},
+              {RibsWithOnion, {"RawRibs", "*RibsCooking", "Onion", "Salad"}},
+              {RibsWithSalad, {"RawRibs", "*RibsCooking", "Salad", "Potato"}},
+              {RibsWithPotato, {"RawRibs", "*RibsCooking", "Potato", "Onion"}},
+              {SimpleWaffle, {"RawWaffle", "*WaffleCooking", "Chocolate", "Vanila"}},
+              {WaffleWithBanana, {"RawWaffle", "*WaffleCooking", "Banana", "Vanila", "Strawberry"}},
+              {WaffleWithStrawberries, {"RawWaffle", "*WaffleCooking", "Strawberry", "Chocolate", "Banana"}},
+              {WaffleWithBananaWithChocolate, {"RawWaffle", "*WaffleCooking", "Banana", "Chocolate", "Vanila"}},
+              {WaffleWithStrawberriesWithVanila,
+               {"RawWaffle", "*WaffleCooking", "Strawberry", "Vanila", "Chocolate"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -264,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},     {"BreakFast", 21},
-    {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}};
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},      {"BreakFast", 21},
+    {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}, {"Ribs", 24}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

@@ -633,4 +633,71 @@ DUCK = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, DUCK]
+RIBS = Restaurant(
+    scene="Ribs",
+    csv_name="Ribs",
+    equipment={
+        "onion": 2, "waffle": 3, "banana": 5, "potato": 7, "chocolate": 9, "strawberry": 12, "salad": 15,
+        "vanila": 18,
+    },
+    dishes=[
+        Dish("SimpleRibs", []),
+        Dish("RibsWithOnion", ["onion"]),
+        Dish("RibsWithSalad", ["salad"]),
+        Dish("RibsWithPotato", ["potato"]),
+        Dish("SimpleWaffle", ["waffle"]),
+        Dish("WaffleWithBanana", ["waffle", "banana"]),
+        Dish("WaffleWithStrawberries", ["waffle", "strawberry"]),
+        Dish("WaffleWithBananaWithChocolate", ["waffle", "banana", "chocolate"]),
+        Dish("WaffleWithStrawberriesWithVanila", ["waffle", "strawberry", "vanila"]),
+    ],
+    timers={"Ribs_RibsGrill": (5, 4, 3.5), "Ribs_Waffle": (4.5, 3.5, 3)},
+    purchases=[
+        # The oven is one station: its upgrades open its second and third spot.
+        *upgrades("Ribs_Oven_Spot2", (250, 3), (900, 17)),
+        *buy_in_turn("Ribs_", [("Ribs_Plate2", 150, 2), ("Ribs_Plate3", 500, 14)]),
+        *upgrades("Waffle_Maker1", (250, 7), (850, 23), equipment="waffle"),
+        *buy("Ribs_", "Waffle_Maker2", 600, 12, equipment="waffle"),
+        *upgrades("Waffle_Maker2", (700, 19), (1300, NEVER), "Ribs_Waffle_Maker2;1", "waffle"),
+        *buy("Ribs_", "Waffle_Plate2", 200, 5, equipment="waffle"),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(650, 4, 2, 11), TeamLevel(1000, 6, 4, 21), TeamLevel(1500, 9, 6, 27)],
+    coins_per_dish=26,
+    seconds_per_dish=(3.4, 2.0),
+    patience=(34, 22),
+    length=(55, 115),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes timer     normal  DontThrowAway
+         6 Coins  customers easy
+         7 Dishes customers hard    +InstantCook video
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     easy
+        10 Likes  timer     hard    DontBurn +BurnProofer video
+        11 Coins  customers easy
+        12 Dishes customers normal  queue
+        13 Coins  timer     normal  DontLoseOrder video
+        14 Likes  customers easy
+        15 Dishes timer     hard    +InstantCook video
+        16 Coins  customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Dishes customers normal  DontBurn +BurnProofer
+        19 Likes  timer     easy
+        20 Coins  timer     extreme +DoubleCoins video
+        21 Dishes customers easy
+        22 Coins  customers normal  DontThrowAway queue
+        23 Likes  timer     normal  video
+        24 Dishes timer     easy
+        25 Combos customers hard    +EasyCombo video
+        26 Coins  customers easy
+        27 Likes  timer     normal  DontLoseOrder
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK]

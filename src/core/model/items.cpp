@@ -14,6 +14,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::dessertResturant) return EnumNameList(DessertItem{});
     if (sceneName == Constant::sausagesResturant) return EnumNameList(SausagesItem{});
     if (sceneName == Constant::duckRestaurant) return EnumNameList(DucksItem{});
+    if (sceneName == Constant::ribsResturant) return EnumNameList(RibsItem{});
     return {};
 }
 

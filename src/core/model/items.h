@@ -41,6 +41,9 @@ NAMED_ENUM(SausagesItem, SimpleSausages, SausagesWithAsparagus, SausagesWithRice
 NAMED_ENUM(DucksItem, SimpleDuck, DuckWithOrangeSauce, DuckWithBroccoliSauce, DuckWithCheeseSauce, Juice, SimpleDonut,
            DonutWithChocSauce, DonutWithPinkSauce, DonutWithWhiteSauce, U);
 
+NAMED_ENUM(RibsItem, SimpleRibs, RibsWithOnion, RibsWithSalad, RibsWithPotato, SimpleWaffle, WaffleWithBanana,
+           WaffleWithStrawberries, WaffleWithBananaWithChocolate, WaffleWithStrawberriesWithVanila, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

@@ -25,7 +25,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::Sausages, sausagesResturant, "restaurant_sausages", CurrentLevelOfGameForSausages,
      "restaurants/sausages", "Sausages Restaurant: Job", true},
     {RestaurantId::Ribs, ribsResturant, "restaurant_ribs", CurrentLevelOfGameForRibs, "restaurants/ribs",
-     "Ribs Restaurant: Job"},
+     "Ribs Restaurant: Job", true},
     {RestaurantId::DuckAndDonuts, duckRestaurant, "restaurant_duck", CurrentLevelOfGameForDucks, "restaurants/duck",
      "DuckRestaurantJob", true},
     {RestaurantId::FishAndBurger, fishburgerRestaurant, "restaurant_fish_burger", CurrentLevelOfGameForFishBurger,

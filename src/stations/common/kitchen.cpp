@@ -117,13 +117,14 @@ Spot Kitchen::MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) con
     return spot;
 }
 
-void Kitchen::AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat,
-                             const Prop& pan) const {
+void Kitchen::AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat, const Prop& pan,
+                             const Prop& whileFree) const {
     Spot spot = MakeSpot(list, place, pan);
     spot.station = station;
     spot.whileTaken = AddPicture(spot.spawnPoint, heat);
     spot.whileTaken->SetAsFirstSibling();
     spot.whileTaken->Add<Flicker>();
+    if (!whileFree.sprite.empty()) spot.whileFree = AddPicture(spot.spawnPoint, whileFree);
     list.AddSpot(std::move(spot));
 }
 

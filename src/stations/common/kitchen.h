@@ -44,9 +44,10 @@ public:
     /// A cover with a padlock over a spot that has not been bought.
     Object& AddCover(Object& parent, const Prop& cover) const;
 
-    /// Adds a place to cook on, where `heat` flickers under the food and the `pan`, if there is one.
-    void AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat,
-                        const Prop& pan = {}) const;
+    /// Adds a place to cook on, where `heat` flickers under the food and the `pan`, if there is one. `whileFree`, if
+    /// given, shows only while nothing cooks there, as a shut lid does.
+    void AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat, const Prop& pan = {},
+                        const Prop& whileFree = {}) const;
     /// The first `count` of `places`.
     SpotList& AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
                        const Prop& fixture) const;

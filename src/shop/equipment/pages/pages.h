@@ -13,6 +13,7 @@ ShopCatalogue LunchCatalogue();
 ShopCatalogue DessertCatalogue();
 ShopCatalogue SausagesCatalogue();
 ShopCatalogue DuckCatalogue();
+ShopCatalogue RibsCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
