@@ -16,6 +16,7 @@ KitchenRecord HotDogKitchen();
 KitchenRecord BreakfastKitchen();
 KitchenRecord LunchKitchen();
 KitchenRecord DessertKitchen();
+KitchenRecord FishBurgerKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

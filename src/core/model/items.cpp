@@ -12,6 +12,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::breakfastResturant) return EnumNameList(BreakfastItem{});
     if (sceneName == Constant::lunchResturant) return EnumNameList(LunchItem{});
     if (sceneName == Constant::dessertResturant) return EnumNameList(DessertItem{});
+    if (sceneName == Constant::fishburgerRestaurant) return EnumNameList(FishBurgerItems{});
     return {};
 }
 

@@ -35,6 +35,9 @@ NAMED_ENUM(DessertItem, SimplePancakes, SimplePancakesWithPinkSauce, SimplePanca
            PinkSugarCottonCandyWithChocoletCream, BlueSugarCottonCandyWithPinkCandies,
            BrownSugarCottonCandyWithBlackCandies, Tea, UnwantedOrder);
 
+NAMED_ENUM(FishBurgerItems, SimpleFish, FishWithRice, FishWithSalad, FishWithGreenBeans, Coffee, SimpleBurger,
+           BurgerWithTomatoes, BurgerWithOnions, BurgerWithCucumber, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

@@ -15,9 +15,9 @@ int ShopGroup::CountWith(size_t index) const {
 }
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
-    static const std::vector<ShopCatalogue> all{BurgerCatalogue(), DonutCatalogue(),     FishCatalogue(),
-                                                HotDogCatalogue(), BreakfastCatalogue(), LunchCatalogue(),
-                                                DessertCatalogue()};
+    static const std::vector<ShopCatalogue> all{BurgerCatalogue(),  DonutCatalogue(),     FishCatalogue(),
+                                                HotDogCatalogue(),  BreakfastCatalogue(), LunchCatalogue(),
+                                                DessertCatalogue(), FishBurgerCatalogue()};
     return all;
 }
 

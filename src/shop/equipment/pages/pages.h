@@ -11,6 +11,7 @@ ShopCatalogue HotDogCatalogue();
 ShopCatalogue BreakfastCatalogue();
 ShopCatalogue LunchCatalogue();
 ShopCatalogue DessertCatalogue();
+ShopCatalogue FishBurgerCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
