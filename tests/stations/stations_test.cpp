@@ -137,7 +137,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
                        {kHotDog, "RawSausage", "Sausage", 0},
                        {kBreakfast, "RawCroissant", "BakingCroissant", 1},
                        {kLunch, "RawSpaghetti", "SpaghettiCooking", 0},
-                       {kDessert, "RawPancake", "PancakeFrying", 0}};
+                       {kDessert, "RawPancake", "PancakeFrying", 0},
+                       {kFishBurger, "RawPatty", "PattyCooking", 0}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
         const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });

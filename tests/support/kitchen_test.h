@@ -55,6 +55,7 @@ inline constexpr KitchenLevel kHotDog{"HotDog", 25};
 inline constexpr KitchenLevel kBreakfast{"BreakFast", 27};
 inline constexpr KitchenLevel kLunch{"Lunch", 21};
 inline constexpr KitchenLevel kDessert{"Dessert", 26};
+inline constexpr KitchenLevel kFishBurger{"Fish&Burger", 25};
 
 /// A kitchen played by taps, in a level that never ends and to which only the test's own customers come.
 class KitchenTest : public Journey, public Owner {
