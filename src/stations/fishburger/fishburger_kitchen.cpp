@@ -29,9 +29,9 @@ constexpr float kPanRow = -1.5f;
 constexpr float kFishPlateRow = -3.1f;
 constexpr float kBottomRow = -4.7f;
 
-constexpr SpotPlace kFishPans[]{{{-5.3f, kPanRow}, 0.92f}, {{-3.5f, kPanRow}, 0.92f}, {{-1.7f, kPanRow}, 0.92f}};
+constexpr SpotPlace kFishPans[]{{{-5.3f, kPanRow}, 0.85f}, {{-3.5f, kPanRow}, 0.85f}, {{-1.7f, kPanRow}, 0.85f}};
 constexpr SpotPlace kFishPlates[]{{{-5.3f, kFishPlateRow}}, {{-3.5f, kFishPlateRow}}, {{-1.7f, kFishPlateRow}}};
-constexpr SpotPlace kBunPlates[]{{{0.45f, -1.45f}}, {{2.25f, -1.45f}}, {{4.05f, -1.45f}}};
+constexpr SpotPlace kBunPlates[]{{{0.65f, -1.45f}}, {{2.35f, -1.45f}}, {{4.05f, -1.45f}}};
 // Pans further back are smaller.
 constexpr SpotPlace kPattyPans[]{{{6.05f, -2.95f}, 1.05f}, {{7.95f, -2.95f}, 1.05f}, {{7.f, -1.45f}, 0.92f}};
 
@@ -79,9 +79,9 @@ void AddFishLine(Kitchen& kitchen) {
 }
 
 void AddBurgerLine(Kitchen& kitchen) {
-    constexpr Vec2 kBasket{2.25f, kBottomRow};
+    constexpr Vec2 kBasket{2.35f, kBottomRow};
     Object& group = kitchen.AddEquipment("burger", kBasket, {"decor_lemons", {4.f, -2.6f}});
-    kitchen.AddPicture(group, {"board", {2.25f, -1.85f}});
+    kitchen.AddPicture(group, {"board", {2.35f, -1.85f}});
     // A bare bun is already on its plate as the dish that nobody orders.
     const PlateTraits burgers{.name = "Burger",
                               .recipes = {{kBread, Dish::UnwantedOrder},
@@ -94,9 +94,9 @@ void AddBurgerLine(Kitchen& kitchen) {
     buns.GetObject().SetParent(group);
 
     constexpr float kToppingRow = -3.3f;
-    kitchen.AddIngredient("tomatoes", kTomatoes, buns, {"tub_tomatoes", {0.6f, kToppingRow}}, "tub_closed");
-    kitchen.AddIngredient("onions", kOnions, buns, {"tub_onions", {2.25f, kToppingRow}}, "tub_closed");
-    kitchen.AddIngredient("cucumber", kCucumber, buns, {"tub_cucumber", {3.9f, kToppingRow}}, "tub_closed");
+    kitchen.AddIngredient("tomatoes", kTomatoes, buns, {"tub_tomatoes", {0.65f, kToppingRow}}, "tub_closed");
+    kitchen.AddIngredient("onions", kOnions, buns, {"tub_onions", {2.35f, kToppingRow}}, "tub_closed");
+    kitchen.AddIngredient("cucumber", kCucumber, buns, {"tub_cucumber", {4.05f, kToppingRow}}, "tub_closed");
     kitchen.AddStation(group, kBread, {"bun_basket", kBasket}).Add<IngredientButton>(buns);
 
     kitchen.AddPicture(group, {"stove", {7.f, -2.3f}});
