@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
     {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
-    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Fish&Burger", 26}};
+    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Fish&Burger", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 
