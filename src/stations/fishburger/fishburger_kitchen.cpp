@@ -80,7 +80,7 @@ void AddFishLine(Kitchen& kitchen) {
 
 void AddBurgerLine(Kitchen& kitchen) {
     constexpr Vec2 kBasket{2.35f, kBottomRow};
-    Object& group = kitchen.AddEquipment("burger", kBasket, {"decor_lemons", {4.f, -2.6f}});
+    Object& group = kitchen.AddEquipment("burger", kBasket, {"decor_lemons", {6.9f, -2.5f}});
     kitchen.AddPicture(group, {"board", {2.35f, -1.85f}});
     // A bare bun is already on its plate as the dish that nobody orders.
     const PlateTraits burgers{.name = "Burger",
