@@ -19,6 +19,7 @@ KitchenRecord DessertKitchen();
 KitchenRecord SausagesKitchen();
 KitchenRecord DuckKitchen();
 KitchenRecord RibsKitchen();
+KitchenRecord FishBurgerKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

@@ -268,6 +268,22 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {WaffleWithStrawberriesWithVanila,
                {"RawWaffle", "*WaffleCooking", "Strawberry", "Vanila", "Chocolate"}}});
      }},
+    {"Fish&Burger",
+     [](Dishes& test) {
+         using enum Items::FishBurgerItems;
+         test.Open(kFishBurger);
+         // A vegetable never goes onto a bare bun, and a patty only onto one.
+         test.ServeAll<Items::FishBurgerItems>(
+             {{SimpleFish, {"RawFish", "*FishCooking", "Tomatoes"}},
+              {FishWithRice, {"RawFish", "*FishCooking", "Rice"}},
+              {FishWithSalad, {"RawFish", "*FishCooking", "Salad", "GreenBeans"}},
+              {FishWithGreenBeans, {"RawFish", "*FishCooking", "GreenBeans", "Rice"}},
+              {SimpleBurger, {"Bread", "Onions", "RawPatty", "*PattyCooking", "Rice"}},
+              {BurgerWithTomatoes, {"RawPatty", "Bread", "*PattyCooking", "Tomatoes", "Onions"}},
+              {BurgerWithOnions, {"Bread", "RawPatty", "*PattyCooking", "Onions"}},
+              {BurgerWithCucumber, {"Bread", "RawPatty", "*PattyCooking", "Cucumber", "Tomatoes"}},
+              {Coffee, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -281,8 +297,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},      {"BreakFast", 21},
-    {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}, {"Ribs", 24}};
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
+    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Sausages", 21},
+    {"Duck&Donuts", 26},     {"Ribs", 24},           {"Fish&Burger", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

@@ -700,4 +700,77 @@ RIBS = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK]
+FISHBURGER = Restaurant(
+    scene="Fish&Burger",
+    csv_name="Fish&Burger",
+    equipment={
+        "rice": 2, "juice": 3, "burger": 5, "salad": 7, "tomatoes": 9,
+        "greenBeans": 12, "onions": 15, "cucumber": 19,
+    },
+    dishes=[
+        Dish("SimpleFish", []),
+        Dish("FishWithRice", ["rice"]),
+        Dish("FishWithSalad", ["salad"]),
+        Dish("FishWithGreenBeans", ["greenBeans"]),
+        Dish("SimpleBurger", ["burger"]),
+        Dish("BurgerWithTomatoes", ["burger", "tomatoes"]),
+        Dish("BurgerWithOnions", ["burger", "onions"]),
+        Dish("BurgerWithCucumber", ["burger", "cucumber"]),
+        Dish("Coffee", ["juice"], side=True),
+    ],
+    timers={"FishBurger_FishPan": (5, 4, 3.2), "FishBurger_BurgerPan": (4.5, 3.8, 3), "FishBurger_Coffee": (4.5, 3.5, 3)},
+    purchases=[
+        *upgrades("FishBurger_FishPan_1", (200, 4), (800, 20)),
+        *buy("_FishBurger", "FishBurger_FishPan_2", 300, 3),
+        *upgrades("FishBurger_FishPan_2", (400, 12), (900, 24), "_FishBurgerFishBurger_FishPan_2;1"),
+        *buy("_FishBurger", "FishBurger_FishPan_3", 700, 14, "_FishBurgerFishBurger_FishPan_2;1"),
+        *upgrades("FishBurger_FishPan_3", (600, 22), (1100, 28), "_FishBurgerFishBurger_FishPan_3;1"),
+        *upgrades("FishBurger_BurgerPan_1", (300, 8), (850, 21), equipment="burger"),
+        *buy("_FishBurger", "FishBurger_BurgerPan_2", 450, 7, equipment="burger"),
+        *upgrades("FishBurger_BurgerPan_2", (500, 16), (900, 26), "_FishBurgerFishBurger_BurgerPan_2;1", "burger"),
+        *buy("_FishBurger", "FishBurger_BurgerPan_3", 800, 18, "_FishBurgerFishBurger_BurgerPan_2;1", "burger"),
+        *upgrades("FishBurger_BurgerPan_3", (700, 25), (1200, 29), "_FishBurgerFishBurger_BurgerPan_3;1", "burger"),
+        *upgrades("FishBurger_Coffee", (300, 6), (700, 17), equipment="juice"),
+        *buy_in_turn("_FishBurger", [("FishBurger_FishPlate_2", 200, 2), ("FishBurger_FishPlate_3", 600, 11)]),
+        *buy_in_turn("_FishBurger", [("FishBurger_BurgerPlate_2", 300, 6), ("FishBurger_BurgerPlate_3", 650, 13)]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 11), TeamLevel(1000, 6, 4, 20), TeamLevel(1400, 9, 6, 28)],
+    coins_per_dish=26,
+    seconds_per_dish=(3.2, 2.0),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Dishes customers easy    DontThrowAway
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     normal  DontBurn +BurnProofer video
+        10 Likes  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Dishes customers easy
+        14 Likes  timer     normal  DontLoseOrder
+        15 Coins  timer     extreme +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER]

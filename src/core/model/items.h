@@ -44,6 +44,9 @@ NAMED_ENUM(DucksItem, SimpleDuck, DuckWithOrangeSauce, DuckWithBroccoliSauce, Du
 NAMED_ENUM(RibsItem, SimpleRibs, RibsWithOnion, RibsWithSalad, RibsWithPotato, SimpleWaffle, WaffleWithBanana,
            WaffleWithStrawberries, WaffleWithBananaWithChocolate, WaffleWithStrawberriesWithVanila, UnwantedOrder);
 
+NAMED_ENUM(FishBurgerItems, SimpleFish, FishWithRice, FishWithSalad, FishWithGreenBeans, Coffee, SimpleBurger,
+           BurgerWithTomatoes, BurgerWithOnions, BurgerWithCucumber, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

@@ -29,7 +29,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::DuckAndDonuts, duckRestaurant, "restaurant_duck", CurrentLevelOfGameForDucks, "restaurants/duck",
      "DuckRestaurantJob", true},
     {RestaurantId::FishAndBurger, fishburgerRestaurant, "restaurant_fish_burger", CurrentLevelOfGameForFishBurger,
-     "restaurants/fish_burger", "Fish&BurgerRestaurantJob"},
+     "restaurants/fish_burger", "Fish&BurgerRestaurantJob", true},
     {RestaurantId::French, frenchRestaurant, "restaurant_french", CurrentLevelOfGameForFrench, "restaurants/french",
      "FrenchRestaurantJob"},
     {RestaurantId::Lobster, lobsterRestaurant, "restaurant_lobster", CurrentLevelOfGameForLobster,

@@ -14,6 +14,7 @@ ShopCatalogue DessertCatalogue();
 ShopCatalogue SausagesCatalogue();
 ShopCatalogue DuckCatalogue();
 ShopCatalogue RibsCatalogue();
+ShopCatalogue FishBurgerCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
