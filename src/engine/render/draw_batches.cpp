@@ -12,12 +12,19 @@ void DrawBatches::Begin(Vec2 screenSize) {
 
 void DrawBatches::Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds) {
     const Cells cells = CellsUnder(bounds);
-    const std::uint16_t index = BatchFor(texture, FrontmostIn(cells));
+    const std::uint16_t index = BatchFor(texture, LastUnder(bounds, FrontmostIn(cells), texture));
+    // A polygon may join a batch earlier than one that paints in its cells; those cells still hold the later one.
     for (int row = cells.bottom; row <= cells.top; ++row) {
-        std::fill(frontmost[row].begin() + cells.left, frontmost[row].begin() + cells.right + 1, index);
+        for (int column = cells.left; column <= cells.right; ++column) {
+            frontmost[row][column] = std::max(frontmost[row][column], index);
+        }
     }
 
     Batch& batch = batches[index];
+    batch.area = batch.pieces.empty()
+                     ? bounds
+                     : Rect{glm::min(batch.area.min, bounds.min), glm::max(batch.area.max, bounds.max)};
+    batch.pieces.push_back(bounds);
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
     for (int corner = first + 2; corner < static_cast<int>(batch.vertices.size()); ++corner) {
@@ -40,6 +47,20 @@ std::uint16_t DrawBatches::FrontmostIn(Cells cells) const {
     return index;
 }
 
+// The cells only narrow the search: a cell shared by two polygons whose bounds are apart does not order them.
+std::uint16_t DrawBatches::LastUnder(const Rect& bounds, std::uint16_t frontmost, SDL_Texture* texture) const {
+    std::uint16_t sameTexture = 0;
+    while (sameTexture < used && batches[sameTexture].texture != texture) ++sameTexture;
+    for (std::uint16_t index = frontmost; index > sameTexture; --index) {
+        const Batch& batch = batches[index];
+        if (!batch.area.Overlaps(bounds)) continue;
+        for (const Rect& piece : batch.pieces) {
+            if (piece.Overlaps(bounds)) return index;
+        }
+    }
+    return std::min(frontmost, sameTexture);
+}
+
 std::uint16_t DrawBatches::BatchFor(SDL_Texture* texture, std::uint16_t earliest) {
     for (std::uint16_t index = earliest; index < used; ++index) {
         if (batches[index].texture == texture) return index;
@@ -49,6 +70,7 @@ std::uint16_t DrawBatches::BatchFor(SDL_Texture* texture, std::uint16_t earliest
     batch.texture = texture;
     batch.vertices.clear();
     batch.indices.clear();
+    batch.pieces.clear();
     return static_cast<std::uint16_t>(used++);
 }
 
