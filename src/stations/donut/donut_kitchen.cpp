@@ -4,6 +4,7 @@
 #include "core/save/constant.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
+#include "stations/common/basin_fryers.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
 #include "stations/donut/donut_item.h"
@@ -31,7 +32,7 @@ constexpr SpotPlace kPlates[]{{{-1.4f, -2.1f}, kPlateScale}, {{0.4f, -2.1f}, kPl
                               {{-1.3f, -1}, kPlateScale},    {{0.4f, -1}, kPlateScale},    {{2.1f, -1}, kPlateScale}};
 
 /// The two basins of a fryer, from its middle.
-constexpr Vec2 kBasins[]{{-1.05f, 0.18f}, {1.05f, 0.18f}};
+constexpr std::array<Vec2, 2> kBasins{{{-1.05f, 0.18f}, {1.05f, 0.18f}}};
 constexpr Vec2 kLidOffset{0.07f, 0.04f};
 
 PlateRack& AddPlates(Kitchen& kitchen) {
@@ -63,31 +64,13 @@ void AddToppings(Kitchen& kitchen, PlateRack& plates) {
 }
 
 /// Adds a fryer's two basins to `basins` while it has fewer than `usable`, and covers the rest.
-void AddFryer(Kitchen& kitchen, SpotList& basins, int usable, DonutItem item, Vec2 position) {
-    const Station station = StationOf(item);
-    Object& fryer = kitchen.AddPicture(kitchen.Counter(), {Upgraded("fryer", station), position});
-    for (const Vec2 basin : kBasins) {
-        if (basins.Count() >= usable) {
-            const bool left = basin.x < 0;
-            const Vec2 lid = basin + kLidOffset * Vec2(left ? -1 : 1, 1);
-            kitchen.AddCover(fryer, {"fryer_lid", lid}).Require<SpriteRenderer>().SetFlip(left);
-            continue;
-        }
-        kitchen.AddCookingSpot(basins, {position + basin}, station, {"oil_bubbles"});
-    }
-}
-
 void AddFryingLine(Kitchen& kitchen, PlateRack& plates) {
     Object& counter = kitchen.Counter();
     auto& basins = counter.AddChild("Basins").Add<SpotList>();
-    const int usable = DonutBasins()->Count();
-    AddFryer(kitchen, basins, usable, DONUT_FRYER1, {6.3f, -3.15f});
-    if (StationOf(DONUT_FRYER2).IsBought() || usable > std::ssize(kBasins)) {
-        AddFryer(kitchen, basins, usable, DONUT_FRYER2, {6.3f, -1.35f});
-    } else {
-        kitchen.AddPicture(counter, {"decor_boxes", {6.9f, -1.35f}, 0.9f});
-    }
-    basins.GetObject().SetAsLastSibling();
+    AddBasinFryers(kitchen, counter, basins, DonutBasins()->Count(),
+                   {{{StationOf(DONUT_FRYER1), {6.3f, -3.15f}},
+                     {StationOf(DONUT_FRYER2), {6.3f, -1.35f}, {"decor_boxes", {6.9f, -1.35f}, 0.9f}}}},
+                   {.basins = kBasins, .lidOffset = kLidOffset});
 
     const CookingTraits ring{.name = "DonutFrying",
                              .sprites = "donut/ring",

@@ -4,6 +4,7 @@
 #include "core/save/constant.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
+#include "stations/common/basin_fryers.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
 #include "stations/duck/duck_item.h"
@@ -36,7 +37,7 @@ constexpr SpotPlace kDonutPlates[]{{{-5.2f, -3.1f}, 0.85f}, {{-3.6f, -3.1f}, 0.8
 constexpr Vec2 kFryers[]{{-5.1f, -1.5f}, {-2.35f, -1.5f}};
 constexpr float kFryerScale = 0.7f;
 /// The two basins of a fryer, from its middle.
-constexpr Vec2 kBasins[]{{-0.63f, 0.13f}, {0.63f, 0.13f}};
+constexpr std::array<Vec2, 2> kBasins{{{-0.63f, 0.13f}, {0.63f, 0.13f}}};
 constexpr Vec2 kLidOffset{0.05f, 0.03f};
 
 PlateRack& AddDuckPlates(Kitchen& kitchen) {
@@ -105,32 +106,13 @@ void AddGlazes(Kitchen& kitchen, PlateRack& plates) {
 }
 
 /// Adds a fryer's two basins to `spots` while it has fewer than `usable`, and covers the rest.
-void AddFryer(Kitchen& kitchen, Object& group, SpotList& spots, int usable, DucksItem item, Vec2 position) {
-    const Station station = StationOf(item);
-    Object& fryer = kitchen.AddPicture(group, {Upgraded("fryer", station), position, kFryerScale});
-    for (const Vec2 basin : kBasins) {
-        if (spots.Count() >= usable) {
-            const bool left = basin.x < 0;
-            const Vec2 lid = (basin + kLidOffset * Vec2(left ? -1 : 1, 1)) * (1 / kFryerScale);
-            kitchen.AddCover(fryer, {"fryer_lid", lid}).Require<SpriteRenderer>().SetFlip(left);
-            continue;
-        }
-        kitchen.AddCookingSpot(spots, {position + basin}, station, {"oil_bubbles", {}, kFryerScale});
-    }
-}
-
 void AddDonutLine(Kitchen& kitchen) {
     Object& group = kitchen.AddEquipment("donut", kFryers[0], {"decor_crates", {-3.6f, -2.2f}});
     auto& spots = group.AddChild("Basins").Add<SpotList>();
-    const int usable = DuckFryingSpots()->Count();
-    AddFryer(kitchen, group, spots, usable, Duck_DonutFryer1, kFryers[0]);
-    // The second fryer stands there once bought, or once the count reaches its basins.
-    if (StationOf(Duck_DonutFryer2).IsBought() || usable > std::ssize(kBasins)) {
-        AddFryer(kitchen, group, spots, usable, Duck_DonutFryer2, kFryers[1]);
-    } else {
-        kitchen.AddPicture(group, {"decor_jars", {-2.35f, -1.6f}, 0.9f});
-    }
-    spots.GetObject().SetAsLastSibling();
+    AddBasinFryers(kitchen, group, spots, DuckFryingSpots()->Count(),
+                   {{{StationOf(Duck_DonutFryer1), kFryers[0]},
+                     {StationOf(Duck_DonutFryer2), kFryers[1], {"decor_jars", {-2.35f, -1.6f}, 0.9f}}}},
+                   {.basins = kBasins, .lidOffset = kLidOffset, .scale = kFryerScale});
 
     PlateRack& plates = AddDonutPlates(kitchen, group);
     const CookingTraits ring{.name = "DonutFrying",
