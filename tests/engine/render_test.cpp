@@ -358,5 +358,17 @@ TEST_F(Labels, FollowTheLanguageEvenWhileHiddenUntilGivenAPlainText) {
     EXPECT_EQ(Shown(), U"12");
 }
 
+TEST_F(Labels, MakeAComposedTextAgainInEachLanguage) {
+    auto& localization = Global<Localization>();
+    localization.AddTable("test.csv", "key,en,es\ntest_done,{0} is done,{0} está lista\ntest_hall,The hall,La sala\n");
+    label.SetComposed([] { return Translate("test_done", Translate("test_hall")); });
+    EXPECT_EQ(Shown(), U"The hall is done");
+    localization.SetLanguage("es");
+    EXPECT_EQ(Shown(), U"La sala está lista");
+    label.SetKey("test_hall");
+    localization.SetLanguage("en");
+    EXPECT_EQ(Shown(), U"The hall");
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -12,6 +12,7 @@ public:
 
     /// `newText` is shown as it stands: translate it first.
     void SetText(std::string newText) { text->SetText(std::move(newText)); }
+    void SetKey(std::string_view key) { text->SetKey(key); }
 
 private:
     Ref<Label> text;

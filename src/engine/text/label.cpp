@@ -29,22 +29,32 @@ Label::Label(const TextStyle& style, std::string text) : text(std::move(text)) {
 }
 
 const std::string& Label::Text() const {
-    if (key.empty()) return text;
+    if (key.empty() && !composer) return text;
     const Localization& localization = Global<Localization>();
     if (language != &localization.CurrentLanguage()) {
         language = &localization.CurrentLanguage();
-        Show(localization.Get(key, arguments));
+        Show(composer ? composer() : localization.Get(key, arguments));
     }
     return text;
 }
 
 void Label::SetText(std::string value) {
     key.clear();
+    composer = nullptr;
     Show(std::move(value));
+}
+
+void Label::SetComposed(std::function<std::string()> compose) {
+    if (!compose) return SetText("");
+    key.clear();
+    composer = std::move(compose);
+    language = nullptr;
+    Text();
 }
 
 void Label::SetKeyWith(std::string_view newKey, std::vector<std::string> newArguments) {
     if (newKey.empty()) return SetText("");
+    composer = nullptr;
     key = newKey;
     arguments = std::move(newArguments);
     language = nullptr;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
         SetKeyWith(key, {fmt::format("{}", args)...});
     }
     void SetKeyWith(std::string_view newKey, std::vector<std::string> newArguments);
+    /// Shows what `compose` makes, made again whenever the language changes: for a text built of several
+    /// translations, such as a key whose arguments are keys too.
+    void SetComposed(std::function<std::string()> compose);
     /// Empty after SetText.
     const std::string& Key() const { return key; }
 
@@ -51,6 +55,7 @@ private:
     TextStyle style;
     std::string key;
     std::vector<std::string> arguments;
+    std::function<std::string()> composer;
 
     // Brought up to date when asked for, so that a hidden label costs nothing.
     mutable std::string text;

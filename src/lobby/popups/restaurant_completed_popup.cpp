@@ -29,11 +29,14 @@ void RestaurantCompletedPopup::Awake() {
     Object& picture = AddRestaurantPicture(parts.picture, *RestaurantsConfig::GetRestaurantById(completed.id), {});
     ui::Icon(picture, "lobby/trophy", {.anchor = anchor::kBottomRight, .at = {70, -20}, .size = {170, 170}});
 
-    const std::string name = Translate(completed.titleLocalizationKey);
+    // The names are keys too, so the message is composed again when the language changes.
+    const std::string name = completed.titleLocalizationKey;
     if (const RestaurantData* next = model.GetCurrentRestaurant()) {
-        parts.message.SetKey("restaurant_completed_next", name, Translate(next->titleLocalizationKey));
+        parts.message.SetComposed([name, nextName = next->titleLocalizationKey] {
+            return Translate("restaurant_completed_next", Translate(name), Translate(nextName));
+        });
     } else {
-        parts.message.SetKey("restaurant_completed_last", name);
+        parts.message.SetComposed([name] { return Translate("restaurant_completed_last", Translate(name)); });
     }
 }
 

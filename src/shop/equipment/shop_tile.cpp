@@ -69,7 +69,7 @@ void ShopTile::Show(const Offer& newOffer) {
                               {.anchor = anchor::kTop, .at = {0, -kRim}, .size = {width, kWellHeight}}));
     ui::Value(content, "Name", ui::Sized(ui::kHeading, 34),
               {.anchor = anchor::kBottom, .at = {0, kFootLift + kFootHeight}, .size = {width, 50}})
-        .SetText(TranslatePhrase(offer.Item().name));
+        .SetComposed([name = offer.Item().name] { return TranslatePhrase(name); });
 
     if (offer.IsOnSale()) AddPrice();
     if (locked) AddLockReason();
@@ -110,8 +110,10 @@ void ShopTile::AddLockReason() {
         lockReason->SetKey("shop_opens_at", *offer.awaitedLevel);
     } else {
         const bool needsUpgrade = offer.group->needsUpgradeOfPrevious;
-        lockReason->SetKey(needsUpgrade ? "shop_upgrade_first" : "shop_buy_first",
-                           TranslatePhrase(offer.Previous().name));
+        lockReason->SetComposed(
+            [key = needsUpgrade ? "shop_upgrade_first" : "shop_buy_first", previous = offer.Previous().name] {
+                return Translate(key, TranslatePhrase(previous));
+            });
     }
 }
 

@@ -37,7 +37,8 @@ void TryToShowXpromoV2() {
 void ToolUpgradePanel::Awake() {
     const ShopItem& item = offer.Item();
     Object& body = Open({.size = {kPanelWidth, 0}, .tint = offer.owned ? ui::Tint::Blue : ui::Tint::Green});
-    frame->title->SetText(TranslatePhrase(offer.owned ? item.upgradeHeading : item.buyHeading));
+    frame->title->SetComposed(
+        [heading = offer.owned ? item.upgradeHeading : item.buyHeading] { return TranslatePhrase(heading); });
     Object& column = ui::Column(body, 14);
     const OfferPreview preview = AddOfferPreview(column, offer, catalogue.accent);
     after = preview.after;

@@ -77,7 +77,7 @@ void TeamUI::ShowInfo(std::string_view key, const Object& button) {
     Object& bubble = infoPanel->GetObject();
     bubble.SetActive(false);
     bubble.SetWorldPosition(button.ToWorld({0, button.Size().y / 2}));
-    infoPanel->SetText(Translate(key));
+    infoPanel->SetKey(key);
     bubble.SetActive(true);
 }
 
