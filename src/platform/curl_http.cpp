@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/http.h"
 
@@ -17,7 +18,14 @@ public:
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+        if (request.timeoutSeconds > 0) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+        }
+        if (request.stallSeconds > 0) {
+            // Less than a byte a second for that long is a stall; curl counts in whole seconds.
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(request.stallSeconds)));
+        }
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a slow name look-up.
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -47,6 +55,14 @@ public:
         const CURLMsg* message = curl_multi_info_read(multi, &count);
         if (!message) return std::nullopt;
         return Finish(message->data.result);
+    }
+
+    HttpProgress Progress() const override {
+        curl_off_t expected = -1;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        HttpProgress progress{.received = body.size()};
+        if (expected >= 0) progress.expected = static_cast<std::size_t>(expected);
+        return progress;
     }
 
 private:

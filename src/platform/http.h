@@ -14,9 +14,19 @@ struct HttpRequest {
     std::string url;
     /// With fields the request is a form POST; without, a GET.
     std::map<std::string, std::string> form;
+    /// For the whole request; 0 for no limit.
     float timeoutSeconds = 10;
+    /// Above 0, the request fails once no byte has arrived for this long, however long it has run: for downloads.
+    float stallSeconds = 0;
     /// A longer reply fails the request.
     std::size_t maxReplyBytes = 8 * 1024 * 1024;
+};
+
+/// How much of a reply has arrived.
+struct HttpProgress {
+    std::size_t received = 0;
+    /// What the reply's Content-Length promised, if it said.
+    std::optional<std::size_t> expected;
 };
 
 struct HttpResponse {
@@ -42,6 +52,7 @@ public:
     virtual ~HttpCall() = default;
     /// Does what can be done without waiting, and returns the response once there is one.
     virtual std::optional<HttpResponse> Poll() = 0;
+    virtual HttpProgress Progress() const = 0;
 };
 
 class Http {

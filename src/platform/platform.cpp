@@ -4,6 +4,7 @@
 #include "engine/runtime/time.h"
 #include "platform/analytics.h"
 #include "platform/cloud_server.h"
+#include "platform/content_store.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -80,6 +81,12 @@ void ProvidePlatform(const PlatformOptions& options) {
     Use<Advertising, LocalAdvertising>();
     Use<Sharing, LocalSharing>();
     Use<SocialLogin, LocalSocialLogin>();
+    const std::string& contentUrl = options.settings.Text("content.url");
+    if (contentUrl.empty()) {
+        Use<ContentStore, LocalContentStore>();
+    } else {
+        Use<ContentStore, HttpContentStore>(contentUrl);
+    }
     if (options.settings.Text("cloud_save.url").empty()) {
         Use<CloudServer, FolderCloudServer>(CloudFolder(folder, options.simulated));
     } else {

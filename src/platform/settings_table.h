@@ -38,6 +38,8 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"cloud_save.url", SettingKind::Url, ""},
     {"cloud_save.folder", SettingKind::Text, ""},
     {"cloud_save.timeout", SettingKind::Number, "10"},
+    // Where restaurants and rooms download their content packs; without it everything is on disk with the game.
+    {"content.url", SettingKind::Url, ""},
 
     {"analytics.behaviour", SettingKind::Behaviour, "ok"},
     {"sign_in.behaviour", SettingKind::Behaviour, "ok"},

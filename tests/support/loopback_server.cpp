@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -21,7 +22,20 @@ struct LoopbackServer::State {
         faultChanged.wait(lock, [this] { return fault != Fault::Stall; });
         const Reply reply = Answer(request);
         out.status = reply.status;
+        if (fault == Fault::CutShort || fault == Fault::Slow) return Trickle(out, reply.body, fault);
         out.set_content(reply.body, "text/plain");
+    }
+
+    static void Trickle(httplib::Response& out, const std::string& body, Fault fault) {
+        const std::size_t piece = std::max<std::size_t>(1, body.size() / 10);
+        const std::size_t end = fault == Fault::CutShort ? body.size() / 2 : body.size();
+        out.set_content_provider(body.size(), "application/octet-stream",
+                                 [body, piece, end](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     // Returning false drops the connection with the rest unsent.
+                                     if (offset >= end) return false;
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                     return sink.write(body.data() + offset, std::min(piece, end - offset));
+                                 });
     }
 
     Reply Answer(const Request& request) const {

@@ -31,6 +31,10 @@ public:
         /// Status 200 with a body that is no table and no JSON.
         Rubbish,
         EmptyBody,
+        /// Promises the whole body's Content-Length, sends half of it and closes the connection.
+        CutShort,
+        /// Sends the body a tenth at a time, 20 ms apart, so that progress can be seen.
+        Slow,
     };
 
     /// `handler` answers GET and POST on the server's threads, one request at a time.

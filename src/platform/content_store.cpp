@@ -1,0 +1,137 @@
+#include "platform/content_store.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/base/log.h"
+#include "engine/runtime/global.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace platform {
+namespace {
+
+using engine::Global;
+
+/// Percent-escapes all but letters, digits, '-' and '_': safe in an address and in a file name alike.
+std::string Escape(const std::string& name) {
+    std::string escaped;
+    for (const unsigned char c : name) {
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        escaped += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return escaped;
+}
+
+class FinishedDownload : public ContentDownload {
+public:
+    State Poll() override { return State::Done; }
+    float Fraction() const override { return 1; }
+    bool HasResult() const override { return true; }
+};
+
+class HttpDownload : public ContentDownload {
+public:
+    HttpDownload(const std::string& url, std::string file, std::optional<std::uint64_t> length, float stallSeconds)
+        : file(std::move(file)), length(length) {
+        if (!Global<Device>().IsNetworkReachable()) {
+            state = State::Failed;
+            return;
+        }
+        call = Global<Http>().Send({.url = url,
+                                    .timeoutSeconds = 0,
+                                    .stallSeconds = stallSeconds,
+                                    .maxReplyBytes = HttpContentStore::kMostPackBytes});
+    }
+
+    State Poll() override {
+        if (state != State::Running) return state;
+        const HttpProgress progress = call->Progress();
+        if (progress.expected && *progress.expected > 0) {
+            // Never 1 before the pack is stored.
+            fraction = std::min(0.99f, static_cast<float>(progress.received) / static_cast<float>(*progress.expected));
+        }
+        const std::optional<HttpResponse> response = call->Poll();
+        if (!response) return state;
+        call.reset();
+        if (!response->Ok()) {
+            engine::LogWarning("Downloading {} failed: {}", file, response->error);
+            return state = State::Failed;
+        }
+        if (response->body.empty()) return state = State::Done;
+        if (length && response->body.size() != *length) {
+            engine::LogWarning("{} came with {} bytes instead of {}", file, response->body.size(), *length);
+            return state = State::Failed;
+        }
+        if (!Global<Files>().Write(file, response->body)) return state = State::Failed;
+        stored = true;
+        fraction = 1;
+        return state = State::Done;
+    }
+
+    float Fraction() const override { return fraction; }
+    bool HasResult() const override { return stored; }
+
+private:
+    std::string file;
+    std::optional<std::uint64_t> length;
+    std::unique_ptr<HttpCall> call;
+    State state = State::Running;
+    float fraction = 0;
+    bool stored = false;
+};
+
+std::optional<std::uint64_t> ParseSize(const std::string& text) {
+    std::uint64_t size = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, size);
+    // One line of digits and nothing else.
+    const bool ending = stop == end || std::string_view(stop, end) == "\n";
+    if (error != std::errc() || stop == text.data() || !ending) return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
+engine::Task<std::optional<std::uint64_t>> LocalContentStore::Size(std::string) {
+    co_return std::uint64_t{0};
+}
+
+std::unique_ptr<ContentDownload> LocalContentStore::Download(const std::string&) {
+    return std::make_unique<FinishedDownload>();
+}
+
+HttpContentStore::HttpContentStore(std::string base, float stallSeconds)
+    : base(base.ends_with('/') ? std::move(base) : base + '/'), stallSeconds(stallSeconds) {}
+
+std::string HttpContentStore::CachedName(const std::string& pack) {
+    return "cache/content/" + Escape(pack);
+}
+
+engine::Task<std::optional<std::uint64_t>> HttpContentStore::Size(std::string pack) {
+    const bool present = Global<Files>().Exists(CachedName(pack));
+    if (present) co_return std::uint64_t{0};
+    const HttpRequest request{.url = base + Escape(pack) + ".size"};
+    const HttpResponse response = co_await Fetch(request);
+    if (!response.Ok()) co_return std::nullopt;
+    const std::optional<std::uint64_t> size = ParseSize(response.body);
+    if (size) {
+        sizes[pack] = *size;
+    } else {
+        engine::LogWarning("The size of {} is no number", pack);
+    }
+    co_return size;
+}
+
+std::unique_ptr<ContentDownload> HttpContentStore::Download(const std::string& pack) {
+    const auto known = sizes.find(pack);
+    const std::optional<std::uint64_t> length =
+        known == sizes.end() ? std::nullopt : std::optional<std::uint64_t>(known->second);
+    return std::make_unique<HttpDownload>(base + Escape(pack) + ".pack", CachedName(pack), length, stallSeconds);
+}
+
+}  // namespace platform
