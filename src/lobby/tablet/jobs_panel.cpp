@@ -8,6 +8,7 @@
 #include "engine/runtime/global.h"
 #include "engine/tween/tweens.h"
 #include "level/preparation/restaurant_preparing.h"
+#include "lobby/tablet/download_row.h"
 #include "lobby/tablet/restaurant_picture.h"
 #include "lobby/tablet/tablet_panels.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
@@ -55,9 +56,10 @@ void PlayUnlockOnce(const Restaurant& restaurant, Object& card, Object& cookNow)
         .Join(TweenScale(cookNow, 1, 0.4f, Ease::OutBack));
 }
 
-void AddCookNow(Object& card, const Restaurant& restaurant) {
+void AddCookNow(Object& card, const Restaurant& restaurant, Object& progress) {
     auto& button = ui::TextButton(card, "CookNow", "jobs_cook_now", ui::Tint::Green, kFoot);
     button.OnTap(&card, [&restaurant] { LoadResturant(restaurant); });
+    card.Add<DownloadRow>(restaurant.sceneName, button.GetObject(), progress);
     PlayUnlockOnce(restaurant, card, button.GetObject());
 }
 
@@ -76,7 +78,7 @@ void AddJobCard(Object& list, const Restaurant& restaurant, bool isCurrent) {
     ui::Text(card, restaurant.jobTitleKey, ui::Sized(ui::kNote, 30), {.at = {0, -86}, .size = {360, 44}});
 
     Object& progress = AddRestaurantProgress(card, restaurant, {.at = {0, -148}, .size = {330, 52}});
-    if (isCurrent) return AddCookNow(card, restaurant);
+    if (isCurrent) return AddCookNow(card, restaurant, progress);
     progress.SetOpacity(0.45f);
     AddLockedLook(card, restaurant);
 }
