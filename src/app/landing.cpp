@@ -1,6 +1,7 @@
 #include "app/landing.h"
 
 #include "core/asset_packs/assets_provider.h"
+#include "core/content/download_overlay.h"
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/popups/popup_opener.h"
@@ -122,6 +123,7 @@ Task<> Landing::InitServices() {
     Global<ISeasonsService>().Initialize();
     times.EndStep("loading_seasons_service_inited");
     LoadAssetPack();
+    Global<DownloadOverlay>().Restart();
     Global<AdManager>().Init();
     Global<AdManager>().PrepareInterstitial();
     times.SkipStep();
