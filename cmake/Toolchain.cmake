@@ -12,7 +12,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold)
+if(CMAKE_CROSSCOMPILING)
+  # A cross compiler looks for its own ld, and mold's folder offers one for every processor.
+  add_link_options(-B/usr/libexec/mold)
+else()
+  add_link_options(-fuse-ld=mold)
+endif()
 
 if(VANTOREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -21,6 +21,9 @@ install_missing_packages() {
     command -v sudo >/dev/null || fail "there is no sudo; install those packages as root, then try again"
     as_root=(sudo)
   fi
+  if [[ "${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${as_root[@]}" dpkg --add-architecture arm64
+  fi
   # One unreachable source in the list is no reason to give up.
   "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are."
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

@@ -20,6 +20,8 @@ public:
 class FileCredentials : public Credentials {
 public:
     explicit FileCredentials(Files& files) : files(files) {}
+    /// The secret's file in the data folder.
+    static std::string FileOf(const std::string& name);
     std::optional<std::string> Get(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
     void Remove(const std::string& name) override;
@@ -28,7 +30,8 @@ private:
     Files& files;
 };
 
-/// Uses the desktop's keyring, and the files where none runs or it does not answer within two seconds.
+/// Uses the desktop's keyring, and the files where none runs or it does not answer within two seconds. Only in a build
+/// that has libsecret (VANTOREL_KEYRING).
 class KeyringCredentials : public Credentials {
 public:
     explicit KeyringCredentials(Files& files);

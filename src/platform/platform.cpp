@@ -31,7 +31,11 @@ Backend& Use(Args&&... args) {
 void ProvideDesktop(const std::string& folder) {
     Use<Clock, SystemClock>();
     Files& files = Use<Files, DiskFiles>(folder);
+#ifdef VANTOREL_KEYRING
     Use<Credentials, KeyringCredentials>(files);
+#else
+    Use<Credentials, FileCredentials>(files);
+#endif
     Use<UrlOpener, DesktopUrlOpener>();
 }
 
