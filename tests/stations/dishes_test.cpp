@@ -284,6 +284,23 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {BurgerWithCucumber, {"Bread", "RawPatty", "*PattyCooking", "Cucumber", "Tomatoes"}},
               {Coffee, {"Juicer"}}});
      }},
+    {"French",
+     [](Dishes& test) {
+         using enum Items::FrenchItems;
+         test.Open(kFrench);
+         // A chicken takes one side or sauce only; fish and eggs take none. An oven tapped by itself roasts too.
+         test.ServeAll<Items::FrenchItems>(
+             {{SimpleChicken, {"RawChicken", "*ChickenCooking"}},
+              {ChickenWithPotatoes, {"RawChicken", "*ChickenCooking", "Potatoes", "Salad"}},
+              {ChickenWithSalad, {"Oven2", "*ChickenCooking", "Salad"}},
+              {ChickenWithFocaccia, {"RawChicken", "*ChickenCooking", "Focaccia", "Oil"}},
+              {ChickenWithWhiteSauce, {"Oven3", "*ChickenCooking", "WhiteSauce", "TomatoSauce"}},
+              {ChickenWithOil, {"RawChicken", "*ChickenCooking", "Oil"}},
+              {ChickenWithTomatoSauce, {"RawChicken", "*ChickenCooking", "TomatoSauce", "WhiteSauce"}},
+              {SimpleFish, {"RawFish", "*FishCooking", "Potatoes"}},
+              {SimpleEgg, {"RawEgg", "*EggCooking", "Oil"}},
+              {Juice, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -299,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 const std::map<std::string_view, int> kClockedLevels{
     {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
     {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Sausages", 21},
-    {"Duck&Donuts", 26},     {"Ribs", 24},           {"Fish&Burger", 21}};
+    {"Duck&Donuts", 26},     {"Ribs", 24},           {"Fish&Burger", 21},    {"French", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

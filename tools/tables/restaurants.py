@@ -773,4 +773,76 @@ FISHBURGER = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER]
+FRENCH = Restaurant(
+    scene="French",
+    csv_name="French",
+    equipment={
+        "potatoes": 2, "juice": 3, "fish": 5, "salad": 7, "egg": 9,
+        "focaccia": 11, "whiteSauce": 14, "oil": 17, "tomatoSauce": 21,
+    },
+    dishes=[
+        Dish("SimpleChicken", []),
+        Dish("ChickenWithPotatoes", ["potatoes"]),
+        Dish("ChickenWithSalad", ["salad"]),
+        Dish("ChickenWithFocaccia", ["focaccia"]),
+        Dish("ChickenWithWhiteSauce", ["whiteSauce"]),
+        Dish("ChickenWithOil", ["oil"]),
+        Dish("ChickenWithTomatoSauce", ["tomatoSauce"]),
+        Dish("SimpleFish", ["fish"]),
+        Dish("SimpleEgg", ["fish", "egg"]),
+        Dish("Juice", ["juice"], side=True),
+    ],
+    timers={"French_ChickenOven": (5.5, 4.5, 3.5), "French_FishEggPan": (4.5, 3.8, 3), "French_Juice": (4.5, 3.5, 3)},
+    purchases=[
+        *upgrades("French_ChickenOven_1", (200, 4), (800, 19)),
+        *buy("_French", "French_ChickenOven_2", 300, 3),
+        *upgrades("French_ChickenOven_2", (400, 12), (900, 23), "_FrenchFrench_ChickenOven_2;1"),
+        *buy("_French", "French_ChickenOven_3", 700, 14, "_FrenchFrench_ChickenOven_2;1"),
+        *upgrades("French_ChickenOven_3", (600, 21), (1100, 28), "_FrenchFrench_ChickenOven_3;1"),
+        *upgrades("French_FishEggPan_1", (300, 8), (850, 20), equipment="fish"),
+        *buy("_French", "French_FishEggPan_2", 450, 6, equipment="fish"),
+        *upgrades("French_FishEggPan_2", (500, 16), (900, 26), "_FrenchFrench_FishEggPan_2;1", "fish"),
+        *upgrades("French_Juice", (300, 5), (700, 17), equipment="juice"),
+        *buy_in_turn("_French", [("French_ChickenPlate_2", 200, 2), ("French_ChickenPlate_3", 600, 10)]),
+        *buy("_French", "French_FishEggPlate_2", 350, 7, equipment="fish"),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 12), TeamLevel(1000, 6, 4, 20), TeamLevel(1500, 9, 6, 28)],
+    coins_per_dish=27,
+    seconds_per_dish=(3.3, 2.0),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Likes  customers easy    DontThrowAway
+         8 Combos customers normal  +EasyCombo
+         9 Dishes timer     normal  DontBurn +BurnProofer video
+        10 Coins  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Likes  customers easy
+        14 Dishes timer     normal  DontLoseOrder
+        15 Coins  timer     extreme +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH]

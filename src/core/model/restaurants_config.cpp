@@ -31,7 +31,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::FishAndBurger, fishburgerRestaurant, "restaurant_fish_burger", CurrentLevelOfGameForFishBurger,
      "restaurants/fish_burger", "Fish&BurgerRestaurantJob", true},
     {RestaurantId::French, frenchRestaurant, "restaurant_french", CurrentLevelOfGameForFrench, "restaurants/french",
-     "FrenchRestaurantJob"},
+     "FrenchRestaurantJob", true},
     {RestaurantId::Lobster, lobsterRestaurant, "restaurant_lobster", CurrentLevelOfGameForLobster,
      "restaurants/lobster", "LobsterRestaurantJob"},
     {RestaurantId::PieAndSteak, pieSteakRestaurant, "restaurant_pie_steak", CurrentLevelOfGameForPieSteak,
