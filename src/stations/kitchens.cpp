@@ -10,7 +10,7 @@ namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
     return {BurgerKitchen(),  DonutKitchen(),    FishKitchen(), HotDogKitchen(), BreakfastKitchen(), LunchKitchen(),
-            DessertKitchen(), SausagesKitchen(), DuckKitchen(), RibsKitchen(),   FishBurgerKitchen()};
+            DessertKitchen(), SausagesKitchen(), DuckKitchen(), RibsKitchen(),   FishBurgerKitchen(), LobsterKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

@@ -284,6 +284,21 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {BurgerWithCucumber, {"Bread", "RawPatty", "*PattyCooking", "Cucumber", "Tomatoes"}},
               {Coffee, {"Juicer"}}});
      }},
+    {"Lobster",
+     [](Dishes& test) {
+         using enum Items::LobsterItems;
+         test.Open(kLobster);
+         // A lobster takes one vegetable and no second; cucumber goes only onto shrimps that have their lemon.
+         test.ServeAll<Items::LobsterItems>(
+             {{SimpleLobster, {"RawLobster", "*LobsterCooking", "Lemon"}},
+              {LobsterWithTomatoes, {"RawLobster", "*LobsterCooking", "Tomatoes", "Mushroom"}},
+              {LobsterWithMushrooms, {"RawLobster", "*LobsterCooking", "Mushroom", "Broccoli"}},
+              {LobsterWithBroccoli, {"RawLobster", "*LobsterCooking", "Broccoli", "Tomatoes"}},
+              {SimpleShrimp, {"RawShrimp", "*ShrimpCooking", "Cucumber", "Tomatoes"}},
+              {ShrimpWithLemon, {"RawShrimp", "*ShrimpCooking", "Lemon", "Lemon"}},
+              {ShrimpWithLemonAndCucumber, {"RawShrimp", "*ShrimpCooking", "Cucumber", "Lemon", "Cucumber"}},
+              {Juice, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
