@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 const std::map<std::string_view, int> kClockedLevels{
     {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
     {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Sausages", 21},
-    {"Duck&Donuts", 26},     {"Ribs", 24},           {"Fish&Burger", 21}};
+    {"Duck&Donuts", 26},     {"Ribs", 24},           {"Fish&Burger", 21},    {"Lobster", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 
