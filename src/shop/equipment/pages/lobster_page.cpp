@@ -29,12 +29,13 @@ ShopCatalogue LobsterCatalogue() {
                  .name = "{shop_lobster_pot} #",
                  .buyHeading = "{Unlock} {shop_lobster_potNo}#",
                  .upgradeHeading = "{Upgrade} {shop_lobster_potNo}#"});
-    const ShopGroup shrimpPlates = Plates({.stations = StationsOf(Lobster_ShrimpPlate_2, Lobster_ShrimpPlate_3),
-                                           .spots = LobsterShrimpPlates(),
-                                           .plate = "lobster/shrimp_plate",
-                                           .dishes = {{"lobster/dish_SimpleShrimp", {0, 36}, 0.9f}},
-                                           .layout = GroupLayout::OneTile,
-                                           .name = "{shop_shrimp_plate} #"});
+    ShopGroup shrimpPlates = Plates({.stations = StationsOf(Lobster_ShrimpPlate_2, Lobster_ShrimpPlate_3),
+                                     .spots = LobsterShrimpPlates(),
+                                     .plate = "lobster/shrimp_plate",
+                                     .dishes = {{"lobster/dish_SimpleShrimp", {0, 36}, 0.9f}},
+                                     .layout = GroupLayout::OneTile,
+                                     .name = "{shop_shrimp_plate} #"});
+    for (ShopItem& plate : shrimpPlates.items) plate.equipment = kShrimpLine;
     const ShopGroup lobsterPlates = Plates({.stations = StationsOf(Lobster_LobsterPlate_2, Lobster_LobsterPlate_3),
                                             .spots = LobsterPlatters(),
                                             .plate = "lobster/lobster_plate",
