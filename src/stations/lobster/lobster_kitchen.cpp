@@ -71,7 +71,7 @@ void AddLobsterLine(Kitchen& kitchen) {
     // The lobster's timer stands at the pot's right, the shrimps' above their pan.
     const CookingTraits cooking{.name = "LobsterCooking",
                                 .sprites = "lobster/lobster",
-                                .tapSize = {1.8f, 1.3f},
+                                .tapSize = {1.9f, 1.5f},
                                 .timer = {.offset = {0.95f, 0.55f}, .cookBeginSound = AllAudioType::FryingPan},
                                 .soundsInDustbin = false};
     kitchen.AddStation(counter, kLobster, {"lobster_tank", {-1.05f, kBottomRow}})
