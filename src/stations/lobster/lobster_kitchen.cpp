@@ -99,6 +99,10 @@ void AddShrimpLine(Kitchen& kitchen) {
     constexpr float kToppingRow = -3.3f;
     kitchen.AddIngredient("lemon", kLemon, plates, {"tub_lemon", {1.3f, kToppingRow}}, "tub_closed");
     kitchen.AddIngredient("cucumber", kCucumber, plates, {"tub_cucumber", {3.4f, kToppingRow}}, "tub_closed");
+    // The closed tubs stand on the shrimp line, so that they come with it and not before.
+    for (Object* tub : kitchen.Counter().Children()) {
+        if (tub->Name() == "tub_closed") tub->SetParent(group);
+    }
     kitchen.AddPicture(group, {"decor_ice", {2.35f, kBottomRow}});
 
     kitchen.AddPicture(group, {"stove", {7.f, -2.3f}});
