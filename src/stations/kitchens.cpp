@@ -9,7 +9,7 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(),  DonutKitchen(),    FishKitchen(), HotDogKitchen(), BreakfastKitchen(), LunchKitchen(),
+    return {BurgerKitchen(),  DonutKitchen(),    FishKitchen(), HotDogKitchen(), BreakfastKitchen(),  LunchKitchen(),
             DessertKitchen(), SausagesKitchen(), DuckKitchen(), RibsKitchen(),   FishBurgerKitchen(), LobsterKitchen()};
 }
 
