@@ -21,6 +21,7 @@ KitchenRecord DuckKitchen();
 KitchenRecord RibsKitchen();
 KitchenRecord FishBurgerKitchen();
 KitchenRecord FrenchKitchen();
+KitchenRecord LobsterKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

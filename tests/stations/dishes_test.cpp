@@ -301,6 +301,21 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {SimpleEgg, {"RawEgg", "*EggCooking", "Oil"}},
               {Juice, {"Juicer"}}});
      }},
+    {"Lobster",
+     [](Dishes& test) {
+         using enum Items::LobsterItems;
+         test.Open(kLobster);
+         // A lobster takes one vegetable and no second; cucumber goes only onto shrimps that have their lemon.
+         test.ServeAll<Items::LobsterItems>(
+             {{SimpleLobster, {"RawLobster", "*LobsterCooking", "Lemon"}},
+              {LobsterWithTomatoes, {"RawLobster", "*LobsterCooking", "Tomatoes", "Mushroom"}},
+              {LobsterWithMushrooms, {"RawLobster", "*LobsterCooking", "Mushroom", "Broccoli"}},
+              {LobsterWithBroccoli, {"RawLobster", "*LobsterCooking", "Broccoli", "Tomatoes"}},
+              {SimpleShrimp, {"RawShrimp", "*ShrimpCooking", "Cucumber", "Tomatoes"}},
+              {ShrimpWithLemon, {"RawShrimp", "*ShrimpCooking", "Lemon", "Lemon"}},
+              {ShrimpWithLemonAndCucumber, {"RawShrimp", "*ShrimpCooking", "Cucumber", "Lemon", "Cucumber"}},
+              {Juice, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -314,9 +329,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 
 /// Levels that run against the clock, which the test stops.
 const std::map<std::string_view, int> kClockedLevels{
-    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},
-    {"BreakFast", 21},       {"Lunch", 21},          {"Dessert", 24},        {"Sausages", 21},
-    {"Duck&Donuts", 26},     {"Ribs", 24},           {"Fish&Burger", 21},    {"French", 21}};
+    {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},      {"BreakFast", 21},
+    {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}, {"Ribs", 24},
+    {"Fish&Burger", 21},     {"French", 21},         {"Lobster", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

@@ -142,7 +142,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
                        {kDuck, "RawDuck", "DuckCooking", 0},
                        {kRibs, "RawRibs", "RibsCooking", 0},
                        {kFishBurger, "RawPatty", "PattyCooking", 0},
-                       {kFrench, "RawChicken", "ChickenCooking", 0}};
+                       {kFrench, "RawChicken", "ChickenCooking", 0},
+                       {kLobster, "RawLobster", "LobsterCooking", 0}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
         const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });

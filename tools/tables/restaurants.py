@@ -845,4 +845,78 @@ FRENCH = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH]
+
+LOBSTER = Restaurant(
+    scene="Lobster",
+    csv_name="Lobster",
+    equipment={
+        "tomatoes": 2, "juice": 3, "shrimp": 5, "mushroom": 7, "lemon": 9,
+        "broccoli": 12, "cucumber": 16,
+    },
+    dishes=[
+        Dish("SimpleLobster", []),
+        Dish("LobsterWithTomatoes", ["tomatoes"]),
+        Dish("LobsterWithMushrooms", ["mushroom"]),
+        Dish("LobsterWithBroccoli", ["broccoli"]),
+        Dish("SimpleShrimp", ["shrimp"]),
+        Dish("ShrimpWithLemon", ["shrimp", "lemon"]),
+        Dish("ShrimpWithLemonAndCucumber", ["shrimp", "lemon", "cucumber"]),
+        Dish("Juice", ["juice"], side=True),
+    ],
+    timers={"Lobster_LobsterPan": (5.5, 4.4, 3.5), "Lobster_ShrimpPan": (4.5, 3.7, 3), "Lobster_Juice": (4.5, 3.5, 3)},
+    purchases=[
+        *upgrades("Lobster_LobsterPan_1", (250, 4), (850, 20)),
+        *buy("_Lobster", "Lobster_LobsterPan_2", 300, 3),
+        *upgrades("Lobster_LobsterPan_2", (450, 12), (950, 24), "_LobsterLobster_LobsterPan_2;1"),
+        *buy("_Lobster", "Lobster_LobsterPan_3", 750, 14, "_LobsterLobster_LobsterPan_2;1"),
+        *upgrades("Lobster_LobsterPan_3", (650, 22), (1050, 28), "_LobsterLobster_LobsterPan_3;1"),
+        *upgrades("Lobster_ShrimpPan_1", (300, 8), (850, 21), equipment="shrimp"),
+        *buy("_Lobster", "Lobster_ShrimpPan_2", 450, 7, equipment="shrimp"),
+        *upgrades("Lobster_ShrimpPan_2", (500, 16), (950, 26), "_LobsterLobster_ShrimpPan_2;1", "shrimp"),
+        *buy("_Lobster", "Lobster_ShrimpPan_3", 800, 18, "_LobsterLobster_ShrimpPan_2;1", "shrimp"),
+        *upgrades("Lobster_ShrimpPan_3", (700, 25), (1050, 29), "_LobsterLobster_ShrimpPan_3;1", "shrimp"),
+        *upgrades("Lobster_Juice", (300, 6), (700, 17), equipment="juice"),
+        *buy_in_turn("_Lobster", [("Lobster_LobsterPlate_2", 200, 2), ("Lobster_LobsterPlate_3", 600, 11)]),
+        *buy("_Lobster", "Lobster_ShrimpPlate_2", 300, 6, equipment="shrimp"),
+        *buy("_Lobster", "Lobster_ShrimpPlate_3", 650, 13, "_LobsterLobster_ShrimpPlate_2;1", "shrimp"),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(650, 4, 2, 11), TeamLevel(1050, 6, 4, 20), TeamLevel(1400, 9, 6, 28)],
+    coins_per_dish=28,
+    seconds_per_dish=(3.2, 2.0),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Dishes customers easy    DontThrowAway
+         8 Combos customers normal  +EasyCombo
+         9 Likes  timer     normal  DontBurn +BurnProofer video
+        10 Coins  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Likes  customers easy
+        14 Dishes timer     normal  DontLoseOrder
+        15 Coins  timer     extreme +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Likes  customers normal  queue
+        23 Dishes timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH, LOBSTER]

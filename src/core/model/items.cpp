@@ -17,6 +17,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::ribsResturant) return EnumNameList(RibsItem{});
     if (sceneName == Constant::fishburgerRestaurant) return EnumNameList(FishBurgerItems{});
     if (sceneName == Constant::frenchRestaurant) return EnumNameList(FrenchItems{});
+    if (sceneName == Constant::lobsterRestaurant) return EnumNameList(LobsterItems{});
     return {};
 }
 

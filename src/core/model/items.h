@@ -49,6 +49,8 @@ NAMED_ENUM(FishBurgerItems, SimpleFish, FishWithRice, FishWithSalad, FishWithGre
 
 NAMED_ENUM(FrenchItems, SimpleChicken, ChickenWithPotatoes, ChickenWithWhiteSauce, ChickenWithSalad, ChickenWithOil,
            ChickenWithFocaccia, ChickenWithTomatoSauce, SimpleFish, SimpleEgg, Juice, U);
+NAMED_ENUM(LobsterItems, SimpleLobster, LobsterWithTomatoes, LobsterWithMushrooms, LobsterWithBroccoli, SimpleShrimp,
+           ShrimpWithLemon, ShrimpWithLemonAndCucumber, Juice, UnwantedOrder);
 
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);

@@ -33,7 +33,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::French, frenchRestaurant, "restaurant_french", CurrentLevelOfGameForFrench, "restaurants/french",
      "FrenchRestaurantJob", true},
     {RestaurantId::Lobster, lobsterRestaurant, "restaurant_lobster", CurrentLevelOfGameForLobster,
-     "restaurants/lobster", "LobsterRestaurantJob"},
+     "restaurants/lobster", "LobsterRestaurantJob", true},
     {RestaurantId::PieAndSteak, pieSteakRestaurant, "restaurant_pie_steak", CurrentLevelOfGameForPieSteak,
      "restaurants/pie_steak", "PieSteakRestaurantJob"},
     {RestaurantId::Baklava, baklavaRestaurant, "restaurant_baklava", CurrentLevelOfGameForBaklava,

@@ -100,7 +100,7 @@ void CookingItem::ThrowAway(bool report) {
     DismissTimer();
     place.pans->ReleasePoint(*this);
     look->Show(CookedState::trashed);
-    FlyToDustbin(traits.smokesInDustbin);
+    FlyToDustbin(traits.smokesInDustbin, traits.soundsInDustbin);
     if (report) Level().ItemThrownToTrashbox();
 }
 

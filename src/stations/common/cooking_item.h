@@ -20,6 +20,8 @@ struct CookingTraits {
     Shake landing = kFirmShake;
     bool smokesWhenCooked = false;
     bool smokesInDustbin = true;
+    /// Off, it flies to the dustbin without the throw sound.
+    bool soundsInDustbin = true;
     /// A burnt item that is tapped away is always reported to the level.
     bool reportsDoubleTapThrow = false;
     /// The game's first level is forgiving: its first item cooks in `firstSeconds` (unless 0), and none burns.

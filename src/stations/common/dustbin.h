@@ -12,8 +12,8 @@ public:
     /// The dustbin of the kitchen that holds `object`.
     static Dustbin& Of(const Object& object);
 
-    /// Tosses `food` in, and destroys it when it lands.
-    void Swallow(Object& food, float seconds);
+    /// Tosses `food` in, and destroys it when it lands; `sounds` off tosses it without the throw sound.
+    void Swallow(Object& food, float seconds, bool sounds = true);
     void Smoke();
 
 private:

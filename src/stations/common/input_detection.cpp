@@ -73,10 +73,10 @@ void InputDetection::TakeOff(CookedState flight) {
     object.SetParent(object.GetScene().Root());
 }
 
-void InputDetection::FlyToDustbin(bool smokes) {
+void InputDetection::FlyToDustbin(bool smokes, bool sounds) {
     TakeOff(CookedState::trashed);
     Dustbin& dustbin = Dustbin::Of(GetObject());
-    dustbin.Swallow(GetObject(), kDustbinFlightSeconds);
+    dustbin.Swallow(GetObject(), kDustbinFlightSeconds, sounds);
     if (smokes) dustbin.Smoke();
 }
 

@@ -38,7 +38,7 @@ protected:
     /// Lifts the object off its spot for good. Taps go through it from now on.
     void TakeOff(CookedState flight);
     /// Takes off, and ends in the dustbin. Whether the level hears of it is the caller's business.
-    void FlyToDustbin(bool smokes);
+    void FlyToDustbin(bool smokes, bool sounds = true);
 
     /// When set, a tap waits a moment for a second one before it acts.
     bool canDoDoubleClick = false;

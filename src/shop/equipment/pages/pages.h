@@ -16,6 +16,7 @@ ShopCatalogue DuckCatalogue();
 ShopCatalogue RibsCatalogue();
 ShopCatalogue FishBurgerCatalogue();
 ShopCatalogue FrenchCatalogue();
+ShopCatalogue LobsterCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
