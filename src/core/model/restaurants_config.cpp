@@ -37,7 +37,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::PieAndSteak, pieSteakRestaurant, "restaurant_pie_steak", CurrentLevelOfGameForPieSteak,
      "restaurants/pie_steak", "PieSteakRestaurantJob"},
     {RestaurantId::Baklava, baklavaRestaurant, "restaurant_baklava", CurrentLevelOfGameForBaklava,
-     "restaurants/baklava", "BaklavaRestaurantJob"},
+     "restaurants/baklava", "BaklavaRestaurantJob", true},
 };
 
 }  // namespace
