@@ -37,6 +37,11 @@ inline std::vector<KitchenRecord> BuiltKitchens() {
     return kitchens;
 }
 
+/// The dish that nobody orders, and in the baklava café the three rolls that never begin a plate.
+inline size_t UnorderedDishes(const KitchenRecord& kitchen) {
+    return kitchen.sceneName == "Baklava" ? 4 : 1;
+}
+
 inline void PrintTo(const KitchenRecord& kitchen, std::ostream* out) {
     *out << kitchen.sceneName;
 }

@@ -7,11 +7,12 @@ namespace {
 using enum BaklavaItem;
 
 /// A station that is always there, whose upgrades only make it quicker.
-ShopGroup Machine(BaklavaItem item, std::string name, ItemPicture picture, std::string equipment = {}) {
+ShopGroup Machine(BaklavaItem item, std::string name, std::string upgradeHeading, ItemPicture picture,
+                  std::string equipment = {}) {
     return {.items = {{.station = StationOf(item),
-                       .name = "{" + name + "}",
+                       .name = std::move(name),
                        .picture = std::move(picture),
-                       .upgradeHeading = "{" + name + "_upgrade}",
+                       .upgradeHeading = std::move(upgradeHeading),
                        .equipment = std::move(equipment)}}};
 }
 
@@ -49,13 +50,14 @@ ShopCatalogue BaklavaCatalogue() {
     return {.restaurant = RestaurantId::Baklava,
             .accent = Color::Hex(0x2f7a6b),
             .groups = {combinationPlates, cremePlates, iceCups, coffee,
-                       Machine(Baklava_BaklavaOven, "shop_baklava_oven",
+                       Machine(Baklava_BaklavaOven, "{shop_baklava_oven}", "{shop_baklava_oven_upgrade}",
                                {{"baklava/baklava_oven_#"}, {"baklava/baklava_cooked", {0, -10}, 0.8f}}),
-                       Machine(Baklava_SweetRollOven, "shop_roll_oven",
+                       Machine(Baklava_SweetRollOven, "{shop_roll_oven}", "{shop_roll_oven_upgrade}",
                                {{"baklava/roll_oven_#"}, {"baklava/rolls_cooked", {0, -10}, 0.8f}}, "sweetroll"),
-                       Machine(Baklava_CremeBruleePan, "shop_creme_pan",
+                       Machine(Baklava_CremeBruleePan, "{shop_creme_pan}", "{shop_creme_pan_upgrade}",
                                {{"baklava/creme_pan_#"}, {"baklava/creme_cooked", {0, 5}, 0.9f}}, "creme"),
-                       Machine(Baklava_IceMaker, "shop_ice_maker", {{"baklava/ice_maker_#"}}, "ice")}};
+                       Machine(Baklava_IceMaker, "{shop_ice_maker}", "{shop_ice_maker_upgrade}",
+                               {{"baklava/ice_maker_#"}}, "ice")}};
 }
 
 }  // namespace vantorel
