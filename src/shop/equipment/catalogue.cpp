@@ -15,9 +15,9 @@ int ShopGroup::CountWith(size_t index) const {
 }
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
-    static const std::vector<ShopCatalogue> all{BurgerCatalogue(),  DonutCatalogue(),     FishCatalogue(),
-                                                HotDogCatalogue(),  BreakfastCatalogue(), LunchCatalogue(),
-                                                DessertCatalogue(), SausagesCatalogue(),  DuckCatalogue(),
+    static const std::vector<ShopCatalogue> all{BurgerCatalogue(),  DonutCatalogue(),      FishCatalogue(),
+                                                HotDogCatalogue(),  BreakfastCatalogue(),  LunchCatalogue(),
+                                                DessertCatalogue(), SausagesCatalogue(),   DuckCatalogue(),
                                                 RibsCatalogue(),    FishBurgerCatalogue(), BaklavaCatalogue()};
     return all;
 }
