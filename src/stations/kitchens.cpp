@@ -11,7 +11,7 @@ namespace vantorel {
 std::vector<KitchenRecord> KitchenRecords() {
     return {BurgerKitchen(),     DonutKitchen(),   FishKitchen(),     HotDogKitchen(), BreakfastKitchen(),
             LunchKitchen(),      DessertKitchen(), SausagesKitchen(), DuckKitchen(),   RibsKitchen(),
-            FishBurgerKitchen(), FrenchKitchen(),  LobsterKitchen()};
+            FishBurgerKitchen(), FrenchKitchen(),  LobsterKitchen(),  BaklavaKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

@@ -183,6 +183,7 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
                           {20, 3, 6, 26, "DonutResturant", 7, 3},
                           // The restaurant that the total points at is finished by its own number: its last level.
                           {20, 31, 31, 79, "FishRestaurant", 30, 30}};
+    RestaurantsConfig::WithoutKitchen(RestaurantId::Baklava);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.won);
         GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);

@@ -12,6 +12,7 @@
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
 #include "stations/common/meal_creator.h"
+#include "stations/common/pieces.h"
 #include "stations/common/plate_rack.h"
 #include "support/kitchen_test.h"
 
@@ -24,20 +25,33 @@ constexpr float kComfortableMargin = 1.3f;
 /// One chain more or less makes a large difference.
 constexpr float kCloseComboMargin = 1.5f;
 
-/// All but the dish that nobody orders.
+/// All but those that nobody orders.
 size_t OrderedDishes(const KitchenRecord& kitchen) {
-    return named_enum::Count(kitchen.dishNames) - 1;
+    return named_enum::Count(kitchen.dishNames) - UnorderedDishes(kitchen);
 }
 
 /// What the stations that are in the kitchen now can make.
 std::set<int> MakeableDishes() {
+    std::set<std::string, std::less<>> supplied;
+    // Pieces and dishes that ovens and machines make come and go.
+    for (const PieceOven* oven : FindAll<PieceOven>(nullptr))
+        supplied.insert(oven->Makes().begin(), oven->Makes().end());
+    for (const DishMachine* machine : FindAll<DishMachine>(nullptr)) {
+        supplied.insert(machine->Makes().begin(), machine->Makes().end());
+    }
     std::set<int> dishes;
-    for (const MealCreator* machine : FindAll<MealCreator>(nullptr)) dishes.insert(machine->CupItemType());
+    for (const MealCreator* machine : FindAll<MealCreator>(nullptr)) {
+        if (!dynamic_cast<const DishMachine*>(machine) && !dynamic_cast<const PieceOven*>(machine)) {
+            dishes.insert(machine->CupItemType());
+        }
+    }
     for (const PlateRack* rack : FindAll<PlateRack>(nullptr)) {
         // A recipe is listed after the one that makes its dish.
         for (const Recipe& recipe : rack->Traits().recipes) {
             const bool hasDish = !recipe.dish || dishes.contains(*recipe.dish);
-            if (hasDish && FindByName(recipe.ingredient)) dishes.insert(recipe.result);
+            if (hasDish && (FindByName(recipe.ingredient) || supplied.contains(recipe.ingredient))) {
+                dishes.insert(recipe.result);
+            }
         }
     }
     return dishes;

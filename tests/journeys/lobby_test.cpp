@@ -142,6 +142,7 @@ TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
     Set(Constant::CurrentLevelOfGame, "22");
     Set(Constant::CurrentLevelOfGameForDonut, "7");
     Enter();
+    RestaurantsConfig::WithoutKitchen(RestaurantId::Baklava);
     Tap("Jobs");
     EXPECT_TRUE(IsShown("DonutResturant/lock")) << "it unlocks before the player's eyes";
     std::vector<std::string> cards;
@@ -152,7 +153,7 @@ TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
     EXPECT_EQ(TextOf("DonutResturant/Progress"), "7/30");
     EXPECT_EQ(TextOf("HotDog/Locked"), "Finish the previous job first");
     EXPECT_EQ(TextOf("BreakFast/Locked"), "Finish the previous job first");
-    // The last restaurant is the last to get its kitchen.
+    // A restaurant whose kitchen is still to come.
     EXPECT_EQ(TextOf("Baklava/Locked"), "Coming soon");
     for (int drag = 0; drag < 6; ++drag) {
         ExpectTextsFit();

@@ -15,7 +15,7 @@
 namespace vantorel {
 namespace {
 
-/// The stations to tap, in order. A name after "*" is first left to cook.
+/// The stations to tap, in order. A name after "*" is first left to cook; one after "?" is only waited for.
 template <class Dish>
 using Cookbook = std::vector<std::pair<Dish, std::vector<std::string>>>;
 
@@ -27,23 +27,37 @@ public:
     using KitchenTest::Open;
     using KitchenTest::Wait;
 
+    /// `unmade` are the dishes that cannot be made; without them, all but one are expected.
     template <class Dish>
-    void ServeAll(const Cookbook<Dish>& cookbook) {
+    void ServeAll(const Cookbook<Dish>& cookbook, const std::vector<Dish>& unmade = {}) {
         for (const auto& [dish, steps] : cookbook) {
             SCOPED_TRACE(EnumName(dish));
             for (const std::string& step : steps) Follow(step);
             Serve(dish);
         }
         // What the level served, to whichever customer it went: a customer who comes by himself may take a dish.
-        EXPECT_EQ(std::set(served.begin(), served.end()).size(), EnumValues<Dish>().size() - 1)
-            << "all but the dish that nobody orders";
+        const std::set<int> made(served.begin(), served.end());
+        if (unmade.empty()) {
+            EXPECT_EQ(made.size(), EnumValues<Dish>().size() - 1) << "all but the dish that nobody orders";
+        } else {
+            std::set<int> makeable;
+            for (const Dish dish : EnumValues<Dish>()) {
+                if (std::ranges::count(unmade, dish) == 0) makeable.insert(static_cast<int>(dish));
+            }
+            EXPECT_EQ(made, makeable) << "all but the dishes that cannot be made";
+        }
         EXPECT_EQ(Served(), fulfilled) << "the level counts each order that it fulfilled";
     }
 
 private:
     void Follow(const std::string& step) {
         const bool cooks = step.starts_with('*');
-        const std::string name = step.substr(cooks ? 1 : 0);
+        const bool waits = step.starts_with('?');
+        const std::string name = step.substr(cooks || waits ? 1 : 0);
+        if (waits) {
+            Await([&] { return CanTap(name); });
+            return;
+        }
         if (cooks) AwaitState(name, CookedState::cooked);
         Tap(name);
     }
@@ -316,6 +330,29 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {ShrimpWithLemonAndCucumber, {"RawShrimp", "*ShrimpCooking", "Cucumber", "Lemon", "Cucumber"}},
               {Juice, {"Juicer"}}});
      }},
+    {"Baklava",
+     [](Dishes& test) {
+         using enum Items::BaklavaItems;
+         test.Open(kBaklava);
+         // Coffee and baklava go on in either order, and a roll only onto both; a fruit goes only onto its sauce.
+         test.ServeAll<Items::BaklavaItems>(
+             {{OnlyCoffee, {"CoffeeMachine", "?Coffee", "Coffee"}},
+              {OnlyBaklava, {"BaklavaOven", "*BaklavaOven", "Baklava"}},
+              {CoffeeAndBaklava, {"Baklava", "Coffee"}},
+              {CoffeeAndBaklavaAndBlackSweetRoll,
+               {"SweetRollOven", "*SweetRollOven", "BlackSweetRoll", "Coffee", "Baklava", "BlackSweetRoll"}},
+              {CoffeeAndBaklavaAndYellowSweetRoll,
+               {"CoffeeMachine", "BaklavaOven", "?Coffee", "*BaklavaOven", "Coffee", "Baklava", "YellowSweetRoll"}},
+              {CoffeeAndBaklavaAndPinkSweetRoll, {"Coffee", "Baklava", "PinkSweetRoll"}},
+              {CremeBrulee, {"RawCreme", "*CremeBruleePan"}},
+              {CremeBruleeWithChocolateIceCream, {"IceCream"}},
+              {IceFlakesWithGreenSauce, {"IceMaker", "?IceCup", "Banana", "GreenColor"}},
+              {IceFlakesWithPurpleSauce, {"PurpleColor", "Stawberry"}},
+              {IceFlakesWithPurpleSauceAndBananas, {"PurpleColor", "Banana"}},
+              {IceFlakesWithPurpleSauceAndGrapes, {"IceMaker", "?IceCup", "PurpleColor", "Grapes"}},
+              {IceFlakesWithGreenSauceAndStrawberrys, {"GreenColor", "Stawberry"}}},
+             {OnlyBlackSweetRoll, OnlyPinkSweetRoll, OnlyYellowSweetRoll, UnwantedOrder});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -331,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 const std::map<std::string_view, int> kClockedLevels{
     {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},      {"BreakFast", 21},
     {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}, {"Ribs", 24},
-    {"Fish&Burger", 21},     {"French", 21},         {"Lobster", 21}};
+    {"Fish&Burger", 21},     {"French", 21},         {"Lobster", 21},        {"Baklava", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

@@ -6,6 +6,7 @@
 #include "stations/common/batch_oven.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/cup_machine.h"
+#include "stations/common/pieces.h"
 #include "stations/common/plate_rack.h"
 #include "support/kitchen_test.h"
 
@@ -32,56 +33,6 @@ private:
         place.ingredient = "Bread";
         return object.Add<SelfServingItem>(traits, std::move(place));
     }
-};
-
-/// Begins dishes in place of cups, and runs even when every plate is taken.
-class DishMachine : public CupMachine {
-public:
-    explicit DishMachine(PlateRack& plates) : CupMachine(plates, {.fixedSeconds = 1}), plates(plates) {}
-    bool CanProduce() const override { return !IsTimerActive(); }
-
-private:
-    void FillSpot(int index) override { plates.StartDish(index, "Bread"); }
-
-    PlateRack& plates;
-};
-
-/// An ingredient that is used up.
-class Piece : public IngredientButton {
-public:
-    using IngredientButton::IngredientButton;
-
-private:
-    bool TryPut() override {
-        if (!IngredientButton::TryPut()) return false;
-        GetObject().Destroy();
-        return true;
-    }
-};
-
-class PieceOven : public BatchOven {
-public:
-    PieceOven(SpotList& tray, PlateRack& plates)
-        : BatchOven(tray, {.station = StationOf(BurgerItem::Pan_1), .sprites = "burger/fries"}),
-          tray(tray),
-          plates(plates) {}
-
-    bool isDoorClosed = false;
-
-private:
-    void Become(CookedState state) override {
-        BatchOven::Become(state);
-        isDoorClosed = IsLoaded() && state != CookedState::overCooked;
-    }
-
-    void FillSpot(int index) override {
-        Object& piece = tray.At(index).spawnPoint->AddChild("RawMeat");
-        MakeTappable(piece, "burger/patty_cooked", {1, 1});
-        tray.Occupy(index, piece.Add<Piece>(plates));
-    }
-
-    SpotList& tray;
-    PlateRack& plates;
 };
 
 class RoleHooks : public KitchenTest {
@@ -113,7 +64,8 @@ TEST_F(RoleHooks, AnItemMayLeaveItsPanByItselfAndIsLostWithoutAPlate) {
 }
 
 TEST_F(RoleHooks, AMachineMayFillPlatesWithDishesThatTakeToppings) {
-    const auto& machine = AddStation().Add<DishMachine>(Plates());
+    const auto& machine =
+        AddStation().Add<DishMachine>(Plates(), CupMachineTraits{.fixedSeconds = 1}, DishesOn(Plates(), "Bread"));
     Play("tap Station; wait 2; tap Station");
     EXPECT_TRUE(machine.IsTimerActive());
     Wait(2);
@@ -123,13 +75,17 @@ TEST_F(RoleHooks, AMachineMayFillPlatesWithDishesThatTakeToppings) {
 
 TEST_F(RoleHooks, AnOvenMayBakePiecesForAPlateAndReportsOnlyBurntBatchesThatAreTappedAway) {
     SpotList& tray = AddTray();
-    const auto& oven = AddStation().Add<PieceOven>(tray, Plates());
+    Object& station = AddStation();
+    Object& door = station.AddChild("Door");
+    const std::vector<PieceKind> kinds{{"RawMeat", "burger/patty_cooked"}};
+    station.Add<PieceOven>(tray, BatchOvenTraits{.station = StationOf(BurgerItem::Pan_1), .sprites = "burger/fries"},
+                           PiecesFor(tray, Plates(), kinds, 1), door);
     Tap("Station");
     DoubleTap("Station");
-    EXPECT_TRUE(oven.isDoorClosed) << "a raw batch stays in";
+    EXPECT_TRUE(door.IsActiveSelf()) << "a raw batch stays in";
     AwaitState("Station", CookedState::cooked);
     Tap("Station");
-    EXPECT_FALSE(oven.isDoorClosed);
+    EXPECT_FALSE(door.IsActiveSelf());
 
     Play("tap Tray/RawMeat; wait 0.1");
     EXPECT_FALSE(tray.GetSpawnIndex()) << "no bun takes it yet";

@@ -130,6 +130,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
         std::string supply;
         std::string food;
         int doubleTapReports;
+        /// The food is a batch in the oven of that name, which stays.
+        bool isBatch = false;
     };
     const Case cases[]{{kBurgers, "RawMeat", "Meat", 1},
                        {kDonuts, "RawDonut", "DonutFrying", 0},
@@ -143,7 +145,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
                        {kRibs, "RawRibs", "RibsCooking", 0},
                        {kFishBurger, "RawPatty", "PattyCooking", 0},
                        {kFrench, "RawChicken", "ChickenCooking", 0},
-                       {kLobster, "RawLobster", "LobsterCooking", 0}};
+                       {kLobster, "RawLobster", "LobsterCooking", 0},
+                       {kBaklava, "RawBaklava", "BaklavaOven", 0, true}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
         const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });
@@ -156,13 +159,17 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
         AwaitState(kitchen.food, cooked);
         DoubleTap(kitchen.food);
         Wait(1);
-        EXPECT_EQ(CountOf(kitchen.food), 0);
+        EXPECT_EQ(CountOf(kitchen.isBatch ? "Batch" : kitchen.food), 0);
         EXPECT_EQ(throws, kitchen.doubleTapReports);
 
         Tap(kitchen.supply);
         AwaitState(kitchen.food, overCooked);
         Tap(kitchen.food);
-        EXPECT_FALSE(CanTap(kitchen.food));
+        if (kitchen.isBatch) {
+            EXPECT_TRUE(The<InputDetection>(kitchen.food).IsInFlight());
+        } else {
+            EXPECT_FALSE(CanTap(kitchen.food));
+        }
         EXPECT_EQ(throws, kitchen.doubleTapReports + 1);
     }
 }

@@ -37,6 +37,11 @@ inline std::vector<KitchenRecord> BuiltKitchens() {
     return kitchens;
 }
 
+/// The dish that nobody orders, and in the baklava café the three rolls that never begin a plate.
+inline size_t UnorderedDishes(const KitchenRecord& kitchen) {
+    return kitchen.sceneName == "Baklava" ? 4 : 1;
+}
+
 inline void PrintTo(const KitchenRecord& kitchen, std::ostream* out) {
     *out << kitchen.sceneName;
 }
@@ -61,6 +66,7 @@ inline constexpr KitchenLevel kRibs{"Ribs", 26};
 inline constexpr KitchenLevel kFishBurger{"Fish&Burger", 25};
 inline constexpr KitchenLevel kFrench{"French", 25};
 inline constexpr KitchenLevel kLobster{"Lobster", 25};
+inline constexpr KitchenLevel kBaklava{"Baklava", 30};
 
 /// A kitchen played by taps, in a level that never ends and to which only the test's own customers come.
 class KitchenTest : public Journey, public Owner {

@@ -919,4 +919,82 @@ LOBSTER = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH, LOBSTER]
+
+BAKLAVA = Restaurant(
+    scene="Baklava",
+    csv_name="Baklava",
+    equipment={
+        "sweetroll": 3, "creme": 6, "icecream": 9, "ice": 12, "purple": 15,
+        "strawberry": 18, "banana": 21, "grapes": 24,
+    },
+    dishes=[
+        Dish("CoffeeAndBaklava", []),
+        Dish("OnlyBaklava", []),
+        Dish("CoffeeAndBaklavaAndBlackSweetRoll", ["sweetroll"]),
+        Dish("CoffeeAndBaklavaAndYellowSweetRoll", ["sweetroll"]),
+        Dish("CoffeeAndBaklavaAndPinkSweetRoll", ["sweetroll"]),
+        Dish("CremeBrulee", ["creme"]),
+        Dish("CremeBruleeWithChocolateIceCream", ["creme", "icecream"]),
+        Dish("IceFlakesWithGreenSauce", ["ice"]),
+        Dish("IceFlakesWithPurpleSauce", ["ice", "purple"]),
+        Dish("IceFlakesWithGreenSauceAndStrawberrys", ["ice", "strawberry"]),
+        Dish("IceFlakesWithPurpleSauceAndBananas", ["ice", "purple", "banana"]),
+        Dish("IceFlakesWithPurpleSauceAndGrapes", ["ice", "purple", "grapes"]),
+        Dish("OnlyCoffee", [], side=True),
+    ],
+    timers={
+        "Baklava_BaklavaOven": (6, 5, 4), "Baklava_SweetRollOven": (7, 6, 5), "Baklava_CremeBruleePan": (5, 4.2, 3.5),
+        "Baklava_IceMaker": (4.5, 3.8, 3), "Baklava_Coffee": (4, 3.3, 2.7),
+    },
+    purchases=[
+        *upgrades("Baklava_BaklavaOven", (300, 4), (850, 19)),
+        *upgrades("Baklava_Coffee", (300, 5), (750, 16)),
+        *upgrades("Baklava_SweetRollOven", (400, 8), (950, 22), equipment="sweetroll"),
+        *upgrades("Baklava_CremeBruleePan", (400, 10), (950, 24), equipment="creme"),
+        *upgrades("Baklava_IceMaker", (450, 14), (1000, 27), equipment="ice"),
+        *buy_in_turn("_Baklava", [("Baklava_CombinationPlate_2", 250, 2), ("Baklava_CombinationPlate_3", 650, 7)]),
+        *buy("_Baklava", "Baklava_CremeBruleePlate_2", 300, 7, equipment="creme"),
+        *buy("_Baklava", "Baklava_CremeBruleePlate_3", 700, 13, "_BaklavaBaklava_CremeBruleePlate_2;1", "creme"),
+        *buy("_Baklava", "Baklava_IceCup_2", 350, 13, equipment="ice"),
+        *buy("_Baklava", "Baklava_IceCup_3", 750, 17, "_BaklavaBaklava_IceCup_2;1", "ice"),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(650, 4, 2, 13), TeamLevel(1050, 6, 4, 20), TeamLevel(1500, 9, 6, 28)],
+    coins_per_dish=28,
+    seconds_per_dish=(3.4, 2.1),
+    patience=(36, 24),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Dishes customers easy    DontThrowAway
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     normal  DontBurn +BurnProofer video
+        10 Likes  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Dishes customers easy
+        14 Likes  timer     normal  DontLoseOrder
+        15 Coins  timer     extreme +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers hard    +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH, LOBSTER, BAKLAVA]

@@ -18,6 +18,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::fishburgerRestaurant) return EnumNameList(FishBurgerItems{});
     if (sceneName == Constant::frenchRestaurant) return EnumNameList(FrenchItems{});
     if (sceneName == Constant::lobsterRestaurant) return EnumNameList(LobsterItems{});
+    if (sceneName == Constant::baklavaRestaurant) return EnumNameList(BaklavaItems{});
     return {};
 }
 

@@ -51,6 +51,11 @@ NAMED_ENUM(FrenchItems, SimpleChicken, ChickenWithPotatoes, ChickenWithWhiteSauc
            ChickenWithFocaccia, ChickenWithTomatoSauce, SimpleFish, SimpleEgg, Juice, U);
 NAMED_ENUM(LobsterItems, SimpleLobster, LobsterWithTomatoes, LobsterWithMushrooms, LobsterWithBroccoli, SimpleShrimp,
            ShrimpWithLemon, ShrimpWithLemonAndCucumber, Juice, UnwantedOrder);
+NAMED_ENUM(BaklavaItems, CoffeeAndBaklava, CoffeeAndBaklavaAndBlackSweetRoll, CoffeeAndBaklavaAndYellowSweetRoll,
+           CoffeeAndBaklavaAndPinkSweetRoll, CremeBrulee, CremeBruleeWithChocolateIceCream, IceFlakesWithPurpleSauce,
+           IceFlakesWithGreenSauce, IceFlakesWithPurpleSauceAndBananas, IceFlakesWithPurpleSauceAndGrapes,
+           IceFlakesWithGreenSauceAndStrawberrys, OnlyBaklava, OnlyCoffee, OnlyBlackSweetRoll, OnlyPinkSweetRoll,
+           OnlyYellowSweetRoll, UnwantedOrder);
 
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);

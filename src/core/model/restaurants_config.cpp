@@ -1,6 +1,9 @@
 #include "core/model/restaurants_config.h"
 
+#include <vector>
+
 #include "core/save/constant.h"
+#include "engine/runtime/global.h"
 
 namespace vantorel::RestaurantsConfig {
 namespace {
@@ -37,24 +40,36 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::PieAndSteak, pieSteakRestaurant, "restaurant_pie_steak", CurrentLevelOfGameForPieSteak,
      "restaurants/pie_steak", "PieSteakRestaurantJob"},
     {RestaurantId::Baklava, baklavaRestaurant, "restaurant_baklava", CurrentLevelOfGameForBaklava,
-     "restaurants/baklava", "BaklavaRestaurantJob"},
+     "restaurants/baklava", "BaklavaRestaurantJob", true},
+};
+
+/// The catalogue once a restaurant has been taken back to the time before its kitchen.
+struct EditedCatalogue {
+    std::vector<Entry> entries{std::begin(kRestaurants), std::end(kRestaurants)};
 };
 
 }  // namespace
 
 std::span<const Entry> Restaurants() {
+    if (const EditedCatalogue* edited = FindGlobal<EditedCatalogue>()) return edited->entries;
     return kRestaurants;
 }
 
+void WithoutKitchen(RestaurantId id) {
+    for (Entry& entry : Global<EditedCatalogue>().entries) {
+        if (entry.id == id) entry.hasKitchen = false;
+    }
+}
+
 const Entry* GetRestaurantById(int id) {
-    for (const Entry& entry : kRestaurants) {
+    for (const Entry& entry : Restaurants()) {
         if (static_cast<int>(entry.id) == id) return &entry;
     }
     return nullptr;
 }
 
 const Entry* GetRestaurantByName(std::string_view sceneName) {
-    for (const Entry& entry : kRestaurants) {
+    for (const Entry& entry : Restaurants()) {
         if (entry.sceneName == sceneName) return &entry;
     }
     return nullptr;

@@ -46,6 +46,8 @@ struct Entry {
 
 /// In play order.
 std::span<const Entry> Restaurants();
+/// Until the runtime ends the restaurant is one whose kitchen is still to come, as each was before it was built.
+void WithoutKitchen(RestaurantId id);
 // Both give null for an unknown restaurant.
 const Entry* GetRestaurantById(int id);
 const Entry* GetRestaurantByName(std::string_view sceneName);

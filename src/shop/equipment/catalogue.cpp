@@ -18,7 +18,7 @@ const std::vector<ShopCatalogue>& ShopCatalogues() {
     static const std::vector<ShopCatalogue> all{
         BurgerCatalogue(),     DonutCatalogue(),   FishCatalogue(),     HotDogCatalogue(), BreakfastCatalogue(),
         LunchCatalogue(),      DessertCatalogue(), SausagesCatalogue(), DuckCatalogue(),   RibsCatalogue(),
-        FishBurgerCatalogue(), FrenchCatalogue(),  LobsterCatalogue()};
+        FishBurgerCatalogue(), FrenchCatalogue(),  LobsterCatalogue(),  BaklavaCatalogue()};
     return all;
 }
 

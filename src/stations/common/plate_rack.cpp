@@ -39,15 +39,20 @@ void ReadyDish::AddItem(std::string_view ingredient) {
 }
 
 bool PlateRack::Put(std::string_view ingredient) {
+    const bool canBegin = ResultOf(std::nullopt, ingredient).has_value();
     for (int index = 0; index < Count(); ++index) {
         ReadyDish* dish = DishAt(index);
         if (dish && dish->CanAddItem(ingredient)) {
             dish->AddItem(ingredient);
             return true;
         }
+        if (traits.fillsInPlateOrder && !At(index).item && canBegin) {
+            StartDish(index, ingredient);
+            return true;
+        }
     }
     const std::optional<int> freePlate = GetSpawnIndex();
-    if (!freePlate || !ResultOf(std::nullopt, ingredient)) return false;
+    if (!freePlate || !canBegin) return false;
     StartDish(*freePlate, ingredient);
     return true;
 }

@@ -15,6 +15,9 @@ struct PlateTraits {
     DeliveryTraits delivery;
     Shake added = kSoftShake;
     bool smokesInDustbin = true;
+    /// An ingredient goes to the first plate, in plate order, that takes it, whether that plate holds a dish or is
+    /// empty. Otherwise a dish that takes it comes before any empty plate.
+    bool fillsInPlateOrder = false;
 };
 
 /// A dish on a plate. It takes further ingredients, and two quick taps that find no customer throw it away.
@@ -40,7 +43,7 @@ public:
     PlateRack(DishMenu menu, PlateTraits traits) : menu(std::move(menu)), traits(std::move(traits)) {}
 
     /// Adds the ingredient to the first dish that takes it or else, if a dish can begin with it, puts it on the first
-    /// free plate. False when there is no place for it.
+    /// free plate (with `fillsInPlateOrder`, on whichever of the two comes first). False when there is no place for it.
     bool Put(std::string_view ingredient);
     /// Begins a dish on a plate that is free. Throws if none begins with that ingredient.
     ReadyDish& StartDish(int index, std::string_view ingredient);

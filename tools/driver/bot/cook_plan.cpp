@@ -11,6 +11,7 @@
 #include "level_rules/rules/level_rules.h"
 #include "stations/common/batch_oven.h"
 #include "stations/common/cup_machine.h"
+#include "stations/common/pieces.h"
 
 namespace vantorel::driver {
 namespace {
@@ -57,13 +58,26 @@ bool IsSavingUpForCombo(IMainRestaurant& level, size_t readyCount) {
            customers.front()->Model().TimeLeftShare() > kLeastPatienceForCombo;
 }
 
+/// What a machine or an oven makes for the plates, if it makes pieces or dishes rather than cups.
+const std::vector<std::string>* MakesForPlates(const MealCreator& machine) {
+    if (const auto* oven = dynamic_cast<const PieceOven*>(&machine)) return &oven->Makes();
+    if (const auto* dishes = dynamic_cast<const DishMachine*>(&machine)) return &dishes->Makes();
+    return nullptr;
+}
+
 void PlanMachines(const Object& kitchen, const std::vector<int>& wanted, Taps& taps) {
     const auto start = [&](MealCreator& machine) {
-        const bool isWanted = std::ranges::count(wanted, machine.CupItemType()) > 0;
+        bool isWanted = std::ranges::count(wanted, machine.CupItemType()) > 0;
+        if (const auto* makes = MakesForPlates(machine)) {
+            isWanted =
+                std::ranges::any_of(*makes, [&](const std::string& made) { return taps.toSupply.contains(made); });
+        }
         (isWanted ? taps.start : taps.spare).push_back(&machine.GetObject());
     };
     for (CupMachine* machine : FindAll<CupMachine>(&kitchen)) {
-        if (machine->CanProduce()) start(*machine);
+        // A machine that runs with every spot taken would make nothing.
+        const bool isFull = MakesForPlates(*machine) && !machine->Cups().GetSpawnIndex();
+        if (machine->CanProduce() && !isFull) start(*machine);
     }
     for (BatchOven* oven : FindAll<BatchOven>(&kitchen)) {
         const bool hasRoom = oven->Cups().GetSpawnIndex().has_value();

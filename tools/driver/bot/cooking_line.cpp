@@ -12,25 +12,30 @@ namespace {
 /// Ingredients in the order in which they go on.
 using Steps = std::vector<std::string_view>;
 
-/// How to get from a dish, or from an empty plate, to the target. No recipe leads in a circle.
-std::optional<Steps> StepsTo(const PlateRack& rack, std::optional<int> dish, int target) {
-    if (dish == target) return Steps{};
-    for (const Recipe& recipe : rack.Traits().recipes) {
-        if (recipe.dish != dish) continue;
-        if (auto steps = StepsTo(rack, recipe.result, target)) {
-            steps->insert(steps->begin(), recipe.ingredient);
-            return steps;
-        }
-    }
-    return std::nullopt;
-}
-
 template <class Station>
 Station* Named(const Object& kitchen, std::string_view name) {
     for (Station* station : FindAll<Station>(&kitchen)) {
         if (station->GetObject().Name() == name) return station;
     }
     return nullptr;
+}
+
+/// How to get from a dish, or from an empty plate, to the target. No recipe leads in a circle. Where the ingredients
+/// may come in either order, the way that begins with one in reach is taken.
+std::optional<Steps> StepsTo(const Object& kitchen, const PlateRack& rack, std::optional<int> dish, int target) {
+    if (dish == target) return Steps{};
+    std::optional<Steps> first;
+    for (const Recipe& recipe : rack.Traits().recipes) {
+        if (recipe.dish != dish) continue;
+        auto steps = StepsTo(kitchen, rack, recipe.result, target);
+        if (!steps) continue;
+        steps->insert(steps->begin(), recipe.ingredient);
+        if (Named<IngredientButton>(kitchen, recipe.ingredient) || Named<RawSpawner>(kitchen, recipe.ingredient)) {
+            return steps;
+        }
+        if (!first) first = std::move(steps);
+    }
+    return first;
 }
 
 class LinePlanner {
@@ -51,7 +56,7 @@ public:
 
     /// Claims a plate for the dish, and notes what it needs.
     void Want(int target) {
-        const auto fromScratch = StepsTo(rack, std::nullopt, target);
+        const auto fromScratch = StepsTo(kitchen, rack, std::nullopt, target);
         if (!fromScratch) return;
         if (const auto steps = ClaimBegunDish(target)) {
             Follow(*steps);
@@ -79,7 +84,7 @@ private:
         std::optional<Steps> best;
         ReadyDish* bestDish = nullptr;
         for (ReadyDish* dish : unclaimed) {
-            auto steps = StepsTo(rack, dish->itemType, target);
+            auto steps = StepsTo(kitchen, rack, dish->itemType, target);
             if (!steps || (best && best->size() <= steps->size())) continue;
             best = std::move(steps);
             bestDish = dish;
@@ -91,6 +96,11 @@ private:
     void Follow(const Steps& steps) {
         if (!NeedCooked(steps)) ++platesFreeSoon;
         if (auto* button = Named<IngredientButton>(kitchen, steps.at(0))) taps.assemble.push_back(&button->GetObject());
+        for (std::string_view ingredient : steps) {
+            if (!Named<IngredientButton>(kitchen, ingredient) && !Named<RawSpawner>(kitchen, ingredient)) {
+                taps.toSupply.emplace(ingredient);
+            }
+        }
     }
 
     /// Says whether any of the steps needs cooking.

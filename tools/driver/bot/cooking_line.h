@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "stations/common/plate_rack.h"
@@ -18,6 +20,9 @@ struct Taps {
     std::vector<Object*> discard;
     /// Stocks up while there is nothing else to do.
     std::vector<Object*> spare;
+    /// Ingredients that a dish needs and nothing in reach supplies yet: pieces that an oven bakes, dishes that a
+    /// machine begins on its own plates.
+    std::set<std::string, std::less<>> toSupply;
 };
 
 /// Adds the next steps towards those of the `wanted` dishes that are made on this rack. The `ready` ones are left
