@@ -15,6 +15,8 @@ struct PlateTraits {
     DeliveryTraits delivery;
     Shake added = kSoftShake;
     bool smokesInDustbin = true;
+    /// While a refused tap waits for its second, the next tap bins the dish without offering it again.
+    bool secondTapOnlyBins = false;
 };
 
 /// A dish on a plate. It takes further ingredients, and two quick taps that find no customer throw it away.
