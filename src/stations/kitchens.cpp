@@ -9,8 +9,9 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(),  DonutKitchen(),    FishKitchen(), HotDogKitchen(), BreakfastKitchen(), LunchKitchen(),
-            DessertKitchen(), SausagesKitchen(), DuckKitchen(), RibsKitchen(),   FishBurgerKitchen()};
+    return {BurgerKitchen(),    DonutKitchen(), FishKitchen(),       HotDogKitchen(),
+            BreakfastKitchen(), LunchKitchen(), DessertKitchen(),    SausagesKitchen(),
+            DuckKitchen(),      RibsKitchen(),  FishBurgerKitchen(), PieSteakKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

@@ -20,6 +20,7 @@ KitchenRecord SausagesKitchen();
 KitchenRecord DuckKitchen();
 KitchenRecord RibsKitchen();
 KitchenRecord FishBurgerKitchen();
+KitchenRecord PieSteakKitchen();
 
 /// Every kitchen that is built.
 std::vector<KitchenRecord> KitchenRecords();

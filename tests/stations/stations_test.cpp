@@ -141,7 +141,8 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
                        {kSausages, "RawChicken", "ChickenCooking", 0},
                        {kDuck, "RawDuck", "DuckCooking", 0},
                        {kRibs, "RawRibs", "RibsCooking", 0},
-                       {kFishBurger, "RawPatty", "PattyCooking", 0}};
+                       {kFishBurger, "RawPatty", "PattyCooking", 0},
+                       {kPieSteak, "RawSteak", "SteakCooking", 0}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);
         const auto found = std::ranges::find(cases, record.sceneName, [](const Case& c) { return c.level.scene; });

@@ -59,6 +59,7 @@ inline constexpr KitchenLevel kSausages{"Sausages", 21};
 inline constexpr KitchenLevel kDuck{"Duck&Donuts", 25};
 inline constexpr KitchenLevel kRibs{"Ribs", 26};
 inline constexpr KitchenLevel kFishBurger{"Fish&Burger", 25};
+inline constexpr KitchenLevel kPieSteak{"Pie&Steak", 25};
 
 /// A kitchen played by taps, in a level that never ends and to which only the test's own customers come.
 class KitchenTest : public Journey, public Owner {

@@ -16,6 +16,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::duckRestaurant) return EnumNameList(DucksItem{});
     if (sceneName == Constant::ribsResturant) return EnumNameList(RibsItem{});
     if (sceneName == Constant::fishburgerRestaurant) return EnumNameList(FishBurgerItems{});
+    if (sceneName == Constant::pieSteakRestaurant) return EnumNameList(PieSteakItems{});
     return {};
 }
 

@@ -47,6 +47,9 @@ NAMED_ENUM(RibsItem, SimpleRibs, RibsWithOnion, RibsWithSalad, RibsWithPotato, S
 NAMED_ENUM(FishBurgerItems, SimpleFish, FishWithRice, FishWithSalad, FishWithGreenBeans, Coffee, SimpleBurger,
            BurgerWithTomatoes, BurgerWithOnions, BurgerWithCucumber, UnwantedOrder);
 
+NAMED_ENUM(PieSteakItems, SimpleSteak, SteakWithTomatoes, SteakWithGreenPeas, SteakWithCheese, SimplePie, PieWithBread,
+           SimplePolenta, PolentaWithRedPepper, PolentaWithRedPepperAndAsparagus, Cake, Juice, UnwantedOrder);
+
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);
 

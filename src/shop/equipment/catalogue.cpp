@@ -15,10 +15,10 @@ int ShopGroup::CountWith(size_t index) const {
 }
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
-    static const std::vector<ShopCatalogue> all{BurgerCatalogue(),  DonutCatalogue(),     FishCatalogue(),
-                                                HotDogCatalogue(),  BreakfastCatalogue(), LunchCatalogue(),
-                                                DessertCatalogue(), SausagesCatalogue(),  DuckCatalogue(),
-                                                RibsCatalogue(),    FishBurgerCatalogue()};
+    static const std::vector<ShopCatalogue> all{BurgerCatalogue(),  DonutCatalogue(),      FishCatalogue(),
+                                                HotDogCatalogue(),  BreakfastCatalogue(),  LunchCatalogue(),
+                                                DessertCatalogue(), SausagesCatalogue(),   DuckCatalogue(),
+                                                RibsCatalogue(),    FishBurgerCatalogue(), PieSteakCatalogue()};
     return all;
 }
 

@@ -15,6 +15,7 @@ ShopCatalogue SausagesCatalogue();
 ShopCatalogue DuckCatalogue();
 ShopCatalogue RibsCatalogue();
 ShopCatalogue FishBurgerCatalogue();
+ShopCatalogue PieSteakCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
 
