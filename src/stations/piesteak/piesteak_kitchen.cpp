@@ -38,7 +38,9 @@ constexpr SpotPlace kSteakPlates[]{{{-5.3f, kPlateRow}}, {{-3.55f, kPlateRow}}, 
 constexpr SpotPlace kSlots[]{{{0.65f, kTopRow}}, {{2.35f, kTopRow}}, {{4.05f, kTopRow}}};
 constexpr SpotPlace kPiePlates[]{{{0.65f, kPlateRow}}, {{2.35f, kPlateRow}}, {{4.05f, kPlateRow}}};
 constexpr Vec2 kCakeOven{7.5f, -1.35f};
-constexpr SpotPlace kCakes[]{{{6.55f, -3.2f}}, {{7.5f, -3.2f}}, {{8.45f, -3.2f}}};
+/// Cakes are tall, so they stand smaller than the other dishes.
+constexpr float kCakeScale = 0.62f;
+constexpr SpotPlace kCakes[]{{{6.45f, -3.1f}, kCakeScale}, {{7.5f, -3.1f}, kCakeScale}, {{8.55f, -3.1f}, kCakeScale}};
 
 void AddSteakLine(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
@@ -144,9 +146,9 @@ void AddCakeOven(Kitchen& kitchen) {
     look.heat = AddEffect(front, "Steam", {0.75f, 1.45f});
     look.smoke = AddEffect(front, "Smoke", {0.75f, 1.45f});
 
-    SpotList& stands = kitchen.AddSpots(group, "Cakes", kCakes, cakes, {"cake_stand", {0, -0.36f}});
+    SpotList& stands = kitchen.AddSpots(group, "Cakes", kCakes, cakes, {"cake_stand", {0, -0.62f}, 1.5f});
     // A cake leaves its stand as it takes off, and cannot be thrown away.
-    const DeliveryTraits delivery{.tapSize = {0.92f, 1.1f}, .appear = kFirmShake, .freesSpotAtTakeOff = true};
+    const DeliveryTraits delivery{.tapSize = {1.5f, 1.65f}, .appear = kFirmShake, .freesSpotAtTakeOff = true};
     const BatchOvenTraits traits{
         .cup = kitchen.Cup("Cake", Dish::Cake, delivery),
         .timer = {.offset = {1.05f, 0.6f}, .cookBeginSound = AllAudioType::OvenCooking, .ringsEveryTime = true},
