@@ -1,3 +1,5 @@
+#include <array>
+
 #include "shop/equipment/pages/pages.h"
 #include "stations/piesteak/piesteak_item.h"
 
@@ -6,13 +8,22 @@ namespace {
 
 using enum PieSteakItem;
 
+/// Where an oven's places are on its picture, and how large the food in them is drawn.
+struct OvenPlaces {
+    std::array<Vec2, 3> at;
+    float scale;
+};
+
+/// The cake oven's tins stand side by side behind its door; the pie oven's slots are its three arches.
+constexpr OvenPlaces kCakeTins{{{{-70, -6}, {0, -6}, {70, -6}}}, 0.6f};
+constexpr OvenPlaces kPieSlots{{{{-170, -6}, {0, -6}, {170, -6}}}, 0.85f};
+
 /// An oven that is always there, whose upgrades open its second and third place, shown as food in it.
-ShopItem Oven(PieSteakItem item, std::string_view stem, std::string food, SpotRulePtr spots, CountedThing spotsAre,
-              std::string name, std::string heading, std::string equipment) {
-    constexpr Vec2 kPlaces[]{{-70, -6}, {0, -6}, {70, -6}};
+ShopItem Oven(PieSteakItem item, std::string_view stem, std::string food, const OvenPlaces& places, SpotRulePtr spots,
+              CountedThing spotsAre, std::string name, std::string heading, std::string equipment) {
     ItemPicture picture{{std::string(stem) + "_#"}};
-    for (int place = 0; place < std::ssize(kPlaces); ++place) {
-        picture.push_back({.sprite = food, .at = kPlaces[place], .scale = 0.6f, .from = place});
+    for (int place = 0; place < std::ssize(places.at); ++place) {
+        picture.push_back({.sprite = food, .at = places.at[place], .scale = places.scale, .from = place});
     }
     return {.station = StationOf(item),
             .name = std::move(name),
@@ -51,10 +62,10 @@ ShopCatalogue PieSteakCatalogue() {
                                      .spots = PieSteakCups()});
     for (ShopItem& machine : juicer.items) machine.equipment = "juice";
     const ShopItem cakeOven =
-        Oven(PieSteak_CakeOven, "piesteak/cake_oven", "piesteak/dish_Cake", PieSteakCakeSpots(),
+        Oven(PieSteak_CakeOven, "piesteak/cake_oven", "piesteak/dish_Cake", kCakeTins, PieSteakCakeSpots(),
              {"shop_cakes", "piesteak/dish_Cake"}, "{shop_cake_oven}", "{Upgrade} {shop_cake_ovenNo}", "cake");
     const ShopItem pieOven =
-        Oven(PieSteak_PiePolentaOven, "piesteak/brick_oven", "piesteak/pie_cooked", PieSteakOvenSlots(),
+        Oven(PieSteak_PiePolentaOven, "piesteak/brick_oven", "piesteak/pie_cooked", kPieSlots, PieSteakOvenSlots(),
              {"shop_pie_slots", "piesteak/pie_cooked"}, "{shop_pie_oven}", "{Upgrade} {shop_pie_ovenNo}", "pie");
     return {.restaurant = RestaurantId::PieAndSteak,
             .accent = Color::Hex(0x7a2e2a),
