@@ -839,7 +839,7 @@ PIESTEAK = Restaurant(
         21 Coins  timer     easy
         22 Dishes customers normal  queue
         23 Likes  timer     normal  DontThrowAway video
-        24 Combos customers hard    +EasyCombo video
+        24 Combos customers normal  +EasyCombo video
         25 Coins  customers easy
         26 Dishes timer     normal  DontLoseOrder
         27 Likes  customers normal  video
