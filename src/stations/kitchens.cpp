@@ -9,9 +9,9 @@
 namespace vantorel {
 
 std::vector<KitchenRecord> KitchenRecords() {
-    return {BurgerKitchen(),     DonutKitchen(),   FishKitchen(),     HotDogKitchen(), BreakfastKitchen(),
-            LunchKitchen(),      DessertKitchen(), SausagesKitchen(), DuckKitchen(),   RibsKitchen(),
-            FishBurgerKitchen(), FrenchKitchen(),  LobsterKitchen(),  BaklavaKitchen()};
+    return {BurgerKitchen(),     DonutKitchen(),   FishKitchen(),     HotDogKitchen(),   BreakfastKitchen(),
+            LunchKitchen(),      DessertKitchen(), SausagesKitchen(), DuckKitchen(),     RibsKitchen(),
+            FishBurgerKitchen(), FrenchKitchen(),  LobsterKitchen(),  PieSteakKitchen(), BaklavaKitchen()};
 }
 
 std::optional<KitchenRecord> FindKitchen(std::string_view sceneName) {

@@ -22,6 +22,7 @@ KitchenRecord RibsKitchen();
 KitchenRecord FishBurgerKitchen();
 KitchenRecord FrenchKitchen();
 KitchenRecord LobsterKitchen();
+KitchenRecord PieSteakKitchen();
 KitchenRecord BaklavaKitchen();
 
 /// Every kitchen that is built.

@@ -77,7 +77,8 @@ TEST_P(LongLevels, TheBotWinsThemAllHardOnesNarrowlyAndServesEveryDish) {
             driver::CookOneStep(GetDriver());
             for (const Waiter* waiter : level.WaitingCustomers()) {
                 for (const BaseOrderDetails& dish : waiter->Model().Orders()) {
-                    if (dish.HasTransferredToWaiter) served.insert(dish.ItemType);
+                    // Noted as it sets off: a customer whose last dish arrives leaves at once.
+                    if (dish.IsDelivered) served.insert(dish.ItemType);
                 }
             }
         }

@@ -101,6 +101,8 @@ struct Purchase {
 struct Starter {
     const char* name;
     int taps = 1;
+    /// What then cooks, when it is not what is tapped: an oven that only its supply loads.
+    const char* machine = nullptr;
 };
 
 struct ShoppingList {
@@ -132,7 +134,7 @@ protected:
             if (std::ranges::count(earlier, item) == 0) return *item;
         }
         // A machine that has filled its cups before play began starts again once one of them is served.
-        const auto& machine = The<MealCreator>(starter.name);
+        const auto& machine = The<MealCreator>(starter.machine ? starter.machine : starter.name);
         if (!machine.IsTimerActive()) {
             Order(machine.CupItemType());
             ServeCustomer();
@@ -548,6 +550,32 @@ const ShoppingList kShoppingLists[]{
       {"Baklava_IceMaker", "IceCupPlates", 3},
       {"Baklava_IceMaker", "IceCupPlates", 3}},
      "CoffeeMachine"},
+    {kPieSteak,
+     {{"PieSteak_SteakPan_1", {"RawSteak"}},
+      {"PieSteak_SteakPan_2", {"RawSteak", 2}},
+      {"PieSteak_SteakPan_3", {"RawSteak", 3}},
+      {"PieSteak_PiePolentaOven", {"RawPie"}},
+      {"PieSteak_CakeOven", {"CakeBatter", 1, "CakeOven"}},
+      {"PieSteak_Juice", {"Juicer"}}},
+     {{"PieSteak_SteakPan_1", "SteakPans", 1},
+      {"PieSteak_SteakPan_1", "SteakPans", 1},
+      {"PieSteak_SteakPan_2", "SteakPans", 2},
+      {"PieSteak_SteakPan_2", "SteakPans", 2},
+      {"PieSteak_SteakPan_2", "SteakPans", 2},
+      {"PieSteak_SteakPan_3", "SteakPans", 3},
+      {"PieSteak_SteakPan_3", "SteakPans", 3},
+      {"PieSteak_SteakPan_3", "SteakPans", 3},
+      {"PieSteak_SteakPlate_2", "SteakPlates", 2},
+      {"PieSteak_SteakPlate_3", "SteakPlates", 3},
+      {"PieSteak_PiePolentaPlate_2", "PiePolentaPlates", 2},
+      {"PieSteak_PiePolentaPlate_3", "PiePolentaPlates", 3},
+      // Each oven's upgrades open its second and then its third place.
+      {"PieSteak_PiePolentaOven", "OvenSlots", 2},
+      {"PieSteak_PiePolentaOven", "OvenSlots", 3},
+      {"PieSteak_CakeOven", "Cakes", 2},
+      {"PieSteak_CakeOven", "Cakes", 3},
+      {"PieSteak_Juice", "Glasses", 2},
+      {"PieSteak_Juice", "Glasses", 3}}},
 };
 const ShoppingList& EveryPurchase::List() {
     const auto list = std::ranges::find(kShoppingLists, GetParam().sceneName,

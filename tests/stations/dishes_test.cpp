@@ -353,6 +353,25 @@ const std::map<std::string_view, std::function<void(Dishes&)>> kCookbooks{
               {IceFlakesWithGreenSauceAndStrawberrys, {"GreenColor", "Stawberry"}}},
              {OnlyBlackSweetRoll, OnlyPinkSweetRoll, OnlyYellowSweetRoll, UnwantedOrder});
      }},
+    {"Pie&Steak",
+     [](Dishes& test) {
+         using enum Items::PieSteakItems;
+         test.Open(kPieSteak);
+         // A steak takes one topping; bread goes only onto a pie, red pepper only onto a polenta, and asparagus only
+         // after it.
+         test.ServeAll<Items::PieSteakItems>(
+             {{SimpleSteak, {"RawSteak", "*SteakCooking", "Bread"}},
+              {SteakWithGreenPeas, {"RawSteak", "*SteakCooking", "Peas", "Cheese"}},
+              {SteakWithCheese, {"RawSteak", "*SteakCooking", "Cheese"}},
+              {SteakWithTomatoes, {"RawSteak", "*SteakCooking", "Tomato", "Peas"}},
+              {SimplePie, {"RawPie", "*PieBaking", "RedPepper", "Asparagus"}},
+              {PieWithBread, {"RawPie", "*PieBaking", "Bread"}},
+              {SimplePolenta, {"RawPolenta", "*PolentaBaking", "Bread", "Asparagus"}},
+              {PolentaWithRedPepper, {"RawPolenta", "*PolentaBaking", "RedPepper"}},
+              {PolentaWithRedPepperAndAsparagus, {"RawPolenta", "*PolentaBaking", "RedPepper", "Asparagus"}},
+              {Cake, {"CakeBatter", "*CakeOven"}},
+              {Juice, {"Juicer"}}});
+     }},
 };
 
 TEST_P(Dishes, CanAllBeMadeByTaps) {
@@ -368,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKitchen, Dishes, ::testing::ValuesIn(BuiltKitchens
 const std::map<std::string_view, int> kClockedLevels{
     {"BurgerResturant", 17}, {"DonutResturant", 24}, {"FishRestaurant", 16}, {"HotDog", 26},      {"BreakFast", 21},
     {"Lunch", 21},           {"Dessert", 24},        {"Sausages", 21},       {"Duck&Donuts", 26}, {"Ribs", 24},
-    {"Fish&Burger", 21},     {"French", 21},         {"Lobster", 21},        {"Baklava", 21}};
+    {"Fish&Burger", 21},     {"French", 21},         {"Lobster", 21},        {"Pie&Steak", 21},   {"Baklava", 21}};
 
 class LongMonkey : public KitchenTest, public ::testing::WithParamInterface<KitchenRecord> {};
 

@@ -146,6 +146,7 @@ TEST_F(Stations, ThrowsAreReportedByKitchenAndThrownFoodTakesNoMoreTaps) {
                        {kFishBurger, "RawPatty", "PattyCooking", 0},
                        {kFrench, "RawChicken", "ChickenCooking", 0},
                        {kLobster, "RawLobster", "LobsterCooking", 0},
+                       {kPieSteak, "RawSteak", "SteakCooking", 0},
                        {kBaklava, "RawBaklava", "BaklavaOven", 0, true}};
     for (const KitchenRecord& record : BuiltKitchens()) {
         SCOPED_TRACE(record.sceneName);

@@ -66,6 +66,7 @@ inline constexpr KitchenLevel kRibs{"Ribs", 26};
 inline constexpr KitchenLevel kFishBurger{"Fish&Burger", 25};
 inline constexpr KitchenLevel kFrench{"French", 25};
 inline constexpr KitchenLevel kLobster{"Lobster", 25};
+inline constexpr KitchenLevel kPieSteak{"Pie&Steak", 25};
 inline constexpr KitchenLevel kBaklava{"Baklava", 30};
 
 /// A kitchen played by taps, in a level that never ends and to which only the test's own customers come.

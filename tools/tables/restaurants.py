@@ -997,4 +997,81 @@ BAKLAVA = Restaurant(
     """,
 )
 
-RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH, LOBSTER, BAKLAVA]
+
+PIESTEAK = Restaurant(
+    scene="Pie&Steak",
+    csv_name="Pie&Steak",
+    equipment={
+        "peas": 2, "juice": 3, "pie": 5, "cheese": 7, "bread": 9, "polenta": 11,
+        "tomato": 13, "redPepper": 15, "cake": 17, "asparagus": 20,
+    },
+    dishes=[
+        Dish("SimpleSteak", []),
+        Dish("SteakWithGreenPeas", ["peas"]),
+        Dish("SteakWithCheese", ["cheese"]),
+        Dish("SteakWithTomatoes", ["tomato"]),
+        Dish("SimplePie", ["pie"]),
+        Dish("PieWithBread", ["pie", "bread"]),
+        Dish("SimplePolenta", ["pie", "polenta"]),
+        Dish("PolentaWithRedPepper", ["pie", "polenta", "redPepper"]),
+        Dish("PolentaWithRedPepperAndAsparagus", ["pie", "polenta", "redPepper", "asparagus"]),
+        Dish("Juice", ["juice"], side=True),
+        Dish("Cake", ["cake"], side=True),
+    ],
+    timers={
+        "PieSteak_SteakPan": (5, 4, 3.2), "PieSteak_PiePolentaOven": (5.5, 4.5, 3.5),
+        "PieSteak_CakeOven": (6.5, 5.5, 4.5), "PieSteak_Juice": (4.5, 3.5, 3),
+    },
+    purchases=[
+        *upgrades("PieSteak_SteakPan_1", (200, 4), (800, 20)),
+        *buy("_PieSteak", "PieSteak_SteakPan_2", 300, 3),
+        *upgrades("PieSteak_SteakPan_2", (400, 12), (900, 24), "_PieSteakPieSteak_SteakPan_2;1"),
+        *buy("_PieSteak", "PieSteak_SteakPan_3", 700, 14, "_PieSteakPieSteak_SteakPan_2;1"),
+        *upgrades("PieSteak_SteakPan_3", (600, 22), (1100, 28), "_PieSteakPieSteak_SteakPan_3;1"),
+        # Each oven is one station: its upgrades open its second and third place.
+        *upgrades("PieSteak_PiePolentaOven", (450, 7), (950, 16), equipment="pie"),
+        *upgrades("PieSteak_CakeOven", (600, 19), (1100, 25), equipment="cake"),
+        *upgrades("PieSteak_Juice", (300, 6), (700, 17), equipment="juice"),
+        *buy_in_turn("_PieSteak", [("PieSteak_SteakPlate_2", 200, 2), ("PieSteak_SteakPlate_3", 600, 11)]),
+        *buy_in_turn("_PieSteak", [("PieSteak_PiePolentaPlate_2", 300, 6), ("PieSteak_PiePolentaPlate_3", 650, 13)]),
+    ],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(650, 4, 2, 11), TeamLevel(1050, 6, 4, 20), TeamLevel(1500, 9, 6, 28)],
+    coins_per_dish=28,
+    seconds_per_dish=(3.3, 2.0),
+    patience=(34, 22),
+    length=(60, 120),
+    plan="""
+         1 Coins  customers easy
+         2 Dishes customers easy
+         3 Coins  timer     normal  video
+         4 Likes  customers easy
+         5 Dishes customers normal
+         6 Coins  timer     hard    +InstantCook video
+         7 Dishes customers easy    DontThrowAway
+         8 Combos customers normal  +EasyCombo
+         9 Coins  timer     normal  DontBurn +BurnProofer video
+        10 Likes  customers easy
+        11 Dishes timer     normal  queue
+        12 Coins  customers hard    +DoubleCoins video
+        13 Dishes customers easy
+        14 Likes  timer     normal  DontLoseOrder
+        15 Coins  timer     extreme +DoubleCoins video
+        16 Dishes customers easy
+        17 Combos timer     normal  +EasyCombo
+        18 Coins  customers normal  DontBurn +BurnProofer video
+        19 Likes  timer     easy
+        20 Dishes customers hard    +InstantCook video
+        21 Coins  timer     easy
+        22 Dishes customers normal  queue
+        23 Likes  timer     normal  DontThrowAway video
+        24 Combos customers normal  +EasyCombo video
+        25 Coins  customers easy
+        26 Dishes timer     normal  DontLoseOrder
+        27 Likes  customers normal  video
+        28 Coins  timer     hard    DontBurn +BurnProofer video
+        29 Dishes customers easy
+        30 Coins  timer     extreme DontThrowAway +DoubleCoins video
+    """,
+)
+
+RESTAURANTS = [BURGER, DONUT, FISH, HOTDOG, BREAKFAST, LUNCH, DESSERT, SAUSAGES, RIBS, DUCK, FISHBURGER, FRENCH, LOBSTER, PIESTEAK, BAKLAVA]

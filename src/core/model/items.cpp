@@ -19,6 +19,7 @@ std::string_view DishNamesOf(std::string_view sceneName) {
     if (sceneName == Constant::frenchRestaurant) return EnumNameList(FrenchItems{});
     if (sceneName == Constant::lobsterRestaurant) return EnumNameList(LobsterItems{});
     if (sceneName == Constant::baklavaRestaurant) return EnumNameList(BaklavaItems{});
+    if (sceneName == Constant::pieSteakRestaurant) return EnumNameList(PieSteakItems{});
     return {};
 }
 

@@ -56,6 +56,8 @@ NAMED_ENUM(BaklavaItems, CoffeeAndBaklava, CoffeeAndBaklavaAndBlackSweetRoll, Co
            IceFlakesWithGreenSauce, IceFlakesWithPurpleSauceAndBananas, IceFlakesWithPurpleSauceAndGrapes,
            IceFlakesWithGreenSauceAndStrawberrys, OnlyBaklava, OnlyCoffee, OnlyBlackSweetRoll, OnlyPinkSweetRoll,
            OnlyYellowSweetRoll, UnwantedOrder);
+NAMED_ENUM(PieSteakItems, SimpleSteak, SteakWithTomatoes, SteakWithGreenPeas, SteakWithCheese, SimplePie, PieWithBread,
+           SimplePolenta, PolentaWithRedPepper, PolentaWithRedPepperAndAsparagus, Cake, Juice, UnwantedOrder);
 
 /// The `EnumNameList` of the dishes of a restaurant's kitchen, by its scene name; empty for one without a kitchen.
 std::string_view DishNamesOf(std::string_view sceneName);

@@ -38,7 +38,7 @@ constexpr Entry kRestaurants[] = {
     {RestaurantId::Lobster, lobsterRestaurant, "restaurant_lobster", CurrentLevelOfGameForLobster,
      "restaurants/lobster", "LobsterRestaurantJob", true},
     {RestaurantId::PieAndSteak, pieSteakRestaurant, "restaurant_pie_steak", CurrentLevelOfGameForPieSteak,
-     "restaurants/pie_steak", "PieSteakRestaurantJob"},
+     "restaurants/pie_steak", "PieSteakRestaurantJob", true},
     {RestaurantId::Baklava, baklavaRestaurant, "restaurant_baklava", CurrentLevelOfGameForBaklava,
      "restaurants/baklava", "BaklavaRestaurantJob", true},
 };

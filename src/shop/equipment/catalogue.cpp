@@ -16,9 +16,9 @@ int ShopGroup::CountWith(size_t index) const {
 
 const std::vector<ShopCatalogue>& ShopCatalogues() {
     static const std::vector<ShopCatalogue> all{
-        BurgerCatalogue(),     DonutCatalogue(),   FishCatalogue(),     HotDogCatalogue(), BreakfastCatalogue(),
-        LunchCatalogue(),      DessertCatalogue(), SausagesCatalogue(), DuckCatalogue(),   RibsCatalogue(),
-        FishBurgerCatalogue(), FrenchCatalogue(),  LobsterCatalogue(),  BaklavaCatalogue()};
+        BurgerCatalogue(),     DonutCatalogue(),   FishCatalogue(),     HotDogCatalogue(),   BreakfastCatalogue(),
+        LunchCatalogue(),      DessertCatalogue(), SausagesCatalogue(), DuckCatalogue(),     RibsCatalogue(),
+        FishBurgerCatalogue(), FrenchCatalogue(),  LobsterCatalogue(),  PieSteakCatalogue(), BaklavaCatalogue()};
     return all;
 }
 

@@ -27,6 +27,7 @@ bool BatchOven::Load() {
 }
 
 void BatchOven::SingleClick() {
+    if (traits.loadsOnlyFromSupply && !IsLoaded()) return;
     if (Load() || TryTakeOut()) return;
     if (cookedType == CookedState::overCooked) {
         ThrowAway(true);

@@ -19,6 +19,8 @@ struct BatchOvenTraits {
     bool loadsItself = false;
     /// A double tap throws the batch however far it has got, and the level always hears of it.
     bool doubleTapAlwaysThrows = false;
+    /// Only its supply loads it: a tap on the empty oven does nothing.
+    bool loadsOnlyFromSupply = false;
 };
 
 /// A fryer or an oven. It is loaded with one batch, which a tap shares out once it is cooked, and which burns if left.
@@ -36,6 +38,7 @@ public:
     /// The same, asked by a `BatchSupply`.
     virtual bool LoadFromSupply() { return !traits.loadsItself && Load(); }
     bool IsLoaded() const { return static_cast<bool>(batch); }
+    bool LoadsOnlyFromSupply() const { return traits.loadsOnlyFromSupply; }
 
 protected:
     void Awake() override;
@@ -63,6 +66,7 @@ public:
     explicit BatchSupply(BatchOven& oven) : oven(oven) {}
 
     void SingleClick() override;
+    const BatchOven& Oven() const { return *oven; }
 
 private:
     Ref<BatchOven> oven;

@@ -95,4 +95,8 @@ bool DoubleTapHandler::Tap() {
     return second;
 }
 
+bool DoubleTapHandler::IsPending() const {
+    return Time::Now() < windowEnd;
+}
+
 }  // namespace vantorel

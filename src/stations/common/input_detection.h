@@ -55,6 +55,8 @@ class DoubleTapHandler {
 public:
     /// True for the second tap within the window.
     bool Tap();
+    /// Whether a refused tap is still waiting for its second.
+    bool IsPending() const;
 
 private:
     double windowEnd = 0;

@@ -9,7 +9,12 @@ ReadyDish::ReadyDish(PlateRack& rack, int spawnIndex, int itemType)
     : Deliverable(rack, itemType, rack.Traits().delivery), rack(rack), spawnIndex(spawnIndex) {}
 
 void ReadyDish::SingleClick() {
-    if (IsInFlight() || TryDeliver()) return;
+    if (IsInFlight()) return;
+    if (rack->Traits().secondTapOnlyBins && doubleTapHandler.IsPending()) {
+        DoubleClick();
+        return;
+    }
+    if (TryDeliver()) return;
     if (doubleTapHandler.Tap()) {
         DoubleClick();
     } else {

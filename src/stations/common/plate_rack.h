@@ -18,6 +18,8 @@ struct PlateTraits {
     /// An ingredient goes to the first plate, in plate order, that takes it, whether that plate holds a dish or is
     /// empty. Otherwise a dish that takes it comes before any empty plate.
     bool fillsInPlateOrder = false;
+    /// While a refused tap waits for its second, the next tap bins the dish without offering it again.
+    bool secondTapOnlyBins = false;
 };
 
 /// A dish on a plate. It takes further ingredients, and two quick taps that find no customer throw it away.

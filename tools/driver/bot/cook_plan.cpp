@@ -65,24 +65,34 @@ const std::vector<std::string>* MakesForPlates(const MealCreator& machine) {
     return nullptr;
 }
 
+/// What a tap loads the oven from: the oven itself, or its supply when only that loads it.
+Object* LoaderOf(const Object& kitchen, BatchOven& oven) {
+    if (!oven.LoadsOnlyFromSupply()) return &oven.GetObject();
+    for (BatchSupply* supply : FindAll<BatchSupply>(&kitchen)) {
+        if (&supply->Oven() == &oven) return &supply->GetObject();
+    }
+    return nullptr;
+}
+
 void PlanMachines(const Object& kitchen, const std::vector<int>& wanted, Taps& taps) {
-    const auto start = [&](MealCreator& machine) {
+    const auto start = [&](MealCreator& machine, Object* tapped) {
+        if (!tapped) return;
         bool isWanted = std::ranges::count(wanted, machine.CupItemType()) > 0;
         if (const auto* makes = MakesForPlates(machine)) {
             isWanted =
                 std::ranges::any_of(*makes, [&](const std::string& made) { return taps.toSupply.contains(made); });
         }
-        (isWanted ? taps.start : taps.spare).push_back(&machine.GetObject());
+        (isWanted ? taps.start : taps.spare).push_back(tapped);
     };
     for (CupMachine* machine : FindAll<CupMachine>(&kitchen)) {
         // A machine that runs with every spot taken would make nothing.
         const bool isFull = MakesForPlates(*machine) && !machine->Cups().GetSpawnIndex();
-        if (machine->CanProduce() && !isFull) start(*machine);
+        if (machine->CanProduce() && !isFull) start(*machine, &machine->GetObject());
     }
     for (BatchOven* oven : FindAll<BatchOven>(&kitchen)) {
         const bool hasRoom = oven->Cups().GetSpawnIndex().has_value();
         if (!oven->IsLoaded()) {
-            if (hasRoom) start(*oven);
+            if (hasRoom) start(*oven, LoaderOf(kitchen, *oven));
         } else if (oven->cookedType == CookedState::overCooked ||
                    (oven->cookedType == CookedState::cooked && hasRoom)) {
             taps.rescue.push_back(&oven->GetObject());

@@ -17,6 +17,7 @@ ShopCatalogue RibsCatalogue();
 ShopCatalogue FishBurgerCatalogue();
 ShopCatalogue FrenchCatalogue();
 ShopCatalogue LobsterCatalogue();
+ShopCatalogue PieSteakCatalogue();
 ShopCatalogue BaklavaCatalogue();
 
 // Parts that many pages have. In their phrases a "#" stands for the item's number.
