@@ -68,7 +68,8 @@ struct FakeLobby : FakeRoomHost, IRoomCast {
 
 class Rooms : public ModelTest {
 protected:
-    static constexpr int kStars = 100;
+    // Enough for every task of the building.
+    static constexpr int kStars = 500;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Global<Hearts>().SetTotalStar(kStars);
