@@ -11,7 +11,7 @@ ISLANDS = ((7.5, 6.2), (7.5, 10.2))
 TOP = 1.06  # The height of a counter's top.
 WALLS = [(wall_subway, TEAL, 'blind', RED), (wall_diamond, '#f2a33a', 'plain', TEAL),
          (wall_delft, '#3f6fc4', 'swag', '#3f6fc4')]
-FLOORS = [(floor_checks, CREAM, '#d9473f'), (floor_mosaic, '#f3ece0', TEAL), (floor_flags, '#d98b5f')]
+FLOORS = [(floor_checks, CREAM, '#d9473f'), (floor_mosaic, '#f3ece0', '#e8643a'), (floor_flags, '#d98b5f')]
 MATS = ('checks', 'mosaic', 'flags')
 ISLAND_STYLES = ('steel', 'butcher', 'tiled')
 
@@ -41,7 +41,7 @@ room.add('door', on_left(new(door, '#3f8f6a'), DOORWAY))
 
 CRACKS = ((on_right, 1.6, 0), (on_right, 13.2, 1), (on_left, 3.6, 1), (on_left, 12.2, 0))
 room.add('walls_old', walls(old(wall_greasy, MINT), SIZE, SIZE, nearer=UNDERNEATH),
-         [hang(old(wall_damage, seed), along, 'mural') for hang, along, seed in CRACKS])
+         [hang(old(wall_damage, seed), along, 'wall', nearer=UNDERNEATH / 2) for hang, along, seed in CRACKS])
 room.styles('walls', WALLS, lambda s: [walls(new(s[0], s[1]), SIZE, SIZE)],
             swatch_of=lambda s: new(swatch(s[0]), s[1]))
 room.styles('curtains', WALLS, lambda s: [on_right(new(curtains, s[2], s[3]), u, nearer=1) for u in WINDOWS],
@@ -85,7 +85,7 @@ room.add('jars', on_left(new(jar_shelf), 3))
 room.add('aprons', on_left(new(apron_pegs), 5.2))
 room.add('pans', on_left(new(pan_rail), 10.3))
 room.add('spices', on_left(new(spice_rack), 13))
-room.add('garland', on_left(new(garland), 14.2), on_right(new(garland), 0.7))
+room.add('garland', on_left(new(garland), 14.2, scale=1.3), on_right(new(garland), 0.55, scale=1.3))
 room.add('pictures', on_left(new(framed_dish, 'egg'), 1.1), on_left(new(framed_dish, 'fish'), 11.85),
          on_right(new(framed_dish, 'chips'), 14.2, z=0.3))
 room.add('clock', on_right(new(wall_clock), 5.8))

@@ -314,7 +314,7 @@ def fridge(p, style):
         face.rod(line((0.38, 1.2), (0.38, 1.5)), STEEL, 6)
         face.rod(line((0.38, 1.75), (0.38, 2.0)), STEEL, 6)
         face.solid(panel(0, 2.12, 0.5, 0.12, 0.05), STEEL, edge=1.5)
-        p.box(0, 0, 0, 1.0, 0.7, 0.1, STEEL, 0.3)
+        face.fill(panel(0, 0.08, 0.9, 0.14, 0.04), STEEL)
     elif style == 'steel':
         p.box(0, 0, 0, 1.5, 0.9, 2.5, STEEL, 0.04, top=light(STEEL, 0.3))
         face = p.front(0.45)
