@@ -6,7 +6,7 @@ COPPER, BRASS, ENAMEL, OIL = '#d9814a', '#e8b548', '#f4ead2', '#f2b433'
 
 
 def _tiled_wall(p, grout):
-    p.resolution = 0.8
+    p.resolution = 0.7
     p.front().shade(panel(0, 0, TILE + 2 * BLEED, WALL), light(grout, 0.1), grout)
     return p.front()
 
@@ -407,7 +407,7 @@ def produce(p):
 
 def floor_mat(p, style):
     """A mat before the cooking, which matches the floor."""
-    p.resolution = 0.7
+    p.resolution = 0.6
     floor = p.floor()
     color = {'checks': NAVY, 'mosaic': '#2f8a8a', 'flags': WINE}[style]
     floor.solid(rect(-1.1, -0.45, 2.2, 0.9, 0.15), color, dark(color, 0.2), 2)
