@@ -144,6 +144,7 @@ def fryer(p):
 
 def hood(p):
     """A copper hood over the cooking, with rivets and a brass band."""
+    p.resolution = 0.8
     wall = p.front(0.1)
     p.slab(poly((-1.35, 2.2), (1.35, 2.2), (0.55, 3.3), (-0.55, 3.3)), 0.7, 0.6, COPPER)
     p.slab(panel(0, 3.25, 1.1, 0.35), 0.3, 0.2, dark(COPPER, 0.1))
@@ -156,6 +157,7 @@ def hood(p):
 
 def sink_unit(p):
     """A steel double sink on a cupboard with a swan-neck tap."""
+    p.resolution = 0.9
     p.shadow(2.3, 1.1)
     p.box(0, 0, 0, 2.3, 1.05, 1.08, TEAL, 0.04, top=STEEL)
     face = p.front(0.53)
@@ -177,6 +179,7 @@ def sink_unit(p):
 
 def island(p, style):
     """A work counter 3.6 long that stands free."""
+    p.resolution = 0.85
     p.shadow(3.8, 1.5)
     face = p.front(0.65)
     if style == 'steel':
@@ -216,6 +219,7 @@ def wall_lamp(p, color):
 
 def pot_rack(p):
     """A frame of copper pans that stands on the counter."""
+    p.resolution = 0.8
     for u in (-1.3, 1.3):
         p.rod((u, 0, 0), (u, 0, 3.2), IRON, 5)
         p.drum(u, 0, 0, 0.1, 0.05, IRON)
@@ -306,6 +310,7 @@ def fish_platter(p):
 
 
 def fridge(p, style):
+    p.resolution = 0.9
     p.shadow(1.3, 0.9)
     if style == 'retro':
         p.box(0, 0, 0, 1.2, 0.85, 2.4, '#bfe3d8', 0.35, top=CREAM)
