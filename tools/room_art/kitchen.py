@@ -8,6 +8,7 @@ DOORWAY = 7.5
 RANGE, FRYERS = (2.0, 0.75), (7.5, 0.75)
 SINKS = ((4.6, 0.7), (10.5, 0.7))
 ISLANDS = ((7.5, 6.2), (7.5, 10.2))
+# What stands on the far half of a counter sorts as if nearer, or the counter, sorted by its middle, would cover it.
 TOP = 1.06  # The height of a counter's top.
 WALLS = [(wall_subway, TEAL, 'blind', RED), (wall_diamond, '#f2a33a', 'plain', TEAL),
          (wall_delft, '#3f6fc4', 'swag', '#3f6fc4')]
@@ -74,10 +75,10 @@ LAMPS = [(on_right, 9.3), (on_right, 12.2), (on_left, 5.2), (on_left, 9.0), (on_
 room.add('lights', *[lit(hang(new(wall_lamp, RED if hang is on_right else TEAL), along, z=0.2), common, 2.3)
                      for hang, along in LAMPS])
 room.add('pot_rack', Piece(new(pot_rack), *ISLANDS[0], TOP, nearer=0.1))
-room.add('boards', Piece(new(boards), 6.3, 6.2, TOP, nearer=0.05))
+room.add('boards', Piece(new(boards), 6.3, 6.2, TOP, nearer=0.8))
 room.add('chips', Piece(new(chips), 8.7, 6.2, TOP, nearer=0.05))
-room.add('fish', Piece(new(fish_platter), 6.4, 10.2, TOP, nearer=0.05))
-room.add('dish_rack', Piece(new(dish_rack), 7.5, 10.1, TOP, nearer=0.05))
+room.add('fish', Piece(new(fish_platter), 6.4, 10.2, TOP, nearer=0.8))
+room.add('dish_rack', Piece(new(dish_rack), 7.5, 10.1, TOP, nearer=0.3))
 room.add('doughnuts', Piece(new(doughnuts), 8.6, 10.2, TOP, nearer=0.05))
 
 # The walls.
