@@ -111,5 +111,23 @@ TEST_F(SoundTest, NoLoopOutlivesItsObject) {
     EXPECT_FALSE(audio.IsPlaying("FryingPan") || audio.IsPlaying("CraneSound"));
 }
 
+TEST_F(SoundTest, AStepSoundStopsOnlyItsOwnLoop) {
+    SoundManager::PlaySoundInLoop(AllAudioType::RoomCompleteSound);
+    Root().AddChild("fryer").Add<StartSound>(AllAudioType::FryingSound, 0, 5).Play();
+    Object& crane = Root().AddChild("crane");
+    crane.Add<StartSound>(AllAudioType::CraneSound, 2, 60).Play();
+    RunFor(3);
+    for (const char* sound : {"RoomCompleteSound", "FryingSound", "CraneSound"}) EXPECT_TRUE(audio.IsPlaying(sound));
+
+    RunFor(2.5f);  // The fryer's time is up.
+    EXPECT_FALSE(audio.IsPlaying("FryingSound"));
+    EXPECT_TRUE(audio.IsPlaying("RoomCompleteSound") && audio.IsPlaying("CraneSound"));
+
+    crane.Destroy();
+    Frames();
+    EXPECT_FALSE(audio.IsPlaying("CraneSound"));
+    EXPECT_TRUE(audio.IsPlaying("RoomCompleteSound"));
+}
+
 }  // namespace
 }  // namespace vantorel

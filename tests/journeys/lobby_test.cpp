@@ -17,6 +17,7 @@
 #include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
+#include "lobby/rooms/rooms_config.h"
 #include "support/lobby_journey.h"
 #include "support/loopback_server.h"
 
@@ -104,7 +105,10 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     EXPECT_EQ(TextOf("RoomProgress"), "0/25");
 
     Restart();
-    SetTasksDone("R2", 25);
+    // The lounge and every room after it that has tasks, so that nothing is left to renovate.
+    for (const RoomsConfig catalogue; const RoomConfig& room : catalogue.Rooms()) {
+        if (room.roomId != "R1") SetTasksDone(room.roomId, room.tasksCount);
+    }
     Enter();
     Tap("Tobrin");
     EXPECT_EQ(Tobrin::instance()->CurrentState(), Tobrin::State::Walk);

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <optional>
 #include <set>
@@ -7,6 +8,7 @@
 #include "core/save/prolog_data_utils.h"
 #include "core/wallet/hearts.h"
 #include "engine/assets/asset_files.h"
+#include "engine/base/log.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -66,7 +68,8 @@ struct FakeLobby : FakeRoomHost, IRoomCast {
 
 class Rooms : public ModelTest {
 protected:
-    static constexpr int kStars = 100;
+    // Enough for every task of the building.
+    static constexpr int kStars = 500;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Global<Hearts>().SetTotalStar(kStars);
@@ -182,7 +185,12 @@ class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool>
 TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
     Open();
     int finished = 0;
-    for (int roomIndex = 0; loaders.at(roomIndex)->IsActiveRoomLoader(); ++roomIndex, ++finished) {
+    const auto& rooms = Global<RoomsConfig>().Rooms();
+    for (int roomIndex = 0; roomIndex < std::ssize(rooms); ++roomIndex) {
+        // A room that cannot be renovated yet is passed over.
+        ASSERT_EQ(loaders.at(roomIndex)->IsActiveRoomLoader(), rooms[roomIndex].tasksCount > 0) << roomIndex;
+        if (rooms[roomIndex].tasksCount == 0) continue;
+        ++finished;
         for (auto [group, tasks] : RoomTaskGroups(Room(roomIndex).Tasks())) {
             if (GetParam()) std::ranges::reverse(tasks);
             for (const RoomTask& task : tasks) {
@@ -369,6 +377,8 @@ TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
         {"step 2 AddDependedSkinableObjectToRoom rug follows 1", "bad.room:6: it must follow an earlier step"},
         {"step 1 DelayStep 1\nicon junk\nDoNextStep", "bad.room:6: a hook of the step names step 2"},
         {"step 1 DelayStep 1\nicon junk\nActivateTopMenu key wall", "bad.room:6: the room plays no scene 'wall'"},
+        {"step 1 DelayStep 1\nicon junk\nClearObjectFromScene damage\nActivateTopMenu",
+         "bad.room:6: a hook of the step clears 'damage', which no fixture has"},
         {"", "R1.room: task 1 has no step"},
     };
     for (const auto& [text, message] : cases) ExpectRefused(kPlainRoom, kRoomHead + text, message);
@@ -382,6 +392,44 @@ TEST_F(Rooms, WhatTheCodeOfARoomNamesMustBeInItsFile) {
     const std::string points = "point chef_first_launch 0 0\npoint receptionist 0 0\n";
     BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], reception, {},
               SplitDataLines(withFixtures + points + WaitingSteps(1), "good.room"));
+}
+
+TEST_F(Rooms, AFixtureGoneByTheTimeItIsNeededIsSkippedAndLogged) {
+    const std::string fixtures = "fixture windows\nfixture desk_chair\nfixture floor_damage\n";
+    const std::string points = "point chef_first_launch 0 0\npoint receptionist 0 0\n";
+    std::string text = kRoomHead + fixtures + points;
+    text += "step 1 DelayStep 0.1\nicon junk\nClearObjectFromScene damage\nActivateTopMenu key wall\n";
+    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], RoomEntryFor("R1"),
+                                     {Ref(lobby), Ref(lobby), {}}, SplitDataLines(text + WaitingSteps(2), "gone.room"));
+    for (const char* name : {"windows", "floor_damage"}) room.Fixtures().Find(name)->Destroy();
+    Frames();
+
+    std::vector<std::string> warnings;
+    const LogRedirect log([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    lobby.topMenu = false;
+    room.RoomTask(1);
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_TRUE(room.IsTaskCompleted(1));
+    EXPECT_TRUE(TakeFaults().empty());
+    const auto logged = [&](std::string_view what) {
+        return std::ranges::any_of(warnings, [&](const std::string& line) { return line.find(what) != line.npos; });
+    };
+    EXPECT_TRUE(logged("'damage'") && logged("'windows'")) << fmt::format("{}", fmt::join(warnings, "\n"));
+}
+
+TEST_F(Rooms, TheFinishedRoomIsCelebratedEvenIfTheCameraNeverArrives) {
+    MarkDone("R1", 19);
+    lobby.cameraArrives = false;
+    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], kPlainRoom, {Ref(lobby), Ref(lobby), {}},
+                                     SplitDataLines(kRoomHead + WaitingSteps(1), "end.room"));
+    lobby.topMenu = false;
+    TaskPayment::Pay(1);
+    room.RoomTask(20);
+    WaitUntil([&] { return lobby.completedPopups == 1; });
+    EXPECT_FALSE(lobby.blocked);
+    EXPECT_TRUE(room.IsTaskCompleted(20));
 }
 
 TEST_F(Rooms, EveryRoomOfTheCatalogueHasAnEntryAndAnyOtherStopsTheLobby) {
@@ -436,7 +484,10 @@ protected:
 };
 
 TEST_F(RoomsOnLowEnd, OnlyTheActiveOrLastFinishedRoomIsLoadedWithItsSurroundings) {
-    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, 1}}) {
+    // After the lounge comes the next room that can be renovated, if there is one.
+    const RoomConfig* afterLounge = Global<RoomsConfig>().GetNextRoom("R2");
+    const int home = afterLounge ? afterLounge->roomNumber - 1 : 1;
+    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, home}}) {
         MarkDone(finished, lastTask);
         Open();
         for (int i = 0; i < std::ssize(loaders); ++i) EXPECT_EQ(loaders[i]->GetObject().ChildCount() > 1, i == active);

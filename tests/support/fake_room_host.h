@@ -10,7 +10,7 @@ namespace vantorel {
 /// A lobby that notes what is asked of it, and whose camera arrives at once.
 struct FakeRoomHost : Owner, IRoomHost {
     void MoveCamera(RoomCameraPosition, std::function<void()> onFinish) override {
-        if (onFinish) onFinish();
+        if (onFinish && cameraArrives) onFinish();
     }
     void CameraZoomInOut(RoomCameraPosition view) override { camera = view.position; }
     void CanControlCamera(bool value) override { canControl = value; }
@@ -24,6 +24,8 @@ struct FakeRoomHost : Owner, IRoomHost {
     bool topMenu = true;
     bool canControl = true;
     bool blocked = false;
+    /// Off, a move never reports its end, as when it is skipped or replaced.
+    bool cameraArrives = true;
     int completedPopups = 0;
 };
 

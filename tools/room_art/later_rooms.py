@@ -43,14 +43,6 @@ dining.add('old_look', hall(dining, 24, 15, old(floor_parquet, OAK), '#d9a0a0'),
            things((dust_sheet, 13, 9), (broken_chair, 10, 12.5), (crates, 22, 2), (rubble, 15, 13), (cartons, 2, 13),
                   (puddle, 21, 7), ((plant, 'dead'), 1, 1), (floor_hole, 3.5, 7.5)))
 
-kitchen = Area('R4', 39, -8)
-kitchen.add('old_look', hall(kitchen, 15, 15, old(floor_checks, WHITE, NAVY), MINT),
-            things((range_cooker, 1.8, 0.7), (sink, 4.5, 0.7), (range_cooker, 7.5, 0.7), (sink, 10.5, 0.7),
-                   (barrel, 13.5, 1),
-                   (counter_broken, 7, 6), (counter_broken, 7, 10), (crates, 12.5, 11), (sacks, 2, 12.5),
-                   (puddle, 12, 6),
-                   (cartons, 2, 4), (barrel, 13.6, 2.2)))
-
 terrace = Area('R5_A1', 22, 19)
 terrace.add('old_look', tiles(old(floor_planks, PINE), 12, 12), kerbs(common, 12, 12),
             litter(terrace, 12, 12, 5, outdoors=True),

@@ -26,14 +26,15 @@ void PlayObjectSFX::OnDestroy() {
 
 Routine StartSound::Play() {
     co_await Seconds(startDelay);
+    Silence();  // A step played again starts its loop afresh.
     sounding = true;
-    SoundManager::PlaySoundInLoop(sound);
+    SoundManager::PlaySFXCustomSound(this, sound, true);
     co_await Seconds(duration);
     Silence();
 }
 
 void StartSound::Silence() {
-    if (std::exchange(sounding, false)) SoundManager::StopSound();
+    if (std::exchange(sounding, false)) SoundManager::StopSFXCustomSound(this);
 }
 
 }  // namespace vantorel

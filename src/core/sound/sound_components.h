@@ -28,7 +28,8 @@ private:
     void OnDestroy() override;
 };
 
-/// Loops a sound for a while, after a delay: the noise of a renovation step.
+/// Loops a sound for a while, after a delay: the noise of a renovation step. It stops only its own loop, when its time
+/// is up or when it is switched off or destroyed, whatever else loops meanwhile.
 class StartSound : public Component {
 public:
     StartSound(AllAudioType sound, float startDelay, float duration)
@@ -37,6 +38,7 @@ public:
 
 private:
     void OnDisable() override { Silence(); }
+    void OnDestroy() override { Silence(); }
     void Silence();
 
     AllAudioType sound;

@@ -93,9 +93,11 @@ Vec2 RoomController::Point(std::string_view name) const {
     throw std::invalid_argument(fmt::format("rooms/{}.room has no point '{}'", config.roomId, name));
 }
 
-Object& RoomController::Fixture(std::string_view name) const {
-    if (Object* fixture = fixtures->Find(name)) return *fixture;
-    throw std::invalid_argument(fmt::format("rooms/{}.room has no fixture '{}'", config.roomId, name));
+Object* RoomController::FindFixture(std::string_view name) const {
+    Object* fixture = fixtures ? fixtures->Find(name) : nullptr;
+    if (!fixture)
+        LogWarning("rooms/{}.room: the fixture '{}' is missing; what needs it is skipped", config.roomId, name);
+    return fixture;
 }
 
 bool RoomController::IsTaskCompleted(int taskId) const {

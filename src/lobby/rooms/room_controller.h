@@ -86,8 +86,9 @@ protected:
     virtual Task<> PlayScene(std::string /*key*/) { return {}; }
 
     std::optional<Vec2> FindPoint(std::string_view name) const;
-    /// Throws if the room file has no such fixture.
-    Object& Fixture(std::string_view name) const;
+    /// A fixture that the room's code names. The reader makes sure that the room file has it; one that is gone all
+    /// the same is logged and gives null, and the code that wanted it does without.
+    Object* FindFixture(std::string_view name) const;
 
 private:
     Task<> RestoreRoomStateStepsBased();

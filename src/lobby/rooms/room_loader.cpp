@@ -26,8 +26,7 @@ RoomLoader::RoomState RoomLoader::GetState() const {
 
 bool RoomLoader::IsHomeRoom() const {
     if (state != RoomState::Upgraded) return state == RoomState::Active;
-    const auto& rooms = Global<RoomsConfig>().Rooms();
-    return config.roomNumber == std::ssize(rooms) || rooms.at(config.roomNumber).tasksCount == 0;
+    return !Global<RoomsConfig>().GetNextRoom(config.roomId);
 }
 
 void RoomLoader::Load() {

@@ -9,6 +9,14 @@
 
 namespace vantorel {
 
+namespace {
+
+bool HasTasks(const RoomConfig& room) {
+    return room.tasksCount > 0;
+}
+
+}  // namespace
+
 bool RoomConfig::IsFinished() const {
     return tasksCount > 0 && RoomProgressDataHelper::IsTaskCompleted(roomId, tasksCount);
 }
@@ -34,8 +42,16 @@ const RoomConfig* RoomsConfig::GetRoom(std::string_view roomId) const {
 }
 
 const RoomConfig* RoomsConfig::GetPreviousRoom(std::string_view roomId) const {
-    const RoomConfig* room = GetRoom(roomId);
-    return room && room != rooms.data() ? room - 1 : nullptr;
+    const auto found = std::ranges::find(rooms, roomId, &RoomConfig::roomId);
+    const auto earlier = std::find_if(std::make_reverse_iterator(found), rooms.rend(), HasTasks);
+    return found == rooms.end() || earlier == rooms.rend() ? nullptr : &*earlier;
+}
+
+const RoomConfig* RoomsConfig::GetNextRoom(std::string_view roomId) const {
+    const auto found = std::ranges::find(rooms, roomId, &RoomConfig::roomId);
+    if (found == rooms.end()) return nullptr;
+    const auto later = std::find_if(found + 1, rooms.end(), HasTasks);
+    return later == rooms.end() ? nullptr : &*later;
 }
 
 }  // namespace vantorel

@@ -35,9 +35,13 @@ public:
 
     /// In the order of renovation.
     const std::vector<RoomConfig>& Rooms() const { return rooms; }
-    /// These two give null if there is no such room.
+    /// These give null if there is no such room.
     const RoomConfig* GetRoom(std::string_view roomId) const;
+    /// The nearest earlier room that has tasks: the one to finish first. A room that cannot be renovated yet holds
+    /// back none after it.
     const RoomConfig* GetPreviousRoom(std::string_view roomId) const;
+    /// Likewise the nearest later room that has tasks.
+    const RoomConfig* GetNextRoom(std::string_view roomId) const;
 
 private:
     std::vector<RoomConfig> rooms;

@@ -1,8 +1,12 @@
 #include "lobby/steps/hooks.h"
 
+#include <memory>
+
 #include "core/events/prolog_events.h"
 #include "core/save/prolog_data_utils.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "lobby/rooms/objects/room_objects.h"
@@ -10,6 +14,13 @@
 #include "lobby/rooms/room_controller.h"
 
 namespace vantorel {
+
+namespace {
+
+/// Real seconds: the lobby camera's move, with a frame or two to spare.
+constexpr float kLongestCameraMoveSeconds = 1;
+
+}  // namespace
 
 Task<> PrepareCamera::Execute(RoomController& room) {
     room.Services().host->MoveCamera(view, {});
@@ -49,9 +60,14 @@ Task<> ClearStep::Execute(RoomController& room) {
 }
 
 Task<> ClearObjectFromScene::Execute(RoomController& room) {
+    int cleared = 0;
     for (SpriteRenderer* picture : FindAll<SpriteRenderer>(&room.Fixtures())) {
-        if (picture->GetObject().Name() == objectName) picture->DestroyComponent();
+        if (picture->GetObject().Name() == objectName) {
+            picture->DestroyComponent();
+            ++cleared;
+        }
     }
+    if (cleared == 0) LogWarning("{}: no fixture has pieces named '{}' to clear", room.PrefsRoomPrefix(), objectName);
     co_await NextFrame();
 }
 
@@ -94,9 +110,14 @@ Task<> RoomTaskComplete::Execute(RoomController& room) {
     const Ref<IRoomHost> host = room.Services().host;
     host->BlockInput(true);
     co_await RealSeconds(cameraMovementTimeout);
-    host->MoveCamera(view, [finished = Ref(room), isLastRoom = lastRoom] {
-        if (finished) finished->RoomTasksComplete(isLastRoom);
-    });
+    // A move that is skipped, or cut short by another, never reports its end; the celebration then waits no longer
+    // than the move would have taken, so that the input blocker always comes off.
+    const auto arrived = std::make_shared<bool>(false);
+    host->MoveCamera(view, [arrived] { *arrived = true; });
+    for (float waited = 0; !*arrived && waited < kLongestCameraMoveSeconds; waited += Time::RealDelta()) {
+        co_await NextFrame();
+    }
+    room.RoomTasksComplete(lastRoom);
 }
 
 }  // namespace vantorel

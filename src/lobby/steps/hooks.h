@@ -79,11 +79,13 @@ private:
     int target;
 };
 
-/// Takes away the pieces of that name among the room's fixtures.
+/// Takes away the pieces of that name among the room's fixtures. The room file must have such pieces; if they are
+/// gone by the time it runs, it logs that and does nothing.
 class ClearObjectFromScene : public AfterStepPassed {
 public:
     explicit ClearObjectFromScene(std::string objectName) : objectName(std::move(objectName)) {}
     Task<> Execute(RoomController& room) override;
+    const std::string& ObjectName() const { return objectName; }
 
 private:
     std::string objectName;
@@ -136,7 +138,8 @@ public:
     Task<> Execute(RoomController& room) override;
 };
 
-/// Shows the finished room and celebrates it. The timeout is real.
+/// Shows the finished room and celebrates it once the camera is there, or once its move would have ended if the move
+/// is skipped or cancelled. The timeout is real.
 class RoomTaskComplete : public ReturnFromUpgrade {
 public:
     RoomTaskComplete(RoomCameraPosition view, float cameraMovementTimeout, bool lastRoom)

@@ -30,7 +30,7 @@ std::optional<Vec2> Room1Controller::TryGetTobrinPositionOnRoomLoad() const {
 }
 
 void Room1Controller::SetupSteps() {
-    if (Fixture(kReceptionistChair).IsActiveSelf()) AddReceptionist();
+    if (const Object* chair = FindFixture(kReceptionistChair); chair && chair->IsActiveSelf()) AddReceptionist();
 }
 
 Task<> Room1Controller::PlayScene(std::string key) {
@@ -38,7 +38,7 @@ Task<> Room1Controller::PlayScene(std::string key) {
         OpenWindows();
         Services().host->HideTopMenu(false);
     } else if (key == "itemdesk") {
-        Fixture(kReceptionistChair).SetActive(true);
+        if (Object* chair = FindFixture(kReceptionistChair)) chair->SetActive(true);
         AddReceptionist();
         PlayRoomEffect(GetObject(), "Sparkle", Point("receptionist") + Vec2(0, 1.5f));
         Services().cast->StartConversation(cast_id::kEmma);
@@ -50,8 +50,10 @@ void Room1Controller::OpenWindows() {
     for (Object* fixture : fixtures->Children()) {
         if (fixture->Tag() == "wall") fixture->SetActive(false);
     }
-    Fixture(kNewWindows).SetActive(true);
-    TransitionAnimation::Animate(Fixture(kNewWindows), Transition::Appear);
+    if (Object* windows = FindFixture(kNewWindows)) {
+        windows->SetActive(true);
+        TransitionAnimation::Animate(*windows, Transition::Appear);
+    }
 }
 
 void Room1Controller::AddReceptionist() {

@@ -6,6 +6,7 @@
 
 #include "core/sound/sound_components.h"
 #include "engine/assets/asset_files.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/rooms_config.h"
@@ -95,6 +96,14 @@ private:
         for (const InitStep* hook : FindAllOn<InitStep>(object)) checkTarget(hook->TargetStepId());
         for (const ClearStep* hook : FindAllOn<ClearStep>(object)) checkTarget(hook->GetTargetStepId());
         if (object.Get<DoNextStep>()) checkTarget(checked.stepId + 1);
+        for (const ClearObjectFromScene* hook : FindAllOn<ClearObjectFromScene>(object)) {
+            const auto named = [&](const SpriteRenderer* piece) {
+                return piece->GetObject().Name() == hook->ObjectName();
+            };
+            if (std::ranges::none_of(FindAll<SpriteRenderer>(&room.Fixtures(), Inactive::Include), named)) {
+                line.Fail(fmt::format("a hook of the step clears '{}', which no fixture has", hook->ObjectName()));
+            }
+        }
         for (const ActivateTopMenu* hook : FindAllOn<ActivateTopMenu>(object)) {
             const std::string& key = hook->Key();
             if (key != RoomController::kNoScene && std::ranges::find(entry.sceneKeys, key) == entry.sceneKeys.end()) {
