@@ -7,15 +7,20 @@
 #include "core/sound/sound_components.h"
 #include "engine/assets/asset_files.h"
 #include "engine/scene/search.h"
+#include "lobby/characters/task_stories.h"
 #include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/steps/hooks.h"
 #include "lobby/steps/room_line.h"
 #include "lobby/steps/room_table.h"
+#include "lobby/steps/style_steps.h"
 
 namespace vantorel {
 
 namespace {
+
+/// The most lines that a conversation after work has.
+constexpr int kLongestConversation = 4;
 
 class RoomReader {
 public:
@@ -94,7 +99,22 @@ private:
         };
         for (const InitStep* hook : FindAllOn<InitStep>(object)) checkTarget(hook->TargetStepId());
         for (const ClearStep* hook : FindAllOn<ClearStep>(object)) checkTarget(hook->GetTargetStepId());
-        if (object.Get<DoNextStep>()) checkTarget(checked.stepId + 1);
+        if (object.Get<DoNextStep>()) {
+            checkTarget(checked.stepId + 1);
+            const Object& next = room.FindStep(checked.stepId + 1)->GetObject();
+            // A follower is saved before it plays, so it must not wait on a choice that could be cancelled.
+            if (next.Get<AddSkinableObjectToRoom>() || next.Get<AddDependedSkinableObjectToRoom>()) {
+                line.Fail(fmt::format("step {} follows by itself, so it cannot offer styles", checked.stepId + 1));
+            }
+        }
+        for (const ShowStoryAfterWork* hook : FindAllOn<ShowStoryAfterWork>(object)) {
+            const int id = hook->ConversationId();
+            for (int first = std::max(0, id - kLongestConversation + 1); first < id; ++first) {
+                if (std::ssize(AfterWorkSpeakers(first)) > id - first) {
+                    line.Fail(fmt::format("conversation {} is a later line of conversation {}", id, first));
+                }
+            }
+        }
         for (const ActivateTopMenu* hook : FindAllOn<ActivateTopMenu>(object)) {
             const std::string& key = hook->Key();
             if (key != RoomController::kNoScene && std::ranges::find(entry.sceneKeys, key) == entry.sceneKeys.end()) {
