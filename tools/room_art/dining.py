@@ -201,7 +201,8 @@ def candelabra(p):
 def chandelier(p, style):
     high = 3.4
     plane = p.flat(0, 0, 0)
-    plane.stroke(line((0, high + 1.6), (0, high + 0.2)), IRON, 3)
+    for step in range(8):  # The chain fades into the shadows of the ceiling.
+        plane.stroke(line((0, high + 0.2 + step * 0.3), (0, high + 0.5 + step * 0.3)), IRON, 3, 1 - step / 8)
     if style == 'crystal':
         for width, z in ((0.8, high - 0.15), (0.5, high + 0.1)):
             plane.solid(oval(0, z, width, width * 0.22), GOLD, edge=1.5)
@@ -611,6 +612,9 @@ def ladder_and_pots(p):
 # The room, placed from its back corner.
 
 old, new = Atlas('r3_old', worn=True), Atlas('r3_new')
+# Floors, walls and what hangs on them, which are drawn before the furniture: a page of their own keeps the
+# furniture's sprites together.
+wall = Atlas('r3_new_walls')
 room = Area('R3', 11, -8)
 ON_TABLE = 0.5  # Sorts what stands on a table in front of the table.
 
@@ -639,10 +643,10 @@ room.add('dust', [Piece(common(dirt, i % 3), u, v, layer='rug', flip=i % 2 == 1)
 room.add('broom', Piece(common(broom), 0, 0))
 
 room.add('windows_old', [on_right(old(window_boarded), u) for u in WINDOWS])
-room.add('windows', [on_right(common(window), u) for u in WINDOWS])
-room.add('sunbeams', [on_right(common(sunbeam), u, 'rug', nearer=20) for u in WINDOWS])
+room.add('windows', [on_right(wall(window), u) for u in WINDOWS])
+room.add('sunbeams', [on_right(wall(sunbeam), u, 'rug', nearer=20) for u in WINDOWS])
 room.add('door_old', on_left(old(door_boarded), DOOR))
-room.add('door', on_left(new(door, BOTTLE), DOOR))
+room.add('door', on_left(wall(door, BOTTLE), DOOR))
 
 CRACKS = ((on_right, 7.5), (on_right, 13.5), (on_right, 19.5), (on_left, 3.6), (on_left, 12))
 room.add('cracks', [hang(old(wall_damage, i % 2), along, 'wall', nearer=UNDERNEATH / 2)
@@ -654,25 +658,25 @@ room.add('plasterers', [hang(common(puff), along + offset, 'overhead', z=z, moti
 
 SCONCES = ((on_right, 12.2), (on_right, 14.8), (on_right, 18.2), (on_right, 20.8), (on_left, 5.4), (on_left, 9.6))
 room.add('sconces_old', [hang(old(sconce), along) for hang, along in SCONCES])
-room.add('sconces', *[lit(hang(common(sconce), along), common, 2.6) for hang, along in SCONCES])
+room.add('sconces', *[lit(hang(wall(sconce), along), new, 2.6) for hang, along in SCONCES])
 
 room.add('walls_old', walls(old(wall_shabby, '#d9a0a0'), WIDTH, DEPTH, nearer=UNDERNEATH))
 PAPERS = (('damask', wall_damask, WINE), ('trellis', wall_trellis, SAGE), ('deco', wall_deco, BOTTLE))
-room.styles('walls', PAPERS, lambda s: [walls(new(s[1], s[2]), WIDTH, DEPTH)],
-            swatch_of=lambda s: new(swatch(s[1]), s[2]))
+room.styles('walls', PAPERS, lambda s: [walls(wall(s[1], s[2]), WIDTH, DEPTH)],
+            swatch_of=lambda s: wall(swatch(s[1]), s[2]))
 room.styles('frieze', PAPERS, lambda s: [piece.but(layer='mural', nearer=1, tint='')
-                                         for piece in walls(new(frieze, s[0]), WIDTH, DEPTH)], tappable=False)
+                                         for piece in walls(wall(frieze, s[0]), WIDTH, DEPTH)], tappable=False)
 room.add('floor_old', tiles(old(floor_parquet, OAK), WIDTH, DEPTH, nearer=UNDERNEATH))
 FLOORS = ((floor_parquet, '#d99a55'), (floor_checks, CREAM, BOTTLE), (floor_mosaic, '#f3e6cf', WINE))
-room.styles('floor', FLOORS, lambda s: [tiles(new(*s), WIDTH, DEPTH)],
-            swatch_of=lambda s: new(swatch(s[0]), *s[1:]))
+room.styles('floor', FLOORS, lambda s: [tiles(wall(*s), WIDTH, DEPTH)],
+            swatch_of=lambda s: wall(swatch(s[0]), *s[1:]))
 room.styles('curtains', (('swag', WINE), ('plain', ROSE), ('blind', GOLD)),
-            lambda s: [on_right(new(curtains, *s), u, nearer=1) for u in WINDOWS])
+            lambda s: [on_right(wall(curtains, *s), u, nearer=1) for u in WINDOWS])
 LIGHTS = ((5.5, 7.6), (12, 7.6), (18.5, 7.6))
 room.styles('chandeliers', ('crystal', 'brass', 'lantern'),
             lambda s: [Piece(new(chandelier, s), u, v, layer='overhead', motion='sway' if s == 'lantern' else '')
                        for u, v in LIGHTS])
-room.add('runner', [Piece(new(dining_runner), u, 7.5, layer='rug') for u in range(2, 21, 3)])
+room.add('runner', [Piece(wall(dining_runner), u, 7.5, layer='rug') for u in range(2, 21, 3)])
 
 
 def chairs_of(style):
@@ -706,43 +710,43 @@ room.styles('sideboard', ('walnut', 'painted', 'mirrored'), lambda s: [Piece(new
 room.add('serving_dishes', Piece(new(serving_dishes), *SIDEBOARD, nearer=0.1))
 room.add('dresser', Piece(new(dresser), DRESSER, 0.5))
 room.add('clock', Piece(new(tall_clock), 2, 0.45))
-room.add('mirror', on_right(new(mirror), 13.5, nearer=0.2))
-room.add('hatch', on_right(new(hatch), 19.5))
+room.add('mirror', on_right(wall(mirror), 13.5, nearer=0.2))
+room.add('hatch', on_right(wall(hatch), 19.5))
 room.add('fruit', Piece(new(fruit_bowl), DRESSER + 0.6, 0.78, nearer=0.1),
          Piece(new(fruit_bowl), 19.9, 0.3, -0.05, nearer=0.3))
 room.styles('banquette', BENCH_STYLES, lambda s: [Piece(new(banquette, s), 0.55, BANQUETTE, flip=True)])
 room.styles('cushions', BENCH_STYLES, lambda s: [Piece(new(cushions, s), 0.6, BANQUETTE, flip=True, nearer=0.3)],
             tappable=False)
-room.add('paintings', on_left(new(still_life, 'fruit'), 10.9, nearer=2), on_left(new(still_life, 'flowers'), 13.7,
+room.add('paintings', on_left(wall(still_life, 'fruit'), 10.9, nearer=2), on_left(wall(still_life, 'flowers'), 13.7,
                                                                                    nearer=2),
-         on_right(new(still_life, 'fish'), 1.2, z=0.3, nearer=2))
+         on_right(wall(still_life, 'fish'), 1.2, z=0.3, nearer=2))
 room.add('coat_stand', Piece(new(coat_stand), 0.8, 5.1))
 room.add('lectern', Piece(new(lectern), 2.1, 5.9, flip=True))
-room.add('menu_board', on_left(new(menu_board), 4.2))
+room.add('menu_board', on_left(wall(menu_board), 4.2))
 room.styles('plants', ('lemon', 'palm', 'fern'),
             lambda s: [Piece(new(plant, s), u, v, motion='sway') for u, v in ((0.9, 0.9), (23.2, 1), (23.2, 14.2))])
 room.add('trolley', Piece(new(trolley), 20.6, 13.8))
 room.add('tea_set', Piece(new(tea_set), 20.6, 13.8, nearer=0.5))
 room.add('desserts', Piece(new(cake_stand), *DESSERTS))
-room.add('wine_rack', on_left(new(wine_rack), 2.2))
+room.add('wine_rack', on_left(wall(wine_rack), 2.2))
 room.add('birdcage', Piece(new(birdcage), 21.1, 1.2))
 room.add('screen', Piece(new(folding_screen), 23.1, 10.8, flip=True))
 room.add('ice_buckets', Piece(new(ice_bucket), 8.3, 6), Piece(new(ice_bucket), 14.8, 6))
-room.add('floor_lamps', *[lit(Piece(new(floor_lamp, ROSE), u, v), common, 2.2) for u, v in ((0.8, 14.5),
+room.add('floor_lamps', *[lit(Piece(new(floor_lamp, ROSE), u, v), new, 2.2) for u, v in ((0.8, 14.5),
                                                                                               (23.4, 12.3))])
 room.add('umbrella_stand', Piece(new(umbrella_stand), 0.7, 9.6))
-room.add('ivy', on_right(new(ivy_basket), 3.2), on_right(new(ivy_basket), 9.1), on_left(new(ivy_basket), 12.3))
-room.add('garland', [piece.but(layer='hanging', nearer=3, tint='') for piece in walls(new(garland), WIDTH, DEPTH)])
+room.add('ivy', on_right(wall(ivy_basket), 3.2), on_right(wall(ivy_basket), 9.1), on_left(wall(ivy_basket), 12.3))
+room.add('garland', [piece.but(layer='hanging', nearer=3, tint='') for piece in walls(wall(garland), WIDTH, DEPTH)])
 room.add('gong', Piece(new(gong), 3, 14.1))
 room.add('flower_boxes', [Piece(new(flower_box), u, 14.75, scale=0.8) for u in (6, 12.5, 19)])
-room.add('telephone', Piece(new(telephone), 2.15, 5.9, 1.16, nearer=0.3, flip=True))
-room.add('flower_arch', on_left(new(flower_arch), DOOR, nearer=1))
-room.add('doormat', Piece(new(doormat), 0.9, DOOR, layer='rug', flip=True))
+room.add('telephone', Piece(new(telephone), 2.15, 5.9, 1.16, nearer=0.3, flip=True, scale=0.6))
+room.add('flower_arch', on_left(wall(flower_arch), DOOR, nearer=1))
+room.add('doormat', Piece(wall(doormat), 0.9, DOOR, layer='rug', flip=True))
 room.add('lanterns', [on_right(new(lantern), u, 'standing', z=1.16, nearer=3, scale=0.8) for u in WINDOWS])
 room.add('champagne', Piece(new(champagne_tower), 22.4, 5))
 room.add('high_chair', Piece(new(high_chair), 7.6, 12))
-room.add('feast', Piece(new(feast), 19.5, 0.45, 0.2, nearer=0.5), Piece(common(balloons), 1.2, 5.9, motion='sway'),
-         Piece(common(balloons), 1.2, 9.1, motion='sway'))
+room.add('feast', Piece(new(feast), 19.5, 0.45, 0.2, nearer=0.5), Piece(new(balloons), 1.2, 5.9, motion='sway'),
+         Piece(new(balloons), 1.2, 9.1, motion='sway'))
 
 room.together('old_look', 'shell', 'floor_old', 'floor_hole', 'walls_old', 'cracks', 'windows_old', 'door_old',
               'sconces_old', 'tables_old', 'crates', 'cartons', 'dust_sheet', 'rubble', 'broken_chair', 'puddle',
