@@ -105,6 +105,9 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
 
     Restart();
     SetTasksDone("R2", 25);
+    // And the rooms after it, which end on the tasks that the room download checks.
+    const std::pair<const char*, int> later[] = {{"R3", 65}, {"R4", 38}, {"R5_A1", 31}, {"R5_A2", 33}, {"R5_A3", 41}};
+    for (const auto& [room, lastTask] : later) SetTasksDone(room, lastTask);
     Enter();
     Tap("Tobrin");
     EXPECT_EQ(Tobrin::instance()->CurrentState(), Tobrin::State::Walk);

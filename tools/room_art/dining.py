@@ -198,10 +198,11 @@ def candelabra(p):
         plane.shade(leaf(u, z + 0.24, 0, 0.14, 0.5), LEMON, ORANGE)
 
 
-def chandelier(p, style):
-    high = 3.4
+def chandelier(p, style, hung=True):
+    """Hung high over the floor, or close up for the choice of styles."""
+    high = 3.4 if hung else 0.6
     plane = p.flat(0, 0, 0)
-    for step in range(8):  # The chain fades into the shadows of the ceiling.
+    for step in range(8 if hung else 2):  # The chain fades into the shadows of the ceiling.
         plane.stroke(line((0, high + 0.2 + step * 0.3), (0, high + 0.5 + step * 0.3)), IRON, 3, 1 - step / 8)
     if style == 'crystal':
         for width, z in ((0.8, high - 0.15), (0.5, high + 0.1)):
@@ -674,8 +675,9 @@ room.styles('curtains', (('swag', WINE), ('plain', ROSE), ('blind', GOLD)),
             lambda s: [on_right(wall(curtains, *s), u, nearer=1) for u in WINDOWS])
 LIGHTS = ((5.5, 7.6), (12, 7.6), (18.5, 7.6))
 room.styles('chandeliers', ('crystal', 'brass', 'lantern'),
-            lambda s: [Piece(new(chandelier, s), u, v, layer='overhead', motion='sway' if s == 'lantern' else '')
-                       for u, v in LIGHTS])
+            lambda s: [Piece(new(chandelier, s), u, v, layer='overhead', scale=1.2,
+                             motion='sway' if s == 'lantern' else '') for u, v in LIGHTS],
+            swatch_of=lambda s: new(chandelier, s, False))
 room.add('runner', [Piece(wall(dining_runner), u, 7.5, layer='rug') for u in range(2, 21, 3)])
 
 
