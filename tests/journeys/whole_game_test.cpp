@@ -20,7 +20,7 @@ int KitchenLevels() {
     return levels;
 }
 
-TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
+TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     asksForConsent = true;
     options.skipsLessons = false;
     int levels = 0;
@@ -29,9 +29,10 @@ TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
     }
-    EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, 45 tasks done\n", levels));
+    // The reception's 20 tasks, the lounge's 25 and the dining hall's 64, whose 13th follows the 12th by itself.
+    EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, 109 tasks done\n", levels));
     EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
-    for (const char* room : {"R1", "R2"}) EXPECT_TRUE(Global<RoomsConfig>().GetRoom(room)->IsFinished()) << room;
+    for (const char* room : {"R1", "R2", "R3"}) EXPECT_TRUE(Global<RoomsConfig>().GetRoom(room)->IsFinished()) << room;
 }
 
 }  // namespace
