@@ -2,6 +2,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
+#include "core/tables/room_tasks.h"
 #include "lobby/rooms/rooms_config.h"
 #include "shop/shop_badges.h"
 #include "support/journey.h"
@@ -20,7 +21,7 @@ int KitchenLevels() {
     return levels;
 }
 
-TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
+TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     asksForConsent = true;
     options.skipsLessons = false;
     int levels = 0;
@@ -29,8 +30,16 @@ TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
     }
+    // A task that costs nothing follows another by itself, and is not one that the journey does.
     int tasks = 0;
-    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) tasks += room.tasksCount;
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+        RoomTaskGroups groups;
+        MyCSVReader::FillTasks("CSV/" + room.roomId, groups, room.tasksCount);
+        for (const auto& [group, inGroup] : groups) {
+            tasks +=
+                static_cast<int>(std::ranges::count_if(inGroup, [](const RoomTask& t) { return t.starRequire > 0; }));
+        }
+    }
     EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, {} tasks done\n", levels, tasks));
     EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
     for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {

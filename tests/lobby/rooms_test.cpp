@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "lobby/rooms/building.h"
 #include "lobby/rooms/room_controller.h"
@@ -157,7 +159,9 @@ protected:
         WaitUntil([&] { return lobby.topMenu || lobby.completedPopups > popups; });
         RunFor(1.5f);
         EXPECT_TRUE(Room(roomIndex).IsTaskCompleted(task.taskNumber));
-        EXPECT_TRUE(lobby.canControl && !lobby.blocked);
+        // A scene gives the camera back once it has zoomed out.
+        WaitUntil([&] { return lobby.canControl; });
+        EXPECT_FALSE(lobby.blocked);
 
         const Names after = LookOf(roomIndex);
         EXPECT_NE(after, before) << "nothing to see";
@@ -195,6 +199,11 @@ TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
             if (GetParam()) std::ranges::reverse(tasks);
             for (const RoomTask& task : tasks) {
                 SCOPED_TRACE(fmt::format("room {} task {}", roomIndex + 1, task.taskNumber));
+                // The task after a chain is done with the one before it, and never offered.
+                if (Room(roomIndex).IsTaskCompleted(task.taskNumber)) {
+                    EXPECT_EQ(task.starRequire, 0);
+                    continue;
+                }
                 DoAndCheckTask(roomIndex, task);
             }
         }
@@ -255,7 +264,7 @@ TEST_F(Rooms, TaskTablesFitTheToDoPanelAndAreTranslated) {
 TEST_F(Rooms, ARoomIsOldUntilTheOneBeforeItIsFinished) {
     MarkDone("R2", 25);
     Open();
-    EXPECT_EQ(States(), (std::vector{State::Active, State::Old, State::Old}));
+    EXPECT_EQ(States(), (std::vector{State::Active, State::Old, State::Active}));
     EXPECT_TRUE(loaders[0]->IsActiveRoomLoader());
     EXPECT_FALSE(loaders[1]->GetRoomController());
     EXPECT_TRUE(loaders[1]->GetObject().Find("old_look"));
@@ -365,6 +374,61 @@ TEST_F(Rooms, AChainedTaskFollowsForNothingAndBothAreSaved) {
     EXPECT_EQ(Stars(), kStars - 1);
 }
 
+TEST_F(Rooms, AChainedTaskThatFindsNothingToChangeIsNotSaved) {
+    std::string text = kRoomHead +
+                       "step 1 AddObjectToRoom steps\nicon junk\nDoNextStep\n"
+                       "step 2 RemoveObjectFromRoom junk prepared\nicon junk\nActivateTopMenu\n";
+    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], kPlainRoom, {Ref(lobby), Ref(lobby), {}},
+                                     SplitDataLines(text + WaitingSteps(3), "chain.room"));
+    lobby.topMenu = false;
+    TaskPayment::Pay(1);
+    room.RoomTask(1);
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_TRUE(room.IsTaskCompleted(1));
+    EXPECT_FALSE(room.IsTaskCompleted(2));
+    EXPECT_TRUE(lobby.canControl);
+    EXPECT_EQ(Stars(), kStars - 1);
+}
+
+/// A room whose way back is a scene of three seconds.
+class TouringRoom : public RoomController {
+public:
+    using RoomController::RoomController;
+    Task<> PlayScene(std::string /*key*/) override { co_await Seconds(3); }
+};
+
+constexpr std::string_view kTour[] = {"tour"};
+
+TEST_F(Rooms, ASceneKeepsTheCameraUntilItHasZoomedOut) {
+    const RoomEntry touring{"R1", &AddController<TouringRoom>, kTour, 0, {}, {}};
+    std::string text = kRoomHead + "step 1 AddObjectToRoom steps\nicon junk\nActivateTopMenu key tour\n";
+    RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], touring, {Ref(lobby), Ref(lobby), {}},
+                                     SplitDataLines(text + WaitingSteps(2), "tour.room"));
+    TaskPayment::Pay(1);
+    room.RoomTask(1);
+    WaitUntil([&] { return !room.IsTaskRunning(); });
+    RunFor(2.5f);
+    EXPECT_FALSE(lobby.canControl) << "during the scene";
+    RunFor(2);
+    EXPECT_FALSE(lobby.canControl) << "between the scene and the zoom back";
+    RunFor(1);
+    EXPECT_TRUE(lobby.canControl);
+    TaskPayment::Settle();
+}
+
+TEST_F(Rooms, TheRoomsToDownloadEndOnTheTasksThatTheDownloadChecks) {
+    const std::map<std::string_view, int> lastTasks{
+        {"R3", 65}, {"R4", 38}, {"R5_A1", 31}, {"R5_A2", 33}, {"R5_A3", 41}};
+    int built = 0;
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+        const auto fixed = lastTasks.find(room.roomId);
+        if (fixed == lastTasks.end() || room.tasksCount == 0) continue;
+        EXPECT_EQ(room.tasksCount, fixed->second) << room.roomId;
+        ++built;
+    }
+    EXPECT_GE(built, 1);
+}
+
 TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"step 1 Paint junk", "bad.room:6: 'Paint' is no kind of step"},
@@ -379,6 +443,13 @@ TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
         {"step 1 DelayStep 1\nicon junk\nActivateTopMenu key wall", "bad.room:6: the room plays no scene 'wall'"},
         {"step 1 DelayStep 1\nicon junk\nClearObjectFromScene damage\nActivateTopMenu",
          "bad.room:6: a hook of the step clears 'damage', which no fixture has"},
+        {"step 1 DelayStep 1\nicon junk\nDoNextStep\nstep 2 AddSkinableObjectToRoom sofa\nicon sofa.0\n"
+         "PrepareCamera 0 0 5\nActivateTopMenu",
+         "bad.room:6: step 2 follows by itself, so it cannot offer styles"},
+        {"step 1 DelayStep 1\nicon junk\nShowStoryAfterWork 20",
+         "bad.room:6: conversation 20 is a later line of conversation 19"},
+        {"step 1 DelayStep 1\nicon junk\nShowStoryAfterWork 47",
+         "bad.room:6: conversation 47 is a later line of conversation 44"},
         {"", "R1.room: task 1 has no step"},
     };
     for (const auto& [text, message] : cases) ExpectRefused(kPlainRoom, kRoomHead + text, message);

@@ -37,12 +37,6 @@ def laid_table(u, v):
             Piece(old(chair, RED), u - 1.4, v, flip=True)]
 
 
-dining = Area('R3', 11, -8)
-dining.add('old_look', hall(dining, 24, 15, old(floor_parquet, OAK), '#d9a0a0'),
-           *[laid_table(u, v) for u, v in ((5, 4), (11, 4), (17, 4.5), (7, 10.5), (19, 11))],
-           things((dust_sheet, 13, 9), (broken_chair, 10, 12.5), (crates, 22, 2), (rubble, 15, 13), (cartons, 2, 13),
-                  (puddle, 21, 7), ((plant, 'dead'), 1, 1), (floor_hole, 3.5, 7.5)))
-
 terrace = Area('R5_A1', 22, 19)
 terrace.add('old_look', tiles(old(floor_planks, PINE), 12, 12), kerbs(common, 12, 12),
             litter(terrace, 12, 12, 5, outdoors=True),

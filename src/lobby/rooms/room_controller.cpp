@@ -155,9 +155,12 @@ Task<> RoomController::DoTask(int taskId) {
         SetCharactersPosition();
         SetTaskCompleted(++taskId);
         changed = co_await steps.at(taskId)->DoTransitionAsync();
+        // A follower that finds nothing to change is not done: the tablet can offer it again.
+        if (!changed) GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 0);
     }
     if (!changed) ReturnToMainMenu();
-    services.host->CanControlCamera(true);
+    // A scene keeps the camera until its last move.
+    if (!std::exchange(sceneAhead, false) || !changed) services.host->CanControlCamera(true);
 }
 
 void RoomController::SetTaskCompleted(int taskId) {
@@ -168,6 +171,7 @@ void RoomController::SetTaskCompleted(int taskId) {
 
 void RoomController::ActivateTopMenu(std::string key) {
     const float delay = key == kNoScene ? entry.topMenuDelay : 0;
+    if (key != kNoScene && IsTaskRunning()) sceneAhead = true;
     ActiveTopManu(std::move(key), delay);
 }
 
@@ -186,7 +190,7 @@ Task<> RoomController::ActiveTopManu(std::string key, float delay) {
     if (key == kNoScene) co_return ReturnToMainMenu();
     const Task<> scene = PlayScene(key);
     co_await scene;
-    ZoomOutSoon();
+    ZoomOutSoon(true);
 }
 
 void RoomController::ReturnToMainMenu() {
@@ -195,9 +199,13 @@ void RoomController::ReturnToMainMenu() {
     ZoomOutSoon();
 }
 
-void RoomController::ZoomOutSoon() {
+void RoomController::ZoomOutSoon(bool giveCameraBack) {
     pendingZoom.Stop();
-    pendingZoom = After(this, kOverviewDelay, [this] { services.host->CameraZoomInOut(overview); });
+    pendingZoom = After(this, kOverviewDelay, [this, giveCameraBack] {
+        services.host->CameraZoomInOut(overview);
+        // The player's fingers wait for the zoom itself.
+        if (giveCameraBack) services.host->CanControlCamera(true);
+    });
 }
 
 void RoomController::HideMainMenu() {

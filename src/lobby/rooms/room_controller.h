@@ -96,7 +96,7 @@ private:
     void SetTaskCompleted(int taskId);
     Task<> ActiveTopManu(std::string key, float delay);
     void ReturnToMainMenu();
-    void ZoomOutSoon();
+    void ZoomOutSoon(bool giveCameraBack = false);
 
     const RoomConfig& config;
     const RoomEntry& entry;
@@ -105,6 +105,8 @@ private:
     float loadProgress = 0;
     Task<> runningTask;
     bool chained = false;
+    /// The running task leads back through a scene, which gives the camera back when it has zoomed out.
+    bool sceneAhead = false;
     Task<> pendingZoom;
 };
 

@@ -115,6 +115,7 @@ class ShowStoryAfterWork : public ReturnFromUpgrade {
 public:
     ShowStoryAfterWork(int conversationId, float startDelay) : conversationId(conversationId), startDelay(startDelay) {}
     Task<> Execute(RoomController& room) override;
+    int ConversationId() const { return conversationId; }
 
 private:
     int conversationId;

@@ -8,15 +8,20 @@
 #include "engine/assets/asset_files.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
+#include "lobby/characters/task_stories.h"
 #include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/steps/hooks.h"
 #include "lobby/steps/room_line.h"
 #include "lobby/steps/room_table.h"
+#include "lobby/steps/style_steps.h"
 
 namespace vantorel {
 
 namespace {
+
+/// The most lines that a conversation after work has.
+constexpr int kLongestConversation = 4;
 
 class RoomReader {
 public:
@@ -95,13 +100,28 @@ private:
         };
         for (const InitStep* hook : FindAllOn<InitStep>(object)) checkTarget(hook->TargetStepId());
         for (const ClearStep* hook : FindAllOn<ClearStep>(object)) checkTarget(hook->GetTargetStepId());
-        if (object.Get<DoNextStep>()) checkTarget(checked.stepId + 1);
         for (const ClearObjectFromScene* hook : FindAllOn<ClearObjectFromScene>(object)) {
             const auto named = [&](const SpriteRenderer* piece) {
                 return piece->GetObject().Name() == hook->ObjectName();
             };
             if (std::ranges::none_of(FindAll<SpriteRenderer>(&room.Fixtures(), Inactive::Include), named)) {
                 line.Fail(fmt::format("a hook of the step clears '{}', which no fixture has", hook->ObjectName()));
+            }
+        }
+        if (object.Get<DoNextStep>()) {
+            checkTarget(checked.stepId + 1);
+            const Object& next = room.FindStep(checked.stepId + 1)->GetObject();
+            // A follower is saved before it plays, so it must not wait on a choice that could be cancelled.
+            if (next.Get<AddSkinableObjectToRoom>() || next.Get<AddDependedSkinableObjectToRoom>()) {
+                line.Fail(fmt::format("step {} follows by itself, so it cannot offer styles", checked.stepId + 1));
+            }
+        }
+        for (const ShowStoryAfterWork* hook : FindAllOn<ShowStoryAfterWork>(object)) {
+            const int id = hook->ConversationId();
+            for (int first = std::max(0, id - kLongestConversation + 1); first < id; ++first) {
+                if (std::ssize(AfterWorkSpeakers(first)) > id - first) {
+                    line.Fail(fmt::format("conversation {} is a later line of conversation {}", id, first));
+                }
             }
         }
         for (const ActivateTopMenu* hook : FindAllOn<ActivateTopMenu>(object)) {
