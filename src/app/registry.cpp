@@ -11,6 +11,7 @@
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "events/gifts/gift_system.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/i_level_rules.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
     };
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+    Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 
