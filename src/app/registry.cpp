@@ -12,6 +12,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "events/gifts/gift_system.h"
+#include "events/lobby_events_parts.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/i_level_rules.h"
@@ -32,7 +33,8 @@ namespace vantorel {
 namespace {
 
 void BuildLobbyWithLessons(Object& root) {
-    BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo});
+    BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo},
+               LobbyEvents());
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ void GiftItemView::DeliverTo(Object& canvas, std::function<void()> landed) {
         return;
     }
     countText->SetActive(false);
+    countText->SetOpacity(0);
     Object& item = GetObject();
     item.SetParent(canvas);
     const Vec2 start = item.Position();

@@ -1,0 +1,12 @@
+#include "events/lobby_events_parts.h"
+
+#include "events/gifts/controllable/controllable_gifts.h"
+
+namespace vantorel {
+
+LobbyEventParts LobbyEvents() {
+    return {.openers = {},
+            .addParts = [](Object& root, ReferenceHolder&) { root.AddChild("GiftsController").Add<GiftsController>(); }};
+}
+
+}  // namespace vantorel
