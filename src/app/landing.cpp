@@ -8,6 +8,7 @@
 #include "core/scenes/loading_screen_view.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/gate_screens.h"
+#include "events/daily/daily_reward_service.h"
 #include "core/screens/loading_screen.h"
 #include "core/services/analytics.h"
 #include "core/services/database_manager.h"
@@ -130,6 +131,7 @@ Task<> Landing::InitServices() {
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
     times.EndStep("loading_purchase_builds_inited");
+    static_cast<DailyRewardService&>(Global<IDailyRewardService>()).Init();
     times.EndStep("loading_dailyReward_inited");
     times.EndStep("loading_WeekendDeals_inited");
     Global<CharactersManager>().Initialize();

@@ -11,6 +11,8 @@
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "events/daily/daily_reward_service.h"
+#include "events/daily/daily_rewards_popup.h"
 #include "events/gifts/gift_system.h"
 #include "events/lobby_events_parts.h"
 #include "events/seasons/disabled_seasons_service.h"
@@ -64,6 +66,8 @@ void RegisterFeatures() {
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
+    Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());
+    Global<PopupsStorage>().Add(Global<DailyBonusPopupOpener>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 
