@@ -159,24 +159,32 @@ void RewardController::DrawTile(int index) {
     const auto [finished, claimed] = Service().GetRewardStates(day.DayId);
     const bool current = unlocked && !finished;
 
-    Object& card = ui::Panel(tile, "Card", unlocked ? day.activeRewardPng : day.diactiveRewardPng, {.size = kTileSize});
-    Label& ribbon = ui::Title(card, "", unlocked ? day.activeribbioPng : day.diactiveribbioPng,
-                              {.anchor = anchor::kTop, .at = {0, 22}, .size = {230, 66}});
-    ribbon.SetStyle(ui::Sized(ui::kTitle, 30));
-    ribbon.SetKey(day.RewardName, day.DayId);
-    Object& prizes = ui::Row(card, 8, {.at = {0, current ? 10 : -14}});
+    Object& card = ui::Panel(tile, "Card",
+                             current ? Sprite("ui/card_selected")
+                             : unlocked ? day.activeRewardPng
+                                        : day.diactiveRewardPng,
+                             {.size = kTileSize});
+    Object& ribbon = ui::Panel(card, "Ribbon", ui::Tinted("button", unlocked ? day.activeribbioPng : day.diactiveribbioPng),
+                               {.anchor = anchor::kTop, .at = {0, -4}, .size = {kTileSize.x - 16, 44}});
+    ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 28), {.size = {kTileSize.x - 40, 40}})
+        .SetKey(day.RewardName, day.DayId);
+    Object& prizes = ui::Row(card, 10, {.at = {0, current ? -2.f : -20.f}});
+    const float iconSize = day.bonusPrizes.size() > 1 ? 48 : 60;
     for (const NewDailyBonusPrize& prize : day.bonusPrizes) {
-        Object& one = ui::Box(prizes, "Prize", {.size = {96, 96}});
-        ui::Icon(one, PrizeIcon(prize.prizeType), {.anchor = anchor::kTop, .size = {72, 72}});
-        ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, 28), {.anchor = anchor::kBottom, .size = {104, 36}})
-            .SetText(PrizeCount(prize));
+        Object& one = ui::Row(prizes, 2);
+        one.SetName("Prize");
+        ui::Icon(one, PrizeIcon(prize.prizeType), {.size = {iconSize, iconSize}});
+        const std::string count = PrizeCount(prize);
+        ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, 26),
+                  {.size = {17.f * static_cast<float>(count.size()) + 16, 40}})
+            .SetText(count);
     }
     if (finished) {
         card.SetOpacity(0.55f);
         ui::Icon(tile, "ui/check_round", {.at = {0, -8}, .size = {90, 90}}).GetObject().SetName("Finished");
     }
     if (!current) return;
-    const ui::Place button{.anchor = anchor::kBottom, .at = {0, 4}, .size = {196, 62}};
+    const ui::Place button{.anchor = anchor::kBottom, .at = {0, 2}, .size = {200, 54}};
     if (!claimed) {
         ui::Rays(tile, {.size = {300, 300}}).SetAsFirstSibling();
         ui::TextButton(tile, "Claim", "daily_claim", ui::Tint::Green, button).OnTap(this, [this, index] {
