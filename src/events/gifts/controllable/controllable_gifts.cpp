@@ -137,7 +137,7 @@ bool HappyHours::IsHappyHour(DateTime time) {
 bool HappyHours::CheckForReady() {
     if (!PrologDataUtils::IsPrologComplete()) return false;
     const std::string key = HappyHoursKey();
-    if (!GPrefs::FindDateTime(key)) DataUtils::SetDateTime(key, Now() - std::chrono::days(1));
+    if (!JsonDateTime::FromJson(GPrefs::GetString(key))) DataUtils::SetDateTime(key, Now() - std::chrono::days(1));
     if (TotalHours(Now() - DataUtils::GetDateTime(key)) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
