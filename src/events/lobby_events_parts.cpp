@@ -8,8 +8,7 @@
 namespace vantorel {
 
 LobbyEventParts LobbyEvents() {
-    return {.openers = {Global<DailyBonusPopupOpener>()},
-            .addParts = [](Object& root, ReferenceHolder& lobby) {
+    return {.openers = {Global<DailyBonusPopupOpener>()}, .addParts = [](Object& root, ReferenceHolder& lobby) {
                 root.AddChild("GiftsController").Add<GiftsController>();
                 lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
             }};

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/save/constant.h"
-#include "core/services/remote_configuration.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
+#include "core/services/remote_configuration.h"
 #include "core/wallet/boost_type.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_system.h"
@@ -60,9 +60,9 @@ TEST_F(ControllableGifts, AnUnlimitedBoosterStaysOutOfTheWelcomeUntilItUnlocks) 
 TEST_F(ControllableGifts, HappyHoursAreTheNightAndTheWeekendsLateEvenings) {
     // 6 March 2026 is a Friday.
     const std::pair<DateTime, bool> kCases[] = {
-        {MakeDateTime(2026, 3, 6, 21, 30), true}, {MakeDateTime(2026, 3, 6, 19, 59), false},
+        {MakeDateTime(2026, 3, 6, 21, 30), true},  {MakeDateTime(2026, 3, 6, 19, 59), false},
         {MakeDateTime(2026, 3, 3, 21, 30), false}, {MakeDateTime(2026, 3, 3, 3, 59), true},
-        {MakeDateTime(2026, 3, 7, 22, 0), true},  {MakeDateTime(2026, 3, 7, 21, 59), false},
+        {MakeDateTime(2026, 3, 7, 22, 0), true},   {MakeDateTime(2026, 3, 7, 21, 59), false},
         {MakeDateTime(2026, 3, 8, 4, 0), false},
     };
     for (const auto& [time, happy] : kCases) EXPECT_EQ(HappyHours::IsHappyHour(time), happy) << GeneralText(time);

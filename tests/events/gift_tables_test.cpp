@@ -89,9 +89,12 @@ TEST(GameEventRewardsTable, AShortRowARepeatedKeyOrAFractionIsRefused) {
 
 TEST(GiftCounts, PiecesShowTheirNumberAndUnlimitedItemsTheirTime) {
     const std::tuple<const char*, int, const char*> kCases[] = {
-        {"CoinsGiftItem", 5, "x5"},           {"UnlimitedLivesGiftItem", 45, "45m"},
-        {"UnlimitedLivesGiftItem", 0, "0h"},  {"UnlimitedLivesGiftItem", 90, "1h 30m"},
-        {"UnlimEasyComboGiftItem", 120, "2h 0m"}, {"ServeAllGiftItem", 3, "x3"},
+        {"CoinsGiftItem", 5, "x5"},
+        {"UnlimitedLivesGiftItem", 45, "45m"},
+        {"UnlimitedLivesGiftItem", 0, "0h"},
+        {"UnlimitedLivesGiftItem", 90, "1h 30m"},
+        {"UnlimEasyComboGiftItem", 120, "2h 0m"},
+        {"ServeAllGiftItem", 3, "x3"},
     };
     for (const auto& [name, count, text] : kCases) EXPECT_EQ(GiftCountText(name, count), text) << name << count;
 }
@@ -101,9 +104,11 @@ TEST_F(GiftTables, APackMadeInCodeKeepsTheFirstCountOfANameAddedTwice) {
     pack.Add("Gems", 5);
     pack.Add("Gems", 7);
     EXPECT_EQ(pack.Data(), (GiftItems{{"GemsGiftItem", 5}}));
-    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) {
-                  return line.find("CustomGiftPack already has gift: GemsGiftItem") != std::string::npos;
-              }),
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.find("CustomGiftPack already has gift: GemsGiftItem") !=
+                                               std::string::npos;
+                                    }),
               1);
 }
 
@@ -114,11 +119,12 @@ TEST(ChestChallengeConfig, FourWholeNumbersAreKeptAndAnythingElseIsRefused) {
               std::tuple(20, 48, 24, 5));
     EXPECT_NE(ErrorOf([] { ChestChallengeConfig::Read(R"({"level": 20, "duration_in_hours": 48, "cooldown": 24})"); }),
               "no error");
-    EXPECT_NE(ErrorOf([] {
-                  ChestChallengeConfig::Read(
-                      R"({"level": "soon", "duration_in_hours": 48, "cooldown": 24, "levels_to_be_played_cooldown": 5})");
-              }),
-              "no error");
+    EXPECT_NE(
+        ErrorOf([] {
+            ChestChallengeConfig::Read(
+                R"({"level": "soon", "duration_in_hours": 48, "cooldown": 24, "levels_to_be_played_cooldown": 5})");
+        }),
+        "no error");
 }
 
 }  // namespace

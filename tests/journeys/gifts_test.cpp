@@ -50,10 +50,10 @@ protected:
 
     const int& Delivered(std::string_view sender) {
         int& count = deliveries.emplace_back(0);
-        GetEvent<AllGiftsDeliveredEvent>().Subscribe(&Runtime::Current(), [&count, sender = std::string(sender)](
-                                                                              const std::string& from) {
-            if (from == sender) ++count;
-        });
+        GetEvent<AllGiftsDeliveredEvent>().Subscribe(&Runtime::Current(),
+                                                     [&count, sender = std::string(sender)](const std::string& from) {
+                                                         if (from == sender) ++count;
+                                                     });
         return count;
     }
 

@@ -33,7 +33,8 @@ template <class Read>
 void ForEachRow(std::string_view region, std::size_t minimumCells, Read read) {
     const std::vector<std::string> lines = CsvHelper::SeparateDataToStrings(region);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        Reading(fmt::format("row {}", i), [&] { read(CsvHelper::SeparateDataStringToElements(lines[i], minimumCells)); });
+        Reading(fmt::format("row {}", i),
+                [&] { read(CsvHelper::SeparateDataStringToElements(lines[i], minimumCells)); });
     }
 }
 

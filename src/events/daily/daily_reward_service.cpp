@@ -29,8 +29,8 @@ DateTime ReadDate(std::string_view key) {
     try {
         return DateTimeParser::ParseDateTime(text);
     } catch (const std::exception& error) {
-        LogError("{} \"{}\" cannot be read ({}); it is kept as {}{} and starts again now", key, text, error.what(),
-                 key, kDamaged);
+        LogError("{} \"{}\" cannot be read ({}); it is kept as {}{} and starts again now", key, text, error.what(), key,
+                 kDamaged);
         GPrefs::SetString(fmt::format("{}{}", key, kDamaged), text);
         const DateTime now = Now();
         GPrefs::SetString(key, GeneralText(now));

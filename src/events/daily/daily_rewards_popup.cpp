@@ -160,12 +160,13 @@ void RewardController::DrawTile(int index) {
     const bool current = unlocked && !finished;
 
     Object& card = ui::Panel(tile, "Card",
-                             current ? Sprite("ui/card_selected")
+                             current    ? Sprite("ui/card_selected")
                              : unlocked ? day.activeRewardPng
                                         : day.diactiveRewardPng,
                              {.size = kTileSize});
-    Object& ribbon = ui::Panel(card, "Ribbon", ui::Tinted("button", unlocked ? day.activeribbioPng : day.diactiveribbioPng),
-                               {.anchor = anchor::kTop, .at = {0, -4}, .size = {kTileSize.x - 16, 44}});
+    Object& ribbon =
+        ui::Panel(card, "Ribbon", ui::Tinted("button", unlocked ? day.activeribbioPng : day.diactiveribbioPng),
+                  {.anchor = anchor::kTop, .at = {0, -4}, .size = {kTileSize.x - 16, 44}});
     ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 28), {.size = {kTileSize.x - 40, 40}})
         .SetKey(day.RewardName, day.DayId);
     Object& prizes = ui::Row(card, 10, {.at = {0, current ? -2.f : -20.f}});

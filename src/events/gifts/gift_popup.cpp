@@ -100,16 +100,16 @@ void GiftSystemUI::Awake() {
     box = ui::Box(content, "Box", {.at = {0, kBoxY}, .size = kBoxSize});
     const BoxLook look = LookOf(Global<GiftSystem>().CurrentData() ? Data().giftboxTypeData : GiftboxType::standard);
     ui::Icon(box, look.base, {.size = kBoxSize});
-    lid = ui::Icon(box, look.lid, {.anchor = anchor::kTop, .at = {0, 40}, .size = {kBoxSize.x * 1.08f, 170}})
-              .GetObject();
+    lid =
+        ui::Icon(box, look.lid, {.anchor = anchor::kTop, .at = {0, 40}, .size = {kBoxSize.x * 1.08f, 170}}).GetObject();
     box->SetActive(false);
     ruler = ui::Row(content, 40, {.at = {0, kBoxY + 20}});
 
     titleText = ui::Value(content, "Title", ui::kBanner, {.at = {0, kTitleY}, .size = {1500, 150}});
     subtitle = ui::Value(content, "Subtitle", ui::Colored(ui::kCaption, ui::kCream),
                          {.at = {0, kSubtitleUnderTitle}, .size = {1300, 80}});
-    tapToContinueText = ui::Text(content, "gift_tap_to_continue", ui::Sized(ui::kCaption, 44),
-                                 {.at = {0, -400}, .size = {1000, 70}});
+    tapToContinueText =
+        ui::Text(content, "gift_tap_to_continue", ui::Sized(ui::kCaption, 44), {.at = {0, -400}, .size = {1000, 70}});
     for (Label* text : {&*titleText, &*subtitle, &*tapToContinueText}) text->GetObject().SetOpacity(0);
 }
 
@@ -207,7 +207,8 @@ Task<> GiftSystemUI::SendGiftsToUI() {
     Object& canvas = GetObject();
     for (std::size_t i = 0; i < giftItems.size(); ++i) {
         if (!giftItems[i]) continue;
-        giftItems[i]->DeliverTo(canvas, [gift = gift, i] { Global<GiftSystem>().ItemLanded(gift, static_cast<int>(i)); });
+        giftItems[i]->DeliverTo(canvas,
+                                [gift = gift, i] { Global<GiftSystem>().ItemLanded(gift, static_cast<int>(i)); });
     }
     ChangeViewState(GiftViewType::clear);
     TweenOpacity(rays, 0, kTextFadeSeconds).SetUnscaled();

@@ -83,7 +83,9 @@ private:
 class GiftSystemDoor : public IGiftSystem {
 public:
     void ShowGift(GiftArgs args) override { Global<GiftSystem>().ShowGift(std::move(args)); }
-    GiftItems GetUnpackedData(const GiftArgs& args) const override { return Global<GiftSystem>().GetUnpackedData(args); }
+    GiftItems GetUnpackedData(const GiftArgs& args) const override {
+        return Global<GiftSystem>().GetUnpackedData(args);
+    }
     bool IsGiftActive() const override { return Global<GiftSystem>().IsGiftActive(); }
     std::vector<Ref<Object>> CreateDisplayItems(const CustomGiftPack& pack, Object& parent) override {
         return Global<GiftSystem>().CreateDisplayItems(pack, parent);

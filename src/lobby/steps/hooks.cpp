@@ -5,9 +5,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "lobby/lobby_events.h"
 #include "lobby/rooms/objects/room_objects.h"
 #include "lobby/rooms/objects/transition_animation.h"
-#include "lobby/lobby_events.h"
 #include "lobby/rooms/room_controller.h"
 
 namespace vantorel {

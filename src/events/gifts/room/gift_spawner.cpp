@@ -214,10 +214,12 @@ void GiftVideoPanel::Awake() {
     ui::Rays(stage, {.size = {420, 420}});
     coinAnimation = ui::Icon(stage, "ui/coin", {.at = {0, 20}, .size = {190, 190}}).GetObject();
     gemAnimation = ui::Icon(stage, "ui/gem", {.at = {0, 20}, .size = {190, 190}}).GetObject();
-    rewardValue = ui::Value(stage, "Amount", ui::Sized(ui::kCaption, 60), {.anchor = anchor::kBottom, .size = {300, 80}});
+    rewardValue =
+        ui::Value(stage, "Amount", ui::Sized(ui::kCaption, 60), {.anchor = anchor::kBottom, .size = {300, 80}});
     watchAdTxt = ui::Text(column, "gift_video_watch_more", ui::kNote, {.size = {800, 60}});
     watchMoreTxt = ui::Text(column, "gift_video_used_up", ui::kNote, {.size = {800, 60}});
-    watchVideoBtn = ui::IconTextButton(column, "Watch", "ui/video", "gift_video_watch", ui::Tint::Green, {.size = {420, 110}});
+    watchVideoBtn =
+        ui::IconTextButton(column, "Watch", "ui/video", "gift_video_watch", ui::Tint::Green, {.size = {420, 110}});
     watchVideoBtn->OnTap(this, &GiftVideoPanel::ShowVideo);
 }
 
