@@ -237,5 +237,38 @@ TEST_F(Gifts, ANewlyUnlockedBoosterIsAMysteryGiftOnTheNextPlayAndOnlyOnce) {
     EXPECT_FALSE(IsShown("GiftSystemUI"));
 }
 
+TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
+    // A Friday at half past nine in the evening, thirty hours after the last visit.
+    options.game.fixedTime =
+        std::chrono::sys_days(std::chrono::year(2026) / 3 / 6) + std::chrono::minutes(21 * 60 + 30);
+    Set(Constant::LastGameClosedTime, R"({"value":134171982000000000})");
+    Before(8);
+    const int& merged = Delivered("GiftsController");
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "1h 30m");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(merged, 1);
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime)), 0.1);
+    EXPECT_GT(TotalMinutes(Wallet().UnlimitedLivesLeft()), 85);
+}
+
+TEST_F(Gifts, GoodsPaidForAlreadyOnlyFly) {
+    Before(8);
+    const int& delivered = Delivered("deal");
+    CustomGiftPack coins;
+    coins.Add("Coins", 300);
+    ShowGift(GiftArgs(coins).SetDisplayOnly().SetSender("deal"));
+    const int before = Coins();
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(std::pair(Coins(), delivered), std::pair(before, 1));
+}
+
 }  // namespace
 }  // namespace vantorel

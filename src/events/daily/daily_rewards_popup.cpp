@@ -169,8 +169,9 @@ void RewardController::DrawTile(int index) {
                   {.anchor = anchor::kTop, .at = {0, -4}, .size = {kTileSize.x - 16, 44}});
     ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 28), {.size = {kTileSize.x - 40, 40}})
         .SetKey(day.RewardName, day.DayId);
-    Object& prizes = ui::Row(card, 10, {.at = {0, current ? -2.f : -20.f}});
-    const float iconSize = day.bonusPrizes.size() > 1 ? 48 : 60;
+    const bool two = day.bonusPrizes.size() > 1;
+    Object& prizes = ui::Row(card, two ? 4 : 10, {.at = {0, current ? -2.f : -20.f}});
+    const float iconSize = two ? 44 : 60;
     for (const NewDailyBonusPrize& prize : day.bonusPrizes) {
         Object& one = ui::Row(prizes, 2);
         one.SetName("Prize");
