@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/core_events.h"
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "events/daily/daily_reward_service.h"
@@ -112,6 +113,16 @@ TEST_F(DailyRewards, AnUnreadableDateIsKeptAsideAndReadsAsNow) {
     Clock().Advance(kDay);
     service.Restore();
     EXPECT_EQ(service.GetRewardedCount(), 2);
+}
+
+TEST_F(DailyRewards, ARestoredSaveBringsItsOwnDay) {
+    Win(9);
+    service.Init();
+    ASSERT_EQ(service.GetRewardedCount(), 1);
+    GPrefs::SetInt(Constant::SaverewardedCount, 6);
+    GetEvent<SaveRestoredEvent>().InvokeForGlobal();
+    EXPECT_EQ(service.GetRewardedCount(), 6);
+    EXPECT_TRUE(service.GetRewardStates(5).first);
 }
 
 }  // namespace
