@@ -12,6 +12,7 @@
 #include "core/save/prolog_data_utils.h"
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
+#include "engine/tasks/waits.h"
 
 namespace vantorel {
 namespace {
@@ -268,8 +269,9 @@ void GiftsController::DoOnCumulatedPackDelivered(const std::string& sender) {
     for (const auto& gift : lobbyPacks) gift->ApplyIndividualEndState();
 }
 
+// The gift is still running its own handler: it goes a frame later.
 void GiftsController::RemoveGift(ControllableGift* gift) {
-    std::erase_if(allPacks, [gift](const auto& held) { return held.get() == gift; });
+    After(this, 0, [this, gift] { std::erase_if(allPacks, [gift](const auto& held) { return held.get() == gift; }); });
 }
 
 void GiftsController::ClearExistingGifts() {
