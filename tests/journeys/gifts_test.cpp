@@ -4,6 +4,7 @@
 
 #include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
+#include "core/model/app_model.h"
 #include "core/popups/popup.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -13,6 +14,7 @@
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/runtime.h"
+#include "events/gifts/room/gift_spawner.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -268,6 +270,18 @@ TEST_F(Gifts, GoodsPaidForAlreadyOnlyFly) {
     OpenGift();
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(std::pair(Coins(), delivered), std::pair(before, 1));
+}
+
+TEST_F(Gifts, AVideoForARewardOfAnotherKindCountsAndGivesTheButtonsBack) {
+    Before(8);
+    Global<AppModel>().GeneralCsv.GeneralData.Data["Gift_RewardType"] = "Stars";
+    Global<Ref<GiftSpawner>>()->Init();
+    const int coins = Coins();
+    Tap({"GiftBox", "GiftVideoPanel/Watch", "Advert/Close"});
+    Play("wait 0.5");
+    EXPECT_EQ(std::pair(GPrefs::GetInt(Constant::GiftVideoWatchCount), Coins()), std::pair(1, coins));
+    EXPECT_TRUE(CanTap("GiftVideoPanel/Close"));
+    EXPECT_TRUE(CanTap("GiftVideoPanel/Watch"));
 }
 
 }  // namespace
