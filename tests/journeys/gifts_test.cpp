@@ -80,9 +80,11 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     EXPECT_TRUE(Wallet().HasUnlimitedLives());
     EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime)), 0.1);
 
-    // Only the first lobby of a run measures the absence.
-    Restart();
-    Play("until Play; tap Play; until TopMenu/Jobs; wait 1");
+    // Time spent in a level later in the run is no absence.
+    driver::OpenLevel(GetDriver(), "BurgerResturant", 8);
+    Play("clock 108000");
+    Before(8);
+    Play("wait 2");
     EXPECT_FALSE(IsShown("GiftSystemUI"));
 }
 
