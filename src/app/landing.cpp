@@ -20,6 +20,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
+#include "events/daily/daily_reward_service.h"
 #include "level/characters/characters_manager.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/purchases/in_app_manager.h"
@@ -132,6 +133,7 @@ Task<> Landing::InitServices() {
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
     times.EndStep("loading_purchase_builds_inited");
+    static_cast<DailyRewardService&>(Global<IDailyRewardService>()).Init();
     times.EndStep("loading_dailyReward_inited");
     times.EndStep("loading_WeekendDeals_inited");
     Global<CharactersManager>().Initialize();

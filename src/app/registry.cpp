@@ -11,6 +11,10 @@
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "events/daily/daily_reward_service.h"
+#include "events/daily/daily_rewards_popup.h"
+#include "events/gifts/gift_system.h"
+#include "events/lobby_events_parts.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/i_level_rules.h"
@@ -31,7 +35,8 @@ namespace vantorel {
 namespace {
 
 void BuildLobbyWithLessons(Object& root) {
-    BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo});
+    BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo},
+               LobbyEvents());
 }
 
 }  // namespace
@@ -60,6 +65,9 @@ void RegisterFeatures() {
     };
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+    Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
+    Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());
+    Global<PopupsStorage>().Add(Global<DailyBonusPopupOpener>());
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 

@@ -123,6 +123,10 @@ void LobbyController::HideTopMenu(bool hide) {
     topmenu->GetObject().SetActive(!hide);
 }
 
+TopUIPointer LobbyController::topUIPointer() const {
+    return topmenu ? topmenu->Pointers() : TopUIPointer();
+}
+
 bool LobbyController::IsTopMenuActive() const {
     return topmenu && topmenu->GetObject().IsActiveSelf();
 }

@@ -6,11 +6,11 @@
 #include "core/popups/popup_opener.h"
 #include "core/scenes/scene_contracts.h"
 #include "lobby/lobby_events.h"
+#include "lobby/top_menu/top_menu.h"
 
 namespace vantorel {
 
 class PopupManager;
-class TopMenu;
 
 namespace lobby_pages {
 inline constexpr char kTopMenu[] = "TopMenu";
@@ -38,6 +38,9 @@ public:
     void ClickOnTeamUpgrade() { LodeShopPage(ShopTeamMenu::Team); }
     /// What the shop opens on.
     ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
+
+    /// Where flying rewards land; all empty before the top menu is built.
+    TopUIPointer topUIPointer() const;
 
     /// Keeps every press from the lobby while it is switched on.
     Ref<Object> imgBlocker;

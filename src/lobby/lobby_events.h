@@ -13,6 +13,8 @@ struct LobbyPlayButtonClickGameEvent : GameEvent<> {};
 struct ButtonsHideEvent : GameEvent<LobbyButtonsGroup> {};
 /// The tablet has finished opening.
 struct TabletMenuPreparedEvent : GameEvent<> {};
+/// A renovation step is about to play (false) or has played (true): the room's gift box hides meanwhile.
+struct GiftBoxVisibilityEvent : GameEvent<bool> {};
 /// The level cover has finished opening.
 struct TaskDetailsUiOpenEvent : GameEvent<> {};
 

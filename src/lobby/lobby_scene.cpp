@@ -52,15 +52,22 @@ void AddWorld(Object& root, ReferenceHolder& lobby) {
     lobby.roomLoaders = AddBuilding(lobby.world->AddChild("Building"), lobby, lobby.cast);
 }
 
-void AddPopupQueues(LobbyController& screen) {
+void AddPopupQueues(LobbyController& screen, const LobbyEventParts& events) {
     const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
+    std::vector<PopupQueueItem> startup{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted};
+    std::vector<PopupQueueItem> restore{restaurantCompleted};
+    for (const Ref<AutoPopupOpener>& opener : events.openers) {
+        startup.push_back({opener});
+        restore.push_back({opener});
+    }
     const PopupQueueItem rateUs{Global<RateUsPopupOpener>()};
-    screen.startupPopupsQueue = {{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, rateUs},
-                                 kPopupsAtOnce};
-    screen.restorePopupsQueue = {{restaurantCompleted, rateUs}, kPopupsAtOnce};
+    startup.push_back(rateUs);
+    restore.push_back(rateUs);
+    screen.startupPopupsQueue = {std::move(startup), kPopupsAtOnce};
+    screen.restorePopupsQueue = {std::move(restore), kPopupsAtOnce};
 }
 
-void AddScreen(Object& root, const LobbyLessons& lessons) {
+void AddScreen(Object& root, const LobbyLessons& lessons, const LobbyEventParts& events) {
     Object& pages = ui::MakeCanvas(root, "Pages", layer::kTopPanel);
     LobbyController& screen = pages.Add<LobbyController>();
     screen.popupManager = pages.Add<LobbyPopupManager>();
@@ -70,17 +77,18 @@ void AddScreen(Object& root, const LobbyLessons& lessons) {
     screen.imgBlocker = Hidden(ui::MakeCanvas(root, "InputBlocker", layer::kEffects));
     screen.imgBlocker->Add<Collider>();
     screen.tutorialLobbyButtonHighlighter = lessons.buttonHighlighter;
-    AddPopupQueues(screen);
+    AddPopupQueues(screen, events);
 }
 
 }  // namespace
 
-void BuildLobby(Object& root, const LobbyLessons& lessons) {
+void BuildLobby(Object& root, const LobbyLessons& lessons, const LobbyEventParts& events) {
     Object& holder = root.AddChild("ReferenceHolder");
     ReferenceHolder& lobby = holder.Add<ReferenceHolder>();
     holder.Add<LastSaveStateManager>();
-    AddScreen(root, lessons);
+    AddScreen(root, lessons, events);
     AddWorld(root, lobby);
+    if (events.addParts) events.addParts(root, lobby);
     if (lessons.addPrologue) lessons.addPrologue(root, lobby);
 }
 

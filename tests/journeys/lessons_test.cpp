@@ -40,7 +40,10 @@ IMainRestaurant& Level() {
 
 class Lessons : public Journey {
 protected:
-    Lessons() { options.skipsLessons = false; }
+    Lessons() {
+        options.skipsLessons = false;
+        QuietLiveEvents();
+    }
 
     /// Puts the player before a burger level, with only these lessons left to see.
     void LobbyBefore(int level, std::initializer_list<Type> unseen) {

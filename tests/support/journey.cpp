@@ -99,4 +99,13 @@ void Journey::ExpectTextsFit() {
     localization.SetLanguage(original);
 }
 
+void Journey::QuietLiveEvents() {
+    Set("NewrewardedCount", "1");
+    Set("claimed1", "1");
+    Set("Finish1", "1");
+    for (const char* boost : {"BurnProofer", "EasyCombo", "InstantCook", "PriceDoubler"}) {
+        Set(std::string(boost) + "AsGift", "true");
+    }
+}
+
 }  // namespace vantorel

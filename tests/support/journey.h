@@ -33,6 +33,8 @@ protected:
     void Restart();
     /// Writes a value to the save store at the next start.
     void Set(std::string_view key, std::string_view value);
+    /// Keeps the daily calendar and the mystery gift from opening by themselves.
+    void QuietLiveEvents();
     /// Starts the game if need be, without running a frame.
     driver::Driver& GetDriver();
     /// The advertising services of this run, to be scripted. Starts the game likewise.

@@ -19,6 +19,7 @@ protected:
         Set("firstTimeingameforhearts", "1");
         Set(Constant::ConstantHearts, "5");
         Set("NoAdsShown", "1");
+        QuietLiveEvents();
     }
 
     void SetTasksDone(std::string_view room, int count) {

@@ -18,7 +18,10 @@ namespace vantorel {
 /// A player with a store and adverts around them.
 class MoneyJourney : public LevelJourney {
 protected:
-    MoneyJourney() { Set("NoAdsShown", "1"); }
+    MoneyJourney() {
+        Set("NoAdsShown", "1");
+        QuietLiveEvents();
+    }
 
     /// In a quiet lobby before that level of the burger restaurant.
     void Arrive(int level = kTimedCoins) {

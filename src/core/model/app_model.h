@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/model/chest_challenge_config.h"
 #include "core/model/general_csv.h"
 #include "core/model/level_data.h"
 #include "core/model/restaurant_csv.h"
@@ -45,6 +46,8 @@ public:
     /// The current restaurant's file; the last one's when all are completed.
     vantorel::RestaurantCSV RestaurantCSV;
     PlayerStats Stats;
+    /// Kept from remote configuration; the chest challenge is switched off.
+    vantorel::ChestChallengeConfig ChestChallengeConfig;
     /// The level being prepared or played; absent until the first is prepared.
     std::optional<vantorel::LevelData> LevelData;
 };

@@ -1,12 +1,15 @@
 #include "core/model/csv_processors.h"
 
 #include "core/model/app_model.h"
+#include "core/model/gift_tables.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {
 
 void GeneralCsvConfigProcessor::Process(std::string_view text) {
-    Global<AppModel>().GeneralCsv = GeneralCSV::Parse(text);
+    GeneralCSV file = GeneralCSV::Parse(text);
+    CheckGiftTables(file);
+    Global<AppModel>().GeneralCsv = std::move(file);
 }
 
 void RestaurantCSVProcessor::Process(std::string_view text, const RestaurantCsvNeeds& needs) {

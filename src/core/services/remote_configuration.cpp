@@ -1,7 +1,9 @@
 #include "core/services/remote_configuration.h"
 
 #include "core/model/ads_settings.h"
+#include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
+#include "core/model/chest_challenge_config.h"
 #include "core/model/combo_settings.h"
 #include "core/tables/app_config.h"
 #include "core/tables/csv.h"
@@ -117,11 +119,13 @@ void RemoteConfiguration::UpdateConfig(FlatJson newValues) {
     for (const BoostType type : EnumValues<BoostType>()) boosters.GetUnlockLevel(type);
     const ComboSettings combo = ComboSettings::Read(newValues.at("comboSettings"));
     const AdsSettings ads = ReadAdsSettings(newValues);
+    const ChestChallengeConfig chestChallenge = ChestChallengeConfig::Read(newValues.at("chestchallenge"));
     oldestVersion = Version::Parse(newValues.at("game_update_version"));
 
     Global<BoostersModel>() = boosters;
     Global<ComboSettings>() = combo;
     Global<AdsSettings>() = ads;
+    Global<AppModel>().ChestChallengeConfig = chestChallenge;
     Global<AppConfig>().SetCSVSubfolder(newValues.at("FolderPath"));
     values = std::move(newValues);
 }

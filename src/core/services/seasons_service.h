@@ -5,8 +5,14 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/text/named_enum.h"
 
 namespace vantorel {
+
+NAMED_ENUM(SeasonType, None, Christmas);
+
+/// A running season; none is ever made in this release.
+class SeasonGameEventBase;
 
 struct SeasonSkinsSettings {
     std::string skinsKey;
@@ -26,6 +32,10 @@ public:
     /// Season menus and popups are on.
     virtual bool LiveOpsActive() const = 0;
     virtual bool HasActiveSeason() const = 0;
+    /// Null while no season runs.
+    virtual SeasonGameEventBase* CurrentActiveSeason() const = 0;
+    /// The season of that kind, or null.
+    virtual SeasonGameEventBase* TryGetSeason(SeasonType seasonType) const = 0;
     virtual std::optional<SeasonSkinsSettings> TryGetSeasonSkinsSettings() const = 0;
     /// The key of the running season's asset pack.
     virtual std::optional<std::string> TryGetAssetsKey() const = 0;

@@ -24,8 +24,14 @@ std::vector<SkinData> ReadSkinsTable() {
     std::vector<SkinData> skins;
     for (const CsvRow& row : MyCSVReader::Read(ReadAsset(kTable))) {
         Reading(fmt::format("{}, row {}", kTable, skins.size() + 2), [&] {
-            skins.push_back({Cell(row, "skin"), EnumCell<CharacterType>(row, "character"), Cell(row, "icon"),
-                             EnumCell<SkinObtainingMethod>(row, "method"), FloatCell(row, "price")});
+            SkinData skin{Cell(row, "skin"), EnumCell<CharacterType>(row, "character"), Cell(row, "icon"),
+                          EnumCell<SkinObtainingMethod>(row, "method"), FloatCell(row, "price")};
+            // A skin is one character's once: a second row would leave it unclear which one counts.
+            const auto same = [&skin](const SkinData& other) {
+                return other.SkinKey == skin.SkinKey && other.Character == skin.Character;
+            };
+            if (std::ranges::any_of(skins, same)) throw FormatError("the skin is there twice for this character");
+            skins.push_back(std::move(skin));
         });
     }
     return skins;

@@ -88,6 +88,12 @@ std::optional<Vec2> RoomController::FindPoint(std::string_view name) const {
     return found == points.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<Vec2> RoomController::GiftBoxSpawnPoints() const {
+    std::vector<Vec2> spots;
+    for (int i = 1; const auto spot = FindPoint(fmt::format("gift{}", i)); ++i) spots.push_back(*spot);
+    return spots;
+}
+
 Vec2 RoomController::Point(std::string_view name) const {
     if (const auto point = FindPoint(name)) return *point;
     throw std::invalid_argument(fmt::format("rooms/{}.room has no point '{}'", config.roomId, name));

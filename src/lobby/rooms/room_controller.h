@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tables/room_tasks.h"
 #include "engine/assets/sprite.h"
@@ -37,6 +38,9 @@ public:
     bool IsTaskCompleted(int taskId) const;
     /// A named place of the room file, in the world. An unknown name throws.
     Vec2 Point(std::string_view name) const;
+    /// The places of the room's gift box, in the world: its points named "gift1", "gift2"... A room without them has
+    /// no gift box.
+    std::vector<Vec2> GiftBoxSpawnPoints() const;
     /// Makes this the room in which the chef and Ruvizavedu stand, stroll and work.
     void MoveCharactersIn();
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "lobby/lobby_events.h"
 #include "lobby/rooms/objects/room_objects.h"
 #include "lobby/rooms/objects/transition_animation.h"
 #include "lobby/rooms/room_controller.h"
@@ -47,6 +48,16 @@ Task<> MoveTobrin::Execute(RoomController& room) {
 Task<> ChangeTobrinView::Execute(RoomController& room) {
     room.Services().cast->TurnTobrin(true);
     co_return;
+}
+
+Task<> HideGiftBox::Execute(RoomController&) {
+    GetEvent<GiftBoxVisibilityEvent>().InvokeForGlobal(false);
+    co_await NextFrame();
+}
+
+Task<> ShowGiftBox::Execute(RoomController&) {
+    co_await NextFrame();
+    GetEvent<GiftBoxVisibilityEvent>().InvokeForGlobal(true);
 }
 
 Task<> InitStep::Execute(RoomController& room) {

@@ -57,6 +57,18 @@ public:
     Task<> Execute(RoomController& room) override;
 };
 
+/// Hides the room's gift box while the step plays; ends a frame later.
+class HideGiftBox : public BeforeStepStarted {
+public:
+    Task<> Execute(RoomController& room) override;
+};
+
+/// Shows the room's gift box again, a frame after the step.
+class ShowGiftBox : public AfterStepPassed {
+public:
+    Task<> Execute(RoomController& room) override;
+};
+
 /// Shows what a later step will remove.
 class InitStep : public AfterStepPassed {
 public:

@@ -147,6 +147,8 @@ RoomUpgradeStepHook& ReadHook(RoomLine& line, Object& object) {
     if (kind == "ShowObjectsForSeconds") return AddShowObjects(line, object);
     if (kind == "MoveTobrin") return AddMoveTobrin(line, object);
     if (kind == "ChangeTobrinView") return object.Add<ChangeTobrinView>();
+    if (kind == "HideGiftBox") return object.Add<HideGiftBox>();
+    if (kind == "ShowGiftBox") return object.Add<ShowGiftBox>();
     if (kind == "InitStep") return object.Add<InitStep>(line.words.Integer());
     if (kind == "ClearStep") return object.Add<ClearStep>(line.words.Integer());
     if (kind == "ClearObjectFromScene") return object.Add<ClearObjectFromScene>(line.words.Word());

@@ -39,6 +39,8 @@ public:
     void LobbyRestored() override;
     /// The number of stars, which a flight of stars may write to for a while.
     Label& StarCounter() const;
+    /// Where flying rewards land.
+    const TopUIPointer& Pointers() const { return pointers; }
 
 private:
     void OnEnable() override;

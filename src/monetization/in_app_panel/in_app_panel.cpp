@@ -4,6 +4,7 @@
 
 #include "core/events/core_events.h"
 #include "core/save/data_utils.h"
+#include "core/services/daily_rewards.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
@@ -67,11 +68,18 @@ void InAppPanel::AddHeader(Object& body) {
     gemsTabToggle = ui::Tab(tabs, "GemsTab", "bank_tab_gems", {.size = kTabSize});
     boostsTabToggle = ui::Tab(tabs, "BoostsTab", "bank_tab_boosts", {.size = kTabSize});
 
+    dailyBonusButton =
+        ui::IconTextButton(tabs, "DailyBonus", "ui/gift", "daily_bonus_button", ui::Tint::Gold, {.size = kTabSize})
+            .OnTap(this, [] { GetEvent<OpenDailyRewardEvent>().InvokeForGlobal(); })
+            .GetObject();
     timerText = AddSaleTag(body, "bank_sale", {.anchor = anchor::kTopRight, .at = {-330, -8}});
     ui::GemsAmount(body, {.anchor = anchor::kTopRight, .at = {-16, -2}});
 }
 
 void InAppPanel::OnEnable() {
+    // Shown while the calendar has something to give.
+    const auto* daily = FindGlobal<IDailyRewardService>();
+    dailyBonusButton->SetActive(daily && FindGlobal<IDailyRewardService>()->HasRewardToClaim());
     DiscountedIAPTimer();
     GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { DiscountedIAPTimer(); });
 }

@@ -13,7 +13,8 @@ struct InAppBoostsPage {
     std::function<void(Object& page, std::function<void()> showGemsTab)> add;
 };
 
-/// The shop for real money, and for boosters. OpenInAppPanelEvent opens it. Its tabs are "GemsTab" and "BoostsTab".
+/// The shop for real money, and for boosters. OpenInAppPanelEvent opens it. Its tabs are "GemsTab" and "BoostsTab",
+/// beside "DailyBonus", which opens the daily rewards while they have something to give.
 class InAppPanel : public ui::Dialog {
 public:
     void ShowTab(InAppPanelTab tab);
@@ -29,6 +30,7 @@ private:
     Ref<Toggle> gemsTabToggle;
     Ref<Toggle> boostsTabToggle;
     Ref<Label> timerText;
+    Ref<Object> dailyBonusButton;
 };
 
 }  // namespace vantorel

@@ -17,6 +17,11 @@ void Level(Driver& driver, Arguments& arguments) {
     OpenLevel(driver, scene, number, withLessons ? Lessons::Keep : Lessons::Skip);
 }
 
+void Lobby(Driver& driver, Arguments& arguments) {
+    const std::string scene = arguments.Word();
+    OpenLobbyBefore(driver, scene, arguments.Count());
+}
+
 void PlayToEnd(Driver& driver, Arguments& arguments) {
     const float tapsPerSecond = arguments.NumberOr(kMostTapsPerSecond);
     if (tapsPerSecond <= 0 || tapsPerSecond > kMostTapsPerSecond) throw DriverError("the bot cannot tap at that rate");
@@ -30,6 +35,7 @@ void Cook(Driver& driver, Arguments& arguments) {
 }
 
 const Command kLevel{"level", "SCENE N [lessons]", "opens that level, with the equipment recommended by then", Level};
+const Command kLobby{"lobby", "SCENE N", "opens the lobby before that level, past the prologue and the lessons", Lobby};
 const Command kAutoplay{"autoplay", "[TAPS_A_SECOND]",
                         "lets the bot play the level to its end; prints won or lost, score/goal", PlayToEnd};
 const Command kCook{"cook", "SECONDS", "lets the bot play for that long", Cook};

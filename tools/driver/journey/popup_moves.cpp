@@ -15,6 +15,8 @@ constexpr int kStyles = 3;
 /// The harmless answers; the first that can be tapped is given.
 constexpr std::string_view kAnswers[] = {
     "Accept",
+    "GiftSystemUI/TapToOpen",
+    "RewardController/Claim",
     "AdConsent/Allow",
     "Advert/Close",
     "StoreSheet/Cancel",

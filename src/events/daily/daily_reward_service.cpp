@@ -1,0 +1,194 @@
+#include "events/daily/daily_reward_service.h"
+
+#include <fmt/format.h>
+
+#include "core/events/core_events.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "engine/base/log.h"
+
+namespace vantorel {
+namespace {
+
+constexpr double kHoursToNextDay = 24;
+constexpr double kDaysInWindow = 28;
+constexpr char kDamaged[] = ".damaged";
+
+std::string Claimed(int day) {
+    return fmt::format("{}{}", Constant::claimed, day);
+}
+
+std::string Finished(int day) {
+    return fmt::format("{}{}", Constant::Finish, day);
+}
+
+DateTime ReadDate(std::string_view key) {
+    const std::string text = GPrefs::GetString(key);
+    if (text.empty()) return Now();
+    try {
+        return DateTimeParser::ParseDateTime(text);
+    } catch (const std::exception& error) {
+        LogError("{} \"{}\" cannot be read ({}); it is kept as {}{} and starts again now", key, text, error.what(), key,
+                 kDamaged);
+        GPrefs::SetString(fmt::format("{}{}", key, kDamaged), text);
+        const DateTime now = Now();
+        GPrefs::SetString(key, GeneralText(now));
+        return now;
+    }
+}
+
+}  // namespace
+
+// The saved state.
+
+int DailyRewardSavedState::GetRewardedCount() {
+    return GPrefs::GetInt(Constant::SaverewardedCount);
+}
+
+void DailyRewardSavedState::SetRewardedCount(int count) {
+    Log("SetRewardedCount {}", count);
+    GPrefs::SetInt(Constant::SaverewardedCount, count);
+}
+
+DateTime DailyRewardSavedState::GetLastDailyBonusTime() {
+    return ReadDate(Constant::LastDailyBonusTime);
+}
+
+void DailyRewardSavedState::SetLastDailyBonusTime(DateTime time) {
+    Log("SetLastDailyBonusTime {}", GeneralText(time));
+    GPrefs::SetString(Constant::LastDailyBonusTime, GeneralText(time));
+}
+
+DateTime DailyRewardSavedState::GetLastBonusTimeMonthly() {
+    return ReadDate(Constant::LastBonusTimemonthly);
+}
+
+void DailyRewardSavedState::SetLastBonusTimeMonthly(DateTime time) {
+    Log("SetLastBonusTimeMonthly {}", GeneralText(time));
+    GPrefs::SetString(Constant::LastBonusTimemonthly, GeneralText(time));
+}
+
+bool DailyRewardSavedState::IsRewardClaimed(int day) {
+    return GPrefs::GetInt(Claimed(day)) != 0;
+}
+
+void DailyRewardSavedState::SetClaimed(int day) {
+    Log("SetClaimed {}", day);
+    GPrefs::SetInt(Claimed(day), 1);
+}
+
+bool DailyRewardSavedState::IsRewardFinished(int day) {
+    return GPrefs::GetInt(Finished(day)) != 0;
+}
+
+void DailyRewardSavedState::SetRewardFinished(int day) {
+    Log("SetRewardFinished {}", day);
+    GPrefs::SetInt(Finished(day), 1);
+}
+
+int DailyRewardSavedState::GetCollectedDailyBonus() {
+    return GPrefs::GetInt(Constant::SaveCollectedDailyBaonus);
+}
+
+void DailyRewardSavedState::SetCollectedDailyBonus(int count) {
+    Log("SetCollectedDailyBonus {}", count);
+    GPrefs::SetInt(Constant::SaveCollectedDailyBaonus, count);
+}
+
+void DailyRewardSavedState::Clear(int days) {
+    GPrefs::DeleteKey(Constant::SaveCollectedDailyBaonus);
+    GPrefs::DeleteKey(Constant::SaverewardedCount);
+    for (int day = 1; day <= days; ++day) {
+        GPrefs::DeleteKey(Claimed(day));
+        GPrefs::DeleteKey(std::to_string(day));
+        GPrefs::DeleteKey(Finished(day));
+    }
+}
+
+// The calendar.
+
+void DailyRewardService::Init() {
+    Restore();
+    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] { Restore(); });
+}
+
+bool DailyRewardService::ReachedLevelToActivateDailyRewards() const {
+    return DataUtils::GetTotalsLevelsPlayed() >= kLevelsToStart;
+}
+
+double DailyRewardService::CalculateNextTimeForDailyBonus(DateTime at) {
+    return TotalHours(at - DailyRewardSavedState::GetLastDailyBonusTime());
+}
+
+double DailyRewardService::CalculateNextTimeForMonthlyBonus() {
+    return TotalHours(Now() - DailyRewardSavedState::GetLastBonusTimeMonthly()) / 24;
+}
+
+void DailyRewardService::Restore() {
+    if (!ReachedLevelToActivateDailyRewards()) {
+        currentRewardId = 0;
+        return;
+    }
+    currentRewardId = DailyRewardSavedState::GetRewardedCount();
+    if (currentRewardId <= 0 || currentRewardId > kDays) {
+        const DateTime now = Now();
+        DailyRewardSavedState::SetLastDailyBonusTime(now);
+        DailyRewardSavedState::SetLastBonusTimeMonthly(now);
+        ResetReward();
+    }
+    if (CalculateNextTimeForMonthlyBonus() >= kDaysInWindow) {
+        DailyRewardSavedState::SetLastBonusTimeMonthly(Now());
+        ResetReward();
+    }
+    if (DailyRewardSavedState::IsRewardClaimed(currentRewardId) &&
+        CalculateNextTimeForDailyBonus(Now()) >= kHoursToNextDay) {
+        DailyRewardSavedState::SetLastDailyBonusTime(Now());
+        const int next = currentRewardId + 1;
+        if (next > kDays) {
+            ResetReward();
+        } else {
+            DailyRewardSavedState::SetRewardedCount(next);
+            currentRewardId = next;
+        }
+    }
+    for (int day = 1; day < currentRewardId; ++day) {
+        if (!DailyRewardSavedState::IsRewardFinished(day)) DailyRewardSavedState::SetRewardFinished(day);
+    }
+    GetEvent<DailyRewardsChangedEvent>().InvokeForGlobal();
+}
+
+void DailyRewardService::ResetReward() {
+    DailyRewardSavedState::Clear(kDays);
+    DailyRewardSavedState::SetRewardedCount(1);
+    currentRewardId = 1;
+}
+
+bool DailyRewardService::HasRewardToClaim() {
+    if (!ReachedLevelToActivateDailyRewards()) return false;
+    if (CalculateNextTimeForDailyBonus(Now()) >= kHoursToNextDay) Restore();
+    if (currentRewardId == 0) return false;
+    return !(DailyRewardSavedState::IsRewardClaimed(currentRewardId) &&
+             DailyRewardSavedState::IsRewardFinished(currentRewardId));
+}
+
+std::pair<bool, bool> DailyRewardService::GetRewardStates(int day) const {
+    return {DailyRewardSavedState::IsRewardFinished(day), DailyRewardSavedState::IsRewardClaimed(day)};
+}
+
+bool DailyRewardService::ClaimReward(int dayId) {
+    if (dayId != currentRewardId || currentRewardId == 0 || DailyRewardSavedState::IsRewardClaimed(dayId)) {
+        LogWarning("The claim of day {} comes while day {} is current; nothing is given", dayId, currentRewardId);
+        return false;
+    }
+    DailyRewardSavedState::SetClaimed(dayId);
+    DailyRewardSavedState::SetLastDailyBonusTime(Now());
+    DailyRewardSavedState::SetCollectedDailyBonus(DailyRewardSavedState::GetCollectedDailyBonus() + 1);
+    return true;
+}
+
+void DailyRewardService::ClaimBonusReward(int day) {
+    DailyRewardSavedState::SetRewardFinished(day);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,47 @@
+#include "events/daily/daily_rewards_model.h"
+
+#include "events/daily/daily_reward_service.h"
+
+namespace vantorel {
+namespace {
+
+/// A week of the calendar, which grows from week to week; its last day is a big one.
+std::vector<NewDailyBonusPrize> PrizesOf(int day) {
+    const int week = (day - 1) / 7;
+    switch ((day - 1) % 7) {
+        case 0:
+            return {{PrizeType::Coins, 50 + 25 * week}};
+        case 1:
+            return {{PrizeType::ServeAll, 1}};
+        case 2:
+            return {{PrizeType::Gems, 2 + week}};
+        case 3:
+            return {{PrizeType::FreezTimeBoost, 1}};
+        case 4:
+            return {{PrizeType::Hearts, 30 + 15 * week}};
+        case 5:
+            return {{PrizeType::WaiterTimerBoost, 1}, {PrizeType::Stars, 1}};
+        default:
+            return {{PrizeType::Coins, 150 + 50 * week}, {PrizeType::Gems, 5 + 2 * week}};
+    }
+}
+
+}  // namespace
+
+std::vector<RewardData> DailyRewards() {
+    std::vector<RewardData> days;
+    for (int day = 1; day <= DailyRewardService::kDays; ++day) {
+        const bool big = day % 7 == 0;
+        days.push_back({.DayId = day,
+                        .activeRewardPng = "ui/card",
+                        .diactiveRewardPng = "ui/inset",
+                        .activeribbioPng = big ? ui::Tint::Gold : ui::Tint::Blue,
+                        .diactiveribbioPng = ui::Tint::Grey,
+                        .RewardName = "daily_day",
+                        .bonusPrizes = PrizesOf(day),
+                        .bonusNumber = day});
+    }
+    return days;
+}
+
+}  // namespace vantorel

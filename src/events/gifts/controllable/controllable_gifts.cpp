@@ -1,0 +1,281 @@
+#include "events/gifts/controllable/controllable_gifts.h"
+
+#include <chrono>
+
+#include "core/hub/app_facade.h"
+#include "core/model/app_model.h"
+#include "core/model/boosters_model.h"
+#include "core/model/gift_tables.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/save/prolog_data_utils.h"
+#include "core/wallet/boost_type.h"
+#include "engine/base/log.h"
+#include "engine/tasks/waits.h"
+
+namespace vantorel {
+namespace {
+
+constexpr double kHappyHoursGapHours = 10;
+constexpr std::string_view kUnlimited = "Unlim";
+constexpr BoostType kGiftableBoosts[] = {BoostType::BurnProofer, BoostType::EasyCombo, BoostType::InstantCook,
+                                         BoostType::PriceDoubler};
+
+/// The player's next level counted over the whole game, which is what unlocks a booster for these gifts.
+int NextLevelOfGame() {
+    return DataUtils::GetTotalsLevelsPlayed() + 1;
+}
+
+bool IsLevelReached(BoostType boost) {
+    try {
+        return NextLevelOfGame() >= Global<BoostersModel>().GetUnlockLevel(boost);
+    } catch (const std::out_of_range& error) {
+        LogError("{}", error.what());
+        return false;
+    }
+}
+
+std::string HappyHoursKey() {
+    return std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+}
+
+}  // namespace
+
+// A gift's own release.
+
+void ControllableGift::InvokeGift() {
+    if (active) return;
+    active = true;
+    GetEvent<AllGiftsDeliveredEvent>().Subscribe(this, &ControllableGift::DoOnGiftDelivered);
+    ShowGift(BuildGiftArgs().SetSender(Identity()));
+}
+
+void ControllableGift::DoOnGiftDelivered(const std::string& sender) {
+    if (sender != Identity()) return;
+    GetEvent<AllGiftsDeliveredEvent>().Unsubscribe(this, &ControllableGift::DoOnGiftDelivered);
+    ApplyIndividualEndState();
+    UnsubscribeFromEvent();
+    active = false;
+    // The last use of this: a handler may let it go.
+    OnGiftApplied.Publish(this);
+}
+
+void ControllableGift::Clear() {
+    UnsubscribeFromEvent();
+}
+
+// Welcome back.
+
+void WelcomeBack::Setup() {
+    try {
+        for (const auto& [pack, hours] : Global<AppModel>().GeneralCsv.Table<WelcomeBackTable>().rows) {
+            thresholds.push_back(hours);
+        }
+    } catch (const std::exception& error) {
+        LogError("No welcome-back gift: {}", error.what());
+    }
+}
+
+bool WelcomeBack::CheckForReady() {
+    if (thresholds.size() < 2) return false;
+    const double offline = TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime));
+    if (offline >= thresholds[1]) {
+        currentCSVPack = GiftPack::WelcomeBack_2;
+    } else if (offline >= thresholds[0]) {
+        currentCSVPack = GiftPack::WelcomeBack_1;
+    } else {
+        return false;
+    }
+    currentRecalculatedPack = {};
+    for (const auto& [name, count] : Global<IGiftSystem>().GetUnpackedData(GiftArgs(currentCSVPack))) {
+        const std::string base = GiftItemBase(name);
+        if (base.starts_with(kUnlimited)) {
+            const auto boost = TryParseEnum<BoostType>(std::string_view(base).substr(kUnlimited.size()));
+            if (boost && !IsLevelReached(*boost)) continue;
+        }
+        currentRecalculatedPack.Add(base, count);
+    }
+    return true;
+}
+
+GiftArgs WelcomeBack::BuildGiftArgs() {
+    return GiftArgs(currentRecalculatedPack).AddTitle("welcome_back_txt").AddSubTitle("tobrin_small_gift_txt");
+}
+
+// The lobby's buttons all show again when its last popup closes; with none open, the gift comes at once.
+void WelcomeBack::ApproveInvoking() {
+    GetEvent<ButtonsHideEvent>().Subscribe(this, &WelcomeBack::TryInvokeGift);
+    const Ref<IPopupManager> popups = Global<AppFacade>().CurrentPopupManager();
+    if (!popups || !popups->HasPopup()) InvokeGift();
+}
+
+void WelcomeBack::UnsubscribeFromEvent() {
+    GetEvent<ButtonsHideEvent>().Unsubscribe(this);
+}
+
+void WelcomeBack::TryInvokeGift(LobbyButtonsGroup visibleButton) {
+    if (visibleButton == LobbyButtonsGroup::AllButtons) InvokeGift();
+}
+
+void WelcomeBack::ApplyIndividualEndState() {
+    DataUtils::SetDateTime(Constant::LastGameClosedTime, Now());
+}
+
+// Happy hours.
+
+bool HappyHours::IsHappyHour(DateTime time) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(time);
+    const int hour = static_cast<int>(floor<hours>(time - day).count());
+    const weekday weekDay(day);
+    if (hour <= 3) return true;
+    if (weekDay == Friday) return hour >= 20;
+    if (weekDay == Saturday) return hour >= 22;
+    return false;
+}
+
+bool HappyHours::CheckForReady() {
+    if (!PrologDataUtils::IsPrologComplete()) return false;
+    const std::string key = HappyHoursKey();
+    if (!JsonDateTime::FromJson(GPrefs::GetString(key))) DataUtils::SetDateTime(key, Now() - std::chrono::days(1));
+    if (TotalHours(Now() - DataUtils::GetDateTime(key)) < kHappyHoursGapHours) return false;
+    return IsHappyHour(Now());
+}
+
+GiftArgs HappyHours::BuildGiftArgs() {
+    return GiftArgs(GiftPack::UnlimitedLives30).AddTitle("welcome_back_txt");
+}
+
+GiftItems HappyHours::GetData() {
+    return Global<IGiftSystem>().GetUnpackedData(GiftArgs(GiftPack::UnlimitedLives30));
+}
+
+void HappyHours::ApproveInvoking() {
+    GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, [this] { InvokeGift(); });
+}
+
+void HappyHours::UnsubscribeFromEvent() {
+    GetEvent<LobbyFullyPreparedEvent>().Unsubscribe(this);
+}
+
+void HappyHours::ApplyIndividualEndState() {
+    DataUtils::SetDateTime(HappyHoursKey(), Now());
+}
+
+// The mystery gift.
+
+bool MysteryGift::CheckForReady() {
+    pack = {};
+    for (const BoostType boost : kGiftableBoosts) {
+        if (!DataUtils::GetIsBoostGiven(boost) && IsLevelReached(boost)) pack.Add(EnumName(boost), 1);
+    }
+    return !pack.Data().empty();
+}
+
+GiftArgs MysteryGift::BuildGiftArgs() {
+    return GiftArgs(pack).AddTitle("mystery_gift");
+}
+
+// The play button opens the jobs page at once; the gift follows it and hands the page back when it closes.
+void MysteryGift::ApproveInvoking() {
+    GetEvent<LobbyPlayButtonClickGameEvent>().Subscribe(this, [this] {
+        GetEvent<TabletMenuPreparedEvent>().Subscribe(this, [this] {
+            GetEvent<TabletMenuPreparedEvent>().Unsubscribe(this);
+            InvokeGift();
+        });
+    });
+}
+
+void MysteryGift::UnsubscribeFromEvent() {
+    GetEvent<LobbyPlayButtonClickGameEvent>().Unsubscribe(this);
+    GetEvent<TabletMenuPreparedEvent>().Unsubscribe(this);
+}
+
+void MysteryGift::ApplyIndividualEndState() {
+    for (const auto& [name, count] : pack.Data()) {
+        if (const auto boost = TryParseEnum<BoostType>(GiftItemBase(name))) {
+            DataUtils::SetGiftedBoost(*boost, true);
+            Log("{} is given to player!", EnumName(*boost));
+        }
+    }
+    CheckForReady();
+}
+
+// The controller.
+
+void GiftsController::LobbyRestored() {
+    ClearExistingGifts();
+    Init();
+    TryToApproveGifts();
+}
+
+void GiftsController::Init() {
+    allPacks.clear();
+    ControllableGiftsRun& run = Global<ControllableGiftsRun>();
+    std::vector<std::shared_ptr<ControllableGift>> made;
+    if (!std::exchange(run.welcomeBackChecked, true)) made.push_back(std::make_shared<WelcomeBack>());
+    made.push_back(std::make_shared<HappyHours>());
+    made.push_back(std::make_shared<MysteryGift>());
+    for (const auto& gift : made) {
+        gift->Setup();
+        if (gift->CheckForReady()) allPacks.push_back(gift);
+    }
+    for (const auto& gift : allPacks) gift->OnGiftApplied.Subscribe(this, &GiftsController::RemoveGift);
+}
+
+void GiftsController::TryToApproveGifts() {
+    if (allPacks.size() == 1) return allPacks.front()->ApproveInvoking();
+    if (allPacks.size() >= 2) ReleaseByPriority();
+}
+
+void GiftsController::ReleaseByPriority() {
+    lobbyPacks.clear();
+    for (const auto& gift : allPacks) {
+        if (gift->GetPriority() == Priority::Lobby) {
+            lobbyPacks.push_back(gift);
+        } else {
+            gift->ApproveInvoking();
+        }
+    }
+    if (lobbyPacks.size() == 1) lobbyPacks.front()->ApproveInvoking();
+    if (lobbyPacks.size() >= 2) CumulateTotalLobbyGift();
+}
+
+void GiftsController::CumulateTotalLobbyGift() {
+    GiftItems sum;
+    for (const auto& gift : lobbyPacks) {
+        for (const auto& [name, count] : gift->GetData()) {
+            const auto found = std::ranges::find(sum, name, &GiftItems::value_type::first);
+            if (found != sum.end()) {
+                found->second += count;
+            } else {
+                sum.emplace_back(name, count);
+            }
+        }
+    }
+    lobbyCustomPack = {};
+    lobbyCustomPack.Add(std::move(sum));
+    GetEvent<AllGiftsDeliveredEvent>().Subscribe(this, &GiftsController::DoOnCumulatedPackDelivered);
+    ShowGift(GiftArgs(lobbyCustomPack)
+                 .AddTitle("welcome_back_txt")
+                 .SetPopupMode(PopupOpenMode::AddToQueue)
+                 .SetSender("GiftsController"));
+}
+
+void GiftsController::DoOnCumulatedPackDelivered(const std::string& sender) {
+    if (sender != "GiftsController") return;
+    GetEvent<AllGiftsDeliveredEvent>().Unsubscribe(this, &GiftsController::DoOnCumulatedPackDelivered);
+    for (const auto& gift : lobbyPacks) gift->ApplyIndividualEndState();
+}
+
+// The gift is still running its own handler: it goes a frame later.
+void GiftsController::RemoveGift(ControllableGift* gift) {
+    After(this, 0, [this, gift] { std::erase_if(allPacks, [gift](const auto& held) { return held.get() == gift; }); });
+}
+
+void GiftsController::ClearExistingGifts() {
+    for (const auto& gift : allPacks) gift->Clear();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "core/hub/mono_singleton.h"
+#include "core/services/gifts.h"
+
+namespace vantorel {
+
+NAMED_ENUM(GiftViewType, prepare, preview, showcase, afterview, clear);
+
+/// The gift on screen, as its popup shows it.
+struct GiftData {
+    /// Text keys; empty when the request named none or a key that has no text.
+    std::string titleKey;
+    std::string subtitleKey;
+    SubtitlePosition subtitlePosition = SubtitlePosition::UnderTitle;
+    GiftboxType giftboxTypeData = GiftboxType::standard;
+    GiftItems giftData;
+    std::string sender;
+    bool displayOnly = false;
+};
+
+/// An item of a gift has been credited (or, display-only, has landed), with its full name.
+struct GSOnGiftDeliveredGameEvent : GameEvent<std::string> {};
+
+/// Shows gifts one at a time in the gift popup, and credits each item exactly once: when it lands, when its popup is
+/// taken away after the items set off, or when the game quits first.
+class GiftSystem : public MonoSingleton<GiftSystem>, public IGiftSystem {
+public:
+    void ShowGift(GiftArgs args) override;
+    GiftItems GetUnpackedData(const GiftArgs& args) const override;
+    bool IsGiftActive() const override { return current.has_value(); }
+    std::vector<Ref<Object>> CreateDisplayItems(const CustomGiftPack& pack, Object& parent) override;
+    void FlyDisplayItem(Object& item) override;
+
+    /// Null while no gift is on screen.
+    const GiftData* CurrentData() const { return current ? &current->data : nullptr; }
+    int QueuedGifts() const { return static_cast<int>(giftsQueue.size()); }
+    GiftViewType ViewState() const { return viewState; }
+    void SetViewState(GiftViewType state) { viewState = state; }
+
+    // For the popup, which names the gift it shows by the serial number of CurrentSerial; calls about another
+    // gift are ignored.
+    int CurrentSerial() const { return serial; }
+    /// The player has sent the items off.
+    void ItemsSent(int gift);
+    /// The item at `index` of the gift has landed.
+    void ItemLanded(int gift, int index);
+    bool AllItemsLanded(int gift) const;
+    /// The popup has finished and hidden: the next gift may come.
+    void PopupClosed(int gift);
+    /// The popup went without finishing, as under another popup that replaced everything or with its scene.
+    void PopupLost(int gift);
+
+private:
+    struct Shown {
+        GiftArgs args;
+        GiftData data;
+        std::vector<bool> credited;
+        bool sent = false;
+        bool reported = false;
+    };
+
+    void DoOnAwake() override;
+    void OnQuit() override;
+    void Open(GiftArgs args);
+    void ShowNext();
+    void CreditRest(Shown& gift);
+    void Credit(Shown& gift, int index);
+    void ReportIfDone(Shown& gift);
+
+    std::optional<Shown> current;
+    std::deque<GiftArgs> giftsQueue;
+    GiftViewType viewState = GiftViewType::prepare;
+    int serial = 0;
+    /// A lost gift waits for the lobby to be in front again.
+    bool waitingForLobby = false;
+};
+
+/// What app/registry.cpp provides as the IGiftSystem: it finds or makes the gift system, which lives on a kept object.
+class GiftSystemDoor : public IGiftSystem {
+public:
+    void ShowGift(GiftArgs args) override { Global<GiftSystem>().ShowGift(std::move(args)); }
+    GiftItems GetUnpackedData(const GiftArgs& args) const override {
+        return Global<GiftSystem>().GetUnpackedData(args);
+    }
+    bool IsGiftActive() const override { return Global<GiftSystem>().IsGiftActive(); }
+    std::vector<Ref<Object>> CreateDisplayItems(const CustomGiftPack& pack, Object& parent) override {
+        return Global<GiftSystem>().CreateDisplayItems(pack, parent);
+    }
+    void FlyDisplayItem(Object& item) override { Global<GiftSystem>().FlyDisplayItem(item); }
+};
+
+}  // namespace vantorel

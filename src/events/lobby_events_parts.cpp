@@ -1,0 +1,17 @@
+#include "events/lobby_events_parts.h"
+
+#include "events/daily/daily_rewards_popup.h"
+#include "events/gifts/controllable/controllable_gifts.h"
+#include "events/gifts/room/gift_spawner.h"
+#include "lobby/reference_holder.h"
+
+namespace vantorel {
+
+LobbyEventParts LobbyEvents() {
+    return {.openers = {Global<DailyBonusPopupOpener>()}, .addParts = [](Object& root, ReferenceHolder& lobby) {
+                root.AddChild("GiftsController").Add<GiftsController>();
+                lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
+            }};
+}
+
+}  // namespace vantorel

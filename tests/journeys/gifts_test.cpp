@@ -1,0 +1,290 @@
+// The gifts that the lobby hands out, the room's gift box and the daily calendar, played by taps.
+
+#include <gmock/gmock.h>
+
+#include "core/events/in_app_events.h"
+#include "core/hub/app_facade.h"
+#include "core/model/app_model.h"
+#include "core/popups/popup.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/gifts.h"
+#include "core/wallet/boost_type.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "driver/bot/bot.h"
+#include "engine/runtime/runtime.h"
+#include "events/gifts/room/gift_spawner.h"
+#include "support/money_journey.h"
+
+namespace vantorel {
+namespace {
+
+class Gifts : public MoneyJourney {
+protected:
+    /// In the lobby before that burger level, with nothing but what the test lets loose. The first time, the game
+    /// starts with that progress, which is what start-up looks at.
+    void Before(int level) {
+        Set(Constant::CurrentLevelOfGame, std::to_string(level));
+        Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
+        driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
+    }
+    /// Plays a level and comes back, which the lobby takes as a new arrival.
+    void ComeBack(int level) {
+        driver::OpenLevel(GetDriver(), "BurgerResturant", level);
+        Before(level);
+    }
+
+    /// Lets the calendar open by itself.
+    void FreeTheCalendar() {
+        for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
+    }
+
+    /// Opens the gift on screen and sends its items off.
+    void OpenGift() {
+        Tap({"GiftSystemUI/TapToOpen"});
+        Play("wait 1.5");
+        Tap({"GiftSystemUI/TapToOpen"});
+    }
+
+    static int Coins() { return Wallet().TotalCoin(); }
+    static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
+
+    const int& Delivered(std::string_view sender) {
+        int& count = deliveries.emplace_back(0);
+        GetEvent<AllGiftsDeliveredEvent>().Subscribe(&Runtime::Current(),
+                                                     [&count, sender = std::string(sender)](const std::string& from) {
+                                                         if (from == sender) ++count;
+                                                     });
+        return count;
+    }
+
+    std::deque<int> deliveries;
+};
+
+TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyLand) {
+    // Thirty hours before the run, which starts at noon on 4 March 2026.
+    Set(Constant::LastGameClosedTime, R"({"value":134169912000000000})");
+    Before(8);
+    Play("until GiftSystemUI/TapToOpen");
+    ExpectTextsFit();
+    const int coins = Coins();
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+    EXPECT_THAT(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "1h 0m");
+    Tap({"GiftSystemUI/TapToOpen"});
+    EXPECT_EQ(Coins(), coins) << "the coins are still on their way";
+    Play("wait 1.5; gone GiftSystemUI");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_TRUE(Wallet().HasUnlimitedLives());
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime)), 0.1);
+
+    // Time spent in a level later in the run is no absence.
+    driver::OpenLevel(GetDriver(), "BurgerResturant", 8);
+    Play("clock 108000");
+    Before(8);
+    Play("wait 2");
+    EXPECT_FALSE(IsShown("GiftSystemUI"));
+}
+
+TEST_F(Gifts, GiftsAskedForTogetherComeOneAfterAnotherEachWithItsOwnTitle) {
+    Before(8);
+    const int& first = Delivered("first");
+    const int& second = Delivered("second");
+    CustomGiftPack gems;
+    gems.Add("Gems", 3);
+    ShowGift(GiftArgs(gems).AddTitle("mystery_gift").SetSender("first"));
+    ShowGift(GiftArgs(GiftPack::UnlimitedLives30).AddTitle("welcomeGift").SetSender("second"));
+    ShowGift(GiftArgs(GiftPack::ChestChallenge1).AddTitle("no_such_key"));
+    const int gemsBefore = Gems();
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Mystery gift!");
+    OpenGift();
+    Play("wait 2");
+    EXPECT_EQ(std::tuple(first, second, Gems()), std::tuple(1, 0, gemsBefore + 3));
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "A welcome gift!");
+    OpenGift();
+    Play("wait 2");
+    EXPECT_EQ(std::tuple(first, second), std::tuple(1, 1));
+    // A pack without rows and a title without a text still open and close, and let nothing wait behind them.
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_FALSE(Global<IGiftSystem>().IsGiftActive());
+}
+
+TEST_F(Gifts, AGiftSweptAwayUnopenedComesBackAndOneWhoseItemsHaveLeftIsCreditedOnce) {
+    Before(8);
+    const int& delivered = Delivered("test");
+    CustomGiftPack coins;
+    coins.Add("Coins", 40);
+    ShowGift(GiftArgs(coins).SetSender("test"));
+    Play("until GiftSystemUI/TapToOpen");
+    const int before = Coins();
+    const auto sweep = [] { Global<AppFacade>().CurrentPopupManager()->RemoveAll(true); };
+    sweep();
+    Play("wait 1");
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(Global<IGiftSystem>().IsGiftActive()) << "it is shown again";
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    Tap({"GiftSystemUI/TapToOpen"});
+    sweep();
+    Play("wait 2");
+    EXPECT_EQ(std::pair(Coins(), delivered), std::pair(before + 40, 1));
+    EXPECT_FALSE(Global<IGiftSystem>().IsGiftActive());
+}
+
+TEST_F(Gifts, GiftsStillWaitingWhenTheGameQuitsAreCredited) {
+    Before(8);
+    CustomGiftPack coins;
+    coins.Add("Coins", 25);
+    ShowGift(GiftArgs(coins));
+    ShowGift(GiftArgs(coins));
+    const int before = Coins();
+    Restart();
+    Play("wait 1");
+    EXPECT_EQ(Coins(), before + 50);
+}
+
+TEST_F(Gifts, TheCalendarPaysDayOneAtOnceAndDayTwoFromTheBankADayLater) {
+    FreeTheCalendar();
+    Before(8);
+    Play("until Day1/Claim");
+    ExpectTextsFit();
+    const int coins = Coins();
+    Tap({"Day1/Claim"});
+    EXPECT_EQ(Coins(), coins + 50) << "paid as it is claimed, not as the coins land";
+    EXPECT_TRUE(IsShown("Day1/Video"));
+    Tap({"RewardController/Close"});
+
+    Play("clock 86400; wait 1");
+    GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
+    Tap({"InAppPanel/DailyBonus"});
+    Play("until Day2/Claim");
+    EXPECT_TRUE(IsShown("Day1/Finished"));
+    const int serveAll = Boosters(BoostType::ServeAll);
+    Tap({"Day2/Claim"});
+    EXPECT_EQ(Boosters(BoostType::ServeAll), serveAll + 1);
+
+    // The video finishes the day as it starts; watched, it gives the day again.
+    Tap({"Day2/Video", "Advert/Close"});
+    EXPECT_EQ(Boosters(BoostType::ServeAll), serveAll + 2);
+    EXPECT_TRUE(IsShown("Day2/Finished"));
+    Tap({"RewardController/Close"});
+    GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
+    Play("until InAppPanel/Close; wait 0.5");
+    EXPECT_FALSE(IsShown("InAppPanel/DailyBonus"));
+}
+
+TEST_F(Gifts, TheCalendarOpensByItselfOnceARunWithinTwentyMinutes) {
+    FreeTheCalendar();
+    Before(8);
+    Play("until RewardController/Close");
+    Tap({"RewardController/Close"});
+    // Back from a level within the same run: the restore queue passes over it.
+    ComeBack(8);
+    Play("wait 2");
+    EXPECT_FALSE(IsShown("RewardController"));
+    Restart();
+    Play("until Play; tap Play; until RewardController/Close");
+}
+
+TEST_F(Gifts, TheRoomsBoxPaysForEachVideoAndGoesAfterTheSeries) {
+    Before(5);
+    Play("wait 1");
+    EXPECT_FALSE(IsShown("GiftBox")) << "the box waits for the sixth level";
+    ComeBack(8);
+    Play("until GiftBox");
+    Tap({"GiftBox"});
+    Play("until GiftVideoPanel/Watch");
+    ExpectTextsFit();
+    EXPECT_EQ(TextOf("GiftVideoPanel/Amount"), "X50");
+    const int coins = Coins();
+    Tap({"GiftVideoPanel/Watch", "Advert/Skip"});
+    EXPECT_EQ(Coins(), coins) << "a skipped video pays nothing";
+    for (int video = 1; video <= 3; ++video) {
+        Tap({"GiftVideoPanel/Watch", "Advert/Close"});
+        EXPECT_EQ(Coins(), coins + 50 * video) << "paid as the video ends";
+        Play("wait 4.5");
+    }
+    Play("tap GiftVideoPanel/Watch; wait 0.5");
+    EXPECT_FALSE(IsShown("Advert")) << "the series is used up";
+    EXPECT_FALSE(IsShown("GiftBox"));
+    EXPECT_EQ(GPrefs::GetInt(Constant::GiftVideoWatchCount), 3);
+    Tap({"GiftVideoPanel/Close"});
+
+    // Ten hours later the box is back, with a new series.
+    Play("clock 36001; wait 2");
+    EXPECT_TRUE(IsShown("GiftBox"));
+    EXPECT_EQ(GPrefs::GetInt(Constant::GiftVideoWatchCount), 0);
+}
+
+TEST_F(Gifts, ANewlyUnlockedBoosterIsAMysteryGiftOnTheNextPlayAndOnlyOnce) {
+    Set("InstantCookAsGift", "");
+    Before(12);
+    const int instantCook = Boosters(BoostType::InstantCook);
+    Tap({"TopMenu/Jobs"});
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Mystery gift!");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(Boosters(BoostType::InstantCook), instantCook + 1);
+    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::InstantCook));
+    EXPECT_TRUE(IsShown("CookNow")) << "the jobs come back after the gift";
+    Tap({"Close", "TopMenu/Jobs"});
+    Play("wait 1.5");
+    EXPECT_FALSE(IsShown("GiftSystemUI"));
+}
+
+TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
+    // A Friday at half past nine in the evening, thirty hours after the last visit.
+    options.game.fixedTime =
+        std::chrono::sys_days(std::chrono::year(2026) / 3 / 6) + std::chrono::minutes(21 * 60 + 30);
+    Set(Constant::LastGameClosedTime, R"({"value":134171982000000000})");
+    Before(8);
+    const int& merged = Delivered("GiftsController");
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "1h 30m");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(merged, 1);
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime)), 0.1);
+    EXPECT_GT(TotalMinutes(Wallet().UnlimitedLivesLeft()), 85);
+}
+
+TEST_F(Gifts, GoodsPaidForAlreadyOnlyFly) {
+    Before(8);
+    const int& delivered = Delivered("deal");
+    CustomGiftPack coins;
+    coins.Add("Coins", 300);
+    ShowGift(GiftArgs(coins).SetDisplayOnly().SetSender("deal"));
+    const int before = Coins();
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(std::pair(Coins(), delivered), std::pair(before, 1));
+}
+
+TEST_F(Gifts, AVideoForARewardOfAnotherKindCountsAndGivesTheButtonsBack) {
+    Before(8);
+    Global<AppModel>().GeneralCsv.GeneralData.Data["Gift_RewardType"] = "Stars";
+    Global<Ref<GiftSpawner>>()->Init();
+    const int coins = Coins();
+    Tap({"GiftBox", "GiftVideoPanel/Watch", "Advert/Close"});
+    Play("wait 0.5");
+    EXPECT_EQ(std::pair(GPrefs::GetInt(Constant::GiftVideoWatchCount), Coins()), std::pair(1, coins));
+    EXPECT_TRUE(CanTap("GiftVideoPanel/Close"));
+    EXPECT_TRUE(CanTap("GiftVideoPanel/Watch"));
+}
+
+}  // namespace
+}  // namespace vantorel
