@@ -102,10 +102,19 @@ Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
 
 // SDL has no mipmaps of its own; without them a picture drawn small would sparkle. OpenGL is not asked to make them,
 // because a software driver takes a tenth of a second to get ready for that.
+//
+// Where the driver can make room for every level at once, SDL is asked for a texture of a single pixel, which that
+// room then replaces: SDL would make room for a whole page first, and a software driver clears what it makes room
+// for, which took as long again. SDL draws with the texture coordinates that it is given, whatever size it thinks
+// the texture is.
 Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
-    Texture texture = CreateTexture(renderer, image->w >> level, image->h >> level);
     const Gl gl = GlOf(renderer);
-    if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return texture;
+    const bool inOneGo = gl && gl.storage;
+    Texture texture = CreateTexture(renderer, inOneGo ? 1 : image->w >> level, inOneGo ? 1 : image->h >> level);
+    if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) {
+        if (inOneGo) texture = CreateTexture(renderer, image->w >> level, image->h >> level);
+        return texture;
+    }
     const int smallest = kHalvings - level;
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smallest));
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
