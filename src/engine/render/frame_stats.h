@@ -12,6 +12,8 @@ struct FrameStats {
     int reducedPages = 0;
     /// Pages in view that were drawn small or left out, because they were still loading.
     int shortPages = 0;
+    /// What the atlas pages on the graphics card take, with their smaller levels.
+    double pageMegabytes = 0;
 };
 
 }  // namespace engine
