@@ -66,6 +66,7 @@ public:
     int ReducedCount() const;
     /// What the pages on the card take, at every size held.
     std::int64_t HeldBytes() const;
+    bool InBlocks() const { return compressed; }
     /// The pages asked for by Get in the last frame that were drawn smaller or left out, because they were loading.
     int ShortCount() const { return shortPages; }
 
