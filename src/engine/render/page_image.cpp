@@ -181,6 +181,7 @@ Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
 bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const {
     const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
     const Gl gl = useGl ? GlOf(renderer) : Gl{};
+    if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
     const int steps = useGl ? kHalvings - level : 0;
     if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
     int start = 0;
