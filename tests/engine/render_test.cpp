@@ -224,6 +224,21 @@ TEST_F(Drawing, APageDrawnSmallIsHeldSmallerAndLooksTheSame) {
     }
 }
 
+TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {
+    Window& window = Global<Window>();
+    Box(Root(), {0, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Shoot();
+    const FrameStats stats = window.Draw();
+    if (!stats.pagesInBlocks) GTEST_SKIP() << "the driver takes no blocks";
+    ASSERT_EQ(stats.loadedPages, 1);
+    const AtlasPage& page = Sprite("ui/coin").Page();
+    const double pixelsMb = page.width * page.height * 4.0 / (1 << 20);
+    // With its smaller levels and its smallest copy, which stands in for it, a page takes a third of its pixels.
+    EXPECT_LT(stats.pageMegabytes, pixelsMb / 2.5);
+    EXPECT_GT(stats.pageMegabytes, pixelsMb / 4);
+    EXPECT_NE(At({0, 0}), kBlack);
+}
+
 TEST_F(Drawing, AHiddenScenesPagesShrinkAtOnceAndAreWholeInItsFirstFrameBack) {
     Window& window = Global<Window>();
     Object& lobby = Root().AddChild("Lobby");

@@ -42,6 +42,7 @@ void MeasureHitches() {
     std::vector<double> times;
     std::vector<double> laterTimes;
     const Scene* shown = nullptr;
+    double pageMb = 0;
     Runtime::Current().On(Phase::Input).Subscribe(&watch, [&] { start = ThreadMilliseconds(); });
     // A lobby that comes back from under a level is a scene shown anew.
     Global<SceneManagement>().OnLobbyOpened.Subscribe(&watch, [&] { shown = nullptr; });
@@ -50,7 +51,9 @@ void MeasureHitches() {
         // The first frame of a scene waits for its pictures, as a frame behind the loading screen may.
         const bool isFirst = !covered && std::exchange(shown, &Scenes().Active()) != &Scenes().Active();
         if (covered) shown = nullptr;
-        if (isFirst || Time::Frame() % kFramesToADrawing == 0) Global<Window>().Draw();
+        if (isFirst || Time::Frame() % kFramesToADrawing == 0) {
+            pageMb = std::max(pageMb, Global<Window>().Draw().pageMegabytes);
+        }
         if (covered) return;
         const double time = ThreadMilliseconds() - start;
         times.push_back(time);
@@ -61,6 +64,8 @@ void MeasureHitches() {
     Report("worst_frame_after_first_ms", std::ranges::max(laterTimes));
     Report("slow_frames", std::ranges::count_if(times, [](double ms) { return ms > Game::kFrameSeconds * 1000; }));
     Report("first_minutes_peak_rss_mb", PeakResidentMb());
+    // Of which the pages on the graphics card, which a software driver holds in the process.
+    Report("first_minutes_peak_page_mb", pageMb);
 }
 
 const Measurement kMeasurement("hitches", MeasureHitches);

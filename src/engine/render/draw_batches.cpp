@@ -53,6 +53,9 @@ std::uint16_t DrawBatches::LastUnder(const Rect& bounds, std::uint16_t frontmost
     while (sameTexture < used && batches[sameTexture].texture != texture) ++sameTexture;
     for (std::uint16_t index = frontmost; index > sameTexture; --index) {
         const Batch& batch = batches[index];
+        // Nothing after it lies under the polygon, so the polygon may join it, without a look at its pieces: a
+        // batch of thousands, such as a soft-edged shadow, would otherwise be searched once for each of them.
+        if (batch.texture == texture) return index;
         if (!batch.area.Overlaps(bounds)) continue;
         for (const Rect& piece : batch.pieces) {
             if (piece.Overlaps(bounds)) return index;

@@ -12,6 +12,10 @@ struct FrameStats {
     int reducedPages = 0;
     /// Pages in view that were drawn small or left out, because they were still loading.
     int shortPages = 0;
+    /// What the atlas pages on the graphics card take, with their smaller levels.
+    double pageMegabytes = 0;
+    /// Whether pages go to the card in blocks, a quarter of their pixels, as the driver allows.
+    bool pagesInBlocks = false;
 };
 
 }  // namespace engine

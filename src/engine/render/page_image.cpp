@@ -7,13 +7,18 @@
 #include <bit>
 #include <limits>
 #include <span>
+#include <stdexcept>
 #include <type_traits>
+
+#include "engine/render/block_compression.h"
 
 namespace engine {
 namespace {
 
 /// Bilinear filtering is clean down to half size, so a smaller copy is taken only below that.
 constexpr float kLevelBias = -0.6f;
+constexpr char kCompressionExtension[] = "GL_EXT_texture_compression_s3tc";
+constexpr GLenum kCompressedFormat = 0x83F3;  // GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
 /// Every other byte of a pixel, so that two channels can be worked on at once.
 constexpr Uint32 kTwoChannels = 0x00FF00FF;
 
@@ -64,6 +69,7 @@ struct Gl {
     decltype(glTexParameterf)* set = nullptr;
     /// Where the driver has it: room for every level at once.
     PFNGLTEXSTORAGE2DPROC storage = nullptr;
+    PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC compressedSubImage = nullptr;
 
     explicit operator bool() const { return image && subImage && store && set; }
 };
@@ -71,26 +77,61 @@ struct Gl {
 Gl GlOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
-    return {
-        GlFunction<decltype(glTexImage2D)>("glTexImage2D"), GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D"),
-        GlFunction<decltype(glPixelStorei)>("glPixelStorei"), GlFunction<decltype(glTexParameterf)>("glTexParameterf"),
-        GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")};
+    return {GlFunction<decltype(glTexImage2D)>("glTexImage2D"),
+            GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D"),
+            GlFunction<decltype(glPixelStorei)>("glPixelStorei"),
+            GlFunction<decltype(glTexParameterf)>("glTexParameterf"),
+            GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D"),
+            GlFunction<std::remove_pointer_t<PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC>>("glCompressedTexSubImage2D")};
 }
 
 }  // namespace
 
-PageImage::PageImage(const std::string& path) : image(IMG_Load(path.c_str())) {
+// A page that is wanted smaller lets go of its larger levels as soon as the smaller ones are made from them, so that
+// it holds a quarter or a sixteenth of the memory until it is on the card.
+PageImage::PageImage(const std::string& path, int finest, bool compressed)
+    : image(IMG_Load(path.c_str())), compressed(compressed), finest(finest) {
     CheckSdl(image != nullptr, "load " + path);
     if (image->format->format != SDL_PIXELFORMAT_RGBA32) {
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
         CheckSdl(image != nullptr, "convert " + path);
     }
+    width = image->w;
+    height = image->h;
     auto* pixels = static_cast<Uint32*>(image->pixels);
-    Premultiply({pixels, static_cast<std::size_t>(image->w) * image->h});
+    Premultiply({pixels, static_cast<std::size_t>(width) * height});
     for (int level = 0; level < kHalvings; ++level) {
-        mipmaps[level] = Halved(pixels, image->w >> level, image->h >> level);
+        mipmaps[level] = Halved(pixels, width >> level, height >> level);
         pixels = mipmaps[level].data();
+        if (level == 0 && finest > 0) image.reset();
+        if (level > 0 && level < finest) mipmaps[level - 1] = {};
     }
+    if (!compressed) return;
+    for (int level = finest; level <= kHalvings; ++level) {
+        const auto* levelPixels = static_cast<const Uint32*>(Level(level));
+        const int levelWidth = width >> level;
+        const int levelHeight = height >> level;
+        blocks[level] = BlockCompression::Compress({levelPixels, static_cast<std::size_t>(levelWidth) * levelHeight},
+                                                   levelWidth, levelHeight);
+    }
+    image.reset();
+    mipmaps = {};
+}
+
+bool PageImage::CanCompress(SDL_Renderer* renderer) {
+    const Gl gl = GlOf(renderer);
+    return gl && gl.storage && gl.compressedSubImage && SDL_GL_ExtensionSupported(kCompressionExtension);
+}
+
+std::int64_t PageImage::BytesOnCard(int level) const {
+    std::int64_t bytes = 0;
+    for (int from = level; from <= kHalvings; ++from) {
+        const int levelWidth = width >> from;
+        const int levelHeight = height >> from;
+        bytes += compressed ? BlockCompression::BytesOfRows(levelWidth, levelHeight)
+                            : std::int64_t{levelWidth} * levelHeight * static_cast<int>(sizeof(Uint32));
+    }
+    return bytes;
 }
 
 Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
@@ -102,10 +143,19 @@ Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
 
 // SDL has no mipmaps of its own; without them a picture drawn small would sparkle. OpenGL is not asked to make them,
 // because a software driver takes a tenth of a second to get ready for that.
+//
+// Where the driver can make room for every level at once, SDL is asked for a texture of a single pixel, which that
+// room then replaces: SDL would make room for a whole page first, and a software driver clears what it makes room
+// for, which took as long again. SDL draws with the texture coordinates that it is given, whatever size it thinks
+// the texture is.
 Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
-    Texture texture = CreateTexture(renderer, image->w >> level, image->h >> level);
     const Gl gl = GlOf(renderer);
-    if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return texture;
+    const bool inOneGo = gl && gl.storage;
+    Texture texture = CreateTexture(renderer, inOneGo ? 1 : width >> level, inOneGo ? 1 : height >> level);
+    if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) {
+        if (inOneGo) texture = CreateTexture(renderer, width >> level, height >> level);
+        return texture;
+    }
     const int smallest = kHalvings - level;
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smallest));
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
@@ -114,14 +164,15 @@ Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
     // Levels given one by one are each held apart, and in the first frame that draws them the driver copies them into
     // a new texture that has room for all: until then a page took twice its memory.
     if (gl.storage) {
-        gl.storage(GL_TEXTURE_2D, smallest + 1, GL_RGBA8, image->w >> level, image->h >> level);
+        gl.storage(GL_TEXTURE_2D, smallest + 1, compressed ? kCompressedFormat : GL_RGBA8, width >> level,
+                   height >> level);
         SDL_GL_UnbindTexture(texture.get());
         return texture;
     }
     for (int step = 1; step <= smallest; ++step) {
         const int from = level + step;
-        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, image->w >> from, image->h >> from, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, width >> from, height >> from, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
     }
     SDL_GL_UnbindTexture(texture.get());
     return texture;
@@ -130,23 +181,35 @@ Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
 bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const {
     const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
     const Gl gl = useGl ? GlOf(renderer) : Gl{};
+    if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
     const int steps = useGl ? kHalvings - level : 0;
     if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
     int start = 0;
     for (int step = 0; step <= steps && rows > 0; ++step) {
         const int from = level + step;
-        const int width = image->w >> from;
-        const int height = image->h >> from;
+        const int levelWidth = width >> from;
+        const int levelHeight = height >> from;
         const int first = std::max(done - start, 0);
-        const int count = std::min(height - first, rows);
-        start += height;
+        // Blocks go whole, so only the last rows of a level may be fewer than a block's.
+        const int side = compressed ? BlockCompression::kBlockSide : 1;
+        const int left = levelHeight - first;
+        const int count = rows >= left ? left : std::min(left, (rows + side - 1) / side * side);
+        start += levelHeight;
         if (count <= 0) continue;
-        const auto* pixels = static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * width;
+        if (compressed) {
+            const std::uint8_t* from_ = blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first);
+            gl.compressedSubImage(GL_TEXTURE_2D, step, 0, first, levelWidth, count, kCompressedFormat,
+                                  BlockCompression::BytesOfRows(levelWidth, count), from_);
+            done += count;
+            rows -= count;
+            continue;
+        }
+        const auto* pixels = static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * levelWidth;
         if (useGl) {
-            gl.subImage(GL_TEXTURE_2D, step, 0, first, width, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+            gl.subImage(GL_TEXTURE_2D, step, 0, first, levelWidth, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
         } else {
-            const SDL_Rect strip{0, first, width, count};
-            SDL_UpdateTexture(texture, &strip, pixels, width * static_cast<int>(sizeof(Uint32)));
+            const SDL_Rect strip{0, first, levelWidth, count};
+            SDL_UpdateTexture(texture, &strip, pixels, levelWidth * static_cast<int>(sizeof(Uint32)));
         }
         done += count;
         rows -= count;
@@ -157,11 +220,12 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
 
 int PageImage::TotalRows(int level, int steps) const {
     int total = 0;
-    for (int step = 0; step <= steps; ++step) total += image->h >> (level + step);
+    for (int step = 0; step <= steps; ++step) total += height >> (level + step);
     return total;
 }
 
 const void* PageImage::Level(int level) const {
+    if (level < finest) throw std::logic_error("A page image was asked for a level that it let go of");
     return level == 0 ? image->pixels : mipmaps[level - 1].data();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,12 @@ namespace engine {
 /// An atlas page in memory, premultiplied and with its mipmaps, on its way to the graphics card.
 class PageImage {
 public:
-    /// Decodes the file, which is the slow part and may be done on any thread.
-    explicit PageImage(const std::string& path);
+    /// Decodes the file, which is the slow part and may be done on any thread. Only the levels from `finest` down
+    /// are kept, and in blocks of a quarter of the size if `compressed` (see CanCompress).
+    explicit PageImage(const std::string& path, int finest = 0, bool compressed = false);
+
+    /// Whether the renderer's driver takes pages in blocks (BlockCompression).
+    static bool CanCompress(SDL_Renderer* renderer);
 
     /// At `level`: 0 is the whole page, and each next level half as wide and high. The same texture coordinates fit
     /// every level.
@@ -23,7 +28,11 @@ public:
     /// holds how many have gone. True once all have.
     bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const;
 
-    int Width() const { return image->w; }
+    int Width() const { return width; }
+    /// The largest level that it holds.
+    int Finest() const { return finest; }
+    /// What a texture from Upload or Allocate at `level` takes on the card, with its smaller levels.
+    std::int64_t BytesOnCard(int level) const;
 
     /// The gaps between the sprites of a page allow no more halvings than this.
     static constexpr int kHalvings = 2;
@@ -35,6 +44,12 @@ private:
 
     Surface image;
     std::array<std::vector<Uint32>, kHalvings> mipmaps;
+    /// By level, where compressed.
+    std::array<std::vector<std::uint8_t>, kHalvings + 1> blocks;
+    bool compressed = false;
+    int width = 0;
+    int height = 0;
+    int finest = 0;
 };
 
 }  // namespace engine

@@ -42,10 +42,13 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
-std::future<PageImage> Decode(const AtlasPage& page) {
+/// Keeps the levels from `finest` down.
+std::future<PageImage> Decode(const AtlasPage& page, int finest, bool compressed) {
     ReturnLargeBlocksToTheSystem();
     IMG_Init(IMG_INIT_PNG);  // Or else the threads would race to do it.
-    return std::async(std::launch::async, [path = AssetPath(page.file)] { return PageImage(path); });
+    return std::async(std::launch::async, [path = AssetPath(page.file), finest, compressed] {
+        return PageImage(path, finest, compressed);
+    });
 }
 
 struct Preloaded {
@@ -57,6 +60,8 @@ struct Preloaded {
 struct PageTextures::Slot {
     /// By level: the full page, half its width and height, and a quarter, each with the smaller levels below it.
     std::array<Texture, kLevels> textures;
+    /// What each of them takes on the card.
+    std::array<std::int64_t, kLevels> bytes{};
     std::future<PageImage> decoding;
     Demand demand = Demand::None;
     /// The last frame that asked for the full page, and for the half one.
@@ -101,9 +106,11 @@ struct PageTextures::Slot {
     }
     /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
     void Upload(const PageImage& image, SDL_Renderer* renderer, std::int64_t frame) {
-        const int finest = Finest(frame);
+        const int finest = std::max(Finest(frame), image.Finest());
         for (const int level : {finest, kSmallest}) {
-            if (!textures[level]) textures[level] = image.Upload(renderer, level);
+            if (textures[level]) continue;
+            textures[level] = image.Upload(renderer, level);
+            bytes[level] = image.BytesOnCard(level);
         }
         for (int level = finest + 1; level < kSmallest; ++level) textures[level].reset();
     }
@@ -114,6 +121,7 @@ struct PageTextures::Slot {
         const int rows = std::max(kBytesAFrame / (width * static_cast<int>(sizeof(std::uint32_t))), 1);
         if (!image->UploadRows(renderer, building.get(), buildingLevel, rowsSent, rows)) return;
         textures[buildingLevel] = std::move(building);
+        bytes[buildingLevel] = image->BytesOnCard(buildingLevel);
         for (int level = buildingLevel + 1; level < kSmallest; ++level) textures[level].reset();
         image.reset();
     }
@@ -126,11 +134,12 @@ struct PageTextures::Slot {
 void PageTextures::Preload(std::string_view atlas) {
     const std::string folder = "art/" + std::string(atlas);
     for (const AtlasPage& page : AtlasPages()) {
-        if (AtlasOf(page) == folder) Global<Preloaded>().byPageId[page.id] = Decode(page);
+        if (AtlasOf(page) == folder) Global<Preloaded>().byPageId[page.id] = Decode(page, 0, false);
     }
 }
 
-PageTextures::PageTextures(SDL_Renderer* renderer) : renderer(renderer), slots(AtlasPages().size()) {
+PageTextures::PageTextures(SDL_Renderer* renderer)
+    : renderer(renderer), compressed(PageImage::CanCompress(renderer)), slots(AtlasPages().size()) {
     for (auto& [id, decoding] : std::exchange(Global<Preloaded>().byPageId, {})) {
         slots[id].decoding = std::move(decoding);
         slots[id].demand = Demand::Soon;
@@ -175,8 +184,12 @@ void PageTextures::UploadDecoded() {
     if (!next) return;
     PageImage image = next->decoding.get();
     if (next->Need(frame) == Demand::None) return;
-    if (!next->textures[kSmallest]) next->textures[kSmallest] = image.Upload(renderer, kSmallest);
-    const int finest = next->Finest(frame);
+    if (!next->textures[kSmallest]) {
+        next->textures[kSmallest] = image.Upload(renderer, kSmallest);
+        next->bytes[kSmallest] = image.BytesOnCard(kSmallest);
+    }
+    // A larger size than the image holds may have been asked for since it was decoded: that comes with the next.
+    const int finest = std::max(next->Finest(frame), image.Finest());
     if (next->textures[finest]) return;
     next->building = image.Allocate(renderer, finest);
     next->buildingLevel = finest;
@@ -185,12 +198,14 @@ void PageTextures::UploadDecoded() {
     next->image = std::move(image);
 }
 
+// One page at a time is decoded while another goes to the card: a decoded page that waits its turn holds as much
+// memory as it will on the card.
 void PageTextures::StartDecoding() {
-    auto room = kMostDecodings - std::ranges::count_if(slots, &Slot::IsDecoding);
+    auto room = 1 - std::ranges::count_if(slots, &Slot::IsDecoding);
     for (const Demand demand : {Demand::Now, Demand::Soon, Demand::Later}) {
         for (Slot& slot : slots) {
-            if (room == 0 || slot.IsDecoding() || slot.Need(frame) != demand) continue;
-            slot.decoding = Decode(AtlasPages()[&slot - slots.data()]);
+            if (room <= 0 || slot.IsDecoding() || slot.Need(frame) != demand) continue;
+            slot.decoding = Decode(AtlasPages()[&slot - slots.data()], slot.Finest(frame), compressed);
             --room;
         }
     }
@@ -206,11 +221,18 @@ bool PageTextures::LoadShort() {
         const auto wave =
             std::span(lacking).subspan(start, std::min<std::size_t>(kMostDecodings, lacking.size() - start));
         for (const std::size_t id : wave) {
-            if (!slots[id].IsDecoding() && !slots[id].image) slots[id].decoding = Decode(AtlasPages()[id]);
+            Slot& slot = slots[id];
+            if (!slot.IsDecoding() && !slot.image) {
+                slot.decoding = Decode(AtlasPages()[id], slot.Finest(frame), compressed);
+            }
         }
         for (const std::size_t id : wave) {
             Slot& slot = slots[id];
             if (!slot.image) slot.image = slot.decoding.get();
+            // Decoded in the background for a smaller size than this frame shows.
+            if (slot.image->Finest() > slot.Finest(frame)) {
+                slot.image.emplace(AssetPath(AtlasPages()[id].file), slot.Finest(frame), compressed);
+            }
             slot.Upload(*slot.image, renderer, frame);
             slot.StopSending();
         }
@@ -268,6 +290,16 @@ int PageTextures::LoadedCount() const {
 int PageTextures::ReducedCount() const {
     return static_cast<int>(std::ranges::count_if(
         slots, [](const Slot& slot) { return !slot.textures[0] && slot.textures[kSmallest] != nullptr; }));
+}
+
+std::int64_t PageTextures::HeldBytes() const {
+    std::int64_t held = 0;
+    for (const Slot& slot : slots) {
+        for (int level = 0; level < kLevels; ++level) {
+            if (slot.textures[level]) held += slot.bytes[level];
+        }
+    }
+    return held;
 }
 
 }  // namespace engine

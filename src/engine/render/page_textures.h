@@ -64,6 +64,9 @@ public:
     int LoadedCount() const;
     /// Pages on the card at their smallest size only.
     int ReducedCount() const;
+    /// What the pages on the card take, at every size held.
+    std::int64_t HeldBytes() const;
+    bool InBlocks() const { return compressed; }
     /// The pages asked for by Get in the last frame that were drawn smaller or left out, because they were loading.
     int ShortCount() const { return shortPages; }
 
@@ -78,6 +81,8 @@ private:
     void StartDecoding();
 
     SDL_Renderer* renderer;
+    /// Pages go to the card in blocks, where the driver takes them so.
+    bool compressed;
     std::vector<Slot> slots;
     PageLoading loading = PageLoading::Wait;
     std::int64_t frame = 0;

@@ -69,8 +69,11 @@ void Renderer::ReleaseUnusedPages() {
 }
 
 FrameStats Renderer::Submit() {
-    FrameStats stats{
-        .loadedPages = pages.LoadedCount(), .reducedPages = pages.ReducedCount(), .shortPages = pages.ShortCount()};
+    FrameStats stats{.loadedPages = pages.LoadedCount(),
+                     .reducedPages = pages.ReducedCount(),
+                     .shortPages = pages.ShortCount(),
+                     .pageMegabytes = static_cast<double>(pages.HeldBytes()) / (1 << 20),
+                     .pagesInBlocks = pages.InBlocks()};
     for (const Batch& batch : batches.All()) {
         DrawBatch(target, batch);
         ++stats.drawCalls;
