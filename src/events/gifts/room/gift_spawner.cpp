@@ -137,7 +137,8 @@ void GiftSpawner::CheckForGiftSpawn() {
 
 Task<> GiftSpawner::WaitAndCheck(TimeSpan wait) {
     const DateTime end = Now() + wait;
-    co_await Until([end] { return Now() >= end; });
+    const auto due = [&end] { return Now() >= end; };
+    co_await Until(due);
     CheckForGiftSpawn();
 }
 
