@@ -37,7 +37,10 @@ bool IsLevelReached(BoostType boost) {
 }
 
 std::string HappyHoursKey() {
-    return std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+    // Built by appending: g++ 12 at -O1 mistakes the sum of two temporaries for an overflow.
+    std::string key(Constant::HappyHours);
+    key += Constant::AsGift;
+    return key;
 }
 
 }  // namespace
