@@ -66,7 +66,8 @@ struct FakeLobby : FakeRoomHost, IRoomCast {
 
 class Rooms : public ModelTest {
 protected:
-    static constexpr int kStars = 100;
+    /// Enough for every task of the building.
+    static constexpr int kStars = 500;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Global<Hearts>().SetTotalStar(kStars);
@@ -182,7 +183,11 @@ class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool>
 TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
     Open();
     int finished = 0;
-    for (int roomIndex = 0; loaders.at(roomIndex)->IsActiveRoomLoader(); ++roomIndex, ++finished) {
+    for (int roomIndex = 0; roomIndex < std::ssize(loaders); ++roomIndex) {
+        // A room without tasks is passed over: it shows its old look, and the next one is renovated.
+        if (Global<RoomsConfig>().Rooms().at(roomIndex).tasksCount == 0) continue;
+        ASSERT_TRUE(loaders.at(roomIndex)->IsActiveRoomLoader()) << "room " << roomIndex + 1;
+        ++finished;
         for (auto [group, tasks] : RoomTaskGroups(Room(roomIndex).Tasks())) {
             if (GetParam()) std::ranges::reverse(tasks);
             for (const RoomTask& task : tasks) {
@@ -251,6 +256,23 @@ TEST_F(Rooms, ARoomIsOldUntilTheOneBeforeItIsFinished) {
     EXPECT_TRUE(loaders[0]->IsActiveRoomLoader());
     EXPECT_FALSE(loaders[1]->GetRoomController());
     EXPECT_TRUE(loaders[1]->GetObject().Find("old_look"));
+}
+
+TEST_F(Rooms, ARoomWithoutTasksIsPassedOverInTheOrderOfRenovation) {
+    Provide<RoomsConfig>(
+        std::make_unique<RoomsConfig>(SplitDataLines("room R1 20\nroom R3 0\nroom R2 25\n", "catalogue.txt")));
+    MarkDone("R1", 20);
+    Open();
+    EXPECT_EQ(States(), (std::vector{State::Upgraded, State::Old, State::Active}));
+    EXPECT_TRUE(loaders[2]->IsActiveRoomLoader());
+    EXPECT_FALSE(loaders[0]->IsHomeRoom());
+    EXPECT_TRUE(loaders[2]->IsHomeRoom());
+
+    MarkDone("R2", 25);
+    Open();
+    EXPECT_EQ(States(), (std::vector{State::Upgraded, State::Old, State::Upgraded}));
+    EXPECT_FALSE(loaders[0]->IsHomeRoom());
+    EXPECT_TRUE(loaders[2]->IsHomeRoom());
 }
 
 TEST_F(Rooms, LeavingInTheMiddleOfATaskLosesNoStarAndChangesNothing) {
@@ -436,7 +458,11 @@ protected:
 };
 
 TEST_F(RoomsOnLowEnd, OnlyTheActiveOrLastFinishedRoomIsLoadedWithItsSurroundings) {
-    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, 1}}) {
+    // After the lounge the next room with tasks is the active one, or else the lounge stays the home room.
+    const auto& rooms = Global<RoomsConfig>().Rooms();
+    const auto next = std::ranges::find_if(rooms.begin() + 2, rooms.end(), &RoomConfig::tasksCount);
+    const int afterLounge = next == rooms.end() ? 1 : static_cast<int>(next - rooms.begin());
+    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, afterLounge}}) {
         MarkDone(finished, lastTask);
         Open();
         for (int i = 0; i < std::ssize(loaders); ++i) EXPECT_EQ(loaders[i]->GetObject().ChildCount() > 1, i == active);

@@ -37,6 +37,7 @@ public:
     const std::vector<RoomConfig>& Rooms() const { return rooms; }
     /// These two give null if there is no such room.
     const RoomConfig* GetRoom(std::string_view roomId) const;
+    /// The nearest room before it that has tasks.
     const RoomConfig* GetPreviousRoom(std::string_view roomId) const;
 
 private:
