@@ -49,7 +49,8 @@ def banisters(atlas):
 
 room.add('banisters_old', banisters(old))
 room.add('banisters', banisters(new))
-room.add('steps', Piece(new(wood_steps), 6, 12.05, layer='hanging'))
+# Down to the garden path that runs east towards the conservatory.
+room.add('steps', Piece(new(wood_steps), 12.05, 3.5, layer='hanging', flip=True))
 room.add('lanterns', *[lit(Piece(new(lantern_post), u, v, flip=u > 11), common, 2.2) for u, v in POSTS])
 room.add('planters', [Piece(new(planter), u, 0.75) for u in (6.6, 9.6)])
 
@@ -85,7 +86,7 @@ room.add('telescope', Piece(new(telescope), 11.1, 11.1))
 room.add('bird_bath', Piece(new(bird_bath), 7.8, 10.9))
 room.add('pennants', [Piece(new(pennants), u, 0.1, 0.02, nearer=0.05) for u in RAIL_U],
          [Piece(new(pennants), 0.1, v, 0.02, flip=True, nearer=0.05) for v in RAIL_V])
-room.add('opening', [Piece(common(balloons), u, v, motion='sway') for u, v in ((0.6, 5.9), (7.4, 11.8), (11.6, 4.3))],
+room.add('opening', [Piece(common(balloons), u, v, motion='sway') for u, v in ((0.6, 5.9), (7.4, 11.8), (11.6, 5.3))],
          [Piece(new(petals, i), u, v, layer='rug') for i, (u, v) in enumerate(((6, 11), (4.5, 5.5), (8, 8.6)))])
 
 room.together('old_look', 'edging', 'deck_old', 'hole', 'moss', 'banisters_old', 'parasols_old', 'junk', 'leaves',
