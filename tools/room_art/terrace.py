@@ -70,8 +70,8 @@ room.add('festoons', [Piece(new(festoon), 11.55, 8, flip=True, layer='overhead')
                       Piece(new(festoon), 10.5, 11.55, layer='overhead')])
 
 bu, bv, width, depth = PERGOLA
-room.add('pergola', [Piece(new(post), bu + du, bv + dv) for du in (0, width) for dv in (0, depth)],
-         Piece(new(pergola_roof, width, depth), bu, bv, layer='overhead'))
+room.add('pergola', Piece(new(pergola_roof, width, depth), bu, bv, layer='overhead'),
+         [Piece(new(post), bu + du, bv + dv) for du in (0, width) for dv in (0, depth)])
 room.add('wisteria', Piece(new(wisteria, width, depth), bu, bv, layer='overhead', nearer=0.1, motion='sway'))
 room.add('chimes', Piece(new(wind_chimes), bu + width * 0.75, bv + depth, 2.9, 'overhead', nearer=0.2,
                          motion='sway'))
