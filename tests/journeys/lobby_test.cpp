@@ -17,6 +17,7 @@
 #include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
+#include "lobby/rooms/rooms_config.h"
 #include "support/lobby_journey.h"
 #include "support/loopback_server.h"
 
@@ -103,8 +104,9 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     Tap("Tablet");
     EXPECT_EQ(TextOf("RoomProgress"), "0/25");
 
+    const std::vector<RoomConfig> rooms = Global<RoomsConfig>().Rooms();
     Restart();
-    SetTasksDone("R2", 25);
+    for (const RoomConfig& room : rooms) SetTasksDone(room.roomId, room.tasksCount);
     Enter();
     Tap("Tobrin");
     EXPECT_EQ(Tobrin::instance()->CurrentState(), Tobrin::State::Walk);
