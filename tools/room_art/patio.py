@@ -268,8 +268,10 @@ def wood_steps(p):
     for u in (-1.4, 1.4):
         p.rod((u, 0, 0), (u, 1.4, -0.45), '#9a5a32', 9)
         p.rod((u, 0.05, 0), (u, 0.05, 0.95), '#9a5a32', 9)
+        p.rod((u, 1.4, -0.45), (u, 1.4, 0.5), '#9a5a32', 9)
         p.rod((u, 0.05, 0.95), (u, 1.4, 0.5), '#b8703f', 8)
-        p.ball(u, 0.05, 1.02, 0.1, GOLD)
+        for v, z in ((0.05, 1.02), (1.4, 0.57)):
+            p.ball(u, v, z, 0.1, GOLD)
 
 
 def cart(p, style):
@@ -472,6 +474,6 @@ def petals(p, seed):
     """Rose petals strewn for the opening."""
     p.resolution = 0.6
     pick = p.random.uniform
-    for index in range(10 + seed):
-        u, v = pick(-1.1, 1.1), pick(-0.8, 0.8)
-        p.floor().solid(leaf(u, v, pick(0.1, 0.16), pick(-0.12, 0.12), 0.7), (PINK, RED, WHITE)[index % 3], edge=1)
+    for index in range(14 + seed):
+        u, v = pick(-1.2, 1.2), pick(-0.9, 0.9)
+        p.floor().solid(leaf(u, v, pick(0.16, 0.24), pick(-0.16, 0.16), 0.7), (PINK, RED, WHITE)[index % 3], edge=1.5)
