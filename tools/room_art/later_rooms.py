@@ -37,13 +37,6 @@ def laid_table(u, v):
             Piece(old(chair, RED), u - 1.4, v, flip=True)]
 
 
-terrace = Area('R5_A1', 22, 19)
-terrace.add('old_look', tiles(old(floor_planks, PINE), 12, 12), kerbs(common, 12, 12),
-            litter(terrace, 12, 12, 5, outdoors=True),
-            [Piece(old(banister, WALNUT), u, 0.1) for u in spread(1.2, 10.8, 5)],
-            [Piece(old(banister, WALNUT), 0.1, v, flip=True) for v in (1.2, 3.5, 10.8)],
-            things((parasol, 3.5, 3.5), (parasol, 9, 4.5), (parasol, 5, 9), (broken_chair, 9, 9), ((chair, TEAL), 9, 3),
-                   ((chair, TEAL), 5, 7.5), (barrel, 11, 1.2), (floor_hole, 6.5, 6)))
 
 poolside = Area('R5_A2', -31, 11)
 poolside.add('old_look', tiles(old(floor_flags, SAND), 18, 15), kerbs(common, 18, 15),
