@@ -66,7 +66,7 @@ struct FakeLobby : FakeRoomHost, IRoomCast {
 
 class Rooms : public ModelTest {
 protected:
-    static constexpr int kStars = 100;
+    static constexpr int kStars = 400;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Global<Hearts>().SetTotalStar(kStars);
@@ -177,12 +177,24 @@ protected:
     std::vector<Ref<RoomLoader>> loaders;
 };
 
-class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool> {};
+class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool> {
+protected:
+    /// Leaves out the rooms that have no tasks yet, which would keep every room after them old.
+    static void KeepTheRoomsWithTasks() {
+        std::string catalogue;
+        for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+            if (room.tasksCount) catalogue += fmt::format("room {} {}\n", room.roomId, room.tasksCount);
+        }
+        Provide<RoomsConfig>(std::make_unique<RoomsConfig>(SplitDataLines(catalogue, "catalogue.txt")));
+    }
+};
 
 TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
+    KeepTheRoomsWithTasks();
     Open();
     int finished = 0;
-    for (int roomIndex = 0; loaders.at(roomIndex)->IsActiveRoomLoader(); ++roomIndex, ++finished) {
+    for (int roomIndex = 0; roomIndex < std::ssize(loaders) && loaders[roomIndex]->IsActiveRoomLoader();
+         ++roomIndex, ++finished) {
         for (auto [group, tasks] : RoomTaskGroups(Room(roomIndex).Tasks())) {
             if (GetParam()) std::ranges::reverse(tasks);
             for (const RoomTask& task : tasks) {
