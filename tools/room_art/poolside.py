@@ -501,7 +501,7 @@ area.add('benches_old', [Piece(old(bench), u, v) for u, v in BENCHES])
 area.add('benches', [Piece(new(bench), u, v) for u, v in BENCHES])
 
 area.styles('loungers', LOUNGERS, loungers)
-area.styles('sunshades', LOUNGERS, lambda s: [Piece(new(sunshade, s), u, 13.6, nearer=-0.5) for u in (6.1, 12.5)],
+area.styles('sunshades', LOUNGERS, lambda s: [Piece(new(sunshade, s), u, 11.3) for u in (6.1, 12.5)],
             tappable=False)
 area.styles('towels', LOUNGERS,
             lambda s: [Piece(new(towel, c), u, 12.3, nearer=0.1) for u, c in
@@ -512,7 +512,7 @@ area.styles('towels', LOUNGERS,
 area.add('diving_board', Piece(new(diving_board), 3.1, POOL[1], nearer=3))
 area.add('lifebuoy', Piece(new(lifebuoy), 14.5, 4.2))
 area.add('lifeguard_chair', Piece(new(lifeguard_chair), 9, 2.9))
-area.add('palms', [Piece(new(palm_tree), u, v, motion='sway') for u, v in ((2.2, 2.4), (2.4, 10.8), (16.8, 12))])
+area.add('palms', [Piece(new(palm_tree), u, v, motion='sway') for u, v in ((2.2, 2.4), (2.4, 10.8), (12.6, 14.3))])
 area.add('flowers', [Piece(new(flower_box), 17.5, v, flip=True) for v in (8.3, 10.7)])
 BAR = (15.2, 2.1)
 area.styles('bar', BARS, lambda s: [Piece(new(pool_bar, s), *BAR)])
@@ -531,7 +531,7 @@ area.add('jets', [Piece(new(water_jet), POOL[0] + HALF_U + 0.35, v, nearer=2.5) 
 area.add('flamingo', on_pool(new(flamingo), nearer=1.5).but(u=9.5, v=8))
 area.add('pool_lights', *[on_pool(new(underwater_light), nearer=0.8, motion='glow').but(u=u) for u in (6.5, 10.5)])
 area.add('party', Piece(new(pool_icon), *TABLE, 0.74, nearer=0.4),
-         *[Piece(common(balloons), u, v, motion='sway') for u, v in ((13, 2.5), (3.8, 3.4), (15.9, 11))])
+         *[Piece(common(balloons), u, v, motion='sway') for u, v in ((13, 2.5), (3.8, 3.4), (17.2, 12.6))])
 
 area.together('old_look', 'kerbs', 'paving_old', 'basin_old', 'sludge', 'coping_old', 'ladders_old', 'lamps_old',
               'benches_old', 'parasols_old', 'junk', 'dust', 'weeds')
