@@ -71,7 +71,7 @@ def paving_swatch(p, kind):
 
 def basin(p, kind):
     """The inside of the pool, below the rim: its floor and the two far walls."""
-    p.resolution = 0.5
+    p.resolution = 0.4
     bottom = p.floor(-DEPTH_OF_WATER)
     colors = {'old': ('#a9c9c6', '#8fb1ae'), 'mosaic': ('#7fd3e6', '#4aa9cf'), 'lanes': ('#f4fbff', '#cfe8f2'),
               'waves': ('#5fc2d8', '#2f8fb8')}[kind]
@@ -125,7 +125,7 @@ def basin_swatch(p, kind):
 
 def coping(p):
     """The stone rim round the water."""
-    p.resolution = 0.6
+    p.resolution = 0.4
     stone = '#f4efe4' if not p.worn else '#d8d0c0'
     outer_u, outer_v = HALF_U + RIM, HALF_V + RIM
     strips = [(0, -HALF_V - RIM / 2, 2 * outer_u, RIM), (-HALF_U - RIM / 2, 0, RIM, 2 * HALF_V),
@@ -150,7 +150,7 @@ def coping(p):
 
 
 def water(p):
-    p.resolution = 0.5
+    p.resolution = 0.4
     surface = p.floor(-0.12)
     surface.fill(rect(-HALF_U, -HALF_V, 2 * HALF_U, 2 * HALF_V), WATER, 0.78)
     surface.fill(rect(-HALF_U, -HALF_V, 2 * HALF_U, 0.5), '#2a9ec0', 0.5)
@@ -263,6 +263,7 @@ def towel(p, color):
 
 
 def sunshade(p, style):
+    p.resolution = 0.75
     p.shadow(1.6)
     if style == 'teak':
         p.box(0, 0, 0, 0.5, 0.5, 0.12, '#8a5532')
@@ -291,6 +292,7 @@ def sunshade(p, style):
 
 
 def pool_bar(p, style):
+    p.resolution = 0.7
     p.shadow(3.2, 1.6)
     if style == 'tiki':
         p.box(0, 0, 0, 2.6, 0.9, 1.05, '#9a6a3a', top='#c98a52')
@@ -341,7 +343,7 @@ def shower(p):
 
 def festoon(p, half):
     """Lights strung between two posts, `half` either side of the foot along u."""
-    p.resolution = 0.6
+    p.resolution = 0.45
     for u in (-half, half):
         p.rod((u, 0, 0), (u, 0, 3.2), WALNUT, 7)
     wall = p.front()
@@ -531,7 +533,7 @@ area.add('jets', [Piece(new(water_jet), POOL[0] + HALF_U + 0.35, v, nearer=2.5) 
 area.add('flamingo', on_pool(new(flamingo), nearer=1.5).but(u=9.5, v=8))
 area.add('pool_lights', *[on_pool(new(underwater_light), nearer=0.8, motion='glow').but(u=u) for u in (6.5, 10.5)])
 area.add('party', Piece(new(pool_icon), *TABLE, 0.74, nearer=0.4),
-         *[Piece(common(balloons), u, v, motion='sway') for u, v in ((13, 2.5), (3.8, 3.4), (17.2, 12.6))])
+         *[Piece(common(balloons), u, v, motion='sway') for u, v in ((13, 2.5), (3.8, 3.4), (3.9, 11))])
 
 area.together('old_look', 'kerbs', 'paving_old', 'basin_old', 'sludge', 'coping_old', 'ladders_old', 'lamps_old',
               'benches_old', 'parasols_old', 'junk', 'dust', 'weeds')
