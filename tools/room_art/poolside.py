@@ -113,13 +113,28 @@ def basin(p, kind):
 
 
 def basin_swatch(p, kind):
+    """The pool's tiles seen from straight above."""
     plane = p.flat()
+    water_tone, line_tone = {'mosaic': ('#7fd3e6', '#2f78b0'), 'lanes': ('#f4fbff', NAVY),
+                             'waves': ('#5fc2d8', WHITE)}[kind]
     plane.solid(rect(-1, 0, 2, 2, 0.08), WHITE)
-    p.floor = lambda z=0: Plane(p, lambda u, v: (u * 0.25, 1 - v * 0.3 + z * 0.3))
-    p.front = lambda v=0: Plane(p, lambda u, z: (u * 0.25, 1 - v * 0.3 + z * 0.3))
-    p.side = lambda u=0: Plane(p, lambda v, z: (u * 0.25, 1 - v * 0.3 + z * 0.3))
-    basin(p, kind)
-    p.resolution = 1
+    plane.fill(rect(-0.82, 0.18, 1.64, 1.64, 0.06), water_tone)
+    if kind == 'mosaic':
+        for x in spread(-0.62, 0.62, 5):
+            plane.stroke(line((x, 0.18), (x, 1.82)), WHITE, 3, 0.6)
+            plane.stroke(line((-0.82, x + 1), (0.82, x + 1)), WHITE, 3, 0.6)
+        for x in (-0.41, 0.41):
+            plane.fill(star(x, 1, 0.2, 4), line_tone)
+    elif kind == 'lanes':
+        for y in (0.6, 1, 1.4):
+            plane.fill(rect(-0.6, y - 0.04, 1.2, 0.08), line_tone)
+            plane.fill(rect(-0.64, y - 0.12, 0.06, 0.24), line_tone)
+        plane.fill(rect(-0.82, 1.7, 1.64, 0.12), CORAL)
+    else:
+        for y in spread(0.45, 1.55, 5):
+            plane.stroke(path(' '.join(f'{"M" if i == 0 else "L"}{x:.2f} {y + 0.06 * math.sin(x * 9):.2f}'
+                                        for i, x in enumerate(spread(-0.75, 0.75, 14)))), line_tone, 6, 0.7)
+        plane.fill(rect(-0.82, 1.68, 1.64, 0.1), SUN)
     plane.stroke(rect(-1, 0, 2, 2, 0.08), INK, 9)
 
 
