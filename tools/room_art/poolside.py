@@ -542,7 +542,7 @@ area.add('festoons', Piece(new(festoon, 4.5), POOL[0], 3.6), Piece(new(festoon, 
 area.add('huts', [Piece(new(beach_hut, c), 0.9, v, flip=True) for v, c in ((4.2, CORAL), (6.6, '#3a7ebf'))])
 TABLE = (16, 13.5)
 area.add('tables', Piece(new(bistro_table), *TABLE), Piece(new(bistro_table), 3.4, 12.4))
-area.add('hedges', [Piece(new(hedge), u, 14.6) for u in (1.8, 9.2, 16.2)])
+area.add('hedges', [Piece(new(hedge), u, 14.6) for u in (5.9, 9, 16.2)])
 area.add('lemons', [Piece(new(plant, 'lemon'), u, v) for u, v in ((13.5, 0.9), (17.3, 4.4))])
 area.add('jets', [Piece(new(water_jet), POOL[0] + HALF_U + 0.35, v, nearer=2.5) for v in (6.4, 8.6)])
 area.add('flamingo', on_pool(new(flamingo), nearer=1.5).but(u=9.5, v=8))
