@@ -504,7 +504,7 @@ area.add('dust', [Piece(common(dirt, i % 3), u, v, layer='rug', flip=i % 2 == 0)
          [Piece(common(puff), u, v, layer='overhead', motion='billow', name='sweep') for u, v in DIRT])
 area.add('junk', Piece(old(rubble), 6, 13), Piece(old(cartons), 2.5, 12), Piece(old(plant, 'dead'), 2.6, 1),
          Piece(old(broken_chair), 15.5, 6), Piece(old(crates), 16.4, 2), Piece(old(barrel), 3.2, 9.2))
-PARASOL_SPOTS = ((2, 4), (16, 12.5))
+PARASOL_SPOTS = ((2, 4), (12.5, 13.5))
 area.add('parasols_old', [Piece(old(parasol), u, v) for u, v in PARASOL_SPOTS])
 LADDERS = (6, 12)
 area.add('ladders_old', [Piece(old(pool_ladder), u, POOL[1] - HALF_V - 0.1, nearer=2.5, layer='rug')
