@@ -6,6 +6,7 @@
 #include "core/ui/layers.h"
 #include "driver/inspect.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -144,6 +145,41 @@ TEST_F(LobbyCharactersTest, TheTaskTalkShowsOnlyItsNewestLineAndStartsTheWorkOnc
     RunFor(1);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(FindByName("StoryText"));
+}
+
+TEST_F(LobbyCharactersTest, AFewTaskTalksShowTheChefOffDutyFromTheirFirstLineToTheirLast) {
+    const std::vector<std::pair<std::vector<std::string>, std::string_view>> cases{
+        {{"Tobrin_Conversion_200"}, kOffDutySkin},
+        {{"Tobrin_Conversion_291", "Ruvizavedu_Conversion_9"}, kOffDutySkin},
+        {{"Tobrin_Conversion_20"}, ""},
+        {{"Tobrin_Conversion_2000"}, ""},
+        {{"Ruvizavedu_Conversion_1", "Tobrin_Conversion_200"}, ""},
+        {{}, ""}};
+    for (const auto& [messages, skin] : cases) EXPECT_EQ(ChefSkinFor(messages), skin) << messages.size();
+
+    Global<Localization>().AddTable(
+        "test", "key,en,es\nTobrin_Conversion_250,a b,x\nRuvizavedu_a,c,x\nTobrin_b,d,x\nTobrin_c,e,x");
+    auto& story = StoryForRoom::Create(Root());
+    const auto chefsHat = [] {
+        const Object* portrait = FindByName("TobrinPortrait");
+        EXPECT_TRUE(portrait);
+        if (!portrait) return std::string();
+        const auto isHat = [](const Object& part) { return part.Name() == "hat"; };
+        return std::string(FindObject(portrait, Inactive::Skip, isHat)->Require<SpriteRenderer>().GetSprite().Name());
+    };
+    story.Show({"Tobrin_Conversion_250", "Ruvizavedu_a", "Tobrin_b"});
+    RunFor(1.5f);
+    EXPECT_EQ(chefsHat(), "staff/tobrin_offduty_hat");
+    Press("Next");
+    RunFor(0.5f);
+    Press("Next");
+    RunFor(0.5f);
+    EXPECT_EQ(chefsHat(), "staff/tobrin_offduty_hat");
+    Press("StartWork");
+    RunFor(1);
+    story.Show({"Tobrin_c", "Ruvizavedu_a"});
+    RunFor(0.5f);
+    EXPECT_EQ(chefsHat(), "staff/tobrin_hat");
 }
 
 TEST_F(LobbyCharactersTest, AfterWorkConversationsHaveTheirSpeakers) {

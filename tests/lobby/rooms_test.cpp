@@ -71,7 +71,7 @@ struct FakeLobby : FakeRoomHost, IRoomCast {
 class Rooms : public ModelTest {
 protected:
     // Enough for every task of the building.
-    static constexpr int kStars = 500;
+    static constexpr int kStars = 1000;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Global<Hearts>().SetTotalStar(kStars);
@@ -184,9 +184,20 @@ protected:
     std::vector<Ref<RoomLoader>> loaders;
 };
 
-class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool> {};
+class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool> {
+protected:
+    /// Leaves out the rooms that have no tasks yet, which would keep every room after them old.
+    static void KeepTheRoomsWithTasks() {
+        std::string catalogue;
+        for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+            if (room.tasksCount) catalogue += fmt::format("room {} {}\n", room.roomId, room.tasksCount);
+        }
+        Provide<RoomsConfig>(std::make_unique<RoomsConfig>(SplitDataLines(catalogue, "catalogue.txt")));
+    }
+};
 
 TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
+    KeepTheRoomsWithTasks();
     Open();
     int finished = 0;
     const auto& rooms = Global<RoomsConfig>().Rooms();

@@ -38,13 +38,6 @@ def laid_table(u, v):
 
 
 
-poolside = Area('R5_A2', -31, 11)
-poolside.add('old_look', tiles(old(floor_flags, SAND), 18, 15), kerbs(common, 18, 15),
-             Piece(old(empty_pool), 9, 7.5, layer='rug', nearer=20),
-             litter(poolside, 18, 15, 9, outdoors=True),
-             things((bench, 5, 1.5), (bench, 12, 1.5), (parasol, 2, 4), (parasol, 16, 12.5), (street_lamp, 17, 1),
-                    (rubble, 6, 13), ((plant, 'dead'), 1, 1), (cartons, 2, 12)))
-
 forecourt = Area('R5_A3', -7, 13.5)
 forecourt.add('old_look', tiles(common(floor_flags, '#dccdb2'), 18, 15), kerbs(common, 18, 15),
               Piece(old(fountain), 5.5, 8.5, scale=1.6),

@@ -21,14 +21,14 @@ Mood MoodOf(std::string_view line) {
     return line.ends_with("...") ? Mood::Worried : Mood::Calm;
 }
 
-SpeakerPortrait& SpeakerPortrait::Create(Object& parent, Speaker speaker) {
+SpeakerPortrait& SpeakerPortrait::Create(Object& parent, Speaker speaker, std::string_view skin) {
     Object& root = parent.AddChild(EnumName(speaker) + "Portrait");
-    Rig& rig = AddRig(root, kRigs.at(static_cast<size_t>(speaker)));
+    Rig& rig = AddRig(root, kRigs.at(static_cast<size_t>(speaker)), skin);
     rig.GetObject().SetPosition({0, -kWaistHeight});
     rig.GetObject().SetScale(kPixelsPerUnit);
     rig.GetAnimator().SetUnscaled(true);
     for (const char* bone : {"shadow", "hip_l", "hip_r", "skirt"}) rig.Bone(bone).SetActive(false);
-    return root.Add<SpeakerPortrait>(speaker, rig);
+    return root.Add<SpeakerPortrait>(speaker, skin, rig);
 }
 
 void SpeakerPortrait::Show(Mood mood, bool talking) {

@@ -145,9 +145,10 @@ void StoryPanel::Begin(Speaker speaker, std::string text) {
 void StoryPanel::GiveTheFloor(Speaker speaker) {
     speakingSide = speaker == Speaker::Tobrin ? 0 : 1;
     Ref<SpeakerPortrait>& portrait = portraits[speakingSide];
-    if (!portrait || portrait->Who() != speaker) {
+    const std::string_view skin = speaker == Speaker::Tobrin ? std::string_view(chefSkin) : "";
+    if (!portrait || portrait->Who() != speaker || portrait->Skin() != skin) {
         Dismiss(portrait);
-        portrait = SpeakerPortrait::Create(sides[speakingSide], speaker);
+        portrait = SpeakerPortrait::Create(sides[speakingSide], speaker, skin);
         portrait->GetObject().SetPosition({0, -kEntranceDrop / kPortraitScale});
         TweenPositionY(portrait->GetObject(), 0, kEntranceSeconds, Ease::OutCubic).SetUnscaled();
     }
@@ -185,6 +186,7 @@ void StoryPanel::FinishTyping() {
 
 Task<> StoryPanel::Close() {
     if (!std::exchange(isOpen, false)) co_return;
+    chefSkin.clear();
     typeSequence.Stop();
     anim->Play("StoryReverse");
     co_await Until([this] { return isOpen || !anim->IsPlaying() || !IsActiveAndEnabled(); });

@@ -48,6 +48,8 @@ public:
     /// The same for a finished text, which is shown at once.
     void Show(Speaker speaker, std::string text);
     void SetButton(StoryButton kind);
+    /// The chef's picture, by its skin, until the panel closes: "" for his usual one.
+    void SetChefSkin(std::string_view skin) { chefSkin = skin; }
     /// Slides away and forgets who was there. The task ends when it has gone.
     Task<> Close();
 
@@ -74,6 +76,7 @@ private:
     std::vector<Ref<ui::PushButton>> buttons;
     size_t speakingSide = 0;
     std::string line;
+    std::string chefSkin;
     Routine typeSequence;
     bool isOpen = false;
 };

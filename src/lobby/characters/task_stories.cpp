@@ -21,9 +21,19 @@ constexpr std::array kRuvizaveduAlone{57,  58,  59,  60,  63,  64,  67,  68,  71
                                       138, 139, 141, 144, 151, 153, 154, 174, 175, 178, 179, 180, 185, 186, 187};
 constexpr std::array kTobrinHasTheLastWord{214, 229, 236};
 constexpr int kWithCharlee = 27;
+/// The task talks that begin with the chef off duty.
+constexpr std::array<std::string_view, 9> kOffDutyOpenings{
+    "Tobrin_Conversion_200", "Tobrin_Conversion_250", "Tobrin_Conversion_257",
+    "Tobrin_Conversion_276", "Tobrin_Conversion_280", "Tobrin_Conversion_281",
+    "Tobrin_Conversion_282", "Tobrin_Conversion_283", "Tobrin_Conversion_291"};
 constexpr int kWithMike = 44;
 
 }  // namespace
+
+std::string_view ChefSkinFor(const std::vector<std::string>& messages) {
+    const bool offDuty = !messages.empty() && std::ranges::count(kOffDutyOpenings, messages.front());
+    return offDuty ? kOffDutySkin : "";
+}
 
 StoryForRoom& StoryForRoom::Create(Object& parent) {
     auto& story = parent.AddChild("StoryForRoom").Add<StoryForRoom>();
@@ -36,6 +46,7 @@ void StoryForRoom::Show(std::vector<std::string> messages) {
     lines = std::move(messages);
     current = 0;
     if (lines.empty()) return OnStartWork.Publish();
+    panel->SetChefSkin(ChefSkinFor(lines));
     Say({});
     if (lines.size() == 1) return;
     panel->SetButton(StoryButton::None);

@@ -7,6 +7,9 @@
 
 namespace vantorel {
 
+/// The skin of the chef's picture for a task's talk: off duty when its first key is one of a few, else "".
+std::string_view ChefSkinFor(const std::vector<std::string>& messages);
+
 /// The talk about a task that the player has chosen. Its last line offers the button that starts the work.
 class StoryForRoom : public Component {
 public:
