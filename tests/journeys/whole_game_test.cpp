@@ -20,7 +20,7 @@ int KitchenLevels() {
     return levels;
 }
 
-TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
+TEST_F(LongJourney, ANewPlayerFinishesEveryOpenRoomAndEveryKitchen) {
     asksForConsent = true;
     options.skipsLessons = false;
     int levels = 0;
@@ -29,9 +29,13 @@ TEST_F(LongJourney, ANewPlayerFinishesBothRoomsAndEveryKitchen) {
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
     }
-    EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, 45 tasks done\n", levels));
+    int tasks = 0;
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) tasks += room.tasksCount;
+    EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, {} tasks done\n", levels, tasks));
     EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
-    for (const char* room : {"R1", "R2"}) EXPECT_TRUE(Global<RoomsConfig>().GetRoom(room)->IsFinished()) << room;
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+        EXPECT_TRUE(room.tasksCount == 0 || room.IsFinished()) << room.roomId;
+    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ struct FakeLobby : FakeRoomHost, IRoomCast {
 
 class Rooms : public ModelTest {
 protected:
-    static constexpr int kStars = 100;
+    static constexpr int kStars = 1000;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
         Global<Hearts>().SetTotalStar(kStars);
@@ -182,7 +182,13 @@ class RoomsInAnyOrder : public Rooms, public ::testing::WithParamInterface<bool>
 TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
     Open();
     int finished = 0;
-    for (int roomIndex = 0; loaders.at(roomIndex)->IsActiveRoomLoader(); ++roomIndex, ++finished) {
+    for (int roomIndex = 0; roomIndex < std::ssize(loaders); ++roomIndex) {
+        // A room that cannot be renovated yet is passed over, and the next one follows the one before it.
+        if (Global<RoomsConfig>().Rooms().at(roomIndex).tasksCount == 0) {
+            EXPECT_EQ(loaders[roomIndex]->GetState(), State::Old);
+            continue;
+        }
+        ASSERT_TRUE(loaders[roomIndex]->IsActiveRoomLoader()) << roomIndex;
         for (auto [group, tasks] : RoomTaskGroups(Room(roomIndex).Tasks())) {
             if (GetParam()) std::ranges::reverse(tasks);
             for (const RoomTask& task : tasks) {
@@ -190,6 +196,7 @@ TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
                 DoAndCheckTask(roomIndex, task);
             }
         }
+        ++finished;
     }
     EXPECT_EQ(finished, std::ranges::count_if(Global<RoomsConfig>().Rooms(), &RoomConfig::tasksCount));
     EXPECT_EQ(lobby.completedPopups, finished);
@@ -251,6 +258,22 @@ TEST_F(Rooms, ARoomIsOldUntilTheOneBeforeItIsFinished) {
     EXPECT_TRUE(loaders[0]->IsActiveRoomLoader());
     EXPECT_FALSE(loaders[1]->GetRoomController());
     EXPECT_TRUE(loaders[1]->GetObject().Find("old_look"));
+}
+
+TEST_F(Rooms, ARoomThatCannotBeRenovatedYetIsPassedOver) {
+    Provide<RoomsConfig>(std::make_unique<RoomsConfig>(
+        SplitDataLines("room R1 20\nroom R2 0\nroom R3 0\nroom R5_A3 41\n", "catalogue.txt")));
+    const RoomsConfig& rooms = Global<RoomsConfig>();
+    EXPECT_EQ(rooms.GetPreviousRoom("R5_A3"), rooms.GetRoom("R1"));
+    EXPECT_EQ(rooms.GetPreviousRoom("R2"), rooms.GetRoom("R1"));
+    EXPECT_EQ(rooms.GetPreviousRoom("R1"), nullptr);
+
+    MarkDone("R1", 20);
+    Open();
+    EXPECT_EQ(loaders[0]->GetState(), State::Upgraded);
+    EXPECT_FALSE(loaders[0]->IsHomeRoom());
+    EXPECT_EQ(loaders[1]->GetState(), State::Old);
+    EXPECT_TRUE(loaders[3]->IsActiveRoomLoader());
 }
 
 TEST_F(Rooms, LeavingInTheMiddleOfATaskLosesNoStarAndChangesNothing) {
@@ -436,7 +459,12 @@ protected:
 };
 
 TEST_F(RoomsOnLowEnd, OnlyTheActiveOrLastFinishedRoomIsLoadedWithItsSurroundings) {
-    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, 1}}) {
+    // After the lounge comes the next room that can be renovated; without one, the lounge stays home.
+    const auto& rooms = Global<RoomsConfig>().Rooms();
+    const auto next =
+        std::find_if(rooms.begin() + 2, rooms.end(), [](const RoomConfig& r) { return r.tasksCount > 0; });
+    const int afterLounge = next == rooms.end() ? 1 : static_cast<int>(next - rooms.begin());
+    for (const auto& [finished, lastTask, active] : {std::tuple{"R1", 0, 0}, {"R1", 20, 1}, {"R2", 25, afterLounge}}) {
         MarkDone(finished, lastTask);
         Open();
         for (int i = 0; i < std::ssize(loaders); ++i) EXPECT_EQ(loaders[i]->GetObject().ChildCount() > 1, i == active);

@@ -1,5 +1,7 @@
 #include "lobby/rooms/room_loader.h"
 
+#include <algorithm>
+
 #include "core/scenes/scene_management.h"
 #include "engine/base/fault.h"
 #include "engine/runtime/global.h"
@@ -27,7 +29,7 @@ RoomLoader::RoomState RoomLoader::GetState() const {
 bool RoomLoader::IsHomeRoom() const {
     if (state != RoomState::Upgraded) return state == RoomState::Active;
     const auto& rooms = Global<RoomsConfig>().Rooms();
-    return config.roomNumber == std::ssize(rooms) || rooms.at(config.roomNumber).tasksCount == 0;
+    return std::ranges::none_of(rooms.begin() + config.roomNumber, rooms.end(), &RoomConfig::tasksCount);
 }
 
 void RoomLoader::Load() {

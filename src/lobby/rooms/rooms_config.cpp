@@ -35,7 +35,12 @@ const RoomConfig* RoomsConfig::GetRoom(std::string_view roomId) const {
 
 const RoomConfig* RoomsConfig::GetPreviousRoom(std::string_view roomId) const {
     const RoomConfig* room = GetRoom(roomId);
-    return room && room != rooms.data() ? room - 1 : nullptr;
+    if (!room) return nullptr;
+    // A room that cannot be renovated yet is passed over: the order goes on behind it.
+    while (room != rooms.data()) {
+        if ((--room)->tasksCount > 0) return room;
+    }
+    return nullptr;
 }
 
 }  // namespace vantorel

@@ -35,7 +35,7 @@ public:
 
     /// In the order of renovation.
     const std::vector<RoomConfig>& Rooms() const { return rooms; }
-    /// These two give null if there is no such room.
+    /// These two give null if there is no such room. The previous room is the nearest earlier one with tasks.
     const RoomConfig* GetRoom(std::string_view roomId) const;
     const RoomConfig* GetPreviousRoom(std::string_view roomId) const;
 
