@@ -10,7 +10,7 @@ LAMPS = ((5, 3.6), (13, 3.6), (5, 11.4), (13, 11.4))
 BENCHES = ((5.6, 1.9, False), (12.4, 1.9, False), (2.1, 7.5, True))
 TREES = ((1.6, 1.6), (16.4, 1.6), (1.6, 13.4))
 GATE = (7.4, 10.6)
-CAFE = ((14.6, 11.3), (16.2, 13.4))
+CAFE = ((15, 9.6), (15.4, 12.6))
 WATER = '#5fc8ee'
 STONE_NEW = '#efe4d0'
 
@@ -46,6 +46,7 @@ def paving(p, style):
 
 
 def basin(p):
+    p.resolution = 0.7
     stone = '#bdb3a5' if p.worn else STONE_NEW
     p.shadow(2 * BASIN + 0.5)
     p.lathe(0, 0, [(0, BASIN), (0.42, BASIN), (0.45, BASIN + 0.1), (0.6, BASIN + 0.1)], stone)
@@ -60,6 +61,7 @@ def basin(p):
 
 
 def water(p):
+    p.resolution = 0.5
     p.floor(0.5).solid(oval(0, 0, BASIN - 0.16), '#9fe6fb', WATER, 1)
     for r in (0.7, 1.25, 1.7):
         p.floor(0.5).stroke(oval(0, 0, r), WHITE, 2, 0.45)
@@ -91,6 +93,7 @@ def crown(p, style):
 
 
 def jets(p, style):
+    p.resolution = 0.6
     spray = p.flat()
     if style == 'tiers':
         shapes = ['M0 3 Q.15 3.6 .4 3.2 .55 2.9 .6 2.6', 'M.4 2.45 Q.7 2.3 .75 1.7', 'M.85 1.6 Q1.25 1.4 1.3 .7']
@@ -374,8 +377,8 @@ def edging(atlas):
     return kerbs(atlas, WIDTH, DEPTH)
 
 
-PIGEON_PERCHES = ((9, 5.9, 0.6, False), (10.4, 7.6, 0.6, True), (9.4, 1.7, 0.5, False), (5.6, 4.4, 3.1, True),
-                  (12.8, 11.6, 3.1, False))
+PIGEON_PERCHES = ((9, 5.9, 0.6, False), (10.8, 6.3, 0.6, True), (12.4, 1.65, 1.15, False), (5, 3.6, 3.1, True),
+                  (13, 3.6, 3.1, False))
 room.add('pigeons', [Piece(old(pigeon, worn=False), u, v, z, flip=flip, scale=1.5, nearer=0.6, motion='sway')
                      for u, v, z, flip in PIGEON_PERCHES])
 WEEDS = ((2.5, 3.2), (6.3, 13.7), (12, 2.3), (15.2, 10), (3.3, 11.9), (16.9, 5.2), (7.4, 5.4), (11.6, 9.8))
@@ -408,7 +411,7 @@ room.add('ducks', fountain_piece(new(ducklings), 0.2, motion='sway'))
 
 room.add('lamps_old', [Piece(old(street_lamp), u, v) for u, v in LAMPS])
 room.add('lamps', [Piece(new(street_lamp), u, v) for u, v in LAMPS])
-room.add('lamplight', [Piece(common(halo), u, v, 2.55, 'overhead', motion='glow') for u, v in LAMPS])
+room.add('lamplight', [Piece(new(halo), u, v, 2.55, 'overhead', motion='glow') for u, v in LAMPS])
 room.add('baskets', [Piece(new(hanging_basket), u + 0.25, v - 0.25, 2.05, nearer=0.3, motion='sway')
                      for u, v in LAMPS])
 room.add('benches_old', [Piece(old(bench_broken), u, v, flip=flip) for u, v, flip in BENCHES])
@@ -440,12 +443,12 @@ room.add('flower_cart', Piece(new(flower_cart), 14.3, 5.6, flip=True))
 
 room.add('gateposts', [Piece(new(gatepost), u, 14.6) for u in GATE])
 room.add('gate_lights', [Piece(new(lantern), u, 14.6, flip=u > 9, nearer=0.2) for u in GATE],
-         [Piece(common(halo), u, 15.05, 1.35, 'overhead', motion='glow') for u in GATE])
+         [Piece(new(halo), u, 15.05, 1.35, 'overhead', motion='glow') for u in GATE])
 room.add('bunting', Piece(new(bunting), 9, 14.6, -1.3, 'standing', nearer=0.3))
 room.add('runner', Piece(new(runner), 9, 12.5, layer='rug'))
 room.add('ropes', [Piece(new(rope_posts), u, 12.4, flip=True) for u in (7.7, 10.3)])
-room.add('opening', Piece(new(ribbon), 9, 14.6, nearer=0.2), Piece(common(balloons), 7.4, 14.9, 2, motion='sway'),
-         Piece(common(balloons), 10.6, 14.9, 2, motion='sway'))
+room.add('opening', Piece(new(ribbon), 9, 14.6, nearer=0.2), Piece(new(balloons), 7.4, 14.9, 2, motion='sway'),
+         Piece(new(balloons), 10.6, 14.9, 2, motion='sway'))
 
 room.together('old_look', 'paving_old', 'kerbs_old', 'fountain_old', 'lamps_old', 'benches_old', 'weeds', 'rubble',
               'leaves', 'puddles', 'dead_plants', 'pigeons')
