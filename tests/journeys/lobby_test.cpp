@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/events/prolog_events.h"
 #include "core/hub/app_facade.h"
@@ -17,6 +20,7 @@
 #include "lobby/characters/tobrin.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
+#include "lobby/rooms/rooms_config.h"
 #include "support/lobby_journey.h"
 #include "support/loopback_server.h"
 
@@ -103,8 +107,11 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     Tap("Tablet");
     EXPECT_EQ(TextOf("RoomProgress"), "0/25");
 
+    // Every room that can be renovated is finished.
+    std::vector<std::pair<std::string, int>> rooms;
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) rooms.emplace_back(room.roomId, room.tasksCount);
     Restart();
-    SetTasksDone("R2", 25);
+    for (const auto& [room, tasks] : rooms) SetTasksDone(room, tasks);
     Enter();
     Tap("Tobrin");
     EXPECT_EQ(Tobrin::instance()->CurrentState(), Tobrin::State::Walk);
