@@ -157,8 +157,10 @@ TEST_F(LobbyCharactersTest, AFewTaskTalksShowTheChefOffDutyFromTheirFirstLineToT
         {{}, ""}};
     for (const auto& [messages, skin] : cases) EXPECT_EQ(ChefSkinFor(messages), skin) << messages.size();
 
-    Global<Localization>().AddTable(
-        "test", "key,en,es\nTobrin_Conversion_250,a b,x\nRuvizavedu_a,c,x\nTobrin_b,d,x\nTobrin_c,e,x");
+    // An off-duty key that the rooms' texts may already hold.
+    std::string table = "key,en,es\nRuvizavedu_a,c,x\nTobrin_b,d,x\nTobrin_c,e,x";
+    if (!Global<Localization>().HasKey("Tobrin_Conversion_250")) table += "\nTobrin_Conversion_250,a b,x";
+    Global<Localization>().AddTable("test", table);
     auto& story = StoryForRoom::Create(Root());
     const auto chefsHat = [] {
         const Object* portrait = FindByName("TobrinPortrait");
@@ -184,7 +186,11 @@ TEST_F(LobbyCharactersTest, AFewTaskTalksShowTheChefOffDutyFromTheirFirstLineToT
 
 TEST_F(LobbyCharactersTest, AfterWorkConversationsHaveTheirSpeakers) {
     std::string table = "key,en,es";
-    for (const int key : {215, 216, 217, 244, 245, 188, 251}) table += fmt::format("\nOtherConversation_{},a,a", key);
+    // Only the lines that the rooms' texts do not hold already.
+    for (const int key : {215, 216, 217, 244, 245, 188, 251}) {
+        const std::string name = fmt::format("OtherConversation_{}", key);
+        if (!Global<Localization>().HasKey(name)) table += fmt::format("\n{},a,a", name);
+    }
     Global<Localization>().AddTable("test", table);
     auto& story = StoryAfterWork::Create(Root());
     for (const auto& [id, speakers] : {std::pair{214, "TRT"}, {243, "TR"}, {187, "R"}, {250, "T"}}) {

@@ -38,13 +38,6 @@ def laid_table(u, v):
 
 
 
-forecourt = Area('R5_A3', -7, 13.5)
-forecourt.add('old_look', tiles(common(floor_flags, '#dccdb2'), 18, 15), kerbs(common, 18, 15),
-              Piece(old(fountain), 5.5, 8.5, scale=1.6),
-              litter(forecourt, 18, 15, 7, outdoors=True),
-              things((bench, 3, 0.9), (bench, 15.5, 0.9), (street_lamp, 0.6, 0.6), (street_lamp, 17.4, 14.4),
-                     (street_lamp, 0.6, 14.4), ((plant, 'dead'), 17.3, 3), (rubble, 14.5, 10)))
-
 conservatory = Area('R6', 39, 13)
 conservatory.add('old_look', tiles(old(floor_mosaic, CREAM, FOREST), 12, 12), walls(old(glass_wall), 12, 12),
                  shell(common, 12, 12), litter(conservatory, 12, 12, 6, outdoors=True), laid_table(7, 7),
