@@ -16,6 +16,7 @@
 #include "core/services/seasons_service.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
+#include "events/quests/quests_setup.h"
 #include "core/wallet/hearts.h"
 #include "engine/base/log.h"
 #include "engine/runtime/time.h"
@@ -122,6 +123,7 @@ Task<> Landing::InitServices() {
 
     Global<ISeasonsService>().Initialize();
     times.EndStep("loading_seasons_service_inited");
+    InitQuestsService();
     LoadAssetPack();
     Global<DownloadOverlay>().Restart();
     Global<AdManager>().Init();

@@ -11,6 +11,8 @@
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "events/quests/quest_canvas.h"
+#include "events/quests/quests_service.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/i_level_rules.h"
@@ -60,6 +62,10 @@ void RegisterFeatures() {
     };
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+    Provide<IQuestsService>(std::make_unique<QuestsService>());
+    Global<QuestsPopupOpener>().open = OpenQuestsPopup;
+    // Until gifts have a popup of their own, the welcome gift's lives are credited as it is given.
+    Global<WelcomeGiftSeam>().show = ShowWelcomeGiftNotice;
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 

@@ -1,12 +1,16 @@
 #include "core/model/csv_processors.h"
 
 #include "core/model/app_model.h"
+#include "core/model/quests_model.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {
 
 void GeneralCsvConfigProcessor::Process(std::string_view text) {
-    Global<AppModel>().GeneralCsv = GeneralCSV::Parse(text);
+    GeneralCSV file = GeneralCSV::Parse(text);
+    // A bad file is refused as it arrives, and not when a quest is drawn.
+    file.Table<DailyQuestTables>();
+    Global<AppModel>().GeneralCsv = std::move(file);
 }
 
 void RestaurantCSVProcessor::Process(std::string_view text, const RestaurantCsvNeeds& needs) {

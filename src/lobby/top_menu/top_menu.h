@@ -23,7 +23,7 @@ struct TopUIPointer {
     Ref<Object> playButton;
 };
 
-/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "LevelsWon" and "Settings"; its bottom
+/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "Quests", "LevelsWon" and "Settings"; its bottom
 /// bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".
 class TopMenu : public Component, public ILobbyRestoredListener, public SceneSingleton<TopMenu> {
 public:
@@ -39,17 +39,24 @@ public:
     void LobbyRestored() override;
     /// The number of stars, which a flight of stars may write to for a while.
     Label& StarCounter() const;
+    /// Shows the quests button once a quest reward has first waited, with its marker while one waits.
+    void CheckForQuestReward();
+    /// Empty until the quests button is made.
+    Ref<Object> QuestsButton() const { return questsButton; }
 
 private:
     void OnEnable() override;
     void AddTopPanel(Object& panel);
     void AddBottomBar(Object& bar);
+    void AddQuestsButton(Object& panel);
     void ShowNextLevel();
     void ShowAffordableTasks();
 
     Ref<TabletMenu> tabletMenu;
     TopUIPointer pointers;
     Ref<Object> tasksBadge;
+    Ref<Object> questsButton;
+    Ref<Object> questsMarker;
 };
 
 }  // namespace vantorel

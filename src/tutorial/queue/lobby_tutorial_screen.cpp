@@ -1,7 +1,9 @@
 #include "tutorial/queue/lobby_tutorial_screen.h"
 
 #include "core/popups/open_popup.h"
+#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/waits.h"
 #include "tutorial/queue/sequence_player.h"
@@ -20,6 +22,7 @@ std::vector<TutorialType> DueLessons() {
     if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
+    if (GPrefs::GetInt(Constant::FirstQuests) == 1) due.push_back(Quests);
     std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
     return due;
 }
