@@ -207,16 +207,18 @@ void FriendsGoalUI::CreateHighScoreEntryTransform(const HighScoreEntry& entry, i
                            .size = {kBoardWidth - 20, templateHigh}});
     Object& panel = ui::Panel(row, entry.IsThisPlayer ? "Player" : "Friend",
                               entry.IsThisPlayer ? "ui/card_selected" : "ui/card", {.size = {kBoardWidth - 30, templateHigh - 12}});
+    Image& portrait = ui::Icon(panel, entry.Icon, {.anchor = anchor::kLeft, .at = {14, 4}, .size = {100, 100}});
+    // The place sits on the portrait's lower corner.
     const char* rank = number <= 3 ? kRanks[number - 1] : "results/rank_third";
-    Image& rankIcon = ui::Icon(panel, rank, {.anchor = anchor::kLeft, .at = {10, 0}, .size = {76, 76}});
-    ui::Value(rankIcon.GetObject(), "Place", ui::Sized(ui::kCaption, 36), {.size = {76, 76}})
+    Image& rankIcon =
+        ui::Icon(portrait.GetObject(), rank, {.anchor = anchor::kBottomLeft, .at = {-10, -10}, .size = {54, 54}});
+    ui::Value(rankIcon.GetObject(), "Place", ui::Sized(ui::kCaption, 30), {.size = {54, 54}})
         .SetText(std::to_string(number));
-    ui::Icon(panel, entry.Icon, {.anchor = anchor::kLeft, .at = {94, 0}, .size = {96, 96}});
     ui::Value(panel, "Name", ui::Aligned(ui::Sized(ui::kBody, 32), TextAlign::Left),
-              {.anchor = anchor::kLeft, .at = {200, 0}, .size = {150, 60}})
+              {.anchor = anchor::kLeft, .at = {126, 0}, .size = {210, 60}})
         .SetText(entry.Name);
     const bool hidden = entry.IsThisPlayer && isBeforePlayMenu;
-    ui::Value(panel, "Score", ui::Sized(ui::kHeading, 40), {.anchor = anchor::kRight, .at = {-12, 0}, .size = {100, 60}})
+    ui::Value(panel, "Score", ui::Sized(ui::kHeading, 40), {.anchor = anchor::kRight, .at = {-10, 0}, .size = {96, 60}})
         .SetText(hidden ? std::string(kUnknownScore) : std::to_string(entry.Score));
     panel.SetActive(false);
     PlayerScorePanel& appearing = row.Add<PlayerScorePanel>();
