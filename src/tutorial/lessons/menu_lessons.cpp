@@ -21,7 +21,7 @@ constexpr std::string_view kLobbyJobsKey = "Tutorial_1";
 constexpr Vec2 kBesideTablet{-40, -230};
 constexpr Vec2 kUnderFirstTask{60, -270};
 constexpr Vec2 kBesideUpgrade{-410, -340};
-constexpr Vec2 kBesideQuests{-150, 110};
+constexpr Vec2 kBesideQuests{-60, 110};
 
 /// What a lesson opens should not be followed by whatever was waiting.
 void DropQueuedPopups() {
@@ -95,7 +95,7 @@ TutorialSequence QuestsButtonLesson() {
     };
     return {.screens = {{.type = QuestButton,
                          .tobrin = TobrinData{kBesideQuests, QuestsButtonKey},
-                         .activeAreas = {{anchors::QuestsButton, Orientation::Right}},
+                         .activeAreas = {{anchors::QuestsButton, Orientation::Left}},
                          .shadowTap = TapResult::Proper,
                          .onClose = openQuests}}};
 }
