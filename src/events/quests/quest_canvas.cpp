@@ -186,8 +186,8 @@ void QuestCanvas::Awake() {
 
     Object& timer = ui::Row(body, 8, {.anchor = anchor::kTopRight, .at = {-40, -20}});
     ui::Icon(timer, "ui/clock", {.size = {60, 60}});
-    ui::Text(timer, "quests_renew", ui::Sized(ui::kNote, 30), {.size = {230, 60}});
-    txtTimer = ui::Value(timer, "Timer", ui::Sized(ui::kHeading, 40), {.size = {260, 60}});
+    ui::Text(timer, "quests_renew", ui::Sized(ui::kNote, 30), {.size = {310, 60}});
+    txtTimer = ui::Value(timer, "Timer", ui::Sized(ui::kHeading, 40), {.size = {250, 60}});
 
     Object& pages = ui::Panel(body, "Pages", "ui/inset", {.anchor = anchor::kBottom, .size = kPageSize});
     dailyQuestPanel = AddPage(pages, "DailyPage", true);

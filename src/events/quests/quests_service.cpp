@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "core/events/core_events.h"
+#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -211,6 +213,8 @@ void QuestsService::Save() {
 
 void QuestsService::FinishDeed() {
     if (!initialized || !questsState.IsDirty) return;
+    // From the first reward that waits, the lobby shows the quests and their lesson.
+    if (IsAnyRewardWaiting() && GPrefs::GetInt(Constant::FirstQuests) != 1) GPrefs::SetInt(Constant::FirstQuests, 1);
     Save();
     FireQuestsUpdated();
 }

@@ -110,10 +110,8 @@ void TopMenu::AddQuestsButton(Object& panel) {
 
 void TopMenu::CheckForQuestReward() {
     const IQuestsService& quests = Global<IQuestsService>();
-    const bool waits = quests.IsAnyRewardWaiting();
-    if (waits && GPrefs::GetInt(Constant::FirstQuests) != 1) GPrefs::SetInt(Constant::FirstQuests, 1);
     questsButton->SetActive(GPrefs::GetInt(Constant::FirstQuests) == 1);
-    questsMarker->SetActive(waits);
+    questsMarker->SetActive(quests.IsAnyRewardWaiting());
 }
 
 void TopMenu::AddBottomBar(Object& bar) {
