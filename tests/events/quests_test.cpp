@@ -49,12 +49,9 @@ TEST(QuestTables, ADailyTableMustCoverEveryCountFromNoneAndAskForSomething) {
         const char* body;
         const char* error;
     } kBroken[] = {
-        {"0_10,0,3\n11_,3,4\n", "at least 1"},
-        {"1_10,2,3\n11_,3,4\n", "start at 0"},
-        {"0_10,2,3\n12_,3,4\n", "start at 11"},
-        {"0_10,2,3\n11_50,3,4\n", "open"},
-        {"0_10,two,3\n11_,3,4\n", "Required"},
-        {"", "no rows"},
+        {"0_10,0,3\n11_,3,4\n", "at least 1"},  {"1_10,2,3\n11_,3,4\n", "start at 0"},
+        {"0_10,2,3\n12_,3,4\n", "start at 11"}, {"0_10,2,3\n11_50,3,4\n", "open"},
+        {"0_10,two,3\n11_,3,4\n", "Required"},  {"", "no rows"},
     };
     for (const auto& [body, error] : kBroken) {
         EXPECT_THAT(ErrorOf([&] { DailyQuestTables::ReadRows(std::string("Level Number,Required,Reward\n") + body); }),
@@ -65,8 +62,8 @@ TEST(QuestTables, ADailyTableMustCoverEveryCountFromNoneAndAskForSomething) {
 
 TEST(QuestTables, TheFirstRemoteEntryOfAKindWinsAndKindsIgnoreCase) {
     QuestsModel model;
-    model.SetGeneralQuests(RemoteQuestsData::Read(
-        fmt::format("[{},{}]", Entry("generalquesttodo", 5), Entry("GeneralQuestTodo", 9))));
+    model.SetGeneralQuests(
+        RemoteQuestsData::Read(fmt::format("[{},{}]", Entry("generalquesttodo", 5), Entry("GeneralQuestTodo", 9))));
     ASSERT_TRUE(model.GetGeneralQuestBalance(GeneralQuestTodo));
     EXPECT_EQ(model.GetGeneralQuestBalance(GeneralQuestTodo)->target, 5);
     EXPECT_FALSE(model.GetGeneralQuestBalance(GeneralQuestJobs));
@@ -299,8 +296,9 @@ TEST_F(Quests, TheOldLayoutMovesOverOnceWithItsFinishedQuestsAndTheLevels) {
     GPrefs::SetString("DailyQuestSeed", "17");
     GPrefs::SetString("GeneralQuestSeed", "4");
     const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(Today())};
-    GPrefs::SetString("DailyQuestTime", fmt::format("{}/{}/{}", static_cast<unsigned>(today.month()),
-                                                    static_cast<unsigned>(today.day()), static_cast<int>(today.year())));
+    GPrefs::SetString("DailyQuestTime",
+                      fmt::format("{}/{}/{}", static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()),
+                                  static_cast<int>(today.year())));
     GPrefs::SetInt("DailyQuest0", static_cast<int>(DailyQuestWinStars));
     GPrefs::SetInt("DailyQuestWinStars", -1);
     GPrefs::SetInt("DailyQuest1", -1);

@@ -5,6 +5,7 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/tutorial_type.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "driver/lessons.h"
@@ -13,7 +14,6 @@
 #include "level/engine/i_main_restaurant.h"
 #include "support/journey.h"
 #include "support/simulated.h"
-#include "core/save/tutorial_type.h"
 
 namespace vantorel {
 namespace {

@@ -1,7 +1,7 @@
 // The friends' goal board's scores and order.
 
-#include "core/model/app_model.h"
 #include "level_rules/screens/friends_goal.h"
+#include "core/model/app_model.h"
 #include "support/model_test.h"
 
 namespace vantorel {

@@ -19,9 +19,9 @@ NAMED_ENUM(DailyQuestType, DailyQuest2XCombo, DailyQuest3XCombo, DailyQuestWaite
            DailyQuestServeDishes, DailyQuestUpgradeTools, DailyQuestUpgradeTeam);
 
 /// The kinds of general quest; their numbers are saved and their names are those of the remote document.
-NAMED_ENUM(GeneralQuestType, GeneralQuest2XCombo, GeneralQuest3XCombo, GeneralQuestWaiterServed,
-           GeneralQuestEarnCoins, GeneralQuestTodo, GeneralQuestJobs, GeneralQuestWinStars, GeneralQuestOpenResturant,
-           GeneralQuestWaiterTips, GeneralQuestWaiterSpeed, GeneralQuestWaiterWaitingTime, GeneralQuestBoostFreezeTime,
+NAMED_ENUM(GeneralQuestType, GeneralQuest2XCombo, GeneralQuest3XCombo, GeneralQuestWaiterServed, GeneralQuestEarnCoins,
+           GeneralQuestTodo, GeneralQuestJobs, GeneralQuestWinStars, GeneralQuestOpenResturant, GeneralQuestWaiterTips,
+           GeneralQuestWaiterSpeed, GeneralQuestWaiterWaitingTime, GeneralQuestBoostFreezeTime,
            GeneralQuestBoostRefillTime, GeneralQuestBoostServeAll, GeneralQuestCollectLikes, GeneralQuestServeDishes,
            GeneralQuestUpgradeKitchen, GeneralQuestUpgradeTeam);
 

@@ -72,8 +72,8 @@ Task<> FlyGems(Owner& /*owner*/, Vec2 from, int gemsBefore, int gems) {
         const Vec2 to = counter->WorldPosition();
         const Vec2 middle{from.x + swing.Range(-6.f, -4.f), from.y + 2};
         const int shownAfter = i + 1 == pieces ? gemsBefore + gems : gemsBefore + i + 1;
-        PrizeAnimation::Create("Gems", from).Play(from, middle, to, value, gemsBefore + i, shownAfter,
-                                                  kGemFlightSeconds);
+        PrizeAnimation::Create("Gems", from)
+            .Play(from, middle, to, value, gemsBefore + i, shownAfter, kGemFlightSeconds);
         co_await Seconds(kGemGapSeconds);
     }
     const float rest = kCollectSoundSeconds - kGemGapSeconds * static_cast<float>(pieces);
@@ -97,7 +97,8 @@ std::string QuestCountdownText(TimeSpan left) {
 
 void QuestItem::Build(bool withRefresh) {
     Object& card = ui::Panel(GetObject(), "Card", "ui/card", {.size = kRowSize});
-    Object& iconTile = ui::Panel(card, "IconTile", "ui/inset", {.anchor = anchor::kLeft, .at = {16, 0}, .size = {100, 100}});
+    Object& iconTile =
+        ui::Panel(card, "IconTile", "ui/inset", {.anchor = anchor::kLeft, .at = {16, 0}, .size = {100, 100}});
     imgItem = ui::Icon(iconTile, "ui/star", {.size = {80, 80}});
     txtItemName = ui::Value(card, "Title", ui::Aligned(ui::Sized(ui::kBody, 36), TextAlign::Left),
                             {.anchor = anchor::kTopLeft, .at = {136, -10}, .size = {620, 56}});
@@ -201,8 +202,9 @@ void QuestCanvas::Awake() {
     ui::Text(offer, "quests_refresh_title", ui::kHeading, {.anchor = anchor::kTop, .at = {0, -40}, .size = {800, 70}});
     ui::Text(offer, "quests_refresh_text", ui::kBody, {.at = {0, 40}, .size = {800, 140}});
     Object& buttons = ui::Row(offer, 30, {.anchor = anchor::kBottom, .at = {0, 40}});
-    ui::TextButton(buttons, "No", "quests_refresh_no", ui::Tint::Red, {.size = {300, 110}})
-        .OnTap(this, [this] { watchAdsPop->SetActive(false); });
+    ui::TextButton(buttons, "No", "quests_refresh_no", ui::Tint::Red, {.size = {300, 110}}).OnTap(this, [this] {
+        watchAdsPop->SetActive(false);
+    });
     ui::IconTextButton(buttons, "Watch", "ui/video", "quests_refresh_watch", ui::Tint::Purple, {.size = {380, 110}})
         .OnTap(this, &QuestCanvas::WatchAd);
     watchAdsPop->SetActive(false);

@@ -154,8 +154,8 @@ std::optional<DailyQuestProgress> QuestsService::CreateDailyQuest(std::vector<Da
     const int index = dice.Range(0, static_cast<int>(allowed.size()));
     const DailyQuestType type = allowed[index];
     allowed.erase(allowed.begin() + index);
-    const auto row = questsModel->HasDailyTable(type) ? questsModel->GetDailyQuestBalance(type, LevelsPlayed())
-                                                      : std::nullopt;
+    const auto row =
+        questsModel->HasDailyTable(type) ? questsModel->GetDailyQuestBalance(type, LevelsPlayed()) : std::nullopt;
     if (!row) {
         LogError("The daily quest {} has no table for {} levels; it is left out", EnumName(type), LevelsPlayed());
         return std::nullopt;

@@ -167,13 +167,15 @@ void SortingByScore(std::vector<HighScoreEntry>& entries) {
 FriendsGoalUI& FriendsGoalUI::Make(Object& parent, bool isBeforePlayMenu, ui::Place place) {
     if (place.size == Vec2{0, 0}) place.size = {kBoardWidth, 3 * 130 + 70};
     Object& root = ui::Panel(parent, "FriendsGoal", "ui/inset", place);
-    ui::Text(root, "friends_board_title", ui::kNote, {.anchor = anchor::kTop, .at = {0, -8}, .size = {kBoardWidth - 20, 52}});
+    ui::Text(root, "friends_board_title", ui::kNote,
+             {.anchor = anchor::kTop, .at = {0, -8}, .size = {kBoardWidth - 20, 52}});
     FriendsGoalUI& board = root.Add<FriendsGoalUI>();
     board.isBeforePlayMenu = isBeforePlayMenu;
     board.players = {{FriendType::ChefTobrin, Sprite("results/portrait_tobrin")},
                      {FriendType::Ruvizavedu, Sprite("results/portrait_ruvizavedu")},
                      {FriendType::Player, Sprite("results/portrait_player")}};
-    board.entryContainer = ui::Box(root, "Entries", {.anchor = anchor::kTop, .at = {0, -66}, .size = {kBoardWidth, 3 * 130}});
+    board.entryContainer =
+        ui::Box(root, "Entries", {.anchor = anchor::kTop, .at = {0, -66}, .size = {kBoardWidth, 3 * 130}});
     board.OnEnable();
     return board;
 }
@@ -203,10 +205,12 @@ void FriendsGoalUI::CreatePlayerAtBoard() {
 
 void FriendsGoalUI::CreateHighScoreEntryTransform(const HighScoreEntry& entry, int number) {
     Object& row = ui::Box(*entryContainer, fmt::format("Entry{}", number),
-                          {.anchor = anchor::kTop, .at = {0, -templateHigh * static_cast<float>(number - 1)},
+                          {.anchor = anchor::kTop,
+                           .at = {0, -templateHigh * static_cast<float>(number - 1)},
                            .size = {kBoardWidth - 20, templateHigh}});
-    Object& panel = ui::Panel(row, entry.IsThisPlayer ? "Player" : "Friend",
-                              entry.IsThisPlayer ? "ui/card_selected" : "ui/card", {.size = {kBoardWidth - 30, templateHigh - 12}});
+    Object& panel =
+        ui::Panel(row, entry.IsThisPlayer ? "Player" : "Friend", entry.IsThisPlayer ? "ui/card_selected" : "ui/card",
+                  {.size = {kBoardWidth - 30, templateHigh - 12}});
     Image& portrait = ui::Icon(panel, entry.Icon, {.anchor = anchor::kLeft, .at = {14, 4}, .size = {100, 100}});
     // The place sits on the portrait's lower corner.
     const char* rank = number <= 3 ? kRanks[number - 1] : "results/rank_third";

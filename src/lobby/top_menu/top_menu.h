@@ -23,8 +23,8 @@ struct TopUIPointer {
     Ref<Object> playButton;
 };
 
-/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "Quests", "LevelsWon" and "Settings"; its bottom
-/// bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".
+/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "Quests", "LevelsWon" and "Settings";
+/// its bottom bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".
 class TopMenu : public Component, public ILobbyRestoredListener, public SceneSingleton<TopMenu> {
 public:
     /// Builds the page on its object, which may be hidden.
