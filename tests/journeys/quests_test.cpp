@@ -8,7 +8,10 @@
 #include "core/save/tutorial_type.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
+#include "driver/inspect.h"
 #include "driver/lessons.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/global.h"
 #include "events/quests/quests_service.h"
 #include "level/engine/i_main_restaurant.h"
@@ -60,6 +63,29 @@ protected:
         driver::SkipLessons();
         DataUtils::SetTutorialShown(TutorialType::Quests, false);
     }
+
+    /// On every shape of screen the hole and its arrow are in view and clear of the chef.
+    void ExpectLessonClear() {
+        Play("wait 0.5");
+        ExpectTextsFit();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}, {1280, 720}}) {
+            Screen::SetSize(width, height);
+            GetDriver().Frames(3);
+            const Rect view = Camera::Main().View();
+            for (const char* name : {"TutorialManagerUI/Hole", "TutorialManagerUI/Arrow"}) {
+                const std::vector<Object*> marks = driver::FindShown(name);
+                EXPECT_FALSE(marks.empty()) << name;
+                for (const Object* mark : marks) {
+                    EXPECT_TRUE(view.Contains(mark->WorldRect().Center())) << name << " at " << width;
+                    for (const Object* card : driver::FindShown("TobrinPopUp")) {
+                        EXPECT_FALSE(card->WorldRect().Overlaps(mark->WorldRect())) << name << " at " << width;
+                    }
+                }
+            }
+        }
+        Screen::SetSize(1280, 720);
+        GetDriver().Frames(3);
+    }
 };
 
 TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheGemsArePaidAtOnce) {
@@ -86,6 +112,7 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     Play("until NoAdsOfferPopup/Panel/Close 30; tap NoAdsOfferPopup/Panel/Close; until QuestButton 30");
     EXPECT_EQ(ProgressOf(DailyQuestWinStars), 1);
     EXPECT_EQ(GPrefs::GetInt(Constant::FirstQuests), 1);
+    ExpectLessonClear();
     Play("wait 1.1; tap QuestButton/Hole; until QuestCanvas/Daily0/Claim");
     EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Quests));
     EXPECT_TRUE(IsShown("QuestCanvas/DailyTab/Badge"));
