@@ -202,7 +202,7 @@ void QuestCanvas::Awake() {
     ui::Text(offer, "quests_refresh_title", ui::kHeading, {.anchor = anchor::kTop, .at = {0, -40}, .size = {800, 70}});
     ui::Text(offer, "quests_refresh_text", ui::kBody, {.at = {0, 40}, .size = {800, 140}});
     Object& buttons = ui::Row(offer, 30, {.anchor = anchor::kBottom, .at = {0, 40}});
-    ui::TextButton(buttons, "No", "quests_refresh_no", ui::Tint::Red, {.size = {300, 110}}).OnTap(this, [this] {
+    ui::TextButton(buttons, "Cancel", "quests_refresh_no", ui::Tint::Red, {.size = {300, 110}}).OnTap(this, [this] {
         watchAdsPop->SetActive(false);
     });
     ui::IconTextButton(buttons, "Watch", "ui/video", "quests_refresh_watch", ui::Tint::Purple, {.size = {380, 110}})
