@@ -21,6 +21,7 @@
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
 #include "events/daily/daily_reward_service.h"
+#include "events/quests/quests_setup.h"
 #include "level/characters/characters_manager.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/purchases/in_app_manager.h"
@@ -123,6 +124,7 @@ Task<> Landing::InitServices() {
 
     Global<ISeasonsService>().Initialize();
     times.EndStep("loading_seasons_service_inited");
+    InitQuestsService();
     LoadAssetPack();
     Global<DownloadOverlay>().Restart();
     Global<AdManager>().Init();

@@ -15,6 +15,8 @@
 #include "events/daily/daily_rewards_popup.h"
 #include "events/gifts/gift_system.h"
 #include "events/lobby_events_parts.h"
+#include "events/quests/quest_canvas.h"
+#include "events/quests/quests_service.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/i_level_rules.h"
@@ -68,6 +70,8 @@ void RegisterFeatures() {
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());
     Global<PopupsStorage>().Add(Global<DailyBonusPopupOpener>());
+    Provide<IQuestsService>(std::make_unique<QuestsService>());
+    Global<QuestsPopupOpener>().open = OpenQuestsPopup;
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 

@@ -7,6 +7,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
+#include "core/services/quests_service.h"
 #include "core/services/remote_configuration.h"
 #include "core/services/seasons_service.h"
 #include "core/sound/sound_manager.h"
@@ -117,6 +118,15 @@ void LobbyController::ShowTabletMenu() {
 
 void LobbyController::ShowJobsMenu() {
     topmenu->OpenTabletMenu(TabletMenuTab::Jobs);
+}
+
+void LobbyController::ClickOnQuestButton() {
+    Global<QuestsPopupOpener>().OpenPopup();
+}
+
+Object* LobbyController::QuestsButtonPos() const {
+    const Ref<Object> button = topmenu ? topmenu->QuestsButton() : Ref<Object>();
+    return button && button->IsActiveInHierarchy() ? &*button : nullptr;
 }
 
 void LobbyController::HideTopMenu(bool hide) {

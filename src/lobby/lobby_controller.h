@@ -36,6 +36,10 @@ public:
     /// Open the shop on its equipment and on its team, unless every restaurant is completed.
     void ClickOnLoadShopPage() { LodeShopPage(ShopTeamMenu::Shop); }
     void ClickOnTeamUpgrade() { LodeShopPage(ShopTeamMenu::Team); }
+    /// Opens the quests popup.
+    void ClickOnQuestButton();
+    /// The top menu's quests button, where lessons point; null while it is not on show.
+    Object* QuestsButtonPos() const;
     /// What the shop opens on.
     ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
 

@@ -333,7 +333,9 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
         {kBurger, "Pan_1_Upgrade,150,", "Pan_1_Upgrade,2000000000,", "Pan_1_Upgrade: the price is 2000000000"},
         {kBurger, "\n1,200,2,2,10", "\n1,-200,2,2,10", "TeamUpgrade: level 1: the price is -200"},
         {kGeneral, "\n14,Baklava,", "\n;REGION_END\n;REGION_START,cut off,\n14,Baklava,", "a restaurant has no row"},
-        {kGeneral, "BurgerResturant,20,", "BurgerResturant,0,", "row 1: impossible number of levels"}};
+        {kGeneral, "BurgerResturant,20,", "BurgerResturant,0,", "row 1: impossible number of levels"},
+        {kGeneral, "\n0_10,2,3\n", "\n0_10,0,3\n", "DailyQuestJobs: row 1: Required must be at least 1"},
+        {kGeneral, "\n11_50,1,4\n51_,2,5\n", "\n11_50,1,4\n", "DailyQuestUpgradeTeams: the last row must be open"}};
     for (const auto& [path, from, to, error] : cases) {
         const std::string whole = std::exchange(files[path], Replaced(files[path], from, to));
         loader.SetInitLoadType(CsvLoadMode::External);

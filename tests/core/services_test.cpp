@@ -100,7 +100,11 @@ TEST_F(ServicesTest, FetchedValuesOverlayTheDefaultsAndAreKeptForARunWithoutNetw
 TEST_F(ServicesTest, ADocumentWithAMistakeChangesNothingAndDoesNotStopTheNextFetch) {
     for (const std::string mistake :
          {R"("game_update_version": "ten")", R"("interstitialAd": "{")", R"("boostsSettings": [])",
-          R"("boostsSettings": [{"boost type": "magic"}])", "]"}) {
+          R"("boostsSettings": [{"boost type": "magic"}])", "]",
+          R"("generalQuests": [{"QuestType": "GeneralQuestCooking", "Required": 5, "RequiredMultiplier": 1.5,)"
+          R"( "Reward": 5, "RewardMultiplier": 1.2, "QuestName": "x"}])",
+          R"("generalQuests": [{"QuestType": "GeneralQuestTodo", "Required": 0, "RequiredMultiplier": 1.5,)"
+          R"( "Reward": 5, "RewardMultiplier": 1.2, "QuestName": "x"}])"}) {
         Files().Write("remote_config.json", R"({"comboSettings": {"delay": 9}, )" + mistake + "}");
         RestartRemote();
         Init();

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kRich = 50'000;
 
-struct QuestsSpy : QuestsService {
+struct QuestsSpy : IQuestsService {
     void ToolUpgraded() override { ++tools; }
     void TeamUpgraded() override { ++teamLevels; }
 
@@ -46,7 +46,7 @@ protected:
         KeepLevelsQuiet();
         driver::OpenLobbyBefore(GetDriver(), level.scene, level.number);
         scene = level.scene;
-        quests = &Provide<QuestsService>(std::make_unique<QuestsSpy>());
+        quests = &Provide<IQuestsService>(std::make_unique<QuestsSpy>());
         SetWallet(0, 0);
         driver::PlayJourney(GetDriver(), 0);
         SetWallet(coins, gems);

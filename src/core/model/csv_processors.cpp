@@ -2,6 +2,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/gift_tables.h"
+#include "core/model/quests_model.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {
@@ -9,6 +10,8 @@ namespace vantorel {
 void GeneralCsvConfigProcessor::Process(std::string_view text) {
     GeneralCSV file = GeneralCSV::Parse(text);
     CheckGiftTables(file);
+    // A bad file is refused as it arrives, and not when a quest is drawn.
+    file.Table<DailyQuestTables>();
     Global<AppModel>().GeneralCsv = std::move(file);
 }
 

@@ -1,5 +1,7 @@
 #include "core/services/remote_configuration.h"
 
+#include "core/model/quests_model.h"
+
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
@@ -120,12 +122,14 @@ void RemoteConfiguration::UpdateConfig(FlatJson newValues) {
     const ComboSettings combo = ComboSettings::Read(newValues.at("comboSettings"));
     const AdsSettings ads = ReadAdsSettings(newValues);
     const ChestChallengeConfig chestChallenge = ChestChallengeConfig::Read(newValues.at("chestchallenge"));
+    const RemoteQuestsData quests = RemoteQuestsData::Read(newValues.at("generalQuests"));
     oldestVersion = Version::Parse(newValues.at("game_update_version"));
 
     Global<BoostersModel>() = boosters;
     Global<ComboSettings>() = combo;
     Global<AdsSettings>() = ads;
     Global<AppModel>().ChestChallengeConfig = chestChallenge;
+    Global<QuestsModel>().SetGeneralQuests(quests);
     Global<AppConfig>().SetCSVSubfolder(newValues.at("FolderPath"));
     values = std::move(newValues);
 }

@@ -20,6 +20,7 @@ inline constexpr std::string_view FirstLevelMeatKey = "Tutorial_11";
 inline constexpr std::string_view FirstLevelBurgerKey = "Tutorial_14";
 inline constexpr std::string_view LobbyToDoKey = "newdialog5_tablet_1";
 inline constexpr std::string_view TabletMenuFirstToDoKey = "newdialog5_tablet_2";
+inline constexpr std::string_view QuestsButtonKey = "complete_all_quests";
 inline constexpr std::string_view ComboTimerKey = "tut_combo";
 inline constexpr std::string_view BurnSomethingKey = "burn_something_first_time";
 inline constexpr std::string_view TryUpgradeKey = "so_close_upgrade";

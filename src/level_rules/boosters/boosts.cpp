@@ -13,7 +13,7 @@ void Boosts::ApplyBoost(BoostType type, bool freeApply) {
     stock.MarkUsed(type);
     if (!freeApply) stock.ChangeBoostsAmount(type, -1);
     level.ApplyBooster(type);
-    Global<QuestsService>().BoosterUsed(type);
+    Global<IQuestsService>().BoosterUsed(type);
 }
 
 void Boosts::ApplyUnlimitedBoosts() {

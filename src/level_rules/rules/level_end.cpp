@@ -123,7 +123,7 @@ void LevelEnd::PayLoss() {
     Log("TOTAL COIN = {}", TotalCoins());
     Guarded(level_records::FeedPiggyBank);
     Global<Hearts>().AddCoins(TotalCoins());
-    Global<QuestsService>().CoinsEarned(TotalCoins());
+    Global<IQuestsService>().CoinsEarned(TotalCoins());
     SendLevelEnd(false);
 }
 

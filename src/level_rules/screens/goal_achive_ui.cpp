@@ -15,6 +15,7 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_records.h"
 #include "level_rules/hud/earning_animations.h"
+#include "level_rules/screens/friends_goal.h"
 #include "level_rules/screens/goal_result.h"
 #include "level_rules/screens/reward_cards.h"
 #include "level_rules/screens/watch_ad_panel.h"
@@ -35,6 +36,8 @@ constexpr float kComboPopSeconds = 0.35f;
 constexpr float kComboCountDelay = 0.5f;
 constexpr int kBonusBursts = 3;
 constexpr float kAdLoadingSeconds = 2;
+/// The goal board stands beside the frame, opposite the chef.
+constexpr float kBoardScale = 0.8f;
 
 }  // namespace
 
@@ -44,6 +47,9 @@ void GoalAchiveUI::Wire() {
     frame->title->SetKey("level_complete", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &GoalAchiveUI::Continue);
     AddChef("Cheer");
+    FriendsGoalUI::Make(GetObject(), false, {.anchor = anchor::kRight, .at = {-16, -20}})
+        .GetObject()
+        .SetScale(kBoardScale);
     cards = RewardCards::Make(body, level.Data().DifficultyLevel, withAdPanel);
     if (withAdPanel) {
         WatchAdPanel::Make(body, coinEarned, {.at = {0, -156}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);

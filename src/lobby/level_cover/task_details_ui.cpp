@@ -13,6 +13,7 @@
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 #include "level_rules/screens/difficulty_look.h"
+#include "level_rules/screens/friends_goal.h"
 #include "level_rules/screens/goal_cards.h"
 #include "lobby/level_cover/play_popup_opener.h"
 #include "lobby/lobby_events.h"
@@ -26,10 +27,11 @@ namespace {
 using namespace NewFirebaseEvents;
 using NameOfButton = ActiveSpecificButton::NameOfButton;
 
-constexpr float kPanelWidth = 1460;
+constexpr float kPanelWidth = 1800;
 constexpr float kRulesWidth = 900;
 /// Levels lost in a row after which the cover suggests better equipment.
 constexpr int kLossesForReminder = 3;
+constexpr float kBoardScale = 0.78f;
 
 void DropBoosts() {
     GetEvent<BoostsAbortGameEvent>().InvokeForGlobal();
@@ -62,6 +64,7 @@ void TaskDetailsUI::Awake() {
     Object& rules = ui::Column(columns, 12, {.size = {kRulesWidth, 0}});
     AddRules(rules, level);
     AddRestaurant(restaurant);
+    FriendsGoalUI::Make(columns, true).GetObject().SetScale(kBoardScale);
     Frame().FitHeightTo(columns);
     AddDifficultyBadge(Frame().panel, level.DifficultyLevel);
 

@@ -5,8 +5,11 @@
 #include "core/model/restaurants_config.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
+#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
+#include "core/services/quests_service.h"
 #include "core/services/remote_configuration.h"
 #include "core/settings/settings_panel.h"
 #include "core/tables/csv_loading_service.h"
@@ -31,6 +34,7 @@ constexpr float kEdge = 28;
 constexpr Vec2 kTabletButtonSize{210, 210};
 constexpr Vec2 kJobsButtonSize{500, 190};
 constexpr Vec2 kSmallCounter{220, 0};
+constexpr Vec2 kQuestsButtonSize{130, 130};
 
 /// Shows the lobby's one tablet, which outlives each opening.
 class TabletMenuOpener : public IPopupCreator {
@@ -87,11 +91,27 @@ void TopMenu::AddTopPanel(Object& panel) {
     pointers.coins = ui::CoinsIndicator(wallet).root;
     pointers.gems = ui::GemsIndicator(wallet).root;
     pointers.stars = ui::StarsIndicator(wallet, {.size = kSmallCounter}).root;
+    AddQuestsButton(panel);
 
     Object& corner = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopRight, .at = {-kEdge, -12}});
     pointers.level = ui::Counter(corner, "LevelsWon", "lobby/trophy", {.size = kSmallCounter}).root;
     ui::SquareButton(corner, "Settings", "ui/gear", ui::Tint::Blue, {.size = {104, 111}})
         .OnTap(this, SettingsPanel::Open);
+}
+
+void TopMenu::AddQuestsButton(Object& panel) {
+    auto& button = ui::SquareButton(panel, "Quests", "lobby/quest_scroll", ui::Tint::Gold,
+                                    {.anchor = anchor::kTopLeft, .at = {kEdge, -140}, .size = kQuestsButtonSize});
+    button.OnTap(this, [] { Global<QuestsPopupOpener>().OpenPopup(); });
+    questsMarker = ui::Badge(button.Face()).GetObject().Parent();
+    questsMarker->Add<PingPongScaler>();
+    questsButton = button.GetObject();
+}
+
+void TopMenu::CheckForQuestReward() {
+    const IQuestsService& quests = Global<IQuestsService>();
+    questsButton->SetActive(GPrefs::GetInt(Constant::FirstQuests) == 1);
+    questsMarker->SetActive(quests.IsAnyRewardWaiting());
 }
 
 void TopMenu::AddBottomBar(Object& bar) {
@@ -125,11 +145,14 @@ Label& TopMenu::StarCounter() const {
 void TopMenu::OnEnable() {
     Global<AppModel>().Stats.Stars.Subscribe(WhileEnabled(), [this] { ShowAffordableTasks(); });
     Global<CsvLoadingService>().restaurantCsvLoaded.Subscribe(WhileEnabled(), [this] { ShowNextLevel(); });
+    Global<IQuestsService>().OnQuestUpdated.Subscribe(WhileEnabled(), [this] { CheckForQuestReward(); });
     ShowNextLevel();
+    CheckForQuestReward();
 }
 
 void TopMenu::LobbyRestored() {
     ShowAffordableTasks();
+    CheckForQuestReward();
     ShowNextLevel();
 }
 

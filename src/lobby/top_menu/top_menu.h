@@ -23,8 +23,8 @@ struct TopUIPointer {
     Ref<Object> playButton;
 };
 
-/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "LevelsWon" and "Settings"; its bottom
-/// bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".
+/// The lobby's main page. Its top panel has "Lives", "Coins", "Gems", "Stars", "Quests", "LevelsWon" and "Settings";
+/// its bottom bar has "Tablet", "Shop", "TeamUpgrade" and "Jobs".
 class TopMenu : public Component, public ILobbyRestoredListener, public SceneSingleton<TopMenu> {
 public:
     /// Builds the page on its object, which may be hidden.
@@ -41,17 +41,24 @@ public:
     Label& StarCounter() const;
     /// Where flying rewards land.
     const TopUIPointer& Pointers() const { return pointers; }
+    /// Shows the quests button once a quest reward has first waited, with its marker while one waits.
+    void CheckForQuestReward();
+    /// Empty until the quests button is made.
+    Ref<Object> QuestsButton() const { return questsButton; }
 
 private:
     void OnEnable() override;
     void AddTopPanel(Object& panel);
     void AddBottomBar(Object& bar);
+    void AddQuestsButton(Object& panel);
     void ShowNextLevel();
     void ShowAffordableTasks();
 
     Ref<TabletMenu> tabletMenu;
     TopUIPointer pointers;
     Ref<Object> tasksBadge;
+    Ref<Object> questsButton;
+    Ref<Object> questsMarker;
 };
 
 }  // namespace vantorel

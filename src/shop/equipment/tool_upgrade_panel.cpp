@@ -70,7 +70,7 @@ void ToolUpgradePanel::Upgrade() {
     paid = true;
     if (catalogue.showsCrossPromotion) TryToShowXpromoV2();
     StorePurchase(offer);
-    Global<QuestsService>().ToolUpgraded();
+    Global<IQuestsService>().ToolUpgraded();
     purchased.Publish();
     CoinAnimation();
 }

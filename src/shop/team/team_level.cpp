@@ -47,7 +47,7 @@ bool IsUpgradeRecommended() {
 
 void StoreUpgrade() {
     DataUtils::SetTeamUpgradeLevel(CurrentOpenRestaurant(), Level() + 1);
-    Global<QuestsService>().TeamUpgraded();
+    Global<IQuestsService>().TeamUpgraded();
 }
 
 }  // namespace vantorel::team

@@ -7,6 +7,7 @@
 #include "level_rules/boosters/pregame_boost_choose_button.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "lobby/level_cover/task_details_ui.h"
+#include "lobby/lobby_controller.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/to_do_pannel_controller.h"
 #include "lobby/top_menu/top_menu.h"
@@ -107,6 +108,12 @@ Object& OpenTabletButton() {
 
 Object& TeamUpgradeButton() {
     return PartOf<TopMenu>("TeamUpgrade");
+}
+
+Object& QuestsButton() {
+    Object* button = First<LobbyController>().QuestsButtonPos();
+    if (!button) throw MissingTarget("Quests");
+    return *button;
 }
 
 Object& TodosListButton() {

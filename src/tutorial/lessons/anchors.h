@@ -41,6 +41,7 @@ Anchor Burger(int burgerIndex);
 // The lobby and the shop.
 Object& OpenTabletButton();
 Object& TeamUpgradeButton();
+Object& QuestsButton();
 Object& TodosListButton();
 Object& FirstTodoButton();
 Object& SecondaryGoalImage();

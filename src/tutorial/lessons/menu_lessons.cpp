@@ -21,6 +21,7 @@ constexpr std::string_view kLobbyJobsKey = "Tutorial_1";
 constexpr Vec2 kBesideTablet{-40, -230};
 constexpr Vec2 kUnderFirstTask{60, -270};
 constexpr Vec2 kBesideUpgrade{-410, -340};
+constexpr Vec2 kBesideQuests{-60, 110};
 
 /// What a lesson opens should not be followed by whatever was waiting.
 void DropQueuedPopups() {
@@ -86,6 +87,19 @@ TutorialSequence TeamUpgradesButtonLesson() {
             .dependentTutorials = {TutorialType::TeamUpgrades}};
 }
 
+/// Points at the quests button; however it ends, the quests popup opens.
+TutorialSequence QuestsButtonLesson() {
+    const auto openQuests = [](CloseType) {
+        DropQueuedPopups();
+        if (TopMenuShows()) LobbyController::instance()->ClickOnQuestButton();
+    };
+    return {.screens = {{.type = QuestButton,
+                         .tobrin = TobrinData{kBesideQuests, QuestsButtonKey},
+                         .activeAreas = {{anchors::QuestsButton, Orientation::Left}},
+                         .shadowTap = TapResult::Proper,
+                         .onClose = openQuests}}};
+}
+
 TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
     return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
@@ -114,6 +128,8 @@ std::optional<TutorialSequence> Menus(TutorialType type) {
             return TeamUpgradesButtonLesson();
         case TutorialType::TeamUpgrades:
             return TeamUpgradeLesson();
+        case TutorialType::Quests:
+            return QuestsButtonLesson();
         case TutorialType::TeamUpgradesOldUser:
             return TutorialSequence{.screens = {TeamTalk(OldUserTeamUpgrade1, OldUserWaiterUpgrades1Key),
                                                 TeamTalk(OldUserTeamUpgrade2, OldUserWaiterUpgrades2Key)}};

@@ -1,7 +1,10 @@
 #include "tutorial/queue/lobby_tutorial_screen.h"
 
 #include "core/popups/open_popup.h"
+#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/save/prolog_data_utils.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/waits.h"
 #include "tutorial/queue/sequence_player.h"
@@ -21,6 +24,10 @@ std::vector<TutorialType> DueLessons() {
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
     std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
+    // The quests wait for a visit after the new player's road from the first task to the next level, with nothing
+    // else to teach.
+    const bool questsDue = GPrefs::GetInt(Constant::FirstQuests) == 1 && !DataUtils::GetTutorialShown(Quests);
+    if (questsDue && due.empty() && wins > 1 && PrologDataUtils::IsPrologComplete()) due.push_back(Quests);
     return due;
 }
 
