@@ -17,6 +17,7 @@
 #include "lobby/rooms/room_loader.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/top_menu/top_menu.h"
+#include "monetization/deals/purchase_deal_popup.h"
 
 namespace vantorel {
 namespace {
@@ -54,10 +55,11 @@ void AddWorld(Object& root, ReferenceHolder& lobby) {
 
 void AddPopupQueues(LobbyController& screen) {
     const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
+    const PopupQueueItem purchaseDeal{Global<PurchaseDealPopupOpener>()};
     const PopupQueueItem rateUs{Global<RateUsPopupOpener>()};
-    screen.startupPopupsQueue = {{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, rateUs},
+    screen.startupPopupsQueue = {{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, purchaseDeal, rateUs},
                                  kPopupsAtOnce};
-    screen.restorePopupsQueue = {{restaurantCompleted, rateUs}, kPopupsAtOnce};
+    screen.restorePopupsQueue = {{restaurantCompleted, purchaseDeal, rateUs}, kPopupsAtOnce};
 }
 
 void AddScreen(Object& root, const LobbyLessons& lessons) {

@@ -4,6 +4,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/assets/asset_files.h"
+#include "monetization/deals/deal_texts.h"
 #include "monetization/deals/purchase_deals_service.h"
 #include "monetization/purchases/product_ids.h"
 #include "support/model_test.h"
@@ -142,6 +143,30 @@ TEST_F(DealTables, TheShippedDealsCoverEveryPriceAndEveryPackIsSoldAtAPrice) {
     EXPECT_EQ(from, std::numeric_limits<float>::max());
     const auto words = Split(ReadAsset("config/store_catalogue.txt"), " \n");
     for (const std::string& sku : model.GetPacksSKUs()) EXPECT_EQ(std::ranges::count(words, sku), 1) << sku;
+}
+
+class DealTextsTest : public ModelTest {};
+
+TEST_F(DealTextsTest, TimesAndPricesAreWrittenAsTheStoreAndTheClockWriteThem) {
+    EXPECT_EQ(DealTexts::Countdown(25 * 3600 + 61), "25:01:01");
+    EXPECT_EQ(DealTexts::Countdown(-5), "00:00:00");
+    const std::pair<int, const char*> kLives[] = {{45, "45 min"}, {90, "1.5 hr"}, {120, "2 hr"}, {100, "1.67 hr"}};
+    for (const auto& [minutes, text] : kLives) EXPECT_EQ(DealTexts::Lives(minutes), text);
+    const struct {
+        const char* price;
+        double value;
+        int discount;
+        const char* old;
+    } kPrices[] = {{"$4.99", 4.99, 40, "$8.32"},
+                   {"$1,299.00", 1299, 50, "$2,598.00"},
+                   {"1.299,00 €", 1299, 50, "2.598,00 €"},
+                   {"4,99 €", 4.99, 40, "8,32 €"},
+                   {"¥150", 150, 40, "¥250.00"},
+                   {"$4.99", 4.99, 100, ""},
+                   {"free", 0, 40, ""}};
+    for (const auto& [price, value, discount, old] : kPrices) {
+        EXPECT_EQ(DealTexts::OldPrice(price, value, discount), old) << price;
+    }
 }
 
 TEST(Currencies, CodesAreFoundInLowerCaseAndNeverTwice) {
