@@ -1,6 +1,9 @@
+#include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "monetization/deals/purchase_deal_popup.h"
 #include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchases/in_app_manager.h"
+#include "monetization/purchases/product_ids.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -76,6 +79,16 @@ TEST_F(DealJourney, APackThatRunsOutWhileItIsBoughtIsStillSoldAndCredited) {
     EXPECT_EQ(Deal().currentPackState, PackState::Purchased);
     Tap("DealShowcasePopup/Collect");
     Play("gone PurchaseDealPopup");
+}
+
+TEST_F(DealJourney, EveryDealIsRegisteredOnceAndPricedByTheStore) {
+    Arrive(kTimedCoins);
+    const std::vector<std::string> ids = AllProductIds();
+    for (const std::string& sku : Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPacksSKUs()) {
+        EXPECT_EQ(std::ranges::count(ids, sku), 1) << sku;
+        const platform::StoreProduct* product = Global<InAppManager>().GetProduct(sku);
+        EXPECT_TRUE(product && product->availableToPurchase) << sku;
+    }
 }
 
 }  // namespace
