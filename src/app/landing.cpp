@@ -25,6 +25,7 @@
 #include "level/engine/level_events.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/deals/purchase_deals_service.h"
+#include "monetization/deals/weekend_deals_service.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"
 #include "platform/device.h"
@@ -145,6 +146,7 @@ Task<> Landing::InitServices() {
     InitPurchaseDeals();
     times.EndStep("loading_purchase_builds_inited");
     times.EndStep("loading_dailyReward_inited");
+    Global<WeekendDealsService>().Init(Global<DateTimeProvider>());
     times.EndStep("loading_WeekendDeals_inited");
     Global<CharactersManager>().Initialize();
     times.EndStep("loading_characters_service_inited");
