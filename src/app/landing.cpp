@@ -5,6 +5,7 @@
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/popups/popup_opener.h"
+#include "core/save/date_time_provider.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/scenes/loading_screen_view.h"
 #include "core/scenes/scene_management.h"
@@ -23,7 +24,10 @@
 #include "events/daily/daily_reward_service.h"
 #include "events/quests/quests_setup.h"
 #include "level/characters/characters_manager.h"
+#include "level/engine/level_events.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/deals/weekend_deals_service.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"
 #include "platform/device.h"
@@ -109,6 +113,14 @@ Task<> Landing::InitAnalytics() {
     times.SkipStep();
 }
 
+void Landing::InitPurchaseDeals() {
+    auto& deals = Global<PurchaseDealsService>();
+    deals.Init(Global<DateTimeProvider>(), std::make_unique<CurrencyLoader>());
+    GetEvent<LevelCompletedEvent>().Subscribe(&deals, [&deals](const LevelCompletedEventArgs& args) {
+        deals.LevelCompleted(args.Status == LevelCompletionStatus::Win);
+    });
+}
+
 // The report's readers expect every key, also those of services that have nothing to do here.
 Task<> Landing::InitServices() {
     auto& tables = Global<CsvLoadingService>();
@@ -134,9 +146,11 @@ Task<> Landing::InitServices() {
     Global<TutorialScreenManager>().Init();
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
+    InitPurchaseDeals();
     times.EndStep("loading_purchase_builds_inited");
     static_cast<DailyRewardService&>(Global<IDailyRewardService>()).Init();
     times.EndStep("loading_dailyReward_inited");
+    Global<WeekendDealsService>().Init(Global<DateTimeProvider>());
     times.EndStep("loading_WeekendDeals_inited");
     Global<CharactersManager>().Initialize();
     times.EndStep("loading_characters_service_inited");

@@ -22,6 +22,7 @@ private:
     void LoadSaveData();
     Task<> InitAnalytics();
     Task<> InitServices();
+    void InitPurchaseDeals();
     Task<> WaitForInterstitial();
     Task<> OpenMainMenu();
     void ShowGameUpdateCanvas();

@@ -4,11 +4,13 @@
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/room/gift_spawner.h"
 #include "lobby/reference_holder.h"
+#include "monetization/deals/purchase_deal_popup.h"
 
 namespace vantorel {
 
 LobbyEventParts LobbyEvents() {
-    return {.openers = {Global<DailyBonusPopupOpener>()}, .addParts = [](Object& root, ReferenceHolder& lobby) {
+    return {.openers = {Global<DailyBonusPopupOpener>(), Global<PurchaseDealPopupOpener>()},
+            .addParts = [](Object& root, ReferenceHolder& lobby) {
                 root.AddChild("GiftsController").Add<GiftsController>();
                 lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
             }};

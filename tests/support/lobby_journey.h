@@ -20,6 +20,11 @@ protected:
         Set(Constant::ConstantHearts, "5");
         Set("NoAdsShown", "1");
         QuietLiveEvents();
+        // The welcome deal was missed, and the next one waits until 2100.
+        Set("PurhaseDeals",
+            R"({"state":2,"packId":"welcomepack","currentPackTimeoutTime":{"value":0},)"
+            R"("ignoreCompletedLevelsTill":{"value":157469184000000000},"currentPackState":2,"maxCost":0,)"
+            R"("levelCompletedAfterPackExpired":0})");
     }
 
     void SetTasksDone(std::string_view room, int count) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/model/purchase_deals_model.h"
 #include "core/model/restaurants_config.h"
 
 namespace vantorel {
@@ -93,6 +94,8 @@ GeneralCSV GeneralCSV::Parse(std::string_view text) {
                     [&](auto& body) { file.RestaurantContinueCosts.SetData(MyCSVReader::Read(body)); });
     file.ReadRegion("GeneralData", [&](auto& body) { file.GeneralData = SimpleCsvDictionary::Read(body); });
     file.ReadRegion("Restaurants", [&](auto& body) { file.Restaurants = ReadRestaurants(body); });
+    // A broken chain of deals is refused with the file, and never met by the deal service.
+    file.Table<PurchaseDealsModel>();
     return file;
 }
 

@@ -25,6 +25,7 @@
 #include "lobby/top_menu/lobby_top_menu_controller.h"
 #include "lobby/top_menu/picture_button.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/deals/purchase_deal_popup.h"
 #include "monetization/no_ads/no_ads_offer.h"
 
 namespace vantorel {
@@ -136,6 +137,7 @@ void TopMenu::AddBottomBar(Object& bar) {
     });
     pointers.playButton = jobs.GetObject();
     AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
+    AddPurchaseDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -390}});
 }
 
 Label& TopMenu::StarCounter() const {

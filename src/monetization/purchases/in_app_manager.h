@@ -31,6 +31,8 @@ public:
     const StoreProduct* GetProduct(std::string_view productId) const;
     /// Whether buying it would only collect a purchase that is already paid.
     bool IsPaidFor(std::string_view productId) const { return ungranted.contains(productId); }
+    /// Between BuyProductID and the store's answer for that product.
+    bool IsPurchasing(std::string_view productId) const { return purchases.contains(std::string(productId)); }
 
     /// The waiting screen covers the game until the store has answered.
     void BuyProductID(const std::string& productId, InAppPurchaseCallback callback);

@@ -1,6 +1,7 @@
 #include "monetization/purchases/product_ids.h"
 
 #include "core/model/app_model.h"
+#include "core/model/purchase_deals_model.h"
 #include "core/save/constant.h"
 #include "core/services/seasons_service.h"
 #include "engine/runtime/global.h"
@@ -20,7 +21,8 @@ std::vector<std::string> AllProductIds() {
         (ids.insert(ids.end(), std::begin(lists), std::end(lists)), ...);
     };
     append(DiscountedInappOfferSKU, BestOfferInAppSku, GoalFailedInApp, NewInappOfferSKU, NewCoinsTreasureSKU,
-           LivesPackSku, WeekendDealSku, Global<ISeasonsService>().GetPacksSKUs());
+           LivesPackSku, WeekendDealSku, Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPacksSKUs(),
+           Global<ISeasonsService>().GetPacksSKUs());
     return ids;
 }
 
