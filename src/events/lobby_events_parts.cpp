@@ -3,12 +3,14 @@
 #include "events/daily/daily_rewards_popup.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/room/gift_spawner.h"
+#include "lobby/offers/piggy_bank.h"
 #include "lobby/reference_holder.h"
 
 namespace vantorel {
 
 LobbyEventParts LobbyEvents() {
-    return {.openers = {Global<DailyBonusPopupOpener>()}, .addParts = [](Object& root, ReferenceHolder& lobby) {
+    return {.openers = {Global<DailyBonusPopupOpener>(), Global<PiggyBankPopupOpener>()},
+            .addParts = [](Object& root, ReferenceHolder& lobby) {
                 root.AddChild("GiftsController").Add<GiftsController>();
                 lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
             }};

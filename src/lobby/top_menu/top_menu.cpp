@@ -15,6 +15,7 @@
 #include "engine/scene/search.h"
 #include "engine/ui/layout.h"
 #include "level_rules/screens/difficulty_look.h"
+#include "lobby/offers/piggy_bank.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/open_tasks.h"
 #include "lobby/top_menu/active_specific_button.h"
@@ -116,6 +117,7 @@ void TopMenu::AddBottomBar(Object& bar) {
     });
     pointers.playButton = jobs.GetObject();
     AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
+    AddPiggyBankButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -390}});
 }
 
 Label& TopMenu::StarCounter() const {

@@ -32,6 +32,9 @@ public:
     /// Whether buying it would only collect a purchase that is already paid.
     bool IsPaidFor(std::string_view productId) const { return ungranted.contains(productId); }
 
+    /// A purchase of it has begun and the store has not answered yet.
+    bool IsPurchasing(std::string_view productId) const { return purchases.contains(std::string(productId)); }
+
     /// The waiting screen covers the game until the store has answered.
     void BuyProductID(const std::string& productId, InAppPurchaseCallback callback);
 
