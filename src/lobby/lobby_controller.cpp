@@ -16,6 +16,7 @@
 #include "engine/tasks/waits.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_records.h"
+#include "lobby/offers/winning_pot.h"
 #include "lobby/reference_holder.h"
 #include "lobby/top_menu/top_menu.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
@@ -121,6 +122,15 @@ void LobbyController::ShowJobsMenu() {
 
 void LobbyController::HideTopMenu(bool hide) {
     topmenu->GetObject().SetActive(!hide);
+}
+
+void LobbyController::ClickOnWiningPot() {
+    Global<WinningPotPopupOpener>().OpenPopup();
+}
+
+Vec2 LobbyController::WinninPotButtonPos() const {
+    const Ref<Object> pot = topmenu ? topmenu->WinningPotButton() : Ref<Object>();
+    return pot ? pot->WorldPosition() : Vec2{};
 }
 
 TopUIPointer LobbyController::topUIPointer() const {

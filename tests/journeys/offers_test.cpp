@@ -1,17 +1,23 @@
 #include "core/save/data_utils.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
+#include "engine/ui/button.h"
 #include "monetization/offers/piggy_bank_state.h"
+#include "monetization/offers/winning_pot_state.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
 namespace {
 
 constexpr int kPiggyBankLevel = 17;
+constexpr int kPotLevel = 12;
 
 class Offers : public MoneyJourney {
 protected:
     void Watch(std::string_view button) { Tap({button, "Advert/Close"}); }
+    static bool Interactable(std::string_view name) {
+        return driver::FindShown(name).at(0)->Require<Button>().IsInteractable();
+    }
 };
 
 TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
@@ -75,6 +81,62 @@ TEST_F(Offers, AnExpiredPiggyBankIsEmptiedWhenItOpensButNotWhileItsPurchaseIsUnd
     Play("gone PiggyBank 5");
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
     EXPECT_FALSE(GPrefs::HasKey(piggy_bank::StepKey(5)));
+}
+
+TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRunsInTheLobby) {
+    Arrive(kPotLevel);
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kTutorialKey), 1);
+    const std::string start = TextOf("WinningPotButton/Timer");
+    Play("wait 2");
+    EXPECT_NE(TextOf("WinningPotButton/Timer"), start);
+    Tap("WinningPotButton/Open");
+    ExpectTextsFit();
+
+    const int coins = Wallet().TotalCoin();
+    Tap({"Pot1/Claim", "Pot1/Collect"});
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 100);
+    Play("until DoublePrize/Watch 5");
+    Tap({"DoublePrize/Watch", "Advert/Close"});
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 200) << "doubled as the video ends";
+    Tap("DoublePrize/Collect");
+    Play("gone DoublePrize 5; wait 1");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 200);
+
+    const int gems = Gems();
+    Tap({"Pot2/Watch", "Advert/Close"});
+    EXPECT_EQ(Gems(), gems + 3);
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 2);
+    // Closed before the claim, the pot stays paid and the cycle moved on.
+    Tap("WiningPot/Close");
+    Tap("WinningPotButton/Open");
+    EXPECT_TRUE(IsShown("Pot2/Done"));
+    EXPECT_TRUE(Interactable("Pot3/Watch"));
+
+    GPrefs::SetInt(winning_pot::kIndexKey, 4);
+    Tap("WiningPot/Close");
+    Tap("WinningPotButton/Open");
+    const int before = Wallet().TotalCoin();
+    TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::Confirm);
+    Play("wait 1");
+    EXPECT_GE(Wallet().TotalCoin(), before + 1000);
+    EXPECT_FALSE(GPrefs::HasKey(winning_pot::kResetKey));
+    Tap("Pot5/Collect");
+    Play("wait 4");
+    EXPECT_EQ(TextOf("WiningPot/Timer"), "Completed");
+    Tap("WiningPot/Close");
+    EXPECT_FALSE(IsShown("WinningPotButton/Open"));
+}
+
+TEST_F(Offers, ANewCyclesStartsAtTheFirstPotWhenTheDayRunsOut) {
+    Arrive(kPotLevel);
+    Tap("WinningPotButton/Open");
+    Tap({"Pot1/Claim", "Pot1/Collect"});
+    Play("until DoublePrize/NoThanks 5; tap DoublePrize/NoThanks; wait 3");
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 1);
+    Play("clock 86400; wait 2");
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 0);
+    EXPECT_TRUE(Interactable("Pot1/Claim"));
+    EXPECT_FALSE(Interactable("Pot2/Watch"));
 }
 
 }  // namespace

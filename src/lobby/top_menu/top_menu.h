@@ -41,6 +41,8 @@ public:
     Label& StarCounter() const;
     /// Where flying rewards land.
     const TopUIPointer& Pointers() const { return pointers; }
+    /// The holder of the winning pot's button, which stays in place while the button hides.
+    const Ref<Object>& WinningPotButton() const { return winningPot; }
 
 private:
     void OnEnable() override;
@@ -52,6 +54,7 @@ private:
     Ref<TabletMenu> tabletMenu;
     TopUIPointer pointers;
     Ref<Object> tasksBadge;
+    Ref<Object> winningPot;
 };
 
 }  // namespace vantorel
