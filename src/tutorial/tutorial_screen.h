@@ -23,7 +23,8 @@ NAMED_ENUM(TutorialScreenType, FirstLevelBread, FirstLevelMeat, FirstLevelCookin
            BurnFirstTime, ThreeLossStreak, TimerDuration, CustomersDuration, LikesGoal1, LikesGoal2, DishesGoal,
            CoinsGoal, CombosGoal, BurnProoferBoost, InstantCookBoost, PriceDoublerBoost, EasyComboBoost, ServeAllBoost,
            RefillAllBoost, TeamUpgradeButton, UpgradeWaiter, AdditionalWaiterUpgradeInfo, OldUserTeamUpgrade1,
-           OldUserTeamUpgrade2, DontBurnSecondaryGoal, DontLoseOrderSecondaryGoal, DontThrowAnythingSecondaryGoal);
+           OldUserTeamUpgrade2, DontBurnSecondaryGoal, DontLoseOrderSecondaryGoal, DontThrowAnythingSecondaryGoal,
+           WinningPot);
 
 /// An abort also ends the screen's lesson.
 enum class CloseType { Proper, Abort };

@@ -109,6 +109,12 @@ Object& TeamUpgradeButton() {
     return PartOf<TopMenu>("TeamUpgrade");
 }
 
+Object& WinningPotButton() {
+    Object* button = PartOf<TopMenu>("WinningPotButton").Find("Open");
+    if (!button || !button->IsActiveInHierarchy()) throw MissingTarget("the winning pot's button");
+    return *button;
+}
+
 Object& TodosListButton() {
     return PartOf<TabletMenu>("ToDosTab");
 }

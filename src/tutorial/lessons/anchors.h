@@ -41,6 +41,8 @@ Anchor Burger(int burgerIndex);
 // The lobby and the shop.
 Object& OpenTabletButton();
 Object& TeamUpgradeButton();
+/// The winning pot's button, while it shows.
+Object& WinningPotButton();
 Object& TodosListButton();
 Object& FirstTodoButton();
 Object& SecondaryGoalImage();

@@ -21,6 +21,8 @@ constexpr std::string_view kLobbyJobsKey = "Tutorial_1";
 constexpr Vec2 kBesideTablet{-40, -230};
 constexpr Vec2 kUnderFirstTask{60, -270};
 constexpr Vec2 kBesideUpgrade{-410, -340};
+constexpr Vec2 kBesidePot{-250, 60};
+constexpr std::string_view kWinningPotKey = "collect_coin_tutorial";
 
 /// What a lesson opens should not be followed by whatever was waiting.
 void DropQueuedPopups() {
@@ -86,6 +88,19 @@ TutorialSequence TeamUpgradesButtonLesson() {
             .dependentTutorials = {TutorialType::TeamUpgrades}};
 }
 
+/// However it ends, the pot opens.
+TutorialSequence WinningPotLesson() {
+    return {.screens = {{.type = WinningPot,
+                         .tobrin = TobrinData{kBesidePot, kWinningPotKey},
+                         .activeAreas = {{anchors::WinningPotButton, Orientation::Right, true}},
+                         .shadowTap = TapResult::Proper,
+                         .onClose = [](CloseType) {
+                             if (const Ref<LobbyController> lobby = LobbyController::instance()) {
+                                 lobby->ClickOnWiningPot();
+                             }
+                         }}}};
+}
+
 TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
     return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
@@ -114,6 +129,8 @@ std::optional<TutorialSequence> Menus(TutorialType type) {
             return TeamUpgradesButtonLesson();
         case TutorialType::TeamUpgrades:
             return TeamUpgradeLesson();
+        case TutorialType::WinningPot:
+            return WinningPotLesson();
         case TutorialType::TeamUpgradesOldUser:
             return TutorialSequence{.screens = {TeamTalk(OldUserTeamUpgrade1, OldUserWaiterUpgrades1Key),
                                                 TeamTalk(OldUserTeamUpgrade2, OldUserWaiterUpgrades2Key)}};

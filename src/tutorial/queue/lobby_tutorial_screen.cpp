@@ -12,6 +12,7 @@ namespace {
 
 /// The levels won when the lobby's team button first shows.
 constexpr int kWinsForTeam = 9;
+constexpr int kWinsForPot = 10;
 
 std::vector<TutorialType> DueLessons() {
     using enum TutorialType;
@@ -20,6 +21,7 @@ std::vector<TutorialType> DueLessons() {
     if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
+    if (wins == kWinsForPot) due.push_back(WinningPot);
     std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
     return due;
 }
