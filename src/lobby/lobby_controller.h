@@ -47,6 +47,9 @@ public:
     /// Where flying rewards land; all empty before the top menu is built.
     TopUIPointer topUIPointer() const;
 
+    /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
+    int InfiniteLives_HourDiff = 1;
+
     /// Keeps every press from the lobby while it is switched on.
     Ref<Object> imgBlocker;
     Ref<TopMenu> topmenu;

@@ -1,9 +1,15 @@
+#include "core/model/app_model.h"
+#include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
+#include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/offers/infinite_lives_box.h"
 #include "monetization/offers/piggy_bank_state.h"
 #include "monetization/offers/winning_pot_state.h"
+#include "platform/files.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -137,6 +143,48 @@ TEST_F(Offers, ANewCyclesStartsAtTheFirstPotWhenTheDayRunsOut) {
     EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 0);
     EXPECT_TRUE(Interactable("Pot1/Claim"));
     EXPECT_FALSE(Interactable("Pot2/Watch"));
+}
+
+TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndClosesOnTheNext) {
+    Arrive(kPotLevel);
+    Global<AppModel>().GeneralCsv.GeneralData.Data["InfiniteLifeMinutes_Hour9"] = "90";
+    const struct {
+        int hourDiff;
+        double minutes;
+        const char* picture;
+    } cases[] = {{1, 60, "duration_1Hour"}, {2, 120, "duration_2Hours"}, {9, 90, nullptr}};
+    for (const auto& [hourDiff, minutes, picture] : cases) {
+        SCOPED_TRACE(hourDiff);
+        LobbyController::instance()->InfiniteLives_HourDiff = hourDiff;
+        OpenPopup<InfiniteLivesForUsersPopup>(PopupOpenMode::Replace);
+        Play("until TapToContinue; wait 0.5");
+        ExpectTextsFit();
+        const TimeSpan before = Wallet().UnlimitedLivesLeft();
+        Play("tap TapToContinue; wait 1");
+        EXPECT_LE(Wallet().UnlimitedLivesLeft(), before) << "not before the box is open";
+        for (const char* name : {"duration_15Mins", "duration_1Hour", "duration_2Hours", "duration_6Hours"}) {
+            EXPECT_EQ(IsShown(name), picture && std::string_view(name) == picture) << name;
+        }
+        Play("wait 1.5");
+        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1);
+        Play("wait 1; tap TapToContinue; gone InfiniteLivesForUsersPopup 3");
+        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "once a box";
+    }
+}
+
+TEST_F(Offers, TheMenusUnlimitedLivesButtonShowsHowLongTheyLast) {
+    const struct {
+        const char* remote;
+        const char* sprite;
+    } cases[] = {{"30m", "bank/lives_30"}, {"1h", "bank/lives_60"}, {"2h", "ui/heart_infinite"}};
+    for (const auto& [remote, sprite] : cases) {
+        SCOPED_TRACE(remote);
+        platform::DiskFiles(folder.Path())
+            .Write("remote_config.json", fmt::format(R"({{"KTV508_play": "{}"}})", remote));
+        Restart();
+        Play("until PlayWithLives");
+        EXPECT_EQ(driver::FindShown("PlayWithLives/LivesTime").at(0)->Require<Image>().GetSprite(), Sprite(sprite));
+    }
 }
 
 }  // namespace
