@@ -27,8 +27,13 @@ protected:
 };
 
 TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
-    Set(Constant::PiggyBank, "800");
-    Arrive(kPiggyBankLevel);
+    Set(Constant::PiggyBank, "600");
+    Open(kPiggyBankLevel);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until GoalFailedUI/Close 5; tap GoalFailedUI/Close");
+    AwaitLobby();
+    Play("journey 0; until PiggyBankButton/Open");
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 800) << "a lost level drops its coins in";
     EXPECT_TRUE(IsShown("PiggyBankButton/Collect"));
     Tap("PiggyBankButton/Open");
     ExpectTextsFit();
