@@ -4,7 +4,7 @@
 
 namespace vantorel {
 
-/// The gifts, the room's gift box and the daily rewards, as the lobby takes them.
+/// The gifts, the room's gift box, the daily rewards and the piggy bank's opener, as the lobby takes them.
 LobbyEventParts LobbyEvents();
 
 }  // namespace vantorel

@@ -17,6 +17,7 @@
 #include "engine/tasks/waits.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_records.h"
+#include "lobby/offers/winning_pot.h"
 #include "lobby/reference_holder.h"
 #include "lobby/top_menu/top_menu.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
@@ -131,6 +132,15 @@ Object* LobbyController::QuestsButtonPos() const {
 
 void LobbyController::HideTopMenu(bool hide) {
     topmenu->GetObject().SetActive(!hide);
+}
+
+void LobbyController::ClickOnWiningPot() {
+    Global<WinningPotPopupOpener>().OpenPopup();
+}
+
+Vec2 LobbyController::WinninPotButtonPos() const {
+    const Ref<Object> pot = topmenu ? topmenu->WinningPotButton() : Ref<Object>();
+    return pot ? pot->WorldPosition() : Vec2{};
 }
 
 TopUIPointer LobbyController::topUIPointer() const {

@@ -43,8 +43,16 @@ public:
     /// What the shop opens on.
     ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
 
+    /// Opens the winning pot, as its button does.
+    void ClickOnWiningPot();
+    /// The centre of the winning pot's button, in the world.
+    Vec2 WinninPotButtonPos() const;
+
     /// Where flying rewards land; all empty before the top menu is built.
     TopUIPointer topUIPointer() const;
+
+    /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
+    int InfiniteLives_HourDiff = 1;
 
     /// Keeps every press from the lobby while it is switched on.
     Ref<Object> imgBlocker;

@@ -307,6 +307,28 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
     }
 }
 
+TEST_F(Lessons, TheWinningPotsLessonComesAtTenWinsAndOpensThePotHoweverItEnds) {
+    for (const bool onTheHole : {true, false}) {
+        Open(11, {Type::WinningPot});
+        Level().GoToLobby();
+        Play("until WinningPot 10");
+        ExpectTidy();
+        if (onTheHole) {
+            Play("tap Hole");
+        } else {
+            Play("wait 1.1");
+            TapShadow();
+        }
+        Play("until WiningPot/Close 5");
+        EXPECT_TRUE(GetTutorialShown(Type::WinningPot));
+        Play("tap WiningPot/Close; wait 1");
+    }
+    Open(12, {Type::WinningPot});
+    Level().GoToLobby();
+    Play("until TopMenu/Jobs; wait 3");
+    EXPECT_NE(Showing(), "WinningPot") << "only at exactly ten wins";
+}
+
 using LongLessons = Lessons;
 
 TEST_F(LongLessons, AJourneyFromAnEmptyFolderMeetsEveryScreenOnItsWayThroughAllLevels) {

@@ -11,6 +11,7 @@
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/gate_screens.h"
+#include "core/screens/infinite_lives_time_sprite.h"
 #include "core/screens/links.h"
 #include "core/screens/menu_street.h"
 #include "core/services/account/external_auth_controller.h"
@@ -134,7 +135,11 @@ void MainMenu::AddButtons() {
                            {.anchor = anchor::kBottom, .at = {520, 28}, .size = {460, 136}});
     playWithLivesButton->OnTap(this, &MainMenu::PlayButtonClickedWithInfiniteLives);
     playWithLivesButton->Caption().SetStyle(ui::Sized(ui::kCaption, 36));
-    ui::Icon(playWithLivesButton->Face(), "ui/heart_infinite", {.anchor = anchor::kTopRight, .at = {36, 44}});
+    Image& livesTime = ui::Icon(playWithLivesButton->Face(), "ui/heart_infinite",
+                                {.anchor = anchor::kTopRight, .at = {36, 44}, .size = {110, 110}});
+    livesTime.GetObject().SetName("LivesTime");
+    livesTime.GetObject().Add<InfiniteLivesTimeSprite>(
+        livesTime, std::array<Sprite, 3>{"bank/lives_15", "bank/lives_30", "bank/lives_60"});
     playWithLivesButton->GetObject().SetActive(false);
 
     const ShimmerWave glints{{play.Face().Add<ShimmerVFX>(), playWithLivesButton->Face().Add<ShimmerVFX>()}};

@@ -18,6 +18,8 @@
 #include "engine/scene/search.h"
 #include "engine/ui/layout.h"
 #include "level_rules/screens/difficulty_look.h"
+#include "lobby/offers/piggy_bank.h"
+#include "lobby/offers/winning_pot.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/open_tasks.h"
 #include "lobby/top_menu/active_specific_button.h"
@@ -138,6 +140,8 @@ void TopMenu::AddBottomBar(Object& bar) {
     pointers.playButton = jobs.GetObject();
     AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
     AddPurchaseDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -390}});
+    AddPiggyBankButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -390}});
+    winningPot = AddWinningPotButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -160}});
 }
 
 Label& TopMenu::StarCounter() const {

@@ -45,6 +45,8 @@ public:
     void CheckForQuestReward();
     /// Empty until the quests button is made.
     Ref<Object> QuestsButton() const { return questsButton; }
+    /// The holder of the winning pot's button, which stays in place while the button hides.
+    const Ref<Object>& WinningPotButton() const { return winningPot; }
 
 private:
     void OnEnable() override;
@@ -59,6 +61,7 @@ private:
     Ref<Object> tasksBadge;
     Ref<Object> questsButton;
     Ref<Object> questsMarker;
+    Ref<Object> winningPot;
 };
 
 }  // namespace vantorel

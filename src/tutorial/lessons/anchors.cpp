@@ -116,6 +116,12 @@ Object& QuestsButton() {
     return *button;
 }
 
+Object& WinningPotButton() {
+    Object* button = PartOf<TopMenu>("WinningPotButton").Find("Open");
+    if (!button || !button->IsActiveInHierarchy()) throw MissingTarget("the winning pot's button");
+    return *button;
+}
+
 Object& TodosListButton() {
     return PartOf<TabletMenu>("ToDosTab");
 }

@@ -42,6 +42,8 @@ Anchor Burger(int burgerIndex);
 Object& OpenTabletButton();
 Object& TeamUpgradeButton();
 Object& QuestsButton();
+/// The winning pot's button, while it shows.
+Object& WinningPotButton();
 Object& TodosListButton();
 Object& FirstTodoButton();
 Object& SecondaryGoalImage();

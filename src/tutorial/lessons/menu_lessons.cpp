@@ -22,6 +22,8 @@ constexpr Vec2 kBesideTablet{-40, -230};
 constexpr Vec2 kUnderFirstTask{60, -270};
 constexpr Vec2 kBesideUpgrade{-410, -340};
 constexpr Vec2 kBesideQuests{-60, 110};
+constexpr Vec2 kBesidePot{-250, 60};
+constexpr std::string_view kWinningPotKey = "collect_coin_tutorial";
 
 /// What a lesson opens should not be followed by whatever was waiting.
 void DropQueuedPopups() {
@@ -100,6 +102,19 @@ TutorialSequence QuestsButtonLesson() {
                          .onClose = openQuests}}};
 }
 
+/// However it ends, the pot opens.
+TutorialSequence WinningPotLesson() {
+    return {.screens = {{.type = WinningPot,
+                         .tobrin = TobrinData{kBesidePot, kWinningPotKey},
+                         .activeAreas = {{anchors::WinningPotButton, Orientation::Right, true}},
+                         .shadowTap = TapResult::Proper,
+                         .onClose = [](CloseType) {
+                             if (const Ref<LobbyController> lobby = LobbyController::instance()) {
+                                 lobby->ClickOnWiningPot();
+                             }
+                         }}}};
+}
+
 TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
     return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
@@ -130,6 +145,8 @@ std::optional<TutorialSequence> Menus(TutorialType type) {
             return TeamUpgradeLesson();
         case TutorialType::Quests:
             return QuestsButtonLesson();
+        case TutorialType::WinningPot:
+            return WinningPotLesson();
         case TutorialType::TeamUpgradesOldUser:
             return TutorialSequence{.screens = {TeamTalk(OldUserTeamUpgrade1, OldUserWaiterUpgrades1Key),
                                                 TeamTalk(OldUserTeamUpgrade2, OldUserWaiterUpgrades2Key)}};

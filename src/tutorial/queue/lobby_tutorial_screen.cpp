@@ -15,6 +15,7 @@ namespace {
 
 /// The levels won when the lobby's team button first shows.
 constexpr int kWinsForTeam = 9;
+constexpr int kWinsForPot = 10;
 
 std::vector<TutorialType> DueLessons() {
     using enum TutorialType;
@@ -23,6 +24,7 @@ std::vector<TutorialType> DueLessons() {
     if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
+    if (wins == kWinsForPot) due.push_back(WinningPot);
     std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
     // The quests wait for a visit after the new player's road from the first task to the next level, with nothing
     // else to teach.

@@ -1,0 +1,331 @@
+#include "lobby/offers/piggy_bank.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "core/events/core_events.h"
+#include "core/motion/pops.h"
+#include "core/motion/prize_animation.h"
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "core/services/database_manager.h"
+#include "core/services/gifts.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/dialog.h"
+#include "core/ui/kit.h"
+#include "core/wallet/hearts.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
+#include "engine/tween/tweens.h"
+#include "lobby/lobby_controller.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/purchases/selling.h"
+
+namespace vantorel {
+namespace {
+
+using namespace piggy_bank;
+
+constexpr char kVideoPlacement[] = "treasurechestreward";
+constexpr int kLevelsBeforeButton = 15;
+constexpr int kFlyingCoins = 20;
+constexpr float kFlightSeconds = 3;
+constexpr float kBetweenPrizes = 0.1f;
+constexpr float kBarWidth = 1240;
+constexpr Vec2 kItemSize{230, 400};
+
+/// What each step gives, as it flies: a prize of PrizeAnimation and how many of it.
+struct StepLook {
+    const char* icon;
+    const char* prize;
+    int flying;
+};
+constexpr std::array<StepLook, kSteps> kStepLooks{{{"ui/star", "Stars", 1},
+                                                   {"ui/boost_ServeAll", "serve", 3},
+                                                   {"ui/heart_infinite", "", 0},
+                                                   {"ui/gem", "Gems", 5},
+                                                   {"ui/coin", "", 0}}};
+
+Ref<Object> CounterFor(std::string_view prize) {
+    const Ref<LobbyController> lobby = LobbyController::instance();
+    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {};
+    const TopUIPointer pointers = lobby->topUIPointer();
+    if (prize == "Gems") return pointers.gems;
+    if (prize == "Coins") return pointers.coins;
+    return pointers.stars;
+}
+
+/// One step's controls.
+struct PiggyItem {
+    Ref<Label> txtCount;
+    Ref<Object> completed;
+    Ref<ui::PushButton> btnWatchAd;
+    Ref<ui::PushButton> btnClaim;
+};
+
+class PiggyBank : public ui::Dialog {
+    void Awake() override {
+        config = Config::Current();
+        Object& body = MakeFrame({.title = "piggy_title", .size = {1500, 940}, .tint = ui::Tint::Purple});
+        Object& top = ui::Box(body, "Top", {.anchor = anchor::kTop, .at = {0, -10}, .size = {1400, 300}});
+        Object& pig = ui::Icon(top, "results/piggy", {.at = {-460, 30}, .size = {280, 238}}).GetObject();
+        TweenScale(pig, 1.04f, 1.2f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+        Object& coins =
+            ui::Panel(top, "Total", "ui/pill_dark", {.anchor = anchor::kBottom, .at = {-460, 0}, .size = {300, 70}});
+        ui::Icon(coins, "ui/coin", {.anchor = anchor::kLeft, .at = {-10, 0}, .size = {80, 80}});
+        totalPiggybankCoin = ui::Value(coins, "Amount", ui::Sized(ui::kCaption, 40), {.at = {20, 0}, .size = {200, 0}});
+
+        inProgress = ui::Box(top, "Filling", {.at = {200, 0}, .size = {900, 300}});
+        ui::Text(*inProgress, "piggy_filling", ui::kBody, {.size = {880, 240}}).SetKey("piggy_filling", config.buyable);
+
+        inComplete = ui::Box(top, "Ready", {.at = {200, 0}, .size = {900, 300}});
+        ui::Text(*inComplete, "piggy_ready", ui::kBody, {.anchor = anchor::kTop, .size = {880, 90}});
+        auto& buy = ui::TextButton(*inComplete, "Buy", "", ui::Tint::Green, {.at = {0, -10}, .size = {420, 120}});
+        buy.OnTap(this, &PiggyBank::BuyPiggyBankCoin);
+        inappPrice = buy.Caption();
+        Object& timer = ui::Row(*inComplete, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 6}});
+        ui::Icon(timer, "ui/clock", {.size = {60, 60}});
+        timerText = ui::Value(timer, "Timer", ui::Sized(ui::kCaption, 40), {.size = {240, 0}});
+
+        Object& steps = ui::Box(body, "Steps", {.anchor = anchor::kBottom, .at = {0, 20}, .size = {1400, 440}});
+        progressBar = ui::ProgressBar(steps, "Bar", ui::Tint::Gold, {.size = {kBarWidth, 48}});
+        totalAmmountInfo =
+            ui::Value(progressBar->GetObject(), "Info", ui::Sized(ui::kSmallCaption, 30), {.size = {400, 0}});
+        for (int step = 1; step <= kSteps; ++step) AddItem(steps, step);
+    }
+
+    void AddItem(Object& steps, int step) {
+        const float x = -kBarWidth / 2 + kBarWidth * BarFill(config.Threshold(step), config);
+        Object& item = ui::Box(steps, fmt::format("Step{}", step),
+                               {.at = {std::min(x, kBarWidth / 2 - 90), 0}, .size = kItemSize});
+        const StepLook& look = kStepLooks[static_cast<std::size_t>(step - 1)];
+        Object& icon = ui::Icon(item, look.icon, {.anchor = anchor::kTop, .size = {120, 120}}).GetObject();
+        if (step == 2) serveAll = icon;
+        PiggyItem& parts = piggyItems.emplace_back();
+        parts.txtCount = ui::Value(item, "Count", ui::Sized(ui::kSmallCaption, 32), {.at = {0, 56}, .size = {220, 0}});
+        parts.txtCount->SetText(std::to_string(config.Threshold(step)));
+        parts.completed = ui::Icon(item, "ui/check_round", {.at = {0, 56}, .size = {64, 64}}).GetObject();
+        parts.completed->SetName("Check");
+        if (step > kRewardSteps) return;
+        const ui::Place below{.anchor = anchor::kBottom, .at = {0, 10}, .size = {220, 96}};
+        parts.btnWatchAd = ui::IconTextButton(item, "Watch", "ui/video", "piggy_watch", ui::Tint::Purple, below);
+        parts.btnWatchAd->OnTap(this, [this, step] { WatchVideoForReward(step - 1); });
+        parts.btnClaim = ui::TextButton(item, "Claim", "piggy_claim", ui::Tint::Green, below);
+        parts.btnClaim->OnTap(this, [this, step] { GetReward(step - 1); });
+    }
+
+    void OnEnable() override {
+        Refresh();
+        GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { Countdown(); });
+    }
+
+    /// The popup's face, each time it becomes active and after every change.
+    void Refresh() {
+        currentPiggyCoin = Coins();
+        totalPiggybankCoin->SetText(std::to_string(currentPiggyCoin));
+        totalAmmountInfo->SetText(fmt::format("{}/{}", currentPiggyCoin, config.Threshold(kSteps)));
+        const bool ready = currentPiggyCoin >= config.buyable;
+        inProgress->SetActive(!ready);
+        inComplete->SetActive(ready);
+        if (ready) ShowPrice(*inappPrice, kSku, " $");
+        ShowSteps();
+        Countdown();
+    }
+
+    void ShowSteps() {
+        progressBar->SetShare(BarFill(currentPiggyCoin, config));
+        for (int step = 1; step <= kSteps; ++step) {
+            PiggyItem& item = piggyItems[static_cast<std::size_t>(step - 1)];
+            const bool reached = currentPiggyCoin >= config.Threshold(step);
+            const bool done = step == kSteps ? reached : IsStepDone(step);
+            const bool claimable = watched.contains(step);
+            item.txtCount->GetObject().SetActive(!(reached && done) || claimable);
+            item.completed->SetActive(reached && done && !claimable);
+            if (step > kRewardSteps) continue;
+            item.btnWatchAd->GetObject().SetActive(reached && !done);
+            item.btnWatchAd->SetInteractable(true);
+            item.btnClaim->GetObject().SetActive(claimable);
+        }
+        piggyBankValidity = Validity(config);
+    }
+
+    void Countdown() {
+        // A bank that ran out before the popup was on screen closes it as soon as it is.
+        if (expired && State() == PopupState::OnScreen && !IsClosing()) CloseButtonClick();
+        if (!piggyBankValidity) return;
+        const TimeSpan left = *piggyBankValidity - Now();
+        timerText->SetText(CountdownText(left));
+        // A purchase under way ends first, and then finds the bank as it was paid for.
+        if (left < TimeSpan::zero() && !Global<InAppManager>().IsPurchasing(kSku)) DeletePlayerPrefs();
+    }
+
+    void DeletePlayerPrefs() {
+        Reset();
+        piggyBankValidity.reset();
+        watched.clear();
+        expired = true;
+        Countdown();
+    }
+
+    void WatchVideoForReward(int index) {
+        if (IsClosing()) return;
+        const int step = index + 1;
+        PiggyItem& item = piggyItems[static_cast<std::size_t>(index)];
+        item.btnWatchAd->SetInteractable(false);
+        const Ref<PiggyBank> popup(this);
+        const auto success = [popup, step] {
+            // Credited now: the claim only shows it, and a popup closed meanwhile finds the step done.
+            if (!CreditStep(step) || !popup) return;
+            popup->watched.insert(step);
+            popup->Refresh();
+        };
+        const auto cancel = [popup] {
+            if (popup) popup->Refresh();
+        };
+        Global<AdManager>().ShowVideo(kVideoPlacement, success, cancel);
+    }
+
+    void GetReward(int index) {
+        const int step = index + 1;
+        if (!watched.erase(step)) return;
+        PiggyItem& item = piggyItems[static_cast<std::size_t>(index)];
+        Refresh();
+        const StepLook& look = kStepLooks[static_cast<std::size_t>(index)];
+        if (step == 3) {
+            ShowGift(GiftArgs(GiftPack::UnlimitedLives30).AddTitle("DayComplete").SetDisplayOnly());
+            return;
+        }
+        if (step == 2) Bounce(*serveAll, {1, 1}, 1, 10);
+        FlyPrizes(look.prize, look.flying, item.txtCount->GetObject().WorldPosition());
+    }
+
+    void FlyPrizes(std::string_view prize, int count, Vec2 from) {
+        const Ref<Object> counter = CounterFor(prize);
+        SoundManager::PlaySFXSound("QuestSound");
+        if (!counter) return;
+        const Vec2 to = counter->WorldPosition();
+        for (int i = 0; i < count; ++i) {
+            AfterRealSeconds(
+                &Global<Hearts>(), kBetweenPrizes * static_cast<float>(i), [prize = std::string(prize), from, to] {
+                    const Vec2 middle = from + Vec2{-3.5f, -2};
+                    PrizeAnimation::Create(prize, from).Play(from, middle, to, nullptr, 0, 0, kFlightSeconds);
+                });
+        }
+        AfterRealSeconds(&Global<Hearts>(), kFlightSeconds + kBetweenPrizes * static_cast<float>(count),
+                         [] { SoundManager::PlaySFXSound("GemsCollect"); });
+    }
+
+    void BuyPiggyBankCoin() {
+        if (IsClosing() || !PurchasesAvailability::Check()) return;
+        const auto paid = std::make_shared<int>(0);
+        // The bank's coins as they stand when the payment arrives, credited whatever becomes of the popup.
+        const auto grant = [paid] {
+            *paid = Coins();
+            Global<Hearts>().AddCoins(*paid);
+            Reset();
+            Global<DatabaseManager>().UpdateData();
+        };
+        const auto celebrate = [this, paid] { CollectCoins(*paid); };
+        Global<InAppManager>().BuyProductID(kSku, Granting(kSku, grant, this, celebrate));
+    }
+
+    void CollectCoins(int coins) {
+        piggyBankValidity.reset();
+        watched.clear();
+        const Vec2 from = totalPiggybankCoin->GetObject().WorldPosition();
+        if (coins > 0) FlyPrizes("Coins", kFlyingCoins, from);
+        Refresh();
+        CloseButtonClick();
+    }
+
+    Config config;
+    int currentPiggyCoin = 0;
+    bool expired = false;
+    std::optional<DateTime> piggyBankValidity;
+    std::vector<PiggyItem> piggyItems;
+    /// Steps whose video was watched in this opening, whose claim plays their flight.
+    std::set<int> watched;
+    Ref<Object> inProgress;
+    Ref<Object> inComplete;
+    Ref<Object> serveAll;
+    Ref<Label> timerText;
+    Ref<Label> inappPrice;
+    Ref<Label> totalPiggybankCoin;
+    Ref<Label> totalAmmountInfo;
+    Ref<ui::Bar> progressBar;
+};
+
+/// Sits on a holder that stays active, so that it can hide and show its button.
+class PiggyBankButton : public Component {
+    void Awake() override {
+        auto& pressable = ui::SpriteButton(GetObject(), "Open", {}, {.size = GetObject().Size()});
+        pressable.OnTap(this, [] { Global<PiggyBankPopupOpener>().OpenPopup(); });
+        button = pressable.GetObject();
+        Object& pig =
+            ui::Icon(pressable.Face(), "results/piggy", {.anchor = anchor::kTop, .at = {0, -6}, .size = {180, 153}})
+                .GetObject();
+        TweenScale(pig, 1.05f, 1.3f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+        inProgress = ui::Box(pressable.Face(), "Filling", {.anchor = anchor::kBottom, .size = {190, 56}});
+        fillbar = ui::ProgressBar(*inProgress, "Bar", ui::Tint::Gold, {.size = {180, 40}});
+        inComplete =
+            ui::Panel(pressable.Face(), "Full", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {190, 56}});
+        ui::Text(*inComplete, "piggy_break", ui::Sized(ui::kSmallCaption, 28), {.size = {176, 48}});
+        collectText = ui::Panel(pressable.Face(), "Collect", "ui/badge",
+                                {.anchor = anchor::kTopRight, .at = {10, 0}, .size = {150, 54}});
+        ui::Text(*collectText, "piggy_collect", ui::Sized(ui::kSmallCaption, 26), {.size = {140, 44}});
+    }
+
+    void OnEnable() override {
+        CheckIsButtonNeeded();
+        GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { CheckIsButtonNeeded(); });
+    }
+
+    /// Also after every level, which the lobby comes back from.
+    void CheckIsButtonNeeded() {
+        const bool needed = DataUtils::GetTotalsLevelsPlayed() > kLevelsBeforeButton;
+        button->SetActive(needed);
+        if (needed) ResetPiggyButton();
+    }
+
+    void ResetPiggyButton() {
+        const Config config = Config::Current();
+        const int coins = Coins();
+        if (const auto fill = ButtonFill(coins, config)) fillbar->SetShare(*fill);
+        collectText->SetActive(HasRewardToCollect(coins, config));
+        inProgress->SetActive(coins < config.buyable);
+        inComplete->SetActive(coins >= config.buyable);
+    }
+
+    Ref<Object> button;
+    Ref<ui::Bar> fillbar;
+    Ref<Object> inProgress;
+    Ref<Object> inComplete;
+    Ref<Object> collectText;
+};
+
+}  // namespace
+
+void PiggyBankPopupOpener::OpenPopup() {
+    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
+}
+
+bool PiggyBankPopupOpener::ShouldShowPopup() {
+    return IsDueToOpenByItself(Config::Current());
+}
+
+std::shared_ptr<IPopupCreator> PiggyBankPopupOpener::GetPopupCreator() {
+    return CreatorOf<PiggyBank>(LobbyButtonsGroup::TopPanel);
+}
+
+void PiggyBankPopupOpener::QueuePopup() {
+    RecordOpenedByItself();
+    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
+}
+
+void AddPiggyBankButton(Object& parent, ui::Place place) {
+    ui::Box(parent, "PiggyBankButton", place, {190, 210}).Add<PiggyBankButton>();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,168 @@
+#include "monetization/offers/piggy_bank_state.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/services/gifts.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/hearts.h"
+#include "core/wallet/price_tables.h"
+#include "engine/base/log.h"
+
+namespace vantorel::piggy_bank {
+namespace {
+
+/// The popup's bar at each step, from S0 to S5.
+constexpr std::array<float, kSteps + 1> kBarAtStep{0, 0.1f, 0.3f, 0.55f, 0.8f, 1};
+constexpr int kServeAllReward = 3;
+constexpr int kGemsReward = 5;
+constexpr char kDamaged[] = ".damaged";
+
+float Share(int coins, int from, int to) {
+    if (to <= from) return coins >= to ? 1.f : 0.f;
+    return std::clamp(static_cast<float>(coins - from) / static_cast<float>(to - from), 0.f, 1.f);
+}
+
+/// The first step whose flag is not set, or kSteps + 1.
+int FirstOpenStep() {
+    int step = 1;
+    while (step <= kSteps && IsStepDone(step)) ++step;
+    return step;
+}
+
+/// The lives of the step-3 gift, credited from the pack so that the gift popup only shows them.
+void CreditGiftPack(GiftPack pack) {
+    Hearts& wallet = Global<Hearts>();
+    for (const auto& [item, count] : Global<IGiftSystem>().GetUnpackedData(GiftArgs(pack))) {
+        const std::string base = GiftItemBase(item);
+        if (base == "UnlimitedLives") {
+            wallet.AddFreeUnlimitedLives(count);
+        } else if (base == "Coins") {
+            wallet.AddCoins(count);
+        } else if (base == "Gems") {
+            wallet.AddGems(count);
+        } else if (base == "Stars") {
+            wallet.AddStars(count);
+        } else {
+            LogError("The piggy bank cannot credit the gift item {}", item);
+        }
+    }
+}
+
+}  // namespace
+
+Config Config::Current() {
+    const TextMap<int>& data = PriceTables::Current().piggyBankData;
+    const auto value = [&data](const std::string& key) {
+        const auto found = data.find(key);
+        return found == data.end() ? 0 : found->second;
+    };
+    Config config;
+    for (int step = 1; step <= kSteps; ++step) {
+        config.thresholds[static_cast<std::size_t>(step - 1)] = value(fmt::format("Stap{}CoinValue", step));
+    }
+    config.buyable = value("PiggyBankAvailableToCollectCoinValue");
+    config.limit = value("PiggyBankLimit");
+    config.durationHours = value("PiggyBankDuration");
+    return config;
+}
+
+int Coins() {
+    return DataUtils::GetPiggyBankCoins();
+}
+
+std::string StepKey(int step) {
+    return fmt::format("PiggyBankStep{}RewardCollected", step);
+}
+
+bool IsStepDone(int step) {
+    return GPrefs::GetInt(StepKey(step)) == 1;
+}
+
+float BarFill(int coins, const Config& config) {
+    if (coins >= config.Threshold(kSteps)) return 1;
+    int step = 0;
+    while (step < kSteps - 1 && coins >= config.Threshold(step + 1)) ++step;
+    const float share = Share(coins, config.Threshold(step), config.Threshold(step + 1));
+    const auto at = static_cast<std::size_t>(step);
+    return kBarAtStep[at] + (kBarAtStep[at + 1] - kBarAtStep[at]) * share;
+}
+
+std::optional<float> ButtonFill(int coins, const Config& config) {
+    const int step = FirstOpenStep();
+    if (step > kSteps) return std::nullopt;
+    return Share(coins, config.Threshold(step - 1), config.Threshold(step));
+}
+
+bool HasRewardToCollect(int coins, const Config& config) {
+    const int step = FirstOpenStep();
+    return step <= kRewardSteps && coins >= config.Threshold(step);
+}
+
+std::optional<DateTime> Validity(const Config& config) {
+    if (Coins() < config.Threshold(kSteps) && !IsStepDone(kSteps)) return std::nullopt;
+    const DateTime fresh = Now() + FromHours(config.durationHours);
+    const std::string stored = GPrefs::GetString(kCompletedKey);
+    if (!IsStepDone(kSteps) || stored.empty()) {
+        GPrefs::SetInt(StepKey(kSteps), 1);
+        GPrefs::SetDateTime(kCompletedKey, fresh);
+        return fresh;
+    }
+    if (const auto end = TryParseDateTime(stored)) return end;
+    LogError("The piggy bank's countdown end \"{}\" does not read; it starts again", stored);
+    GPrefs::SetString(std::string(kCompletedKey) + kDamaged, stored);
+    GPrefs::SetDateTime(kCompletedKey, fresh);
+    return fresh;
+}
+
+std::string CountdownText(TimeSpan left) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(std::max(left, TimeSpan::zero())).count();
+    return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+bool CreditStep(int step) {
+    if (step < 1 || step > kRewardSteps || IsStepDone(step)) return false;
+    Hearts& wallet = Global<Hearts>();
+    switch (step) {
+        case 1:
+            wallet.AddStars(1);
+            break;
+        case 2:
+            Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, kServeAllReward);
+            break;
+        case 3:
+            CreditGiftPack(GiftPack::UnlimitedLives30);
+            break;
+        case 4:
+            wallet.AddGems(kGemsReward);
+            break;
+    }
+    GPrefs::SetInt(StepKey(step), 1);
+    return true;
+}
+
+void Reset() {
+    GPrefs::DeleteKey(Constant::PiggyBank);
+    for (int step = 1; step <= kSteps; ++step) GPrefs::DeleteKey(StepKey(step));
+    GPrefs::DeleteKey(kCompletedKey);
+}
+
+bool IsDueToOpenByItself(const Config& config) {
+    const std::string last = GPrefs::GetString(kLastOpenedKey);
+    long long ticks = 0;
+    const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), ticks);
+    const bool whole = !last.empty() && error == std::errc() && end == last.data() + last.size();
+    if (whole && Now().time_since_epoch().count() - ticks < kReopenTicks) return false;
+    return Coins() >= config.buyable;
+}
+
+void RecordOpenedByItself() {
+    GPrefs::SetString(kLastOpenedKey, std::to_string(Now().time_since_epoch().count()));
+}
+
+}  // namespace vantorel::piggy_bank

@@ -1,0 +1,196 @@
+#include "core/model/app_model.h"
+#include "core/popups/open_popup.h"
+#include "core/save/data_utils.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "driver/inspect.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/offers/infinite_lives_box.h"
+#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/offers/winning_pot_state.h"
+#include "platform/files.h"
+#include "support/money_journey.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kPiggyBankLevel = 17;
+constexpr int kPotLevel = 12;
+
+class Offers : public MoneyJourney {
+protected:
+    void Watch(std::string_view button) { Tap({button, "Advert/Close"}); }
+    static bool Interactable(std::string_view name) {
+        return driver::FindShown(name).at(0)->Require<Button>().IsInteractable();
+    }
+};
+
+TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
+    Set(Constant::PiggyBank, "600");
+    Open(kPiggyBankLevel);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until GoalFailedUI/Close 5; tap GoalFailedUI/Close");
+    AwaitLobby();
+    Play("journey 0; until PiggyBankButton/Open");
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 800) << "a lost level drops its coins in";
+    EXPECT_TRUE(IsShown("PiggyBankButton/Collect"));
+    Tap("PiggyBankButton/Open");
+    ExpectTextsFit();
+    const int stars = Wallet().TotalStar();
+    Watch("Step1/Watch");
+    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_FALSE(IsShown("PiggyBankButton/Collect"));
+    Tap("Step1/Claim");
+    Play("wait 4");
+    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_FALSE(IsShown("Step1/Watch"));
+
+    // A step watched and not claimed is done when the bank opens again.
+    GPrefs::SetInt(Constant::PiggyBank, 1600);
+    Tap("PiggyBank/Close");
+    Tap("PiggyBankButton/Open");
+    Watch("Step2/Watch");
+    Tap("PiggyBank/Close");
+    Tap("PiggyBankButton/Open");
+    EXPECT_FALSE(IsShown("Step2/Watch"));
+    EXPECT_FALSE(IsShown("Step2/Claim"));
+    EXPECT_TRUE(IsShown("Step2/Check"));
+}
+
+TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
+    Set(Constant::PiggyBank, "3750");
+    Arrive(kPiggyBankLevel);
+    EXPECT_TRUE(GPrefs::HasKey(piggy_bank::kLastOpenedKey));
+    Tap("PiggyBankButton/Open");
+    EXPECT_TRUE(GPrefs::HasKey(piggy_bank::kCompletedKey));
+    ExpectTextsFit();
+    const int coins = Wallet().TotalCoin();
+    Tap({"PiggyBank/Ready/Buy", "StoreSheet/Confirm"});
+    Play("gone PiggyBank 5");
+    EXPECT_GE(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    EXPECT_FALSE(GPrefs::HasKey(piggy_bank::kCompletedKey));
+}
+
+TEST_F(Offers, AnExpiredPiggyBankIsEmptiedWhenItOpensButNotWhileItsPurchaseIsUnderWay) {
+    Arrive(kPiggyBankLevel);
+    const auto expireIn = [](int coins, double seconds) {
+        GPrefs::SetInt(Constant::PiggyBank, coins);
+        GPrefs::SetInt(piggy_bank::StepKey(5), 1);
+        GPrefs::SetDateTime(piggy_bank::kCompletedKey, Now() + FromSeconds(seconds));
+    };
+    expireIn(3750, 60);
+    const int coins = Wallet().TotalCoin();
+    TapAndAnswer({"PiggyBankButton/Open", "PiggyBank/Ready/Buy"}, platform::SheetAnswer::ConfirmLate);
+    Play("clock 120; gone WaitingScreen 10; wait 1");
+    EXPECT_GE(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_FALSE(IsShown("PiggyBank"));
+
+    expireIn(2000, -1);
+    Tap("PiggyBankButton/Open");
+    Play("gone PiggyBank 5");
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    EXPECT_FALSE(GPrefs::HasKey(piggy_bank::StepKey(5)));
+}
+
+TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRunsInTheLobby) {
+    Arrive(kPotLevel);
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kTutorialKey), 1);
+    const std::string start = TextOf("WinningPotButton/Timer");
+    Play("wait 2");
+    EXPECT_NE(TextOf("WinningPotButton/Timer"), start);
+    Tap("WinningPotButton/Open");
+    ExpectTextsFit();
+
+    const int coins = Wallet().TotalCoin();
+    Tap({"Pot1/Claim", "Pot1/Collect"});
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 100);
+    Play("until DoublePrize/Watch 5");
+    Tap({"DoublePrize/Watch", "Advert/Close"});
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 200) << "doubled as the video ends";
+    Tap("DoublePrize/Collect");
+    Play("gone DoublePrize 5; wait 1");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 200);
+
+    const int gems = Gems();
+    Tap({"Pot2/Watch", "Advert/Close"});
+    EXPECT_EQ(Gems(), gems + 3);
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 2);
+    // Closed before the claim, the pot stays paid and the cycle moved on.
+    Tap("WiningPot/Close");
+    Tap("WinningPotButton/Open");
+    EXPECT_TRUE(IsShown("Pot2/Done"));
+    EXPECT_TRUE(Interactable("Pot3/Watch"));
+
+    GPrefs::SetInt(winning_pot::kIndexKey, 4);
+    Tap("WiningPot/Close");
+    Tap("WinningPotButton/Open");
+    const int before = Wallet().TotalCoin();
+    TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::Confirm);
+    Play("wait 1");
+    EXPECT_GE(Wallet().TotalCoin(), before + 1000);
+    EXPECT_FALSE(GPrefs::HasKey(winning_pot::kResetKey));
+    Tap("Pot5/Collect");
+    Play("wait 4");
+    EXPECT_EQ(TextOf("WiningPot/Timer"), "Completed");
+    Tap("WiningPot/Close");
+    EXPECT_FALSE(IsShown("WinningPotButton/Open"));
+}
+
+TEST_F(Offers, ANewCyclesStartsAtTheFirstPotWhenTheDayRunsOut) {
+    Arrive(kPotLevel);
+    Tap("WinningPotButton/Open");
+    Tap({"Pot1/Claim", "Pot1/Collect"});
+    Play("until DoublePrize/NoThanks 5; tap DoublePrize/NoThanks; wait 3");
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 1);
+    Play("clock 86400; wait 2");
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 0);
+    EXPECT_TRUE(Interactable("Pot1/Claim"));
+    EXPECT_FALSE(Interactable("Pot2/Watch"));
+}
+
+TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndClosesOnTheNext) {
+    Arrive(kPotLevel);
+    Global<AppModel>().GeneralCsv.GeneralData.Data["InfiniteLifeMinutes_Hour9"] = "90";
+    const struct {
+        int hourDiff;
+        double minutes;
+        const char* picture;
+    } cases[] = {{1, 60, "duration_1Hour"}, {2, 120, "duration_2Hours"}, {9, 90, nullptr}};
+    for (const auto& [hourDiff, minutes, picture] : cases) {
+        SCOPED_TRACE(hourDiff);
+        LobbyController::instance()->InfiniteLives_HourDiff = hourDiff;
+        OpenPopup<InfiniteLivesForUsersPopup>(PopupOpenMode::Replace);
+        Play("until TapToContinue; wait 0.5");
+        ExpectTextsFit();
+        const TimeSpan before = Wallet().UnlimitedLivesLeft();
+        Play("tap TapToContinue; wait 1");
+        EXPECT_LE(Wallet().UnlimitedLivesLeft(), before) << "not before the box is open";
+        for (const char* name : {"duration_15Mins", "duration_1Hour", "duration_2Hours", "duration_6Hours"}) {
+            EXPECT_EQ(IsShown(name), picture && std::string_view(name) == picture) << name;
+        }
+        Play("wait 1.5");
+        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1);
+        Play("wait 1; tap TapToContinue; gone InfiniteLivesForUsersPopup 3");
+        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "once a box";
+    }
+}
+
+TEST_F(Offers, TheMenusUnlimitedLivesButtonShowsHowLongTheyLast) {
+    const struct {
+        const char* remote;
+        const char* sprite;
+    } cases[] = {{"30m", "bank/lives_30"}, {"1h", "bank/lives_60"}, {"2h", "ui/heart_infinite"}};
+    for (const auto& [remote, sprite] : cases) {
+        SCOPED_TRACE(remote);
+        platform::DiskFiles(folder.Path())
+            .Write("remote_config.json", fmt::format(R"({{"KTV508_play": "{}"}})", remote));
+        Restart();
+        Play("until PlayWithLives");
+        EXPECT_EQ(driver::FindShown("PlayWithLives/LivesTime").at(0)->Require<Image>().GetSprite(), Sprite(sprite));
+    }
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/hearts.h"
+#include "monetization/offers/piggy_bank_state.h"
+#include "support/model_test.h"
+
+namespace vantorel {
+namespace {
+
+using namespace piggy_bank;
+
+class PiggyBankState : public ModelTest {
+protected:
+    static constexpr Config kSmall{
+        .thresholds = {400, 800, 1200, 1600, 2000}, .buyable = 800, .limit = 2000, .durationHours = 48};
+
+    static void Fill(int coins) { GPrefs::SetInt(Constant::PiggyBank, coins); }
+};
+
+TEST_F(PiggyBankState, TheBarRisesStraightBetweenTheStepsMarks) {
+    const struct {
+        int coins;
+        float bar;
+    } cases[] = {{0, 0}, {200, 0.05f}, {400, 0.1f}, {600, 0.2f}, {1000, 0.425f}, {1600, 0.8f}, {2000, 1}, {2600, 1}};
+    for (const auto& [coins, bar] : cases) EXPECT_FLOAT_EQ(BarFill(coins, kSmall), bar) << coins;
+}
+
+TEST_F(PiggyBankState, TheButtonFillsTowardsTheFirstStepNotDoneAndAsksForItsReward) {
+    EXPECT_FLOAT_EQ(*ButtonFill(200, kSmall), 0.5f);
+    EXPECT_FALSE(HasRewardToCollect(200, kSmall));
+    EXPECT_TRUE(HasRewardToCollect(600, kSmall));
+    GPrefs::SetInt(StepKey(1), 1);
+    EXPECT_FLOAT_EQ(*ButtonFill(600, kSmall), 0.5f);
+    EXPECT_FALSE(HasRewardToCollect(600, kSmall));
+    for (int step = 2; step <= kSteps; ++step) GPrefs::SetInt(StepKey(step), 1);
+    EXPECT_EQ(ButtonFill(2000, kSmall), std::nullopt);
+}
+
+TEST_F(PiggyBankState, AFullBankStoresItsCountdownOnceAndADamagedOneStartsAgainFromNow) {
+    Fill(1999);
+    EXPECT_EQ(Validity(kSmall), std::nullopt);
+    Fill(2000);
+    const DateTime end = *Validity(kSmall);
+    EXPECT_EQ(GPrefs::GetInt(StepKey(kSteps)), 1);
+    Clock().Advance(3600);
+    EXPECT_EQ(Validity(kSmall), end);
+    EXPECT_EQ(CountdownText(end - Now()), "47:0:0");
+    EXPECT_EQ(CountdownText(FromSeconds(5 * 3600 + 3 * 60 + 9)), "5:3:9");
+
+    GPrefs::SetString(kCompletedKey, "soon");
+    const DateTime fresh = *Validity(kSmall);
+    EXPECT_EQ(GPrefs::GetString(std::string(kCompletedKey) + ".damaged"), "soon");
+    EXPECT_NEAR(TotalHours(fresh - Now()), 48, 1e-3);
+    EXPECT_TRUE(Logged("does not read"));
+}
+
+TEST_F(PiggyBankState, EachStepCreditsItsRewardOnceAndAResetForgetsEveryKey) {
+    Hearts& wallet = Global<Hearts>();
+    const int stars = wallet.TotalStar();
+    const int gems = wallet.TotalGems();
+    const int serveAll = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);
+    for (const int step : {1, 2, 4}) EXPECT_TRUE(CreditStep(step));
+    for (const int step : {1, 2, 4, 5}) EXPECT_FALSE(CreditStep(step));
+    EXPECT_EQ(wallet.TotalStar(), stars + 1);
+    EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), serveAll + 3);
+    EXPECT_EQ(wallet.TotalGems(), gems + 5);
+
+    Fill(2000);
+    ASSERT_TRUE(Validity(kSmall));
+    Reset();
+    EXPECT_FALSE(GPrefs::HasKey(Constant::PiggyBank));
+    EXPECT_FALSE(GPrefs::HasKey(kCompletedKey));
+    for (int step = 1; step <= kSteps; ++step) EXPECT_FALSE(GPrefs::HasKey(StepKey(step))) << step;
+}
+
+TEST_F(PiggyBankState, ItOpensByItselfOnlyWhenItCanBeBoughtAndNotWithinSixteenMinutes) {
+    Fill(799);
+    EXPECT_FALSE(IsDueToOpenByItself(kSmall));
+    Fill(800);
+    EXPECT_TRUE(IsDueToOpenByItself(kSmall));
+    RecordOpenedByItself();
+    Clock().Advance(15 * 60 + 59);
+    EXPECT_FALSE(IsDueToOpenByItself(kSmall));
+    Clock().Advance(1);
+    EXPECT_TRUE(IsDueToOpenByItself(kSmall));
+    GPrefs::SetString(kLastOpenedKey, "yesterday");
+    EXPECT_TRUE(IsDueToOpenByItself(kSmall));
+}
+
+}  // namespace
+}  // namespace vantorel
