@@ -11,6 +11,7 @@
 #include "lobby/characters/tobrin_say_hi_popup.h"
 #include "lobby/fill_your_name.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/popups/building_finished_popup.h"
 #include "lobby/popups/restaurant_completed_popup.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/building.h"
@@ -55,8 +56,9 @@ void AddWorld(Object& root, ReferenceHolder& lobby) {
 void AddPopupQueues(LobbyController& screen) {
     const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
     const PopupQueueItem rateUs{Global<RateUsPopupOpener>()};
-    screen.startupPopupsQueue = {{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, rateUs},
-                                 kPopupsAtOnce};
+    const PopupQueueItem buildingFinished{Global<BuildingFinishedPopupOpener>(), true};
+    screen.startupPopupsQueue = {
+        {{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, buildingFinished, rateUs}, kPopupsAtOnce};
     screen.restorePopupsQueue = {{restaurantCompleted, rateUs}, kPopupsAtOnce};
 }
 
