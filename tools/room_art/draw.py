@@ -6,6 +6,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import kitchen, later_rooms, lounge, reception  # Importing an area draws it.
+import ballroom, conservatory
 from layout import Area, Atlas
 
 if __name__ == '__main__':

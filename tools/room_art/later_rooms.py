@@ -2,7 +2,6 @@
 from clutter import *
 from garden import *
 from grounds import common
-from pastimes import piano, stage, stage_curtain
 
 old = Atlas('neglected', worn=True)
 
@@ -64,16 +63,3 @@ forecourt.add('old_look', tiles(common(floor_flags, '#dccdb2'), 18, 15), kerbs(c
               litter(forecourt, 18, 15, 7, outdoors=True),
               things((bench, 3, 0.9), (bench, 15.5, 0.9), (street_lamp, 0.6, 0.6), (street_lamp, 17.4, 14.4),
                      (street_lamp, 0.6, 14.4), ((plant, 'dead'), 17.3, 3), (rubble, 14.5, 10)))
-
-conservatory = Area('R6', 39, 13)
-conservatory.add('old_look', tiles(old(floor_mosaic, CREAM, FOREST), 12, 12), walls(old(glass_wall), 12, 12),
-                 shell(common, 12, 12), litter(conservatory, 12, 12, 6, outdoors=True), laid_table(7, 7),
-                 things(*[((plant, 'dead'), u, 0.9) for u in (1, 3.5, 8.5, 11)], (bench, 6, 1), (crates, 2, 9),
-                        (sacks, 10, 10), (puddle, 3.5, 5)))
-
-ballroom = Area('R7', 58, -8)
-ballroom.add('old_look', hall(ballroom, 15, 15, old(floor_carpet, WINE), '#c4a8dc'),
-             Piece(old(stage), 2.3, 2, layer='hanging', nearer=-5), on_left(old(stage_curtain), 2.05),
-             things((piano, 8, 1.5), (dust_sheet, 12, 3), (dust_sheet, 4, 11.5), (rubble, 8, 8),
-                    (broken_chair, 11.5, 11),
-                    (crates, 13, 7), *[((chair, RED), u, 6) for u in (3, 4.3, 5.6)]))
