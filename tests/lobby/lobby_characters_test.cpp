@@ -148,7 +148,11 @@ TEST_F(LobbyCharactersTest, TheTaskTalkShowsOnlyItsNewestLineAndStartsTheWorkOnc
 
 TEST_F(LobbyCharactersTest, AfterWorkConversationsHaveTheirSpeakers) {
     std::string table = "key,en,es";
-    for (const int key : {215, 216, 217, 244, 245, 188, 251}) table += fmt::format("\nOtherConversation_{},a,a", key);
+    // Only the lines that the rooms' texts do not already hold.
+    for (const int key : {215, 216, 217, 244, 245, 188, 251}) {
+        const std::string name = fmt::format("OtherConversation_{}", key);
+        if (!Global<Localization>().HasKey(name)) table += fmt::format("\n{},a,a", name);
+    }
     Global<Localization>().AddTable("test", table);
     auto& story = StoryAfterWork::Create(Root());
     for (const auto& [id, speakers] : {std::pair{214, "TRT"}, {243, "TR"}, {187, "R"}, {250, "T"}}) {
