@@ -238,8 +238,10 @@ def chandelier(p):
     plane = p.flat()
     plane.stroke(line((0, 4.1), (0, 3.5)), GILT, 3)
     p.lathe(0, 0, [(2.85, 0.08), (3.1, 0.3), (3.35, 0.12), (3.5, 0.05)], GILT, edge=2)
-    for index, (x, y) in enumerate(around(8, 0.62, 0.3)):
-        p.flat(x, y * 2, 3.15).rod(path(f'M{-x * 0.7:.2f} {0.1 + y:.2f} Q0 -.1 0 .1'), GILT, 2)
+    arms = p.flat(0, 0, 3.15)
+    for x, y in around(8, 0.62, 0.3):
+        arms.rod(path(f'M0 .05 Q{x * 0.5:.2f} {y - 0.15:.2f} {x:.2f} {y:.2f}'), GILT, 2)
+    for x, y in around(8, 0.62, 0.3):
         p.flat(0, 0, 3.15).glow(oval(x, y + 0.22, 0.22), '#fff0a0', 0.6)
         p.flat(0, 0, 3.15).solid(panel(x, y, 0.05, 0.16), WHITE, edge=1)
         p.flat(0, 0, 3.15).solid(oval(x, y + 0.22, 0.035, 0.06), LEMON, edge=1)
