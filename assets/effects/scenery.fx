@@ -78,14 +78,14 @@ effect ChefDusting
 effect DustMotes
   sprites fx/glow fx/puff
   loop
-  rate 14
+  rate 22
   area 1500 700
   lifetime 3 5
   speed 6 22
   direction 0 360
   gravity -2
-  size 6 16
+  size 10 22
   grow 1.3
-  colors #fff4dcb0 #f3e3c2a0 #ffffff90
+  colors #fff4dce0 #f3e3c2d0 #ffffffc0
   fade 0.35 0.4
   glow 0.4
