@@ -53,6 +53,7 @@ void MeasureLobby() {
     MeasureView(player, "lobby");
     player.Run("wheel 640 360 -40\nwait 1");
     MeasureView(player, "lobby_zoomed_out");
+    Report("lobby_peak_rss_mb", PeakResidentMb());
 }
 
 const Measurement kMeasurement("lobby", MeasureLobby);
