@@ -384,15 +384,15 @@ room.styles('chairs', STYLES, lambda s: [Piece(new(ballroom_chair, s), u, 14.3 -
             + [Piece(new(ballroom_chair, s), u, v - 1.1) for u, v in TABLES]
             + [Piece(new(ballroom_chair, s), u - 1.1, v, flip=True) for u, v in TABLES])
 room.styles('tables', STYLES, lambda s: [Piece(new(banquet_table, s), u, v) for u, v in TABLES], tappable=False)
-room.add('stage_lights', Piece(new(footlights), *STAGE, layer='hanging', nearer=-4.5),
-         [Piece(new(spotlight), u, v, 0.6, 'overhead') for u, v in ((5.6, 4.6), (4.6, 5.6))])
+room.add('stage_lights', [Piece(new(spotlight), u, v, 0.6, 'overhead') for u, v in ((5.6, 4.6), (4.6, 5.6))],
+         Piece(new(footlights), *STAGE, layer='hanging', nearer=-4.5))
 room.add('mirrors', on_right(new(mirror), 7.5), on_left(new(mirror), 5.2), on_left(new(mirror), 9.9),
          on_right(new(mirror), 12.6))
 room.add('flowers', Piece(new(flower_urn, 'rose'), 13.8, 1.2),
          Piece(new(flower_urn, 'sun'), 1.2, 13.8), Piece(new(flower_urn, 'violet'), 5.4, 0.9))
 room.add('band', Piece(new(harp), 1.4, 3.4, STAGE_TOP), Piece(new(music_stands), 3, 1.3, STAGE_TOP, nearer=0.2))
-room.add('opening', [piece.but(layer='hanging', nearer=20, tint='') for piece in walls(new(garland), SIZE, SIZE)],
-         Piece(common(balloons), 13.6, 13.4, motion='sway'), Piece(common(balloons), 1.4, 9.8, motion='sway'))
+room.add('opening', Piece(common(balloons), 13.6, 13.4, motion='sway'), Piece(common(balloons), 1.4, 9.8, motion='sway'),
+         [piece.but(layer='hanging', nearer=20, tint='') for piece in walls(new(garland), SIZE, SIZE)])
 
 room.together('old_look', 'shell', 'floor_old', 'walls_old', 'windows_old', 'door_old', 'stage_old', 'curtain_old',
               'piano_old', 'chandeliers_old', 'sheets', 'junk', 'dust', 'cobwebs')

@@ -321,7 +321,7 @@ room.add('bird_cage', Piece(new(bird_cage), 10.8, 4.2, motion='sway'))
 room.add('bench', Piece(new(potting_bench), 0.8, 11, flip=True), Piece(new(bench), 5.8, 1.1))
 room.add('lanterns', *[lit(Piece(new(lantern), u, v, layer='hanging', motion='sway'), common, 2.4)
                       for u, v in ((6.6, 3.4), (3.4, 6.8), (9.4, 9.4))])
-room.add('opening', [piece.but(layer='hanging', nearer=20, tint='') for piece in walls(new(fairy_vines), SIZE, SIZE)],
-         Piece(common(balloons), 11, 11.4, motion='sway'))
+room.add('opening', Piece(common(balloons), 11, 11.4, motion='sway'),
+         [piece.but(layer='hanging', nearer=20, tint='') for piece in walls(new(fairy_vines), SIZE, SIZE)])
 
 room.together('old_look', 'shell', 'floor_old', 'walls_old', 'table_old', 'junk', 'dust', 'cobwebs')
