@@ -311,8 +311,8 @@ def banquet_table(p, style):
     p.lathe(0, 0, [(0.05, 0.72), (0.75, 0.66), (0.82, 0.66)], cloth, light(cloth, 0.3))
     p.floor(0.08).stroke(oval(0, 0, 0.72), hem, 4)
     candle(p, 0, 0, 0.82)
-    for x, y in around(4, 0.42, 0.2):
-        p.floor(0.83).solid(oval(x, y * 2, 0.12, 0.12), WHITE, edge=1.5)
+    for x, y in around(4, 0.42, 0.8):
+        p.floor(0.83).solid(oval(x, y, 0.12, 0.12), WHITE, edge=1.5)
 
 
 def garland(p):

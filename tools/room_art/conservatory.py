@@ -34,9 +34,17 @@ def glass_panes(p, style):
         wall.stroke(line((-1.52, WALL - 0.08), (1.52, WALL - 0.08)), WHITE, 10)
     elif style == 'lattice':
         wall = _glazing(p, VERDIGRIS, '#c8f0e2')
-        for k in spread(-3, 3, 13):
-            wall.stroke(line((k * 0.5 - 1.5, 0.86), (k * 0.5 + 1.5, 3.86)), dark(VERDIGRIS, 0.2), 2.5)
-            wall.stroke(line((k * 0.5 + 1.5, 0.86), (k * 0.5 - 1.5, 3.86)), dark(VERDIGRIS, 0.2), 2.5)
+        low, high, edge = 0.86, WALL - 0.16, TILE / 2
+        lead = dark(VERDIGRIS, 0.2)
+        for step in range(-12, 13):
+            c = step * 0.5
+            # The lead between the diamonds, cut to the glass: u - z = c, then u + z = c.
+            first, last = max(-edge, low + c), min(edge, high + c)
+            if last > first:
+                wall.stroke(line((first, first - c), (last, last - c)), lead, 2.5)
+            first, last = max(-edge, c - high), min(edge, c - low)
+            if last > first:
+                wall.stroke(line((first, c - first), (last, c - last)), lead, 2.5)
         for u in (-1.5, 0, 1.5):
             wall.stroke(line((u, 0.86), (u, WALL)), VERDIGRIS, 10)
         wall.fill(panel(0, WALL - 0.16, TILE + 2 * BLEED, 0.16), VERDIGRIS)
