@@ -73,3 +73,19 @@ effect ChefDusting
   spin -60 60
   colors #e6dccbd0 #cfc3b0d0
   fade 0.1 0.6
+
+# Dust that drifts in the light of a shut-up room, until it is aired.
+effect DustMotes
+  sprites fx/glow fx/puff
+  loop
+  rate 22
+  area 1500 700
+  lifetime 3 5
+  speed 6 22
+  direction 0 360
+  gravity -2
+  size 10 22
+  grow 1.3
+  colors #fff4dce0 #f3e3c2d0 #ffffffc0
+  fade 0.35 0.4
+  glow 0.4

@@ -11,6 +11,7 @@
 #include "lobby/characters/tobrin_say_hi_popup.h"
 #include "lobby/fill_your_name.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/popups/building_finished_popup.h"
 #include "lobby/popups/restaurant_completed_popup.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/building.h"
@@ -54,7 +55,8 @@ void AddWorld(Object& root, ReferenceHolder& lobby) {
 
 void AddPopupQueues(LobbyController& screen, const LobbyEventParts& events) {
     const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
-    std::vector<PopupQueueItem> startup{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted};
+    const PopupQueueItem buildingFinished{Global<BuildingFinishedPopupOpener>(), true};
+    std::vector<PopupQueueItem> startup{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, buildingFinished};
     std::vector<PopupQueueItem> restore{restaurantCompleted};
     for (const Ref<AutoPopupOpener>& opener : events.openers) {
         startup.push_back({opener});

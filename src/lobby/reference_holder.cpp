@@ -13,6 +13,7 @@
 #include "lobby/camera/last_save_state_manager.h"
 #include "lobby/level_cover/play_popup_opener.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/popups/building_finished_popup.h"
 #include "lobby/popups/room_completed_popup.h"
 #include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/room_loader.h"
@@ -131,6 +132,11 @@ void ReferenceHolder::HideToDoInfoPannel() {
 
 void ReferenceHolder::BlockInput(bool block) {
     LobbyController::instance()->imgBlocker->SetActive(block);
+}
+
+void ReferenceHolder::ShowBuildingFinishedPopup() {
+    auto& opener = Global<BuildingFinishedPopupOpener>();
+    if (opener.ShouldShowPopup()) opener.QueuePopup();
 }
 
 void ReferenceHolder::ShowRoomCompletedPopup() {

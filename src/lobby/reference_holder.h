@@ -44,6 +44,7 @@ public:
     void HideToDoInfoPannel() override;
     void BlockInput(bool block) override;
     void ShowRoomCompletedPopup() override;
+    void ShowBuildingFinishedPopup() override;
 
     /// The task that the player last chose on the tablet.
     RoomTask currentTask;

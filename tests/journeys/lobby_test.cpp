@@ -109,14 +109,37 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     for (const RoomsConfig catalogue; const RoomConfig& room : catalogue.Rooms()) {
         if (room.roomId != "R1") SetTasksDone(room.roomId, room.tasksCount);
     }
-    Enter();
+    // The whole building is done: a word of thanks once, and the tasks say so from then on.
+    Enter("BuildingFinishedPopup/Continue");
+    ExpectTextsFit();
+    Tap("BuildingFinishedPopup/Continue");
     Tap("Tobrin");
     EXPECT_EQ(Tobrin::instance()->CurrentState(), Tobrin::State::Walk);
     Tap("Tablet");
-    EXPECT_TRUE(IsShown("ComingSoon"));
+    EXPECT_TRUE(IsShown("AllDone"));
     ExpectTextsFit();
     Tap("JobsTab");
     EXPECT_TRUE(CanTap("CookNow"));
+    Restart();
+    Enter();
+    EXPECT_FALSE(IsShown("BuildingFinishedPopup"));
+}
+
+TEST_F(Lobby, TheLaterRoomsOfferTheFreeStarWithoutItsDescription) {
+    Enter();
+    Tap("Tablet");
+    EXPECT_TRUE(IsShown("FreeStar/Offer/Message"));
+    Restart();
+    for (const RoomsConfig catalogue; const RoomConfig& room : catalogue.Rooms()) {
+        if (room.roomId == "R6") break;
+        SetTasksDone(room.roomId, room.tasksCount);
+    }
+    Enter();
+    Tap("Tablet");
+    EXPECT_EQ(TextOf("RoomProgress"), "0/18");
+    EXPECT_TRUE(CanTap("FreeStar/Watch"));
+    EXPECT_FALSE(IsShown("FreeStar/Offer/Message"));
+    ExpectTextsFit();
 }
 
 TEST_F(Lobby, TheFinishedRoomsPopupStaysWholeWhileTheLoadingScreenFadesInOverIt) {

@@ -13,6 +13,7 @@
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/search.h"
@@ -220,7 +221,9 @@ TEST_P(RoomsInAnyOrder, EveryTaskChangesItsRoomAndARestartShowsTheSame) {
         }
     }
     EXPECT_EQ(finished, std::ranges::count_if(Global<RoomsConfig>().Rooms(), &RoomConfig::tasksCount));
-    EXPECT_EQ(lobby.completedPopups, finished);
+    // The last room of the building is thanked for once, in place of its popup.
+    EXPECT_EQ(lobby.completedPopups, finished - 1);
+    EXPECT_EQ(lobby.buildingFinishedPopups, 1);
     EXPECT_EQ(Global<platform::StoredSettings>().GetInt("R2"), 1);
     EXPECT_TRUE(std::ranges::none_of(loaders, &RoomLoader::IsActiveRoomLoader, &Ref<RoomLoader>::Get));
 }
@@ -461,6 +464,10 @@ TEST_F(Rooms, AMistakeInARoomFileIsNamedByItsLine) {
          "bad.room:6: conversation 20 is a later line of conversation 19"},
         {"step 1 DelayStep 1\nicon junk\nShowStoryAfterWork 47",
          "bad.room:6: conversation 47 is a later line of conversation 44"},
+        {"step 1 DelayStep 1\nicon junk\nHideFixture dust\nActivateTopMenu",
+         "bad.room:6: a hook of the step hides 'dust', which is no fixture"},
+        {"effect dust Smog 0 0", "bad.room:6: there is no effect 'Smog'"},
+        {"fixture junk\neffect junk Dust 0 0", "bad.room:7: there is already a fixture 'junk'"},
         {"", "R1.room: task 1 has no step"},
     };
     for (const auto& [text, message] : cases) ExpectRefused(kPlainRoom, kRoomHead + text, message);
@@ -480,7 +487,8 @@ TEST_F(Rooms, AFixtureGoneByTheTimeItIsNeededIsSkippedAndLogged) {
     const std::string fixtures = "fixture windows\nfixture desk_chair\nfixture floor_damage\n";
     const std::string points = "point chef_first_launch 0 0\npoint receptionist 0 0\n";
     std::string text = kRoomHead + fixtures + points;
-    text += "step 1 DelayStep 0.1\nicon junk\nClearObjectFromScene damage\nActivateTopMenu key wall\n";
+    text += "step 1 DelayStep 0.1\nicon junk\nClearObjectFromScene damage\nHideFixture floor_damage\n";
+    text += "ActivateTopMenu key wall\n";
     RoomController& room = BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], RoomEntryFor("R1"),
                                      {Ref(lobby), Ref(lobby), {}}, SplitDataLines(text + WaitingSteps(2), "gone.room"));
     for (const char* name : {"windows", "floor_damage"}) room.Fixtures().Find(name)->Destroy();
@@ -498,7 +506,42 @@ TEST_F(Rooms, AFixtureGoneByTheTimeItIsNeededIsSkippedAndLogged) {
     const auto logged = [&](std::string_view what) {
         return std::ranges::any_of(warnings, [&](const std::string& line) { return line.find(what) != line.npos; });
     };
-    EXPECT_TRUE(logged("'damage'") && logged("'windows'")) << fmt::format("{}", fmt::join(warnings, "\n"));
+    EXPECT_TRUE(logged("'damage'") && logged("'windows'") && logged("'floor_damage'"))
+        << fmt::format("{}", fmt::join(warnings, "\n"));
+}
+
+TEST_F(Rooms, DustInTheAirAndCobwebsGoAfterTheirWaitAndStayGoneAfterARestart) {
+    std::string text = kRoomHead + "fixture windows until 1\neffect motes DustMotes 0 0 until 2\n";
+    text += "step 1 DelayStep 0.1\nicon junk\nHideFixture windows wait 1\nActivateTopMenu\n";
+    text += "step 2 DelayStep 0.1\nicon junk\nHideFixture motes\nActivateTopMenu\n";
+    const auto build = [&] {
+        Frames();
+        return Ref(BuildRoom(Root(), Global<RoomsConfig>().Rooms()[0], kPlainRoom, {Ref(lobby), Ref(lobby), {}},
+                             SplitDataLines(text + WaitingSteps(3), "dusty.room")));
+    };
+    Ref<RoomController> room = build();
+    const auto shown = [&](const char* name) { return room->Fixtures().Find(name)->IsActiveSelf(); };
+    const auto motes = [&] { return room->Fixtures().Find("motes")->Get<ParticleEmitter>(); };
+    RunFor(1);
+    EXPECT_TRUE(shown("windows") && motes()->IsEmitting() && motes()->ParticleCount() > 0);
+
+    const auto play = [&](int task) {
+        lobby.topMenu = false;
+        room->RoomTask(task);
+    };
+    play(1);
+    RunFor(0.8f);
+    EXPECT_TRUE(shown("windows")) << "it waits";
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_FALSE(shown("windows"));
+    EXPECT_TRUE(motes()->IsEmitting());
+    play(2);
+    WaitUntil([&] { return lobby.topMenu; });
+    EXPECT_FALSE(motes()->IsEmitting());
+
+    room->GetObject().Destroy();
+    room = build();
+    EXPECT_FALSE(shown("windows") || shown("motes"));
 }
 
 TEST_F(Rooms, TheFinishedRoomIsCelebratedEvenIfTheCameraNeverArrives) {

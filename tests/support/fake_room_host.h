@@ -19,6 +19,7 @@ struct FakeRoomHost : Owner, IRoomHost {
     void HideToDoInfoPannel() override {}
     void BlockInput(bool block) override { blocked = block; }
     void ShowRoomCompletedPopup() override { ++completedPopups; }
+    void ShowBuildingFinishedPopup() override { ++buildingFinishedPopups; }
 
     Vec2 camera{};
     bool topMenu = true;
@@ -27,6 +28,7 @@ struct FakeRoomHost : Owner, IRoomHost {
     /// Off, a move never reports its end, as when it is skipped or replaced.
     bool cameraArrives = true;
     int completedPopups = 0;
+    int buildingFinishedPopups = 0;
 };
 
 }  // namespace vantorel

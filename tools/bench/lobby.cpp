@@ -113,7 +113,8 @@ void MeasurePan(driver::Driver& player, const std::vector<Rect>& areas, float si
 void MeasureLobby() {
     const LogRedirect quiet([](LogLevel, std::string_view) {});
     driver::DriverOptions options;
-    options.savedValues = {{"Agreement", "1"}, {"PrologComplete", "true"}};
+    // The thanks for the finished building has been read.
+    options.savedValues = {{"Agreement", "1"}, {"PrologComplete", "true"}, {"BuildingFinishedShown", "1"}};
     for (const RoomsConfig catalogue; const RoomConfig& room : catalogue.Rooms()) {
         for (int task = 1; task <= room.tasksCount; ++task) {
             options.savedValues.emplace_back(RoomProgressDataHelper::GetTaskStateKey(room.roomId, task), "1");

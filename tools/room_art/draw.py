@@ -5,7 +5,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
-import dining, forecourt, kitchen, later_rooms, lounge, poolside, reception, terrace  # Importing an area draws it.
+import ballroom, conservatory, dining, forecourt, kitchen, later_rooms, lounge, poolside, reception, terrace  # Importing an area draws it.
 from layout import Area, Atlas
 
 if __name__ == '__main__':

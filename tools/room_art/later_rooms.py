@@ -2,7 +2,6 @@
 from clutter import *
 from garden import *
 from grounds import common
-from pastimes import piano, stage, stage_curtain
 
 old = Atlas('neglected', worn=True)
 
@@ -37,16 +36,3 @@ def laid_table(u, v):
             Piece(old(chair, RED), u - 1.4, v, flip=True)]
 
 
-
-conservatory = Area('R6', 39, 13)
-conservatory.add('old_look', tiles(old(floor_mosaic, CREAM, FOREST), 12, 12), walls(old(glass_wall), 12, 12),
-                 shell(common, 12, 12), litter(conservatory, 12, 12, 6, outdoors=True), laid_table(7, 7),
-                 things(*[((plant, 'dead'), u, 0.9) for u in (1, 3.5, 8.5, 11)], (bench, 6, 1), (crates, 2, 9),
-                        (sacks, 10, 10), (puddle, 3.5, 5)))
-
-ballroom = Area('R7', 58, -8)
-ballroom.add('old_look', hall(ballroom, 15, 15, old(floor_carpet, WINE), '#c4a8dc'),
-             Piece(old(stage), 2.3, 2, layer='hanging', nearer=-5), on_left(old(stage_curtain), 2.05),
-             things((piano, 8, 1.5), (dust_sheet, 12, 3), (dust_sheet, 4, 11.5), (rubble, 8, 8),
-                    (broken_chair, 11.5, 11),
-                    (crates, 13, 7), *[((chair, RED), u, 6) for u in (3, 4.3, 5.6)]))

@@ -40,6 +40,8 @@ public:
     virtual void HideToDoInfoPannel() = 0;
     virtual void BlockInput(bool block) = 0;
     virtual void ShowRoomCompletedPopup() = 0;
+    /// Thanks the player for the whole building, once.
+    virtual void ShowBuildingFinishedPopup() = 0;
 };
 
 enum class ChefWork { Sweep, Dusting };

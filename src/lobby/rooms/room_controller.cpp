@@ -238,6 +238,7 @@ Task<> RoomController::RoomTasksComplete(bool isLastRoom) {
 
     if (isLastRoom) {
         ReturnToMainMenu();
+        services.host->ShowBuildingFinishedPopup();
     } else {
         services.host->ShowRoomCompletedPopup();
     }

@@ -5,6 +5,7 @@
 #include "core/events/prolog_events.h"
 #include "core/save/prolog_data_utils.h"
 #include "engine/base/log.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/search.h"
@@ -80,6 +81,20 @@ Task<> ClearObjectFromScene::Execute(RoomController& room) {
     }
     if (cleared == 0) LogWarning("{}: no fixture has pieces named '{}' to clear", room.PrefsRoomPrefix(), objectName);
     co_await NextFrame();
+}
+
+Task<> HideFixture::Execute(RoomController& room) {
+    co_await Seconds(wait);
+    Object* fixture = room.Fixtures().Find(fixtureName);
+    if (!fixture || !fixture->IsActiveSelf()) {
+        LogWarning("{}: there is no fixture '{}' left to hide", room.PrefsRoomPrefix(), fixtureName);
+        co_return;
+    }
+    if (auto* effect = fixture->Get<ParticleEmitter>()) {
+        effect->Stop();
+    } else {
+        fixture->SetActive(false);
+    }
 }
 
 Task<> RestoreCamera::Execute(RoomController& room) {

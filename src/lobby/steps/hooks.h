@@ -103,6 +103,20 @@ private:
     std::string objectName;
 };
 
+/// Hides a fixture of the room after `wait` seconds: an effect stops emitting and lets its particles die out, anything
+/// else goes at once. The room file must have the fixture, and gives it an `until` so that a restart agrees; if it is
+/// gone by the time the hook runs, it logs that and does nothing.
+class HideFixture : public AfterStepPassed {
+public:
+    HideFixture(std::string fixtureName, float wait) : fixtureName(std::move(fixtureName)), wait(wait) {}
+    Task<> Execute(RoomController& room) override;
+    const std::string& FixtureName() const { return fixtureName; }
+
+private:
+    std::string fixtureName;
+    float wait;
+};
+
 class RestoreCamera : public AfterStepPassed {
 public:
     explicit RestoreCamera(float restoreDelay) : restoreDelay(restoreDelay) {}

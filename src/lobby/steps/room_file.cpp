@@ -6,10 +6,12 @@
 
 #include "core/sound/sound_components.h"
 #include "engine/assets/asset_files.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "lobby/characters/task_stories.h"
 #include "lobby/rooms/room_controller.h"
+#include "lobby/rooms/room_depth.h"
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/steps/hooks.h"
 #include "lobby/steps/room_line.h"
@@ -51,6 +53,8 @@ private:
             room.points[name] = words.Pair();
         } else if (words.Accept("fixture")) {
             ReadFixture(line);
+        } else if (words.Accept("effect")) {
+            ReadEffect(line);
         } else if (words.Accept("step")) {
             BeginStep(line);
         } else if (step) {
@@ -61,6 +65,28 @@ private:
     void ReadFixture(RoomLine& line) {
         Object& fixture = line.Template().Instantiate(room.Fixtures());
         if (line.words.Accept("tag")) fixture.SetTag(line.words.Word());
+        ReadLifetime(line, fixture);
+    }
+
+    /// A looping effect over the room, such as dust in the air: `effect NAME EFFECT x y [from N | until N]`.
+    void ReadEffect(RoomLine& line) {
+        DataLine& words = line.words;
+        const std::string name = words.Word();
+        if (room.Fixtures().Find(name)) words.Fail(fmt::format("there is already a fixture '{}'", name));
+        const std::string effect = words.Word();
+        const Vec2 at = words.Pair();
+        Object& fixture = room.Fixtures().AddChild(name, at);
+        SortInRoom(fixture, RoomLayer::overhead, at.y);
+        try {
+            fixture.Add<ParticleEmitter>(effect);
+        } catch (const std::invalid_argument&) {
+            words.Fail(fmt::format("there is no effect '{}'", effect));
+        }
+        ReadLifetime(line, fixture);
+        if (fixture.IsActiveSelf()) fixture.Get<ParticleEmitter>()->Play();
+    }
+
+    void ReadLifetime(RoomLine& line, Object& fixture) const {
         if (line.words.Accept("from")) fixture.SetActive(room.IsTaskCompleted(line.words.Integer()));
         if (line.words.Accept("until")) fixture.SetActive(!room.IsTaskCompleted(line.words.Integer()));
     }
@@ -122,6 +148,11 @@ private:
                 if (std::ssize(AfterWorkSpeakers(first)) > id - first) {
                     line.Fail(fmt::format("conversation {} is a later line of conversation {}", id, first));
                 }
+            }
+        }
+        for (const HideFixture* hook : FindAllOn<HideFixture>(object)) {
+            if (!room.Fixtures().Find(hook->FixtureName())) {
+                line.Fail(fmt::format("a hook of the step hides '{}', which is no fixture", hook->FixtureName()));
             }
         }
         for (const ActivateTopMenu* hook : FindAllOn<ActivateTopMenu>(object)) {

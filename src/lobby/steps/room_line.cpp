@@ -152,6 +152,10 @@ RoomUpgradeStepHook& ReadHook(RoomLine& line, Object& object) {
     if (kind == "InitStep") return object.Add<InitStep>(line.words.Integer());
     if (kind == "ClearStep") return object.Add<ClearStep>(line.words.Integer());
     if (kind == "ClearObjectFromScene") return object.Add<ClearObjectFromScene>(line.words.Word());
+    if (kind == "HideFixture") {
+        std::string name = line.words.Word();
+        return object.Add<HideFixture>(std::move(name), line.Setting("wait"));
+    }
     if (kind == "RestoreCamera") return object.Add<RestoreCamera>(line.Setting("delay"));
     if (kind == "ActivateTopMenu") return AddTopMenu(line, object);
     if (kind == "ShowStoryAfterWork") return AddStory(line, object);

@@ -25,6 +25,9 @@ constexpr std::string_view kLoungeScenes[] = {"ruvizavedupannel"};
 constexpr std::string_view kLoungePoints[] = {"ruvizavedu", "ruvizavedu_at_door", "chef_exit", "meeting_chef",
                                               "meeting_ruvizavedu"};
 
+/// The conservatory and the ballroom hide their webs and their dust in the air by a hook.
+constexpr std::string_view kDustyFixtures[] = {"dust_motes", "cobwebs"};
+
 constexpr std::array kRooms{
     RoomEntry{"R1", &AddController<Room1Controller>, kReceptionScenes, 0, kReceptionFixtures, kReceptionPoints},
     RoomEntry{"R2", &AddController<Room2Controller>, kLoungeScenes, 0, {}, kLoungePoints},
@@ -33,8 +36,8 @@ constexpr std::array kRooms{
     RoomEntry{"R5_A1", kPlain, {}, 0, {}, {}},
     RoomEntry{"R5_A2", kPlain, {}, 0, {}, {}},
     RoomEntry{"R5_A3", kPlain, {}, 0, {}, {}},
-    RoomEntry{"R6", kPlain, {}, 0, {}, {}},
-    RoomEntry{"R7", kPlain, {}, 0, {}, {}},
+    RoomEntry{"R6", kPlain, {}, 0, kDustyFixtures, {}},
+    RoomEntry{"R7", kPlain, {}, 0, kDustyFixtures, {}},
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace {
 /// When the last video was watched.
 constexpr char kWatchedKey[] = "ToDoWatchAd";
 constexpr float kFlightSeconds = 3;
+constexpr Vec2 kShortSize{380, FreeStarOffer::kSize.y};
+constexpr int kLastEarlyRoom = 5;
 
 TimeSpan TimeLeft() {
     const auto watched = GPrefs::FindDateTime(kWatchedKey);
@@ -31,12 +33,20 @@ std::string CountdownText(TimeSpan span) {
 
 }  // namespace
 
+bool HasLateRoomLayout(std::string_view roomPrefix) {
+    return roomPrefix.size() > 1 && roomPrefix[1] >= '0' && roomPrefix[1] <= '9' &&
+           roomPrefix[1] - '0' > kLastEarlyRoom;
+}
+
 void FreeStarOffer::Awake() {
-    card = ui::Panel(GetObject(), "Offer", "ui/inset", {.size = kSize});
+    card = ui::Panel(GetObject(), "Offer", "ui/inset",
+                     {.anchor = anchor::kRight, .size = withDescription ? kSize : kShortSize});
     thumbnail =
         ui::Icon(card, "lobby/video_star", {.anchor = anchor::kLeft, .at = {12, 0}, .size = {108, 108}}).GetObject();
-    txtWatchAdMessage = ui::Value(card, "Message", ui::Sized(ui::kBody, 30),
-                                  {.anchor = anchor::kLeft, .at = {124, 0}, .size = {230, 110}});
+    if (withDescription) {
+        txtWatchAdMessage = ui::Value(card, "Message", ui::Sized(ui::kBody, 30),
+                                      {.anchor = anchor::kLeft, .at = {124, 0}, .size = {230, 110}});
+    }
     watchAdButton = ui::TextButton(card, "Watch", "", ui::Tint::Purple,
                                    {.anchor = anchor::kRight, .at = {-12, -3}, .size = {250, 100}});
     watchAdButton->OnTap(this, &FreeStarOffer::WatchAd);
@@ -51,7 +61,7 @@ void FreeStarOffer::Refresh() {
     const TimeSpan left = TimeLeft();
     const bool isAvailable = left <= TimeSpan::zero();
     card->SetActive(!isAvailable || Global<AdManager>().IsRewardedAdsReady());
-    txtWatchAdMessage->SetKey(isAvailable ? "Watch_Video_1Star" : "FreeStar");
+    if (txtWatchAdMessage) txtWatchAdMessage->SetKey(isAvailable ? "Watch_Video_1Star" : "FreeStar");
     watchAdButton->SetInteractable(isAvailable);
     if (!isAvailable) return watchAdButton->Caption().SetText(CountdownText(left));
     watchAdButton->Caption().SetKey("Watch_video");

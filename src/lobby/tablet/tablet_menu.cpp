@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "lobby/lobby_events.h"
+#include "lobby/popups/building_finished_popup.h"
 #include "lobby/tablet/tablet_panels.h"
 #include "lobby/todo/open_tasks.h"
 #include "lobby/todo/to_do_pannel_controller.h"
@@ -90,6 +91,7 @@ void TabletMenu::ButtonClicked(TabletMenuTab tab) {
 void TabletMenu::FillPanel(Object& panel, TabletMenuTab tab) {
     switch (tab) {
         case TabletMenuTab::ToDos:
+            if (IsBuildingFinished()) return AddAllDone(panel);
             if (OpenTasks().empty()) return AddComingSoon(panel, "lobby/soon_rooms", "soon_rooms");
             panel.Add<ToDoPannelController>(*this);
             return;

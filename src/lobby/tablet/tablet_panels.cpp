@@ -17,4 +17,12 @@ void AddComingSoon(Object& panel, Sprite picture, std::string_view textKey) {
     ui::Text(cover, textKey, ui::kBody, {.size = {1000, 120}});
 }
 
+void AddAllDone(Object& panel) {
+    Object& cover = ui::Column(panel, 12);
+    cover.SetName("AllDone");
+    ui::Icon(cover, "lobby/room_medal", {.size = {360, 315}});
+    ui::Title(cover, "building_done", ui::Tint::Gold);
+    ui::Text(cover, "building_done_text", ui::kBody, {.size = {1100, 150}});
+}
+
 }  // namespace vantorel

@@ -18,5 +18,7 @@ void AddJobs(Object& panel);
 void AddNews(Object& panel);
 /// The cover "ComingSoon" of a tab that has nothing left to do.
 void AddComingSoon(Object& panel, Sprite picture, std::string_view textKey);
+/// The cover "AllDone" of the tasks once the whole building is restored.
+void AddAllDone(Object& panel);
 
 }  // namespace vantorel

@@ -97,7 +97,8 @@ void ToDoPannelController::AddHeader(const RoomController& room) {
                                    {.anchor = anchor::kTopLeft, .at = {8, -70}, .size = {560, 52}});
     bar.SetShare(static_cast<float>(done) / static_cast<float>(total));
     ui::AddCount(bar, done, total);
-    ui::Box(GetObject(), "FreeStar", {.anchor = anchor::kTopRight, .size = FreeStarOffer::kSize}).Add<FreeStarOffer>();
+    ui::Box(GetObject(), "FreeStar", {.anchor = anchor::kTopRight, .size = FreeStarOffer::kSize})
+        .Add<FreeStarOffer>(!HasLateRoomLayout(room.PrefsRoomPrefix()));
 }
 
 void ToDoPannelController::AddSlot(Object& list, const RoomController& room, const RoomTask& task, float height) {
