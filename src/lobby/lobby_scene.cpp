@@ -56,7 +56,8 @@ void AddWorld(Object& root, ReferenceHolder& lobby) {
 void AddPopupQueues(LobbyController& screen, const LobbyEventParts& events) {
     const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
     const PopupQueueItem buildingFinished{Global<BuildingFinishedPopupOpener>(), true};
-    std::vector<PopupQueueItem> startup{{Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, buildingFinished};
+    std::vector<PopupQueueItem> startup{
+        {Global<TobrinSayHiPopupOpener>(), true}, restaurantCompleted, buildingFinished};
     std::vector<PopupQueueItem> restore{restaurantCompleted};
     for (const Ref<AutoPopupOpener>& opener : events.openers) {
         startup.push_back({opener});
