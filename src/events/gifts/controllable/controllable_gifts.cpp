@@ -37,7 +37,9 @@ bool IsLevelReached(BoostType boost) {
 }
 
 std::string HappyHoursKey() {
-    return std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+    std::string key(Constant::HappyHours);
+    key += Constant::AsGift;
+    return key;
 }
 
 }  // namespace
