@@ -38,6 +38,18 @@ TEST_F(ArtBuilder, IndexesSizesPivotsAndSlicesAndNeverServesAStaleAtlas) {
     EXPECT_EQ(Build(bun), index);
 }
 
+// On a grid of 16 by 16 cells of 10 pixels, a cell shows where a pixel within two of it is not clear: a square of 40
+// at the top left, and a dot at the bottom right, show in five cells a side and in one, and the rest is clear.
+TEST_F(ArtBuilder, IndexesWhereEachSpriteShows) {
+    const std::string index = Build(R"(<symbol id="tray" viewBox="0 0 160 160">
+        <rect width="40" height="40"/><rect x="155" y="155" width="1" height="1"/></symbol>)");
+    const std::string top = "001f001f001f001f001f";
+    const std::string clear = "0000";
+    std::string rows = top;
+    for (int row = 5; row < 15; ++row) rows += clear;
+    EXPECT_THAT(index, HasSubstr("0 0 0 0  " + rows + "8000\n"));
+}
+
 TEST_F(ArtBuilder, NamesTheFileAndTheSymbolOfAMistake) {
     for (const char* sheet : {R"x(<symbol id="bun" viewBox="0 0 9 9"><path fill="url(#crust)"/></symbol>)x",
                               R"(<symbol id="bun" viewBox="0 0 9 9"/><symbol id="bun" viewBox="0 0 9 9"/>)",

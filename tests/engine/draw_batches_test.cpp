@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 using engine::Batch;
 using engine::DrawBatches;
 using engine::Rect;
+using engine::ScreenCoverage;
 using engine::Vec2;
 using engine::Vertex;
 
@@ -20,6 +22,8 @@ constexpr Vec2 kScreen{1280, 720};
 struct Piece {
     char texture;  ///< 'A' or 'B'.
     Rect bounds;
+    /// Where the piece shows, if that is told.
+    std::optional<ScreenCoverage> coverage = std::nullopt;
 };
 
 struct Case {
@@ -40,7 +44,7 @@ std::string BatchTextures(DrawBatches& batches, const std::vector<Piece>& pieces
         const Rect& r = piece.bounds;
         const Vertex quad[] = {
             {r.min, {}, {}}, {{r.max.x, r.min.y}, {}, {}}, {r.max, {}, {}}, {{r.min.x, r.max.y}, {}, {}}};
-        batches.Add(TextureOf(piece.texture), quad, r);
+        batches.Add(TextureOf(piece.texture), quad, r, piece.coverage ? &*piece.coverage : nullptr);
     }
     std::string textures;
     for (const Batch& batch : batches.All()) textures += batch.texture == TextureOf('A') ? 'A' : 'B';
@@ -64,6 +68,42 @@ TEST(DrawBatches, APolygonJoinsAnEarlierBatchOnlyWhenNothingDrawnSinceLiesUnderI
         {"a cell keeps its frontmost batch", {{'A', left}, {'B', speck}, {'A', nearSpeck}, {'A', onSpeck}}, "ABA"},
         {"behind a later batch of its own texture",
          {{'A', left}, {'B', left}, {'A', left}, {'B', right}, {'A', right}},
+         "ABA"},
+    };
+    DrawBatches batches;
+    for (const Case& c : cases) EXPECT_EQ(BatchTextures(batches, c.pieces), c.batches) << c.name;
+}
+
+// A picture 160 pixels square at (0, 0), in cells of 10 by 10 that reach a pixel beyond them: `rows` of the grid from
+// the top are set, in `columns`.
+ScreenCoverage Showing(int firstRow, int lastRow, std::uint16_t columns, Vec2 origin = {0, 0}) {
+    ScreenCoverage coverage{.origin = origin, .cell = {10, 10}, .reach = 1};
+    for (int row = firstRow; row <= lastRow; ++row) coverage.rows[row] = columns;
+    return coverage;
+}
+
+TEST(DrawBatches, OnlyWhereBothPolygonsShowDoesOneLieUnderTheOther) {
+    const Rect square{{0, 0}, {160, 160}};
+    const Rect corner{{120, 0}, {160, 40}};   // The top right corner of the square.
+    const Rect beside{{100, 20}, {200, 60}};  // Half over the square.
+    const ScreenCoverage leftHalf = Showing(0, 15, 0x00ff);
+    const ScreenCoverage bottomHalf = Showing(8, 15, 0xffff);
+    const ScreenCoverage topRightOfBeside = Showing(0, 1, 0xff00, beside.min);  // (180, 20) to (260, 40), off it.
+    const std::vector<Case> cases = {
+        {"clear under a plain polygon", {{'A', square, leftHalf}, {'B', corner}, {'A', square, leftHalf}}, "AB"},
+        {"shown under a plain polygon",
+         {{'A', square, bottomHalf}, {'B', {{0, 150}, {10, 160}}}, {'A', square, bottomHalf}},
+         "ABA"},
+        {"a plain polygon over a clear part", {{'A', corner}, {'B', square, leftHalf}, {'A', corner}}, "AB"},
+        {"two coverages that miss each other",
+         {{'A', square, leftHalf}, {'B', beside, topRightOfBeside}, {'A', square, leftHalf}},
+         "AB"},
+        {"two coverages that meet",
+         {{'A', square, bottomHalf}, {'B', square, leftHalf}, {'A', square, bottomHalf}},
+         "ABA"},
+        // A cell of the left half reaches a pixel into column 8, where the polygon over it starts.
+        {"the reach of a cell counts",
+         {{'A', square, leftHalf}, {'B', {{80.5f, 0}, {90, 10}}}, {'A', square, leftHalf}},
          "ABA"},
     };
     DrawBatches batches;

@@ -133,6 +133,24 @@ TEST_F(Drawing, BatchingMergesDrawCallsButNeverChangesWhatIsOnTop) {
     EXPECT_EQ(At({60, 0}), kRed);
 }
 
+// The tick is clear at its top left and shows at its top right. A red square in that clear corner lies under a
+// second tick only once it is flipped.
+TEST_F(Drawing, ASpriteMayGoBehindWhatLiesOnlyOverItsClearPartsAsItIsFlipped) {
+    for (const bool flipped : {false, true}) {
+        Object& scene = Root().AddChild("Ticks");
+        Box(scene, {0, 0}, {100, 100}).Add<Image>("ui/check");
+        Box(scene, {-40, 40}, {10, 10}).Add<Image>(kRed);
+        Box(scene, {0, 0}, {100, 100}).Add<Image>("ui/check").SetFlip(flipped);
+        Shoot();
+        EXPECT_EQ(Global<Window>().Draw().drawCalls, flipped ? 3 : 2) << "flipped: " << flipped;
+        if (!flipped) {
+            EXPECT_EQ(At({-40, 40}), kRed);
+        }
+        scene.Destroy();
+        Frames();
+    }
+}
+
 TEST_F(Drawing, PagesLoadInTheBackgroundBeforeTheyAreSeenAndGoWithTheirScene) {
     Ref<Object> coin;
     Scenes().Register("Level", [&](Object& root) {

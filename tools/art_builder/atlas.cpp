@@ -78,14 +78,16 @@ void WritePage(const Page& page, const std::vector<Picture>& pictures, const fs:
 void WriteIndex(const std::string& atlas, const std::vector<Page>& pages, const std::vector<Picture>& pictures,
                 const fs::path& file) {
     std::ofstream index(file);
-    index << "# sprite: name, rectangle on the page, size, pivot, slice\n";
+    index << "# sprite: name, rectangle on the page, size, pivot, slice, coverage (a row of cells to each 4 digits)\n";
     for (size_t i = 0; i < pages.size(); ++i) {
         index << fmt::format("page {} {} {}\n", PageFile(i), pages[i].size.width, pages[i].size.height);
         for (const auto& [item, x, y] : pages[i].placements) {
             const auto& [symbol, image] = pictures[item];
-            index << fmt::format("sprite {}/{}  {} {} {} {}  {} {}  {}  {}\n", atlas, symbol.id, x, y, image.width,
+            std::string coverage;
+            for (const uint16_t row : CoverageOf(image)) coverage += fmt::format("{:04x}", row);
+            index << fmt::format("sprite {}/{}  {} {} {} {}  {} {}  {}  {}  {}\n", atlas, symbol.id, x, y, image.width,
                                  image.height, symbol.width, symbol.height, fmt::join(symbol.pivot, " "),
-                                 fmt::join(symbol.slice, " "));
+                                 fmt::join(symbol.slice, " "), coverage);
         }
     }
     if (!index.flush()) throw std::runtime_error(file.string() + ": cannot be written");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -27,6 +28,31 @@ void Smear(Image& image, std::vector<uint8_t>& coloured, ptrdiff_t first, ptrdif
 }
 
 }  // namespace
+
+Coverage CoverageOf(const Image& image) {
+    Coverage coverage{};
+    if (image.width <= 0 || image.height <= 0) return coverage;
+    // A cell's span, widened by the reach, within the image: pixels beyond its edge repeat the edge.
+    const auto span = [](int cell, int length) {
+        const int first = cell * length / kCoverageCells - kCoverageReach;
+        const int last = ((cell + 1) * length + kCoverageCells - 1) / kCoverageCells - 1 + kCoverageReach;
+        return std::pair{std::clamp(first, 0, length - 1), std::clamp(last, 0, length - 1)};
+    };
+    for (int row = 0; row < kCoverageCells; ++row) {
+        const auto [top, bottom] = span(row, image.height);
+        for (int column = 0; column < kCoverageCells; ++column) {
+            const auto [left, right] = span(column, image.width);
+            for (int y = top; y <= bottom && !(coverage[row] >> column & 1); ++y) {
+                for (int x = left; x <= right; ++x) {
+                    if (image.At(x, y).alpha == 0) continue;
+                    coverage[row] |= static_cast<uint16_t>(1u << column);
+                    break;
+                }
+            }
+        }
+    }
+    return coverage;
+}
 
 void BleedColours(Image& image) {
     const int width = image.width;

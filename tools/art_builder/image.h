@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -25,6 +26,14 @@ struct Image {
     int height = 0;
     std::vector<Pixel> pixels;
 };
+
+/// Where a sprite shows, on a grid of kCoverageCells by kCoverageCells over it: bit x of row y (rows from the top) is
+/// set where a pixel within kCoverageReach of that cell is not clear, so that filtering cannot show anything outside
+/// the set cells. Drawing may then put a sprite behind another whose set cells it does not meet.
+constexpr int kCoverageCells = 16;
+constexpr int kCoverageReach = 2;
+using Coverage = std::array<uint16_t, kCoverageCells>;
+Coverage CoverageOf(const Image& image);
 
 /// Gives the clear pixels beside a shape its colour, so that filtering does not darken the shape's edge.
 void BleedColours(Image& image);

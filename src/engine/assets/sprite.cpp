@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/data_lines.h"
@@ -53,7 +54,22 @@ private:
         info.size = line.Pair();
         info.pivot = line.Pair();
         info.slice = {line.Number(), line.Number(), line.Number(), line.Number()};
+        if (!line.AtEnd()) ReadCoverage(line, info);
         return info;
+    }
+
+    static void ReadCoverage(DataLine& line, SpriteInfo& info) {
+        const std::string digits = line.Word();
+        constexpr int kDigits = 4;
+        if (digits.size() != SpriteCoverage::kCells * kDigits) line.Fail("expected a coverage of 64 hex digits");
+        for (int row = 0; row < SpriteCoverage::kCells; ++row) {
+            const std::string_view part = std::string_view(digits).substr(row * kDigits, kDigits);
+            std::uint16_t bits = 0;
+            const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), bits, 16);
+            if (error != std::errc() || end != part.data() + part.size()) line.Fail("expected hex digits of coverage");
+            info.coverage.rows[row] = bits;
+        }
+        info.hasCoverage = true;
     }
 
     std::vector<SpriteInfo> sprites;

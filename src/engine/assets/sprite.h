@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <span>
 #include <string>
@@ -26,6 +28,13 @@ struct SpriteSlice {
     bool IsSet() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
 };
 
+/// Where a sprite shows, from the art builder: bit x of row y is set where the cell in column x and row y, counted
+/// from the top left of a grid of kCells by kCells over the picture, is not clear within two pixels of it.
+struct SpriteCoverage {
+    static constexpr int kCells = 16;
+    std::array<std::uint16_t, kCells> rows{};
+};
+
 struct SpriteInfo {
     std::string name;
     glm::vec2 size{};
@@ -34,6 +43,9 @@ struct SpriteInfo {
     int page = 0;
     glm::vec2 uvMin{};
     glm::vec2 uvMax{};
+    /// Left unknown by an index without it.
+    bool hasCoverage = false;
+    SpriteCoverage coverage;
 };
 
 /// A picture of an atlas, as cheap as a pointer and valid for ever. Knowing a sprite loads no image.
@@ -64,6 +76,8 @@ public:
     /// Texture coordinates of the picture's top left and bottom right corners; v grows downwards.
     glm::vec2 UvMin() const { return Info().uvMin; }
     glm::vec2 UvMax() const { return Info().uvMax; }
+    /// Where the picture is not clear, or null if that is not known.
+    const SpriteCoverage* Coverage() const { return Info().hasCoverage ? &Info().coverage : nullptr; }
 
 private:
     const SpriteInfo& Info() const {

@@ -20,24 +20,50 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// Where on the screen a polygon may change a pixel: the cells of an upright grid whose bits are set, each grown by
+/// `reach` on every side. Bit x of row y is the cell of column x and row y from `origin`, the grid's top left.
+struct ScreenCoverage {
+    static constexpr int kCells = 16;
+
+    Vec2 origin{0, 0};
+    Vec2 cell{0, 0};
+    float reach = 0;
+    std::array<std::uint16_t, kCells> rows{};
+
+    /// Whether a set cell meets `area`.
+    bool Meets(const Rect& area) const;
+    /// Whether a set cell of this one and one of `other` meet within `area`.
+    bool Meets(const ScreenCoverage& other, const Rect& area) const;
+};
+
 /// The triangles of one draw call.
 struct Batch {
+    struct Piece {
+        Rect bounds;
+        /// Only within `bounds`; all of them where it is not known.
+        bool covered = false;
+        ScreenCoverage coverage;
+    };
+
     SDL_Texture* texture = nullptr;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    /// The bounds of each polygon in it, and all of them together, to tell which later polygons it lies under.
-    std::vector<Rect> pieces;
+    /// Each polygon in it, and the bounds of all of them, to tell which later polygons it lies under.
+    std::vector<Piece> pieces;
     Rect area;
 };
 
 /// Sorts a frame's polygons into few draw calls. A polygon joins an earlier batch of its texture whenever no later
-/// batch has painted under its bounds, so a row of buttons with captions takes two calls however long it is.
+/// batch has painted under it, so a row of buttons with captions takes two calls however long it is. Where both
+/// polygons tell their coverage, only that counts: the clear corners of a picture lie under nothing.
 class DrawBatches {
 public:
     /// Empties the batches and keeps their memory.
     void Begin(Vec2 screenSize);
-    /// Adds a convex polygon, in pixels, in front of all earlier ones. `bounds` holds it.
-    void Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds);
+    /// Adds a convex polygon, in pixels, in front of all earlier ones. `bounds` holds it, and `coverage`, if given,
+    /// holds every pixel that it changes within them.
+    void Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds,
+             const ScreenCoverage* coverage = nullptr);
     std::span<const Batch> All() const { return {batches.data(), used}; }
 
 private:
@@ -50,8 +76,8 @@ private:
 
     Cells CellsUnder(const Rect& bounds) const;
     std::uint16_t FrontmostIn(Cells cells) const;
-    /// The last batch up to `frontmost` with a polygon whose bounds meet `bounds`, or 0.
-    std::uint16_t LastUnder(const Rect& bounds, std::uint16_t frontmost, SDL_Texture* texture) const;
+    /// The last batch up to `frontmost` with a polygon that meets `piece`, or 0.
+    std::uint16_t LastUnder(const Batch::Piece& piece, std::uint16_t frontmost, SDL_Texture* texture) const;
     std::uint16_t BatchFor(SDL_Texture* texture, std::uint16_t earliest);
 
     std::vector<Batch> batches;

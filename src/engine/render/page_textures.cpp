@@ -254,6 +254,12 @@ SDL_Texture* PageTextures::Get(const AtlasPage& page, int level) {
     return best ? best->get() : nullptr;
 }
 
+int PageTextures::HeldLevel(const AtlasPage& page) const {
+    const Slot& slot = slots[page.id];
+    const Texture* best = slot.Best();
+    return best ? static_cast<int>(best - slot.textures.data()) : kSmallest;
+}
+
 void PageTextures::Expect(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
     slot.touched = frame;

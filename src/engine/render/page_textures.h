@@ -50,6 +50,8 @@ public:
     /// For a page that is in view at `level` (LevelFor): that size or a larger one; while that loads in the
     /// background, a smaller one. Null while it has none.
     SDL_Texture* Get(const AtlasPage& page, int level = 0);
+    /// The size that Get gives of the page now: 0 whole, each next one half as wide and high.
+    int HeldLevel(const AtlasPage& page) const;
     /// For a page that is near the view: it loads at `level` when nothing more urgent does.
     void Expect(const AtlasPage& page, int level = 0);
     /// For a page that is far from the view: it gets its smallest size when nothing more urgent is loading.

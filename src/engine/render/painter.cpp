@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/clip_rect.h"
 #include "engine/render/page_textures.h"
@@ -29,6 +30,76 @@ float ScaleOnPage(Polygon& polygon, const Rect& bounds, const AtlasPage& page) {
     const Vec2 onPage = (high - low) * Vec2(page.width, page.height);
     const Vec2 onScreen = bounds.max - bounds.min;
     return std::max(onScreen.x / std::max(onPage.x, 1.f), onScreen.y / std::max(onPage.y, 1.f));
+}
+
+/// Filtering reads texels this far from where it samples, and a pixel changes where its centre samples: with room
+/// for rounding, the screen pixels around a cell of a sprite's coverage that it may reach, less the pixels of the
+/// page that the coverage allows for. The driver reads a level of the page at most as large as a screen pixel.
+constexpr float kFilterTexels = 1.5f;
+constexpr float kPixelSlack = 1;
+/// How far from upright a sprite may be drawn and still tell its coverage, as a share of its scale. Its cells then
+/// reach as far again as the turn moves them.
+constexpr float kUpright = 1e-3f;
+
+/// The bits of a row of cells from right to left.
+std::uint16_t Mirrored(std::uint16_t bits) {
+    unsigned mirrored = 0;
+    for (int bit = 0; bit < ScreenCoverage::kCells; ++bit) {
+        if (bits >> bit & 1) mirrored |= 1u << (ScreenCoverage::kCells - 1 - bit);
+    }
+    return static_cast<std::uint16_t>(mirrored);
+}
+
+/// Where the sprite can change pixels on the screen, for a polygon of it drawn upright at `scale` screen pixels to a
+/// pixel of its page, from a copy of the page `reduction` times smaller. None if that is not known.
+std::optional<ScreenCoverage> CoverageOnScreen(Sprite sprite, std::span<const Vertex> corners, float scale,
+                                               float reduction) {
+    const SpriteCoverage* known = sprite.Coverage();
+    if (!known) return std::nullopt;
+    // The texture's coordinates map to the screen by p = p0 + u * alongU + v * alongV; two corners of the largest
+    // triangle with the first one tell those.
+    const Vertex& base = corners.front();
+    float most = 0;
+    Vec2 alongU{0, 0};
+    Vec2 alongV{0, 0};
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        for (std::size_t j = i + 1; j < corners.size(); ++j) {
+            const Vec2 a = corners[i].uv - base.uv;
+            const Vec2 b = corners[j].uv - base.uv;
+            const float determinant = a.x * b.y - a.y * b.x;
+            if (std::abs(determinant) <= most) continue;
+            most = std::abs(determinant);
+            const Vec2 toA = corners[i].position - base.position;
+            const Vec2 toB = corners[j].position - base.position;
+            alongU = (toA * b.y - toB * a.y) / determinant;
+            alongV = (toB * a.x - toA * b.x) / determinant;
+        }
+    }
+    if (most <= 0 || std::abs(alongU.y) > kUpright * std::abs(alongU.x) ||
+        std::abs(alongV.x) > kUpright * std::abs(alongV.y)) {
+        return std::nullopt;
+    }
+    constexpr float kCells = ScreenCoverage::kCells;
+    const Vec2 uvMin = sprite.UvMin();
+    const Vec2 uvSize = sprite.UvMax() - uvMin;
+    const float turn = std::abs(alongU.y * uvSize.x) + std::abs(alongV.x * uvSize.y);
+    const float texel = std::max(1.f, reduction > 1 ? reduction * scale : 0);
+    ScreenCoverage coverage{.origin = base.position + alongU * (uvMin.x - base.uv.x) + alongV * (uvMin.y - base.uv.y),
+                            .cell = Vec2{alongU.x * uvSize.x, alongV.y * uvSize.y} / kCells,
+                            .reach = kPixelSlack + kFilterTexels * texel + turn,
+                            .rows = known->rows};
+    if (coverage.cell.x == 0 || coverage.cell.y == 0) return std::nullopt;
+    if (coverage.cell.x < 0) {
+        coverage.origin.x += kCells * coverage.cell.x;
+        coverage.cell.x = -coverage.cell.x;
+        for (std::uint16_t& row : coverage.rows) row = Mirrored(row);
+    }
+    if (coverage.cell.y < 0) {
+        coverage.origin.y += kCells * coverage.cell.y;
+        coverage.cell.y = -coverage.cell.y;
+        std::ranges::reverse(coverage.rows);
+    }
+    return coverage;
 }
 
 }  // namespace
@@ -75,8 +146,12 @@ void Painter::Paint(Sprite sprite, Polygon& polygon) {
     Rect bounds;
     const AtlasPage& page = sprite.Page();
     if (Project(polygon, bounds)) {
-        SDL_Texture* texture = pages.Get(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
-        if (texture) batches.Add(texture, polygon.Corners(), bounds);
+        const float scale = ScaleOnPage(polygon, bounds, page);
+        SDL_Texture* texture = pages.Get(page, PageTextures::LevelFor(scale));
+        if (!texture) return;
+        const float reduction = static_cast<float>(1 << pages.HeldLevel(page));
+        const std::optional<ScreenCoverage> coverage = CoverageOnScreen(sprite, polygon.Corners(), scale, reduction);
+        batches.Add(texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr);
     } else if (!polygon.IsEmpty() && bounds.Overlaps(nearby)) {
         pages.Expect(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
     } else {
