@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/save/constant.h"
@@ -52,7 +53,7 @@ TEST_F(PiggyBankState, AFullBankStoresItsCountdownOnceAndADamagedOneStartsAgainF
 
     GPrefs::SetString(kCompletedKey, "soon");
     const DateTime fresh = *Validity(kSmall);
-    EXPECT_EQ(GPrefs::GetString(std::string(kCompletedKey) + ".damaged"), "soon");
+    EXPECT_EQ(GPrefs::GetString(fmt::format("{}.damaged", kCompletedKey)), "soon");
     EXPECT_NEAR(TotalHours(fresh - Now()), 48, 1e-3);
     EXPECT_TRUE(Logged("does not read"));
 }

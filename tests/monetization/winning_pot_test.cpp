@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/save/constant.h"
@@ -73,8 +74,8 @@ TEST_F(WinningPotState, UnreadableTimesAreKeptAsideAndReadAsNone) {
     GPrefs::SetString(kResetKey, "later");
     EXPECT_EQ(LastPotTime(), DateTime::min());
     EXPECT_EQ(ResetTime(), std::nullopt);
-    EXPECT_EQ(GPrefs::GetString(std::string(kLastPotKey) + ".damaged"), "noon");
-    EXPECT_EQ(GPrefs::GetString(std::string(kResetKey) + ".damaged"), "later");
+    EXPECT_EQ(GPrefs::GetString(fmt::format("{}.damaged", kLastPotKey)), "noon");
+    EXPECT_EQ(GPrefs::GetString(fmt::format("{}.damaged", kResetKey)), "later");
     EXPECT_EQ(TimerText(FromSeconds(3 * 3600 + 4 * 60 + 5)), "03:04:05");
 }
 

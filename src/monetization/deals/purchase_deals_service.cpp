@@ -104,7 +104,7 @@ void PurchaseDealsService::RestoreState() {
         }
     } catch (const FormatError& error) {
         LogError("The purchase deals state is damaged, and starts again: {}", error.what());
-        GPrefs::SetString(std::string(kStateKey) + ".damaged", text);
+        GPrefs::SetString(fmt::format("{}.damaged", kStateKey), text);
         return CreateInitialState();
     }
     if (savedState.state == PurchaseDealsState::Active && IsCurrentPackTimedOut()) {
