@@ -13,7 +13,10 @@
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/bot/bot.h"
+#include "driver/inspect.h"
 #include "engine/runtime/runtime.h"
+#include "engine/tween/tween.h"
+#include "events/gifts/gift_system.h"
 #include "events/gifts/room/gift_spawner.h"
 #include "support/money_journey.h"
 
@@ -113,6 +116,36 @@ TEST_F(Gifts, GiftsAskedForTogetherComeOneAfterAnotherEachWithItsOwnTitle) {
     EXPECT_EQ(TextOf("GiftSystemUI/Title"), "");
     OpenGift();
     Play("wait 2; gone GiftSystemUI");
+    EXPECT_FALSE(Global<IGiftSystem>().IsGiftActive());
+}
+
+TEST_F(Gifts, ATapWhileTheBoxComesUpIsKeptAndAFlightCutShortStillEndsThePopupCredited) {
+    Before(8);
+    const int& delivered = Delivered("test");
+    CustomGiftPack coins;
+    coins.Add("Coins", 40);
+    ShowGift(GiftArgs(coins).SetSender("test"));
+    ShowGift(GiftArgs(coins).SetSender("test"));
+    const int before = Coins();
+    for (int gift = 1; gift <= 2; ++gift) {
+        // The first tap comes while the background still darkens.
+        Play("until GiftSystemUI/TapToOpen; wait 0.3");
+        Tap({"GiftSystemUI/TapToOpen"});
+        Play("wait 3");
+        ASSERT_EQ(Global<GiftSystem>().ViewState(), GiftViewType::showcase) << gift;
+        Tap({"GiftSystemUI/TapToOpen"});
+        if (gift == 2) {
+            // Something stops the item on its way.
+            Play("wait 0.5");
+            const auto flying = driver::FindShown("GiftSystemUI/CoinsGiftItem");
+            ASSERT_EQ(flying.size(), 1u);
+            KillTweens(*flying.front());
+        }
+        // The next gift follows at once.
+        Play("wait 3");
+        EXPECT_EQ(std::pair(Coins(), delivered), std::pair(before + 40 * gift, gift));
+    }
+    Play("gone GiftSystemUI");
     EXPECT_FALSE(Global<IGiftSystem>().IsGiftActive());
 }
 

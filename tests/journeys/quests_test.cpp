@@ -131,9 +131,17 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     // Closing it before any free unlimited lives were given gives the welcome gift, once.
     ASSERT_FALSE(GPrefs::HasKey(Constant::freeUnlimitedLifeStartTime));
     Play("tap QuestCanvas/Panel/Close; gone QuestCanvas; wait 1");
+    // It comes as the welcome gift, credited as the heart lands; the first tap may come while the box rises.
+    Play("tap GiftSystemUI/TapToOpen; wait 3");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "A welcome gift!");
+    EXPECT_EQ(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "30m");
+    EXPECT_FALSE(Global<Hearts>().HasUnlimitedLives()) << "not before it lands";
+    Play("tap GiftSystemUI/TapToOpen; wait 2; gone GiftSystemUI");
     EXPECT_GT(Global<Hearts>().UnlimitedLivesLeft(), FromMinutes(29));
     const TimeSpan lives = Global<Hearts>().UnlimitedLivesLeft();
     Play("tap TopMenu/TopPanel/Quests; until QuestCanvas/Panel/Close; tap QuestCanvas/Panel/Close; gone QuestCanvas");
+    Play("wait 1.5");
+    EXPECT_FALSE(IsShown("GiftSystemUI"));
     EXPECT_LE(Global<Hearts>().UnlimitedLivesLeft(), lives);
 }
 

@@ -23,6 +23,8 @@ constexpr float kBoxY = -40;
 constexpr float kTitleY = 330;
 constexpr float kSubtitleUnderTitle = 230;
 constexpr float kSubtitleUnderGifts = -260;
+/// How long the popup waits past the flight for an item that has not landed; it is then credited where it is.
+constexpr float kLandingGraceSeconds = 1;
 
 struct BoxLook {
     Sprite base;
@@ -157,12 +159,17 @@ Task<> GiftSystemUI::Preview() {
     // "Idle": the box breathes until it is tapped.
     TweenScale(box, 1.05f, 0.6f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo).SetUnscaled();
     buttonInteractable = true;
+    if (std::exchange(tapWaiting, false)) OnButtonClick();
 }
 
 void GiftSystemUI::OnButtonClick() {
-    if (!buttonInteractable) return;
-    buttonInteractable = false;
     const GiftViewType state = Global<GiftSystem>().ViewState();
+    if (!buttonInteractable) {
+        // A tap while the box comes up opens it as soon as it stands.
+        if (state == GiftViewType::prepare || state == GiftViewType::preview) tapWaiting = true;
+        return;
+    }
+    buttonInteractable = false;
     if (state == GiftViewType::preview) running = OpenBox();
     if (state == GiftViewType::showcase) running = SendGiftsToUI();
 }
@@ -217,7 +224,10 @@ Task<> GiftSystemUI::SendGiftsToUI() {
     }
     bool faded = false;
     background->Hide([&faded] { faded = true; });
-    co_await Until([&] { return faded && Global<GiftSystem>().AllItemsLanded(gift); });
+    // An item whose flight was cut short, or whose counter went away, must not keep the popup up.
+    const double due = Time::RealNow() + kGiftFlightSeconds + kLandingGraceSeconds;
+    co_await Until([&] { return faded && (Global<GiftSystem>().AllItemsLanded(gift) || Time::RealNow() >= due); });
+    for (std::size_t i = 0; i < giftItems.size(); ++i) Global<GiftSystem>().ItemLanded(gift, static_cast<int>(i));
     finished = true;
     co_await HideWithEvent();
 }

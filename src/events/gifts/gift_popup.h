@@ -60,6 +60,8 @@ private:
     int gift;
     bool finished = false;
     bool buttonInteractable = false;
+    /// The player tapped before the box stood.
+    bool tapWaiting = false;
     Ref<BackgroundWork> background;
     Ref<Object> content;
     Ref<Object> box;

@@ -11,8 +11,8 @@
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
+#include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
 #include "engine/base/log.h"
@@ -27,8 +27,6 @@
 
 namespace vantorel {
 namespace {
-
-constexpr int kWelcomeGiftMinutes = 30;
 
 constexpr Vec2 kPanelSize{1560, 930};
 constexpr Vec2 kPageSize{1480, 690};
@@ -352,10 +350,11 @@ void QuestCanvas::CloseButtonClick() {
     [](Task<> closed) -> Task<> {
         co_await closed;
         try {
-            // Thirty minutes of unlimited lives, for a player who has never had free ones. Credited here and said in
-            // a notice: shown as a gift after this popup, its items do not yet land on the lobby's counter.
-            Global<Hearts>().AddFreeUnlimitedLives(kWelcomeGiftMinutes);
-            InfoCanvas::ShowInfo(Translate("welcome_gift_lives"));
+            // Thirty minutes of unlimited lives, for a player who has never had free ones.
+            Global<IGiftSystem>().ShowGift(GiftArgs(GiftPack::UnlimitedLives30)
+                                               .AddTitle("welcomeGift")
+                                               .SetPopupMode(PopupOpenMode::Replace)
+                                               .SetSender("Quests"));
         } catch (const std::exception& error) {
             LogError("The welcome gift cannot be shown: {}", error.what());
         }
