@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/cheats/cheats_panel.h"
 #include "app/landing.h"
 #include "core/prelude.h"
 #include "core/save/constant.h"
@@ -39,6 +40,7 @@ namespace {
 void BuildLobbyWithLessons(Object& root) {
     BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo},
                LobbyEvents());
+    AddCheatsButton(root);
 }
 
 }  // namespace
@@ -51,7 +53,10 @@ void RegisterFeatures() {
     Scenes().Register(scene_names::kLobbyLowend, BuildLobbyWithLessons);
     for (KitchenRecord kitchen : KitchenRecords()) {
         const std::string scene = kitchen.sceneName;
-        Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) { BuildKitchen(root, kitchen); });
+        Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) {
+            BuildKitchen(root, kitchen);
+            AddCheatsButton(root);
+        });
     }
     Global<SceneManagement>().loadAdditionalSkins = [] {
         Global<CharactersManager>().LoadAdditionalSkins();

@@ -1,0 +1,112 @@
+// The developers' cheat panel, which shows only when the settings ask for it.
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "core/save/gprefs.h"
+#include "core/wallet/boost_type.h"
+#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchases/in_app_manager.h"
+#include "support/money_journey.h"
+
+namespace vantorel {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Cheats : public MoneyJourney {
+protected:
+    Cheats() { options.game.settings.Set("cheats", "true"); }
+
+    void OpenPanel() {
+        Tap("OpenCheats");
+        Play("until CheatsPanel/Close; wait 0.5");
+    }
+    /// Brings the lower groups of the panel into view.
+    void ScrollDown() { Play("drag 640 500 640 400; wait 1"); }
+
+    static std::vector<int> TasksDone(std::string_view room, int count) {
+        std::vector<int> done;
+        for (int task = 1; task <= count; ++task) {
+            if (GPrefs::GetInt(fmt::format("{}_T{}", room, task)) == 1) done.push_back(task);
+        }
+        return done;
+    }
+};
+
+TEST_F(Cheats, InTheLobbyTheyBuyARealDealProductOpenAndResetARoomAndShowATestGift) {
+    Arrive();
+    OpenPanel();
+
+    int sales = 0;
+    Global<InAppManager>().purchaseCompleted.Subscribe(this, [&sales](const StoreProduct&) { ++sales; });
+    Tap({"CheatsPanel/deal_starter_1", "StoreSheet/Confirm"});
+    Play("gone StoreSheet; wait 1");
+    EXPECT_EQ(sales, 1);
+    EXPECT_THAT(log, Contains(HasSubstr("Purchase completed")));
+    EXPECT_FALSE(Global<InAppManager>().IsPaidFor("deal_starter_1")) << "answered, so the store forgets it";
+    EXPECT_GT(Global<PurchaseDealsService>().State().maxCost, 0) << "the deals hear of it like any other sale";
+
+    // R1's last task, 20, is alone in the last group.
+    constexpr int kTasks = 20;
+    std::vector<int> all(kTasks);
+    std::iota(all.begin(), all.end(), 1);
+    std::vector<int> allButLast(all.begin(), all.end() - 1);
+    EXPECT_EQ(TextOf("CheatsPanel/Room"), "Room R1");
+    Tap("CheatsPanel/OpenRoom");
+    EXPECT_EQ(TasksDone("R1", kTasks), all);
+    Tap({"CheatsPanel/ResetRoom"});
+    EXPECT_EQ(TasksDone("R1", kTasks), std::vector<int>{});
+    EXPECT_EQ(GPrefs::GetInt("R1G", -1), 0);
+    Tap({"CheatsPanel/ToTheEnd", "CheatsPanel/OpenRoom"});
+    EXPECT_EQ(TasksDone("R1", kTasks), allButLast);
+    const int lastGroup = GPrefs::GetInt("R1G");
+    Tap({"CheatsPanel/ToTheEnd", "CheatsPanel/OpenRoom"});
+    EXPECT_EQ(GPrefs::GetInt("R1G"), lastGroup) << "the last group is the room's group either way";
+    Tap({"CheatsPanel/NextRoom"});
+    EXPECT_EQ(TextOf("CheatsPanel/Room"), "Room R2");
+
+    ScrollDown();
+    const int customers = Stock(BoostType::AdditionalCustomers);
+    const int time = Stock(BoostType::AdditionalTime);
+    const int burnProofers = Stock(BoostType::BurnProofer);
+    const int serveAll = Stock(BoostType::ServeAll);
+    Tap("CheatsPanel/SmallTestGift");
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Test Gift");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("gone GiftSystemUI; wait 2");
+    EXPECT_EQ(Stock(BoostType::AdditionalCustomers), customers + 1);
+    EXPECT_EQ(Stock(BoostType::AdditionalTime), time + 1);
+    EXPECT_EQ(Stock(BoostType::BurnProofer), burnProofers + 1);
+    EXPECT_EQ(Stock(BoostType::ServeAll), serveAll) << "only the first three of the list";
+    EXPECT_TRUE(IsShown("CheatsPanel")) << "back after the gift";
+}
+
+TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
+    Open(kTimedCoins);
+    AwaitPlay();
+    OpenPanel();
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    Tap("CheatsPanel/Close");
+    Play("gone CheatsPanel");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+class NoCheats : public MoneyJourney {};
+
+TEST_F(NoCheats, WithoutTheSettingNothingOfThemShows) {
+    Arrive();
+    EXPECT_THAT(Play("ui"), Not(HasSubstr("Cheat")));
+    Open(kTimedCoins);
+    AwaitPlay();
+    EXPECT_THAT(Play("ui"), Not(HasSubstr("Cheat")));
+}
+
+}  // namespace
+}  // namespace vantorel
