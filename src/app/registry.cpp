@@ -11,6 +11,7 @@
 #include "core/services/account/sign_in_sheet.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/search.h"
 #include "engine/scene/templates.h"
 #include "events/daily/daily_reward_service.h"
 #include "events/daily/daily_rewards_popup.h"
@@ -24,6 +25,7 @@
 #include "level_rules/boosters/boosts_shop_tab.h"
 #include "level_rules/rules/level_rules.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/reference_holder.h"
 #include "monetization/ads/ad_manager_adverts.h"
 #include "monetization/in_app_panel/in_app_panel.h"
 #include "monetization/in_app_panel/in_app_popup_opener.h"
@@ -40,7 +42,10 @@ namespace {
 void BuildLobbyWithLessons(Object& root) {
     BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo},
                LobbyEvents());
-    AddCheatsButton(root);
+    // The lobby stays loaded under a restaurant, and must not show its button there.
+    if (Object* cheats = AddCheatsButton(root, CheatsButtonPlace::Lobby)) {
+        FindInChildren<ReferenceHolder>(root, Inactive::Include)->hideOnRestaurantsOpen.emplace_back(*cheats);
+    }
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ void RegisterFeatures() {
         const std::string scene = kitchen.sceneName;
         Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) {
             BuildKitchen(root, kitchen);
-            AddCheatsButton(root);
+            AddCheatsButton(root, CheatsButtonPlace::Level);
         });
     }
     Global<SceneManagement>().loadAdditionalSkins = [] {

@@ -91,11 +91,43 @@ TEST_F(Cheats, InTheLobbyTheyBuyARealDealProductOpenAndResetARoomAndShowATestGif
 TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
     Open(kTimedCoins);
     AwaitPlay();
+    const std::string shown = Play("ui");
+    EXPECT_EQ(shown.find("OpenCheats"), shown.rfind("OpenCheats")) << "the lobby's own is hidden under the level";
     OpenPanel();
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
     Tap("CheatsPanel/Close");
     Play("gone CheatsPanel");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) {
+    Arrive();
+    const auto shows = [this](int total) {
+        GPrefs::SetInt(Constant::TotalLevelNumberPlayed, total);
+        OpenPanel();
+        const std::string name = TextOf("CheatsPanel/RestaurantName");
+        Tap("CheatsPanel/Close");
+        Play("gone CheatsPanel");
+        return name;
+    };
+    // The burger bar has 20 levels; both ends of its range are its own.
+    EXPECT_EQ(shows(20), "Burger Bar");
+    EXPECT_EQ(shows(21), "Donut Corner");
+
+    OpenPanel();
+    EXPECT_EQ(TextOf("CheatsPanel/Weekend"), "Week starts on Monday Weekend: Saturday-Sunday");
+    Play("drag 640 500 640 300; wait 1");
+    Tap("CheatsPanel/PreviousRestaurant");
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar");
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"),
+              fmt::format("{} / 20", GPrefs::GetInt(Constant::CurrentLevelOfGame)));
+    Tap("CheatsPanel/PreviousRestaurant");
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar") << "the first stays first";
+    const int stored = GPrefs::GetInt(Constant::CurrentLevelOfGame);
+    Tap("CheatsPanel/RestaurantLevels");  // the middle of levels 1 to 20
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"), "10 / 20");
+    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGame), stored);
+    EXPECT_EQ(TextOf("CheatsPanel/HoursAgo"), "0");
 }
 
 class NoCheats : public MoneyJourney {};

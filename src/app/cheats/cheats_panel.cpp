@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/cheats/cheat_views.h"
 #include "app/cheats/test_tools.h"
 #include "core/model/app_model.h"
 #include "core/model/purchase_deals_model.h"
@@ -37,6 +38,7 @@ private:
     ui::PushButton& Button(Object& group, std::string name, const std::string& label, std::function<void()> action);
     void AddDeals();
     void AddRooms();
+    void AddViews();
     void AddGifts();
     void AddWallet();
     void AddOffers();
@@ -56,6 +58,7 @@ void CheatsPanel::Awake() {
     AddDeals();
     AddRooms();
     AddGifts();
+    AddViews();
     AddWallet();
     AddOffers();
     AddBoosters();
@@ -131,6 +134,14 @@ void CheatsPanel::ShowRoom() {
     roomLabel->SetText(fmt::format("Room {}", OpenRoomCheat::kKnownRooms[room]));
 }
 
+void CheatsPanel::AddViews() {
+    ui::Value(*content, "ViewsHeading", ui::kHeading, {.size = {kWidth, 64}}).SetText("Views, which change nothing");
+    const Vec2 size{kWidth, kButtonSize.y};
+    cheat_views::AddRestaurantProgress(*content, size);
+    cheat_views::AddWeekendSettings(*content, size);
+    cheat_views::AddLastActivity(*content, size);
+}
+
 void CheatsPanel::AddGifts() {
     using namespace MethodsForTesting;
     Object& group = Group("Gifts", "Gifts");
@@ -178,13 +189,17 @@ bool CheatsEnabled() {
     return settings.Flag("debug") || settings.Flag("cheats");
 }
 
-void AddCheatsButton(Object& root) {
-    if (!CheatsEnabled()) return;
+Object* AddCheatsButton(Object& root, CheatsButtonPlace place) {
+    if (!CheatsEnabled()) return nullptr;
     Object& canvas = ui::MakeCanvas(root, "CheatsCanvas", layer::kTopPanel, 50);
-    ui::PushButton& button =
-        ui::SquareButton(canvas, "OpenCheats", "ui/warning", ui::Tint::Purple,
-                         {.anchor = anchor::kBottomLeft, .at = {ui::kGap, ui::kGap}, .size = {100, 100}});
+    // In a level the lower left corner holds stations, and the wall beside the counter nothing that takes taps.
+    const ui::Place spot =
+        place == CheatsButtonPlace::Level
+            ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
+            : ui::Place{.anchor = anchor::kBottomLeft, .at = {ui::kGap, ui::kGap}, .size = {100, 100}};
+    ui::PushButton& button = ui::SquareButton(canvas, "OpenCheats", "ui/warning", ui::Tint::Purple, spot);
     button.OnTap(&button, [] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop); });
+    return &canvas;
 }
 
 }  // namespace vantorel
