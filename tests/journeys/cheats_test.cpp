@@ -2,11 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <numeric>
 
+#include "core/model/current_open_resturant_helper.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/boost_type.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "monetization/deals/purchase_deals_service.h"
+#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/offers/winning_pot_state.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "support/money_journey.h"
 
@@ -128,6 +137,48 @@ TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) 
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"), "10 / 20");
     EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGame), stored);
     EXPECT_EQ(TextOf("CheatsPanel/HoursAgo"), "0");
+}
+
+TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
+    Arrive();
+    OpenPanel();
+    Play("drag 640 620 640 160; wait 2");
+    struct Case {
+        std::string_view button;
+        std::function<bool()> done;
+    };
+    const auto hoursAgo = [](DateTime time) { return std::lround(TotalHours(Now() - time)); };
+    const std::string happyHours = std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+    GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDatetTimeString());
+    GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
+    const std::string restaurant = CurrentOpenResturantHelper::CurrentOpenRestaurant();
+    DataUtils::SetTeamUpgradeLevel(restaurant, 2);
+    const Case cases[] = {
+        {"ClearWinningPots", [] { return !GPrefs::HasKey(winning_pot::kLastPotKey); }},
+        {"FillPiggyBank", [] { return DataUtils::GetPiggyBankCoins() == 5000; }},
+        {"ClearPiggyBank", [] { return DataUtils::GetPiggyBankCoins() == 0 && !piggy_bank::IsStepDone(2); }},
+        {"HappyHoursDayAgo", [&] { return hoursAgo(DataUtils::GetDateTime(happyHours)) == 24; }},
+        {"LastActivity48", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 48; }},
+        {"LastActivity72", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 72; }},
+        {"ClearTeamUpgrade", [&] { return DataUtils::GetTeamUpgradeLevel(restaurant, -1) == 0; }},
+        {"SetGems", [] { return Gems() == 1000; }},
+        {"NoGems", [] { return Gems() == 0; }},
+        {"UnlimitedBurnProofer", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::BurnProofer); }},
+        {"UnlimitedPriceDoubler", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::PriceDoubler); }},
+        {"UnlimitedInstantCook", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::InstantCook); }},
+        {"UnlimitedEasyCombo", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::EasyCombo); }},
+    };
+    for (const Case& test : cases) {
+        Tap(fmt::format("CheatsPanel/{}", test.button));
+        EXPECT_TRUE(test.done()) << test.button;
+    }
+
+    auto& weekend = Global<WeekendDealsService>();
+    weekend.SetPackNumber(2);
+    Tap("CheatsPanel/ClearWeekendDeal");
+    EXPECT_EQ(weekend.GetPackNumber(), 0);
+    EXPECT_THAT(GPrefs::GetString(WeekendDealsService::WeekendDealStateGPrefsKey), Not(::testing::IsEmpty()))
+        << "saved again at once";
 }
 
 class NoCheats : public MoneyJourney {};
