@@ -49,6 +49,7 @@ protected:
 TEST_F(Cheats, InTheLobbyTheyBuyARealDealProductOpenAndResetARoomAndShowATestGift) {
     Arrive();
     OpenPanel();
+    ExpectTextsFit();
 
     int sales = 0;
     Global<InAppManager>().purchaseCompleted.Subscribe(this, [&sales](const StoreProduct&) { ++sales; });
@@ -143,6 +144,7 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
     Arrive();
     OpenPanel();
     Play("drag 640 620 640 160; wait 2");
+    ExpectTextsFit();
     struct Case {
         std::string_view button;
         std::function<bool()> done;
