@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/cheats/cheats_panel.h"
 #include "app/landing.h"
 #include "core/prelude.h"
 #include "core/save/constant.h"
@@ -10,6 +11,7 @@
 #include "core/services/account/sign_in_sheet.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/search.h"
 #include "engine/scene/templates.h"
 #include "events/daily/daily_reward_service.h"
 #include "events/daily/daily_rewards_popup.h"
@@ -23,6 +25,7 @@
 #include "level_rules/boosters/boosts_shop_tab.h"
 #include "level_rules/rules/level_rules.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/reference_holder.h"
 #include "monetization/ads/ad_manager_adverts.h"
 #include "monetization/in_app_panel/in_app_panel.h"
 #include "monetization/in_app_panel/in_app_popup_opener.h"
@@ -39,6 +42,10 @@ namespace {
 void BuildLobbyWithLessons(Object& root) {
     BuildLobby(root, {.buttonHighlighter = Global<LobbyTutorialScreenOpener>(), .addPrologue = PrologStory::AddTo},
                LobbyEvents());
+    // The lobby stays loaded under a restaurant, and must not show its button there.
+    if (Object* cheats = AddCheatsButton(root, CheatsButtonPlace::Lobby)) {
+        FindInChildren<ReferenceHolder>(root, Inactive::Include)->hideOnRestaurantsOpen.emplace_back(*cheats);
+    }
 }
 
 }  // namespace
@@ -51,7 +58,10 @@ void RegisterFeatures() {
     Scenes().Register(scene_names::kLobbyLowend, BuildLobbyWithLessons);
     for (KitchenRecord kitchen : KitchenRecords()) {
         const std::string scene = kitchen.sceneName;
-        Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) { BuildKitchen(root, kitchen); });
+        Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) {
+            BuildKitchen(root, kitchen);
+            AddCheatsButton(root, CheatsButtonPlace::Level);
+        });
     }
     Global<SceneManagement>().loadAdditionalSkins = [] {
         Global<CharactersManager>().LoadAdditionalSkins();

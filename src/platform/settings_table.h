@@ -22,6 +22,8 @@ struct SettingInfo {
 inline constexpr SettingInfo kSettingsTable[] = {
     // Behave as a debug build: logging, test servers, the attribution sandbox.
     {"debug", SettingKind::Flag, "false"},
+    // The cheat panel, also without the rest of "debug".
+    {"cheats", SettingKind::Flag, "false"},
 
     {"network.reachable", SettingKind::Flag, "true"},
     // The maintenance notice over the main menu: 0 for none, 1 for one that can be closed, 2 for one that cannot.

@@ -1,0 +1,155 @@
+#include "app/cheats/test_tools.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/model/current_open_resturant_helper.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/date_time.h"
+#include "core/save/gprefs.h"
+#include "core/tables/room_tasks.h"
+#include "core/wallet/boost_type.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/hearts.h"
+#include "lobby/rooms/room_progress.h"
+#include "lobby/rooms/rooms_config.h"
+#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/offers/winning_pot_state.h"
+
+namespace vantorel {
+
+CustomGiftPack TestCustomGiftPack::GetTestPack(int giftsCount) {
+    CustomGiftPack pack;
+    const int count = std::clamp(giftsCount, 0, static_cast<int>(kNames.size()));
+    for (int i = 0; i < count; ++i) pack.Add(kNames[i], 1);
+    return pack;
+}
+
+namespace {
+
+RoomTaskGroups TasksOf(std::string_view roomKey) {
+    const RoomConfig* room = Global<RoomsConfig>().GetRoom(roomKey);
+    RoomTaskGroups tasks;
+    if (room && room->tasksCount > 0) MyCSVReader::FillTasks(fmt::format("CSV/{}", roomKey), tasks, room->tasksCount);
+    return tasks;
+}
+
+void SetTasks(std::string_view roomKey, const std::vector<RoomTask>& tasks, int state) {
+    for (const RoomTask& task : tasks) {
+        GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(roomKey, task.taskNumber), state);
+    }
+}
+
+std::string GroupKey(std::string_view roomKey) {
+    return fmt::format("{}G", roomKey);
+}
+
+}  // namespace
+
+void OpenRoomCheat::OpenRoom(std::string_view roomKey, bool withLastTask) {
+    const RoomTaskGroups groups = TasksOf(roomKey);
+    if (groups.empty()) return;
+    const auto last = std::prev(groups.end());
+    for (auto group = groups.begin(); group != groups.end(); ++group) {
+        if (group == last && !withLastTask) break;
+        GPrefs::SetInt(GroupKey(roomKey), group->first);
+        SetTasks(roomKey, group->second, 1);
+    }
+    GPrefs::SetInt(GroupKey(roomKey), last->first);
+    if (!withLastTask) SetTasks(roomKey, last->second, 0);
+}
+
+void OpenRoomCheat::ResetRoom(std::string_view roomKey) {
+    GPrefs::SetInt(GroupKey(roomKey), 0);
+    for (const auto& [group, tasks] : TasksOf(roomKey)) SetTasks(roomKey, tasks, 0);
+}
+
+namespace MethodsForTesting {
+
+namespace {
+constexpr char kTestGiftTitle[] = "test_gift";
+constexpr char kMysteryGiftTitle[] = "mystery_gift";
+}  // namespace
+
+void ClearWinningPots() {
+    GPrefs::DeleteKey(winning_pot::kResetKey);
+    GPrefs::DeleteKey(winning_pot::kLastPotKey);
+}
+
+void ClearWeekendDeal() {
+    GPrefs::DeleteKey(WeekendDealsService::WeekendDealStateGPrefsKey);
+    Global<WeekendDealsService>().SetPackNumber(0);
+}
+
+void ClearPiggiBank() {
+    piggy_bank::Reset();
+}
+
+void GetUnlimitedLivesGift() {
+    ShowGift(GiftArgs(GiftPack::UnlimitedLives30).AddTitle(kMysteryGiftTitle));
+}
+
+void GetWelcomeBackPack() {
+    ShowGift(GiftArgs(GiftPack::WelcomeBack_1).AddTitle(kMysteryGiftTitle));
+}
+
+void SetTotalCoinsAmount(int amount) {
+    Global<Hearts>().AddCoins(amount);
+}
+
+void SetTotalGemsAmount(int amount) {
+    Global<Hearts>().SetTotalGems(amount);
+}
+
+void SetHappyHoursDayAgo() {
+    std::string key(Constant::HappyHours);
+    key += Constant::AsGift;
+    DataUtils::SetDateTime(key, Now() - FromHours(24));
+}
+
+void ClearTeamUpgrade() {
+    DataUtils::SetTeamUpgradeLevel(CurrentOpenResturantHelper::CurrentOpenRestaurant(), 0);
+}
+
+void SetLastIngameActivity48() {
+    DataUtils::SetLastIngameActivity(Now() - FromHours(48));
+}
+
+void SetLastIngameActivity72() {
+    DataUtils::SetLastIngameActivity(Now() - FromHours(72));
+}
+
+void AddUnlimitedBurnProoferBoost(int minutes) {
+    Global<BoostsIngameData>().AddUnlimitedBoost(BoostType::BurnProofer, minutes);
+}
+
+void AddUnlimitedDoubleCoinsBoost(int minutes) {
+    Global<BoostsIngameData>().AddUnlimitedBoost(BoostType::PriceDoubler, minutes);
+}
+
+void AddUnlimitedInstantCookBoost(int minutes) {
+    Global<BoostsIngameData>().AddUnlimitedBoost(BoostType::InstantCook, minutes);
+}
+
+void AddUnlimitedEasyComboBoost(int minutes) {
+    Global<BoostsIngameData>().AddUnlimitedBoost(BoostType::EasyCombo, minutes);
+}
+
+void GetCustomGiftPack(int count) {
+    ShowGift(GiftArgs(TestCustomGiftPack::GetTestPack(count)).AddTitle(kTestGiftTitle));
+}
+
+void SetPiggyBankCoins(int count) {
+    DataUtils::SetPiggyBankCoins(count);
+}
+
+void GetComboPack() {
+    ShowGift(GiftArgs(std::vector{GiftPack::ChestChallenge2, GiftPack::UnlimitedLives30}));
+}
+
+}  // namespace MethodsForTesting
+
+}  // namespace vantorel

@@ -1,0 +1,197 @@
+// The developers' cheat panel, which shows only when the settings ask for it.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+#include "core/model/current_open_resturant_helper.h"
+#include "core/save/constant.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/wallet/boost_type.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/offers/winning_pot_state.h"
+#include "monetization/purchases/in_app_manager.h"
+#include "support/money_journey.h"
+
+namespace vantorel {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Cheats : public MoneyJourney {
+protected:
+    Cheats() { options.game.settings.Set("cheats", "true"); }
+
+    void OpenPanel() {
+        Tap("OpenCheats");
+        Play("until CheatsPanel/Close; wait 0.5");
+    }
+    /// Brings the lower groups of the panel into view.
+    void ScrollDown() { Play("drag 640 500 640 400; wait 1"); }
+
+    static std::vector<int> TasksDone(std::string_view room, int count) {
+        std::vector<int> done;
+        for (int task = 1; task <= count; ++task) {
+            if (GPrefs::GetInt(fmt::format("{}_T{}", room, task)) == 1) done.push_back(task);
+        }
+        return done;
+    }
+};
+
+TEST_F(Cheats, InTheLobbyTheyBuyARealDealProductOpenAndResetARoomAndShowATestGift) {
+    Arrive();
+    OpenPanel();
+    ExpectTextsFit();
+
+    int sales = 0;
+    Global<InAppManager>().purchaseCompleted.Subscribe(this, [&sales](const StoreProduct&) { ++sales; });
+    Tap({"CheatsPanel/deal_starter_1", "StoreSheet/Confirm"});
+    Play("gone StoreSheet; wait 1");
+    EXPECT_EQ(sales, 1);
+    EXPECT_THAT(log, Contains(HasSubstr("Purchase completed")));
+    EXPECT_FALSE(Global<InAppManager>().IsPaidFor("deal_starter_1")) << "answered, so the store forgets it";
+    EXPECT_GT(Global<PurchaseDealsService>().State().maxCost, 0) << "the deals hear of it like any other sale";
+
+    // R1's last task, 20, is alone in the last group.
+    constexpr int kTasks = 20;
+    std::vector<int> all(kTasks);
+    std::iota(all.begin(), all.end(), 1);
+    std::vector<int> allButLast(all.begin(), all.end() - 1);
+    EXPECT_EQ(TextOf("CheatsPanel/Room"), "Room R1");
+    Tap("CheatsPanel/OpenRoom");
+    EXPECT_EQ(TasksDone("R1", kTasks), all);
+    Tap({"CheatsPanel/ResetRoom"});
+    EXPECT_EQ(TasksDone("R1", kTasks), std::vector<int>{});
+    EXPECT_EQ(GPrefs::GetInt("R1G", -1), 0);
+    Tap({"CheatsPanel/ToTheEnd", "CheatsPanel/OpenRoom"});
+    EXPECT_EQ(TasksDone("R1", kTasks), allButLast);
+    const int lastGroup = GPrefs::GetInt("R1G");
+    Tap({"CheatsPanel/ToTheEnd", "CheatsPanel/OpenRoom"});
+    EXPECT_EQ(GPrefs::GetInt("R1G"), lastGroup) << "the last group is the room's group either way";
+    Tap({"CheatsPanel/NextRoom"});
+    EXPECT_EQ(TextOf("CheatsPanel/Room"), "Room R2");
+
+    ScrollDown();
+    const int customers = Stock(BoostType::AdditionalCustomers);
+    const int time = Stock(BoostType::AdditionalTime);
+    const int burnProofers = Stock(BoostType::BurnProofer);
+    const int serveAll = Stock(BoostType::ServeAll);
+    Tap("CheatsPanel/SmallTestGift");
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Test Gift");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("gone GiftSystemUI; wait 2");
+    EXPECT_EQ(Stock(BoostType::AdditionalCustomers), customers + 1);
+    EXPECT_EQ(Stock(BoostType::AdditionalTime), time + 1);
+    EXPECT_EQ(Stock(BoostType::BurnProofer), burnProofers + 1);
+    EXPECT_EQ(Stock(BoostType::ServeAll), serveAll) << "only the first three of the list";
+    EXPECT_TRUE(IsShown("CheatsPanel")) << "back after the gift";
+}
+
+TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
+    Open(kTimedCoins);
+    AwaitPlay();
+    const std::string shown = Play("ui");
+    EXPECT_EQ(shown.find("OpenCheats"), shown.rfind("OpenCheats")) << "the lobby's own is hidden under the level";
+    OpenPanel();
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    Tap("CheatsPanel/Close");
+    Play("gone CheatsPanel");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+}
+
+TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) {
+    Arrive();
+    const auto shows = [this](int total) {
+        GPrefs::SetInt(Constant::TotalLevelNumberPlayed, total);
+        OpenPanel();
+        const std::string name = TextOf("CheatsPanel/RestaurantName");
+        Tap("CheatsPanel/Close");
+        Play("gone CheatsPanel");
+        return name;
+    };
+    // The burger bar has 20 levels; both ends of its range are its own.
+    EXPECT_EQ(shows(20), "Burger Bar");
+    EXPECT_EQ(shows(21), "Donut Corner");
+
+    OpenPanel();
+    EXPECT_EQ(TextOf("CheatsPanel/Weekend"), "Week starts on Monday Weekend: Saturday-Sunday");
+    Play("drag 640 500 640 300; wait 1");
+    Tap("CheatsPanel/PreviousRestaurant");
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar");
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"),
+              fmt::format("{} / 20", GPrefs::GetInt(Constant::CurrentLevelOfGame)));
+    Tap("CheatsPanel/PreviousRestaurant");
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar") << "the first stays first";
+    const int stored = GPrefs::GetInt(Constant::CurrentLevelOfGame);
+    Tap("CheatsPanel/RestaurantLevels");  // the middle of levels 1 to 20
+    EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"), "10 / 20");
+    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGame), stored);
+    EXPECT_EQ(TextOf("CheatsPanel/HoursAgo"), "0");
+}
+
+TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
+    Arrive();
+    OpenPanel();
+    Play("drag 640 620 640 160; wait 2");
+    ExpectTextsFit();
+    struct Case {
+        std::string_view button;
+        std::function<bool()> done;
+    };
+    const auto hoursAgo = [](DateTime time) { return std::lround(TotalHours(Now() - time)); };
+    const std::string happyHours = std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+    GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDatetTimeString());
+    GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
+    const std::string restaurant = CurrentOpenResturantHelper::CurrentOpenRestaurant();
+    DataUtils::SetTeamUpgradeLevel(restaurant, 2);
+    const Case cases[] = {
+        {"ClearWinningPots", [] { return !GPrefs::HasKey(winning_pot::kLastPotKey); }},
+        {"FillPiggyBank", [] { return DataUtils::GetPiggyBankCoins() == 5000; }},
+        {"ClearPiggyBank", [] { return DataUtils::GetPiggyBankCoins() == 0 && !piggy_bank::IsStepDone(2); }},
+        {"HappyHoursDayAgo", [&] { return hoursAgo(DataUtils::GetDateTime(happyHours)) == 24; }},
+        {"LastActivity48", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 48; }},
+        {"LastActivity72", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 72; }},
+        {"ClearTeamUpgrade", [&] { return DataUtils::GetTeamUpgradeLevel(restaurant, -1) == 0; }},
+        {"SetGems", [] { return Gems() == 1000; }},
+        {"NoGems", [] { return Gems() == 0; }},
+        {"UnlimitedBurnProofer", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::BurnProofer); }},
+        {"UnlimitedPriceDoubler", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::PriceDoubler); }},
+        {"UnlimitedInstantCook", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::InstantCook); }},
+        {"UnlimitedEasyCombo", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::EasyCombo); }},
+    };
+    for (const Case& test : cases) {
+        Tap(fmt::format("CheatsPanel/{}", test.button));
+        EXPECT_TRUE(test.done()) << test.button;
+    }
+
+    auto& weekend = Global<WeekendDealsService>();
+    weekend.SetPackNumber(2);
+    Tap("CheatsPanel/ClearWeekendDeal");
+    EXPECT_EQ(weekend.GetPackNumber(), 0);
+    EXPECT_THAT(GPrefs::GetString(WeekendDealsService::WeekendDealStateGPrefsKey), Not(::testing::IsEmpty()))
+        << "saved again at once";
+}
+
+class NoCheats : public MoneyJourney {};
+
+TEST_F(NoCheats, WithoutTheSettingNothingOfThemShows) {
+    Arrive();
+    EXPECT_THAT(Play("ui"), Not(HasSubstr("Cheat")));
+    Open(kTimedCoins);
+    AwaitPlay();
+    EXPECT_THAT(Play("ui"), Not(HasSubstr("Cheat")));
+}
+
+}  // namespace
+}  // namespace vantorel
