@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "core/text/named_enum.h"
@@ -48,6 +49,12 @@ public:
     /// given, shows only while nothing cooks there, as a shut lid does.
     void AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat, const Prop& pan = {},
                         const Prop& whileFree = {}) const;
+    /// A line of pans over `heat`, one cooking spot for each of the first `usable` places, the `i`th of station
+    /// `stations[i]` and drawn as its upgraded `sprite`; the places beyond wear `sprite` + "_cover" with a padlock. The
+    /// list is drawn over what `parent` already holds.
+    SpotList& AddPans(Object& parent, std::string name, std::span<const SpotPlace> places,
+                      std::span<const Station> stations, int usable, const Prop& heat,
+                      std::string_view sprite = "pan") const;
     /// The first `count` of `places`.
     SpotList& AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
                        const Prop& fixture) const;
@@ -70,6 +77,14 @@ private:
 
 /// The places of the spots that are bought. A saved count may be any number.
 std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count);
+
+/// The stations of a kitchen's equipment values, in order.
+template <class Item, std::size_t N>
+std::array<Station, N> StationsOf(const Item (&items)[N]) {
+    std::array<Station, N> stations;
+    for (std::size_t i = 0; i < N; ++i) stations[i] = StationOf(items[i]);
+    return stations;
+}
 
 /// The sprite "<stem>_0", "_1" or "_2" for the station's upgrade level.
 std::string Upgraded(std::string_view stem, const Station& station);

@@ -62,18 +62,9 @@ void AddSauces(Kitchen& kitchen, PlateRack& ducks) {
 void AddStove(Kitchen& kitchen, PlateRack& ducks) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {"stove", {7.f, -2.3f}});
-    auto& pans = counter.AddChild("DuckPans").Add<SpotList>();
     constexpr DucksItem kStations[]{Duck_DuckPan1, Duck_DuckPan2, Duck_DuckPan3};
-    const int usable = DuckPans()->Count();
-    for (const SpotPlace& place : kPans) {
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(counter, {"pan_cover", place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(kStations[pans.Count()]);
-        kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.3f}}, {Upgraded("pan", station)});
-    }
-    pans.GetObject().SetAsLastSibling();
+    SpotList& pans =
+        kitchen.AddPans(counter, "DuckPans", kPans, StationsOf(kStations), DuckPans()->Count(), {"flame", {0, -0.3f}});
 
     const CookingTraits duck{.name = "DuckCooking",
                              .sprites = "duck/duck",

@@ -35,27 +35,12 @@ constexpr SpotPlace kBunPlates[]{{{0.65f, -1.45f}}, {{2.35f, -1.45f}}, {{4.05f, 
 // Pans further back are smaller.
 constexpr SpotPlace kPattyPans[]{{{6.05f, -2.95f}, 1.05f}, {{7.95f, -2.95f}, 1.05f}, {{7.f, -1.45f}, 0.92f}};
 
-/// Cooking spots over a list of the pans that are bought; a pan that is not wears a cover with a padlock.
-SpotList& AddPans(Kitchen& kitchen, Object& parent, std::string name, std::span<const SpotPlace> places,
-                  const FishBurgerItem (&stations)[3], int usable) {
-    auto& pans = parent.AddChild(std::move(name)).Add<SpotList>();
-    for (const SpotPlace& place : places) {
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(parent, {"pan_cover", place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(stations[pans.Count()]);
-        kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.3f}}, {Upgraded("pan", station), {}});
-    }
-    pans.GetObject().SetAsLastSibling();
-    return pans;
-}
-
 void AddFishLine(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {"grill_plate", {-3.5f, kPanRow - 0.35f}});
     constexpr FishBurgerItem kStations[]{FishBurger_FishPan_1, FishBurger_FishPan_2, FishBurger_FishPan_3};
-    SpotList& pans = AddPans(kitchen, counter, "FishPans", kFishPans, kStations, FishBurgerFishPans()->Count());
+    SpotList& pans = kitchen.AddPans(counter, "FishPans", kFishPans, StationsOf(kStations),
+                                     FishBurgerFishPans()->Count(), {"flame", {0, -0.3f}});
 
     const PlateTraits fish{.name = "Fish",
                            .recipes = {{kFish, Dish::SimpleFish},
@@ -101,7 +86,8 @@ void AddBurgerLine(Kitchen& kitchen) {
 
     kitchen.AddPicture(group, {"stove", {7.f, -2.3f}});
     constexpr FishBurgerItem kStations[]{FishBurger_BurgerPan_1, FishBurger_BurgerPan_2, FishBurger_BurgerPan_3};
-    SpotList& pans = AddPans(kitchen, group, "PattyPans", kPattyPans, kStations, FishBurgerPattyPans()->Count());
+    SpotList& pans = kitchen.AddPans(group, "PattyPans", kPattyPans, StationsOf(kStations),
+                                     FishBurgerPattyPans()->Count(), {"flame", {0, -0.3f}});
     // A cooked patty goes only onto a bare bun; with none it stays on the pan, and burns.
     const CookingTraits patty{.name = "PattyCooking",
                               .sprites = "fishburger/patty",

@@ -48,18 +48,9 @@ constexpr Vec2 kOpenDoor{0, -0.78f};
 void AddFishEggLine(Kitchen& kitchen) {
     Object& group = kitchen.AddEquipment("fish", {-4.6f, kBackRow}, {"decor_bread", {-4.6f, -2.4f}});
     kitchen.AddPicture(group, {"stove", {-4.62f, kBackRow - 0.3f}});
-    auto& pans = group.AddChild("Pans").Add<SpotList>();
     constexpr FrenchItem kStations[]{French_FishEggPan_1, French_FishEggPan_2};
-    const int usable = FrenchPans()->Count();
-    for (const SpotPlace& place : kPans) {
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(group, {"pan_cover", place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(kStations[pans.Count()]);
-        kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.3f}}, {Upgraded("pan", station), {}});
-    }
-    pans.GetObject().SetAsLastSibling();
+    SpotList& pans =
+        kitchen.AddPans(group, "Pans", kPans, StationsOf(kStations), FrenchPans()->Count(), {"flame", {0, -0.3f}});
 
     // Fish and eggs go on the plates as they are: nothing is added to them.
     const PlateTraits dishes{.name = "FishEgg",

@@ -57,18 +57,9 @@ void AddHotDogToppings(Kitchen& kitchen, PlateRack& buns) {
 void AddStove(Kitchen& kitchen, PlateRack& buns) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {"stove", {7.f, -2.3f}});
-    auto& pans = counter.AddChild("Pans").Add<SpotList>();
     constexpr HotDogItem kStations[]{HOTDOG_PAN1, HOTDOG_PAN2, HOTDOG_PAN3};
-    const int usable = HotDogPans()->Count();
-    for (const SpotPlace& place : kPans) {
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(counter, {"pan_cover", place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(kStations[pans.Count()]);
-        kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.3f}}, {Upgraded("pan", station)});
-    }
-    pans.GetObject().SetAsLastSibling();
+    SpotList& pans =
+        kitchen.AddPans(counter, "Pans", kPans, StationsOf(kStations), HotDogPans()->Count(), {"flame", {0, -0.3f}});
 
     const CookingTraits sausage{.name = "Sausage",
                                 .sprites = "hotdog/sausage",

@@ -35,28 +35,12 @@ constexpr SpotPlace kLobsterPlates[]{
 constexpr SpotPlace kShrimpPlates[]{{{0.65f, -1.45f}}, {{2.35f, -1.45f}}, {{4.05f, -1.45f}}};
 constexpr SpotPlace kShrimpPans[]{{{6.05f, -2.95f}}, {{7.95f, -2.95f}}, {{7.f, -1.45f}}};
 
-/// Cooking spots over a list of the pots or pans that are bought; one that is not wears a cover with a padlock.
-SpotList& AddPans(Kitchen& kitchen, Object& parent, std::string name, std::string_view sprite, const Prop& heat,
-                  std::span<const SpotPlace> places, const LobsterItem (&stations)[3], int usable) {
-    auto& pans = parent.AddChild(std::move(name)).Add<SpotList>();
-    for (const SpotPlace& place : places) {
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(parent, {fmt::format("{}_cover", sprite), place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(stations[pans.Count()]);
-        kitchen.AddCookingSpot(pans, place, station, heat, {Upgraded(sprite, station), {}});
-    }
-    pans.GetObject().SetAsLastSibling();
-    return pans;
-}
-
 void AddLobsterLine(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {"range", {-3.45f, -1.6f}});
     constexpr LobsterItem kStations[]{Lobster_LobsterPan_1, Lobster_LobsterPan_2, Lobster_LobsterPan_3};
-    SpotList& pots = AddPans(kitchen, counter, "LobsterPots", "pot", {"steam", {0, 0.55f}}, kLobsterPots, kStations,
-                             LobsterPots()->Count());
+    SpotList& pots = kitchen.AddPans(counter, "LobsterPots", kLobsterPots, StationsOf(kStations),
+                                     LobsterPots()->Count(), {"steam", {0, 0.55f}}, "pot");
 
     // A lobster takes one vegetable, and no second.
     const PlateTraits lobster{.name = "Lobster",
@@ -107,8 +91,8 @@ void AddShrimpLine(Kitchen& kitchen) {
 
     kitchen.AddPicture(group, {"stove", {7.f, -2.3f}});
     constexpr LobsterItem kStations[]{Lobster_ShrimpPan_1, Lobster_ShrimpPan_2, Lobster_ShrimpPan_3};
-    SpotList& pans = AddPans(kitchen, group, "ShrimpPans", "pan", {"flame", {0, -0.3f}}, kShrimpPans, kStations,
-                             LobsterShrimpPans()->Count());
+    SpotList& pans = kitchen.AddPans(group, "ShrimpPans", kShrimpPans, StationsOf(kStations),
+                                     LobsterShrimpPans()->Count(), {"flame", {0, -0.3f}});
     const CookingTraits cooking{.name = "ShrimpCooking",
                                 .sprites = "lobster/shrimp",
                                 .tapSize = {1.6f, 1.1f},

@@ -45,18 +45,9 @@ constexpr SpotPlace kCakes[]{{{6.45f, -3.1f}, kCakeScale}, {{7.5f, -3.1f}, kCake
 void AddSteakLine(Kitchen& kitchen) {
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {"stove", {-3.55f, kTopRow - 0.3f}});
-    auto& pans = counter.AddChild("SteakPans").Add<SpotList>();
     constexpr PieSteakItem kStations[]{PieSteak_SteakPan_1, PieSteak_SteakPan_2, PieSteak_SteakPan_3};
-    const int usable = PieSteakPans()->Count();
-    for (const SpotPlace& place : kPans) {
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(counter, {"pan_cover", place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(kStations[pans.Count()]);
-        kitchen.AddCookingSpot(pans, place, station, {"flame", {0, -0.3f}}, {Upgraded("pan", station)});
-    }
-    pans.GetObject().SetAsLastSibling();
+    SpotList& pans = kitchen.AddPans(counter, "SteakPans", kPans, StationsOf(kStations), PieSteakPans()->Count(),
+                                     {"flame", {0, -0.3f}});
 
     // A steak leaves its plate as it takes off. A tap while a refused one still waits throws it, and offers nothing.
     const PlateTraits steaks{.name = "Steak",
