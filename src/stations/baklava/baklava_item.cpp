@@ -37,10 +37,6 @@ std::string_view TimerWord(BaklavaItem item) {
     return "";
 }
 
-SpotRulePtr SecondAndThird(std::string list, BaklavaItem second, BaklavaItem third) {
-    return SpotFlags({std::move(list), {StationOf(second).Key(), StationOf(third).Key()}});
-}
-
 }  // namespace
 
 Station StationOf(BaklavaItem item) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/spot_rule.h"
+
 namespace vantorel {
 
 /// The two columns of the station timer table: cook time and burn time.
@@ -46,5 +48,12 @@ inline constexpr std::string_view kGlass3 = "Glass3";
 
 /// The timer table, and the equipment's pictures, stop changing at this upgrade level.
 inline constexpr int kTopUpgradeLevel = 2;
+
+/// A list whose second and third spots are each bought by a station of their own, as most pans, plates and cups are.
+/// `Item` is a kitchen's equipment enumeration, whose `StationOf` gives the station.
+template <class Item>
+SpotRulePtr SecondAndThird(std::string list, Item second, Item third) {
+    return SpotFlags({std::move(list), {StationOf(second).Key(), StationOf(third).Key()}});
+}
 
 }  // namespace vantorel

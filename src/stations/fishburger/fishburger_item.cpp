@@ -31,10 +31,6 @@ std::string_view TimerWord(FishBurgerItem item) {
     return "";
 }
 
-SpotRulePtr SecondAndThird(std::string list, FishBurgerItem second, FishBurgerItem third) {
-    return SpotFlags({std::move(list), {StationOf(second).Key(), StationOf(third).Key()}});
-}
-
 }  // namespace
 
 Station StationOf(FishBurgerItem item) {

@@ -31,10 +31,6 @@ std::string_view TimerWord(LobsterItem item) {
     return "";
 }
 
-SpotRulePtr SecondAndThird(std::string list, LobsterItem second, LobsterItem third) {
-    return SpotFlags({std::move(list), {StationOf(second).Key(), StationOf(third).Key()}});
-}
-
 }  // namespace
 
 Station StationOf(LobsterItem item) {

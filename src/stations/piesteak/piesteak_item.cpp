@@ -31,10 +31,6 @@ std::string_view TimerWord(PieSteakItem item) {
     return "";
 }
 
-SpotRulePtr SecondAndThird(std::string list, PieSteakItem second, PieSteakItem third) {
-    return SpotFlags({std::move(list), {StationOf(second).Key(), StationOf(third).Key()}});
-}
-
 /// An oven's upgrades write its "Spot2" and then its "Spot3".
 SpotRulePtr OvenSpots(std::string list, PieSteakItem oven) {
     const Station station = StationOf(oven);
