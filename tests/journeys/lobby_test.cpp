@@ -221,6 +221,19 @@ TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
     EXPECT_FALSE(IsShown("CookNow"));
 }
 
+TEST_F(Lobby, AnAnnouncementHeldOverNamesTheRestaurantThatWasFinished) {
+    // The donut corner was finished but never announced, and the player has since won levels at the fish place.
+    Set(Constant::CurrentLevelOfGame, "22");
+    Set(Constant::CurrentLevelOfGameForDonut, "31");
+    Set(Constant::CurrentLevelOfGameForFish, "5");
+    Enter("RestaurantCompletedPopup/Continue");
+    const auto name = [](RestaurantId id) {
+        return Translate(RestaurantsConfig::GetRestaurantById(static_cast<int>(id))->localizationKey);
+    };
+    EXPECT_EQ(TextOf("Message"), Translate("restaurant_completed_next", name(RestaurantId::DonutResturant),
+                                           name(RestaurantId::FishRestaurant)));
+}
+
 TEST_F(Lobby, TheNextRestaurantIsPlayedFromItsOwnTableWhileItsDownloadStalls) {
     Play("level BurgerResturant 20; autoplay; until GoalAchiveUI/Continue; wait 3");
     LoopbackServer server([](auto&) { return LoopbackServer::Reply{}; });

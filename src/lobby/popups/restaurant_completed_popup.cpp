@@ -23,7 +23,12 @@ bool IsDue(const RestaurantsConfig::Entry& restaurant) {
 
 void RestaurantCompletedPopup::Awake() {
     const AppModel& model = Global<AppModel>();
-    const RestaurantData* last = model.GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed() - 1);
+    // Named from what the opener found due: a popup held over to a later start (or a restaurant finished ahead of its
+    // turn) is not the one that the last level won belongs to.
+    const RestaurantsConfig::Entry* announced = Global<RestaurantCompletedPopupOpener>().Announced();
+    const RestaurantData* last = announced
+                                     ? model.GetRestaurantByName(announced->sceneName)
+                                     : model.GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed() - 1);
     const RestaurantData& completed = last ? *last : model.GetLastRestaurant();
     const Parts parts = MakeCelebration("restaurant_completed");
     Object& picture = AddRestaurantPicture(parts.picture, *RestaurantsConfig::GetRestaurantById(completed.id), {});
@@ -50,7 +55,9 @@ std::shared_ptr<IPopupCreator> RestaurantCompletedPopupOpener::GetPopupCreator()
 
 void RestaurantCompletedPopupOpener::QueuePopup() {
     for (const RestaurantsConfig::Entry& restaurant : RestaurantsConfig::Restaurants()) {
-        if (IsDue(restaurant)) GPrefs::SetInt(restaurant.prefsKey, GPrefs::GetInt(restaurant.prefsKey) + 1);
+        if (!IsDue(restaurant)) continue;
+        GPrefs::SetInt(restaurant.prefsKey, GPrefs::GetInt(restaurant.prefsKey) + 1);
+        announced_ = &restaurant;
     }
     AutoPopupOpener::QueuePopup();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/restaurants_config.h"
 #include "core/popups/popup_opener.h"
 #include "lobby/popups/celebration_dialog.h"
 
@@ -16,8 +17,13 @@ class RestaurantCompletedPopupOpener : public AutoPopupOpener {
 public:
     bool ShouldShowPopup() override;
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
-    /// One popup announces all that are due.
+    /// One popup announces all that are due, naming the last of them.
     void QueuePopup() override;
+    /// The restaurant that the queued popup names, or null before one is queued.
+    const RestaurantsConfig::Entry* Announced() const { return announced_; }
+
+private:
+    const RestaurantsConfig::Entry* announced_ = nullptr;
 };
 
 }  // namespace vantorel

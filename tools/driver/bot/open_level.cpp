@@ -34,8 +34,13 @@ void SetProgress(const std::string& scene, int number) {
     const RestaurantData* target = model.GetRestaurantByName(scene);
     if (!entry || !entry->hasKitchen || !target) throw DriverError("no kitchen is called " + scene);
     if (number < 1 || number > target->levelsCount) throw DriverError(fmt::format("it has no level {}", number));
+    // Restaurants finished before have been announced (their next level is one past the end), except the one just
+    // finished when the target is a first level: the lobby announces that one, as after its last win.
     for (const RestaurantData& restaurant : model.GeneralCsv.Restaurants) {
-        const int next = &restaurant < target ? restaurant.levelsCount + 1 : &restaurant == target ? number : 1;
+        const bool justFinished = number == 1 && &restaurant + 1 == target;
+        const int next = &restaurant < target    ? restaurant.levelsCount + (justFinished ? 1 : 2)
+                         : &restaurant == target ? number
+                                                 : 1;
         GPrefs::SetInt(RestaurantsConfig::GetRestaurantById(restaurant.id)->prefsKey, next);
     }
     model.RecalculateLevelProgress();
