@@ -15,6 +15,7 @@ constexpr auto kTaskCount = "TotalTasks";
 constexpr auto kLobbyTutorial = "lobbyTutorialCompleted";
 constexpr auto kProcessedAfterOverhaul = "UserAlreadyProcessedAfterGameOverhaulPrefKey";
 constexpr auto kUserOld = "IsUserOld";
+constexpr auto kAutoClickKey = "AutoClickCheat";
 
 std::string TutorialKey(TutorialType type) {
     return "Tutorial" + EnumName(type);
@@ -148,7 +149,11 @@ void SetUserHasPurchaseAnything(bool hasPurchase) {
 }
 
 bool GetAutoClickStatus() {
-    return GPrefs::GetBool("AutoClickCheat");
+    return GPrefs::GetBool(kAutoClickKey);
+}
+
+void SetAutoClickStatus(bool isOn) {
+    GPrefs::SetBool(kAutoClickKey, isOn);
 }
 
 bool GetEquipmentParticlesShown(std::string_view key) {

@@ -48,6 +48,7 @@ bool GetUserOldKeyPresent();
 bool HasUserPurchaseAnything();
 void SetUserHasPurchaseAnything(bool hasPurchase);
 bool GetAutoClickStatus();
+void SetAutoClickStatus(bool isOn);
 bool GetEquipmentParticlesShown(std::string_view key);
 void SetEquipmentParticlesShown(std::string_view key, bool state);
 
