@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "app/cheats/auto_click.h"
 #include "app/cheats/cheat_views.h"
+#include "app/cheats/customer_demo.h"
 #include "app/cheats/test_tools.h"
 #include "core/model/app_model.h"
 #include "core/model/purchase_deals_model.h"
@@ -15,8 +17,11 @@
 #include "core/ui/kit.h"
 #include "core/ui/layers.h"
 #include "engine/base/log.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
 #include "level/engine/i_main_restaurant.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 
 namespace vantorel {
@@ -26,6 +31,17 @@ constexpr float kWidth = 1640;
 constexpr int kColumns = 4;
 constexpr Vec2 kButtonSize{380, 96};
 constexpr int kBoostMinutes = 60;
+
+constexpr int kTopMenuChecks = 20;
+constexpr float kTopMenuCheckSeconds = 0.1f;
+
+Task<> ClickTopMenuOnceShown() {
+    for (int check = 0; check < kTopMenuChecks; ++check) {
+        if (FindByName("Jobs")) break;
+        co_await Seconds(kTopMenuCheckSeconds);
+    }
+    MethodsForTesting::TopMenuButtonsClick();
+}
 
 /// Developer controls, grouped under plain headings. Nothing here is for players, so the labels are not translated.
 class CheatsPanel : public ui::Dialog {
@@ -43,6 +59,8 @@ private:
     void AddWallet();
     void AddOffers();
     void AddBoosters();
+    void AddTools();
+    void AddInert();
     void ShowRoom();
 
     Ref<Object> content;
@@ -62,6 +80,8 @@ void CheatsPanel::Awake() {
     AddWallet();
     AddOffers();
     AddBoosters();
+    AddTools();
+    AddInert();
 }
 
 void CheatsPanel::OnEnable() {
@@ -180,6 +200,38 @@ void CheatsPanel::AddBoosters() {
     Button(group, "UnlimitedPriceDoubler", "Price doubler", [] { AddUnlimitedDoubleCoinsBoost(kBoostMinutes); });
     Button(group, "UnlimitedInstantCook", "Instant cook", [] { AddUnlimitedInstantCookBoost(kBoostMinutes); });
     Button(group, "UnlimitedEasyCombo", "Easy combo", [] { AddUnlimitedEasyComboBoost(kBoostMinutes); });
+}
+
+void CheatsPanel::AddTools() {
+    Object& group = Group("Tools", "Test tools");
+    EnableAutoClickCheat::Add(group, kButtonSize);
+    if (!IMainRestaurant::instance()) {
+        Button(group, "TopMenuButtons", "Top menu buttons", [this] {
+            // The buttons are those of the lobby's top bar, which shows again once the panel has gone.
+            CloseButtonClick();
+            ClickTopMenuOnceShown();
+        });
+    }
+    Button(group, "ShowCustomerDemo", "Customer demo", OpenCustomerDemo);
+    if (Global<platform::Device>().IsDebugBuild()) {
+        Button(group, "ResetProgress", "Ask ad consent again", [] {
+            ResetProgressCheat::Execute();
+            InfoCanvas::ShowInfo("The ad consent is asked again at the next start");
+        });
+    }
+}
+
+void CheatsPanel::AddInert() {
+    // Cheats that this release leaves without an action, shown so that nobody looks for them.
+    Object& group = Group("Inert", "Not in this release");
+    const std::pair<const char*, const char*> inert[] = {
+        {"RemoveUnlimitedHearts", "End unlimited lives"},
+        {"SetPurchaseDealTimedOut", "Time the deal out"},
+        {"MarkTutorialCompleted", "Finish the tutorial"},
+        {"CompleteLevel", "Win the level"},
+        {"FailLevel", "Lose the level"},
+    };
+    for (const auto& [name, label] : inert) Button(group, name, label, [] {}).SetInteractable(false);
 }
 
 }  // namespace
