@@ -8,6 +8,7 @@
 
 #include "app/cheats/auto_click.h"
 #include "app/cheats/customer_demo.h"
+#include "core/model/app_model.h"
 #include "core/model/current_open_resturant_helper.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -120,9 +121,11 @@ TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
     EXPECT_EQ(shown.find("OpenCheats"), shown.rfind("OpenCheats")) << "the lobby's own is hidden under the level";
     OpenPanel();
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    EXPECT_FALSE(IsShown("OpenCheats")) << "hidden while the panel is open";
     Tap("CheatsPanel/Close");
     Play("gone CheatsPanel");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    EXPECT_TRUE(CanTap("OpenCheats"));
 }
 
 TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) {
@@ -135,6 +138,12 @@ TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) 
         Play("gone CheatsPanel");
         return name;
     };
+    const auto& restaurants = Global<AppModel>().GeneralCsv.Restaurants;
+    const int all = std::accumulate(restaurants.begin(), restaurants.end(), 0,
+                                    [](int sum, const auto& restaurant) { return sum + restaurant.levelsCount; });
+    EXPECT_THAT(log, Not(Contains(HasSubstr("level is out of restaurants config"))));
+    EXPECT_EQ(shows(all + 1), shows(all)) << "past every restaurant, the last";
+    EXPECT_THAT(log, Contains(HasSubstr("level is out of restaurants config")));
     // The burger bar has 20 levels; both ends of its range are its own.
     EXPECT_EQ(shows(20), "Burger Bar");
     EXPECT_EQ(shows(21), "Donut Corner");

@@ -43,12 +43,42 @@ Task<> ClickTopMenuOnceShown() {
     MethodsForTesting::TopMenuButtonsClick();
 }
 
+/// A deal product's button. Its purchase is a real one: the store charges it, and the deals hear of it like any
+/// other. Nothing is granted here, so the answer is always that the goods have come.
+class PurchaseDealCheat : public Component {
+public:
+    void SetSku(const std::string& dealSku) {
+        sku = dealSku;
+        GetObject().Require<ui::PushButton>().Caption().SetText(sku);
+    }
+
+private:
+    void Awake() override {
+        GetObject().Require<ui::PushButton>().OnTap(this, [this] { Buy(); });
+    }
+    void Buy() const {
+        Global<InAppManager>().BuyProductID(sku, [sku = sku](bool success, const StoreProduct* product) {
+            const bool completed = success && product && product->id == sku;
+            Log("Purchase {}", completed ? "completed" : "failed");
+            return true;
+        });
+    }
+
+    std::string sku;
+};
+
 /// Developer controls, grouped under plain headings. Nothing here is for players, so the labels are not translated.
+/// The button that opened it hides while it is open.
 class CheatsPanel : public ui::Dialog {
+public:
+    explicit CheatsPanel(Ref<Object> openCheatsPanelButton) : openCheatsPanelButton(std::move(openCheatsPanelButton)) {}
+
 private:
     void Awake() override;
     void OnEnable() override;
     void BeforeClose() override;
+    void ShowPanel() const;
+    void HidePanel() const;
 
     Object& Group(const std::string& name, const std::string& heading);
     ui::PushButton& Button(Object& group, std::string name, const std::string& label, std::function<void()> action);
@@ -63,6 +93,7 @@ private:
     void AddInert();
     void ShowRoom();
 
+    Ref<Object> openCheatsPanelButton;
     Ref<Object> content;
     Ref<Label> roomLabel;
     Ref<engine::Toggle> toTheEnd;
@@ -85,15 +116,22 @@ void CheatsPanel::Awake() {
 }
 
 void CheatsPanel::OnEnable() {
-    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::All);
+    ShowPanel();
 }
 
 void CheatsPanel::BeforeClose() {
     // It also hides under a gift that it asked for, and then the level must go on standing still.
-    if (!IsClosing()) return;
-    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) {
-        level->SetPauseState(RestaurantPausable::None);
-    }
+    if (IsClosing()) HidePanel();
+}
+
+void CheatsPanel::ShowPanel() const {
+    if (openCheatsPanelButton) openCheatsPanelButton->SetActive(false);
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::All);
+}
+
+void CheatsPanel::HidePanel() const {
+    if (openCheatsPanelButton) openCheatsPanelButton->SetActive(true);
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::None);
 }
 
 Object& CheatsPanel::Group(const std::string& name, const std::string& heading) {
@@ -112,14 +150,8 @@ ui::PushButton& CheatsPanel::Button(Object& group, std::string name, const std::
 void CheatsPanel::AddDeals() {
     Object& group = Group("Deals", "Deal products");
     for (const std::string& sku : Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPacksSKUs()) {
-        Button(group, sku, sku, [sku] {
-            // A real purchase: the store charges it, and the deals hear of it like any other. Nothing is granted here.
-            Global<InAppManager>().BuyProductID(sku, [sku](bool success, const StoreProduct* product) {
-                const bool completed = success && product && product->id == sku;
-                Log("Purchase {}", completed ? "completed" : "failed");
-                return true;
-            });
-        });
+        ui::PushButton& button = ui::TextButton(group, sku, "", ui::Tint::Blue, {.size = kButtonSize});
+        button.GetObject().Add<PurchaseDealCheat>().SetSku(sku);
     }
 }
 
@@ -157,9 +189,9 @@ void CheatsPanel::ShowRoom() {
 void CheatsPanel::AddViews() {
     ui::Value(*content, "ViewsHeading", ui::kHeading, {.size = {kWidth, 64}}).SetText("Views, which change nothing");
     const Vec2 size{kWidth, kButtonSize.y};
-    cheat_views::AddRestaurantProgress(*content, size);
-    cheat_views::AddWeekendSettings(*content, size);
-    cheat_views::AddLastActivity(*content, size);
+    ChangeRestaurantCheat::Add(*content, size);
+    WeekendSettingsCheat::Add(*content, size);
+    LastIngameActivityCheat::Add(*content, size);
 }
 
 void CheatsPanel::AddGifts() {
@@ -250,7 +282,8 @@ Object* AddCheatsButton(Object& root, CheatsButtonPlace place) {
             ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
             : ui::Place{.anchor = anchor::kBottomLeft, .at = {ui::kGap, ui::kGap}, .size = {100, 100}};
     ui::PushButton& button = ui::SquareButton(canvas, "OpenCheats", "ui/warning", ui::Tint::Purple, spot);
-    button.OnTap(&button, [] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop); });
+    button.OnTap(&button,
+                 [&button] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop, Ref<Object>(button.GetObject())); });
     return &canvas;
 }
 

@@ -110,9 +110,7 @@ void SetTotalGemsAmount(int amount) {
 }
 
 void SetHappyHoursDayAgo() {
-    std::string key(Constant::HappyHours);
-    key += Constant::AsGift;
-    DataUtils::SetDateTime(key, Now() - FromHours(24));
+    DataUtils::SetHappyHoursGiftReached(Now() - FromHours(24));
 }
 
 void ClearTeamUpgrade() {
