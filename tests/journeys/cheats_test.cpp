@@ -241,6 +241,12 @@ TEST_F(Cheats, TheTopMenuToolOpensTheJobsAndTheDemoCustomerTurnsHappyOrWalks) {
     OpenPanel();
     ScrollToTools();
     ExpectTextsFit();
+    for (const char* inert : {"RemoveUnlimitedHeartsCheat", "SetPurchaseDealTimedOut", "MarkTutorialCompletedCheat",
+                              "CompleteLevelCheat", "FailLevelCheat"}) {
+        const Object* button = FindByName(inert);
+        ASSERT_NE(button, nullptr) << inert;
+        EXPECT_FALSE(button->Require<engine::Button>().IsInteractable()) << "left without an action in this release";
+    }
     Tap("CheatsPanel/TopMenuButtons");
     Play("until TabletMenu/Device/Close; wait 0.5");
     EXPECT_FALSE(IsShown("CheatsPanel"));

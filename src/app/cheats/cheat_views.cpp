@@ -138,7 +138,7 @@ int ChangeRestaurantCheat::RestaurantOfTotal(int total) {
 
 std::string WeekendSettingsCheat::WeekendText(int firstDay) {
     const auto day = [](int index) { return kDayNames[static_cast<std::size_t>(index % DaysInWeek)]; };
-    return fmt::format("Week starts on {} Weekend: {}-{}", day(firstDay), day(firstDay + 5), day(firstDay + 6));
+    return fmt::format("Week starts on {0} Weekend: {1}-{2}", day(firstDay), day(firstDay + 5), day(firstDay + 6));
 }
 
 void ChangeRestaurantCheat::Add(Object& parent, Vec2 size) {

@@ -43,6 +43,15 @@ Task<> ClickTopMenuOnceShown() {
     MethodsForTesting::TopMenuButtonsClick();
 }
 
+/// In a level, everything in it stands still while the panel is open.
+void OpenRestaurantCheatClickHandler() {
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::All);
+}
+
+void CloseRestaurantCheatClickHandler() {
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::None);
+}
+
 /// A deal product's button. Its purchase is a real one: the store charges it, and the deals hear of it like any
 /// other. Nothing is granted here, so the answer is always that the goods have come.
 class PurchaseDealCheat : public Component {
@@ -126,12 +135,12 @@ void CheatsPanel::BeforeClose() {
 
 void CheatsPanel::ShowPanel() const {
     if (openCheatsPanelButton) openCheatsPanelButton->SetActive(false);
-    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::All);
+    OpenRestaurantCheatClickHandler();
 }
 
 void CheatsPanel::HidePanel() const {
     if (openCheatsPanelButton) openCheatsPanelButton->SetActive(true);
-    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::None);
+    CloseRestaurantCheatClickHandler();
 }
 
 Object& CheatsPanel::Group(const std::string& name, const std::string& heading) {
@@ -257,11 +266,11 @@ void CheatsPanel::AddInert() {
     // Cheats that this release leaves without an action, shown so that nobody looks for them.
     Object& group = Group("Inert", "Not in this release");
     const std::pair<const char*, const char*> inert[] = {
-        {"RemoveUnlimitedHearts", "End unlimited lives"},
+        {"RemoveUnlimitedHeartsCheat", "End unlimited lives"},
         {"SetPurchaseDealTimedOut", "Time the deal out"},
-        {"MarkTutorialCompleted", "Finish the tutorial"},
-        {"CompleteLevel", "Win the level"},
-        {"FailLevel", "Lose the level"},
+        {"MarkTutorialCompletedCheat", "Finish the tutorial"},
+        {"CompleteLevelCheat", "Win the level"},
+        {"FailLevelCheat", "Lose the level"},
     };
     for (const auto& [name, label] : inert) Button(group, name, label, [] {}).SetInteractable(false);
 }
