@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/cheats/auto_click.h"
 #include "app/cheats/cheats_panel.h"
 #include "app/landing.h"
 #include "core/prelude.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
         const std::string scene = kitchen.sceneName;
         Scenes().Register(scene, [kitchen = std::move(kitchen)](Object& root) {
             BuildKitchen(root, kitchen);
+            AddAutoClickers(root);
             AddCheatsButton(root, CheatsButtonPlace::Level);
         });
     }

@@ -83,6 +83,8 @@ public:
     // Each gives its error, or an empty text.
     virtual engine::Task<std::string> UpdateConsentInformation(ConsentRequest request) = 0;
     virtual engine::Task<std::string> ShowConsentFormIfRequired() = 0;
+    /// Forgets the answer to the consent form, which the next start then asks again where it is required.
+    virtual void ResetConsentInformation() = 0;
 };
 
 }  // namespace platform

@@ -113,4 +113,8 @@ Task<std::string> LocalAdvertising::ShowConsentFormIfRequired() {
     co_return "";
 }
 
+void LocalAdvertising::ResetConsentInformation() {
+    Global<StoredSettings>().DeleteKey(kConsentKey);
+}
+
 }  // namespace platform

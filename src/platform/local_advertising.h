@@ -67,6 +67,7 @@ public:
     engine::Task<std::string> UpdateConsentInformation(ConsentRequest request) override;
     /// It is required where the setting "ads.region" is "EEA" or empty, until it has been answered on this device.
     engine::Task<std::string> ShowConsentFormIfRequired() override;
+    void ResetConsentInformation() override;
 
     LocalAdNetwork mediation;
     LocalAdNetwork mobileAds;

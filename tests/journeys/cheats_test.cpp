@@ -6,17 +6,23 @@
 #include <functional>
 #include <numeric>
 
+#include "app/cheats/auto_click.h"
+#include "app/cheats/customer_demo.h"
+#include "core/model/app_model.h"
 #include "core/model/current_open_resturant_helper.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
+#include "engine/scene/search.h"
 #include "monetization/deals/purchase_deals_service.h"
 #include "monetization/deals/weekend_deals_service.h"
 #include "monetization/offers/piggy_bank_state.h"
 #include "monetization/offers/winning_pot_state.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "platform/stored_settings.h"
+#include "stations/common/item_producer.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -36,6 +42,16 @@ protected:
     }
     /// Brings the lower groups of the panel into view.
     void ScrollDown() { Play("drag 640 500 640 400; wait 1"); }
+    /// Down to the test tools at the end.
+    void ScrollToTools() { Play("drag 640 620 640 100; wait 1; drag 640 620 640 100; wait 1"); }
+
+    /// The kitchen's stations that would make something on a tap now.
+    static int IdleProducers() {
+        const auto producers = FindAll<IItemProducer>(nullptr);
+        return static_cast<int>(
+            std::ranges::count_if(producers, [](const IItemProducer* p) { return p->CanProduce(); }));
+    }
+    static int Tappers() { return static_cast<int>(FindAll<SecondIndridientAutoClick>(nullptr).size()); }
 
     static std::vector<int> TasksDone(std::string_view room, int count) {
         std::vector<int> done;
@@ -105,9 +121,11 @@ TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
     EXPECT_EQ(shown.find("OpenCheats"), shown.rfind("OpenCheats")) << "the lobby's own is hidden under the level";
     OpenPanel();
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    EXPECT_FALSE(IsShown("OpenCheats")) << "hidden while the panel is open";
     Tap("CheatsPanel/Close");
     Play("gone CheatsPanel");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+    EXPECT_TRUE(CanTap("OpenCheats"));
 }
 
 TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) {
@@ -120,6 +138,12 @@ TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) 
         Play("gone CheatsPanel");
         return name;
     };
+    const auto& restaurants = Global<AppModel>().GeneralCsv.Restaurants;
+    const int all = std::accumulate(restaurants.begin(), restaurants.end(), 0,
+                                    [](int sum, const auto& restaurant) { return sum + restaurant.levelsCount; });
+    EXPECT_THAT(log, Not(Contains(HasSubstr("level is out of restaurants config"))));
+    EXPECT_EQ(shows(all + 1), shows(all)) << "past every restaurant, the last";
+    EXPECT_THAT(log, Contains(HasSubstr("level is out of restaurants config")));
     // The burger bar has 20 levels; both ends of its range are its own.
     EXPECT_EQ(shows(20), "Burger Bar");
     EXPECT_EQ(shows(21), "Donut Corner");
@@ -183,14 +207,120 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
         << "saved again at once";
 }
 
+TEST_F(Cheats, TheAutoTapperKeepsTheStationsBusyFromTheLevelAfterItsSwitchIsOn) {
+    Open(kTimedCoins);
+    AwaitPlay();
+    Play("wait 3");
+    EXPECT_EQ(Tappers(), 0) << "gone after the first frame with the switch off";
+    EXPECT_GT(IdleProducers(), 0) << "nothing tapped";
+
+    OpenPanel();
+    ScrollToTools();
+    Tap("CheatsPanel/AutoClick");
+    EXPECT_TRUE(GPrefs::GetBool("AutoClickCheat"));
+    Tap("CheatsPanel/Close");
+    Play("gone CheatsPanel; wait 3");
+    EXPECT_GT(IdleProducers(), 0) << "this level's tappers are gone";
+
+    Open(kTimedCoins);
+    AwaitPlay();
+    EXPECT_GT(Tappers(), 0);
+    Play("wait 2");
+    EXPECT_EQ(IdleProducers(), 0) << "every pan and machine is kept busy";
+    Restart();
+    Arrive();
+    OpenPanel();
+    ScrollToTools();
+    ExpectTextsFit();
+    Tap("CheatsPanel/AutoClick");
+    EXPECT_FALSE(GPrefs::GetBool("AutoClickCheat")) << "the switch showed the saved state";
+}
+
+TEST_F(Cheats, TheTopMenuToolOpensTheJobsAndTheDemoCustomerTurnsHappyOrWalks) {
+    Arrive();
+    OpenPanel();
+    ScrollToTools();
+    ExpectTextsFit();
+    for (const char* inert : {"RemoveUnlimitedHeartsCheat", "SetPurchaseDealTimedOut", "MarkTutorialCompletedCheat",
+                              "CompleteLevelCheat", "FailLevelCheat"}) {
+        const Object* button = FindByName(inert);
+        ASSERT_NE(button, nullptr) << inert;
+        EXPECT_FALSE(button->Require<engine::Button>().IsInteractable()) << "left without an action in this release";
+    }
+    Tap("CheatsPanel/TopMenuButtons");
+    Play("until TabletMenu/Device/Close; wait 0.5");
+    EXPECT_FALSE(IsShown("CheatsPanel"));
+    EXPECT_TRUE(IsShown("TabletMenu/Device/Screen/Panel/Scroll/Content/BurgerResturant/CookNow")) << "on its jobs";
+    Tap("TabletMenu/Device/Close");
+    Play("gone TabletMenu");
+
+    OpenPanel();
+    ScrollToTools();
+    Tap("CheatsPanel/ShowCustomerDemo");
+    Play("until CustomerDemo/Close");
+    const auto clip = [] {
+        const auto demos = FindAll<DemoWaiterSpineAnimation>(nullptr);
+        return demos.empty() ? std::string()
+                             : std::string(demos.front()->GetObject().Require<Animator>().CurrentClip());
+    };
+    Play("wait 3.5");
+    EXPECT_EQ(clip(), "Idle");
+    EXPECT_THAT(log, Not(Contains(HasSubstr("Set and Add Animation called"))));
+    Play("wait 2.5");
+    EXPECT_EQ(clip(), "happy");
+    EXPECT_THAT(log, Contains(HasSubstr("Set and Add Animation called")));
+    ExpectTextsFit();
+
+    Tap("CustomerDemo/DemoWalk");
+    Play("wait 5");
+    EXPECT_EQ(clip(), "walk");
+    Play("wait 5");
+    EXPECT_EQ(clip(), "normal_idle");
+    Tap("CustomerDemo/Close");
+    Play("gone CustomerDemo; wait 0.5");
+    EXPECT_TRUE(IsShown("CheatsPanel")) << "back under the demo";
+}
+
+/// A debug build in a region where adverts ask for consent.
+class DebugCheats : public Cheats {
+protected:
+    DebugCheats() {
+        options.game.settings.Set("debug", "true");
+        options.game.settings.Set("ads.region", "EEA");
+    }
+};
+
+TEST_F(DebugCheats, AResetOfProgressAsksForAdConsentAgainAndTheSaveStartsCleanly) {
+    Tap("AdConsent/Refuse");
+    Arrive();
+    const int won = DataUtils::GetTotalsLevelsPlayed();
+    const int coins = Wallet().TotalCoin();
+    OpenPanel();
+    ScrollToTools();
+    Tap("CheatsPanel/ResetProgress");
+    EXPECT_FALSE(Global<platform::StoredSettings>().HasKey("AdConsent"));
+
+    Restart();
+    Tap("AdConsent/Refuse");
+    Play("until PlayWithLives; wait 1");
+    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), won) << "only the consent is forgotten";
+    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    Restart();
+    Play("until PlayWithLives; wait 1");
+    EXPECT_FALSE(IsShown("AdConsent")) << "answered again, and kept";
+}
+
 class NoCheats : public MoneyJourney {};
 
 TEST_F(NoCheats, WithoutTheSettingNothingOfThemShows) {
+    Set("AutoClickCheat", "True");
     Arrive();
     EXPECT_THAT(Play("ui"), Not(HasSubstr("Cheat")));
     Open(kTimedCoins);
     AwaitPlay();
     EXPECT_THAT(Play("ui"), Not(HasSubstr("Cheat")));
+    Play("wait 3");
+    EXPECT_EQ(FindAll<SecondIndridientAutoClick>(nullptr).size(), 0U) << "no tapper, whatever the switch says";
 }
 
 }  // namespace

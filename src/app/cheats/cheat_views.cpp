@@ -5,23 +5,24 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/kit.h"
+#include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "engine/text/localization.h"
 #include "engine/ui/slider.h"
 #include "platform/stored_settings.h"
 
-namespace vantorel::cheat_views {
+namespace vantorel {
 namespace {
 
 constexpr float kArrowWidth = 120;
 constexpr int kFirstHour = -73;
-constexpr char kFirstDayKey[] = "FirstDayOfWeek";
 
 /// A bar that follows a finger along it, from `min` to `max` whole values. Show() moves it without telling.
 class ValueSlider {
@@ -100,8 +101,8 @@ struct WeekendSettings {
     int firstDay = 1;
 
     void Show() {
-        label->SetText(WeekendText(firstDay));
-        slider->Show(firstDay, 0, static_cast<int>(kDayNames.size()) - 1);
+        label->SetText(WeekendSettingsCheat::WeekendText(firstDay));
+        slider->Show(firstDay, 0, WeekendSettingsCheat::DaysInWeek - 1);
     }
 };
 
@@ -118,22 +119,29 @@ struct LastActivity {
 
 }  // namespace
 
-int RestaurantOfTotal(int total) {
+int ChangeRestaurantCheat::GetLevelsBeforeRestaurant(int index) {
     const auto& table = Global<AppModel>().GeneralCsv.Restaurants;
-    int before = 0;
+    const auto end = table.begin() + std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(table.size()));
+    return std::accumulate(table.begin(), end, 0, [](int sum, const auto& entry) { return sum + entry.levelsCount; });
+}
+
+int ChangeRestaurantCheat::RestaurantOfTotal(int total) {
+    const auto& table = Global<AppModel>().GeneralCsv.Restaurants;
     for (std::size_t i = 0; i < table.size(); ++i) {
+        const int before = GetLevelsBeforeRestaurant(static_cast<int>(i));
         if (total >= before && total <= before + table[i].levelsCount) return static_cast<int>(i);
-        before += table[i].levelsCount;
     }
+    // Every level won: the view shows the last restaurant rather than fail to open.
+    LogWarning("level is out of restaurants config");
     return std::max(0, static_cast<int>(table.size()) - 1);
 }
 
-std::string WeekendText(int firstDay) {
-    const auto day = [](int index) { return kDayNames[static_cast<std::size_t>(index % 7)]; };
-    return fmt::format("Week starts on {} Weekend: {}-{}", day(firstDay), day(firstDay + 5), day(firstDay + 6));
+std::string WeekendSettingsCheat::WeekendText(int firstDay) {
+    const auto day = [](int index) { return kDayNames[static_cast<std::size_t>(index % DaysInWeek)]; };
+    return fmt::format("Week starts on {0} Weekend: {1}-{2}", day(firstDay), day(firstDay + 5), day(firstDay + 6));
 }
 
-void AddRestaurantProgress(Object& parent, Vec2 size) {
+void ChangeRestaurantCheat::Add(Object& parent, Vec2 size) {
     Object& row = ui::Row(parent, ui::kGap, {.size = size});
     RestaurantProgress& view = Keep<RestaurantProgress>(row);
     ui::PushButton& previous =
@@ -154,7 +162,7 @@ void AddRestaurantProgress(Object& parent, Vec2 size) {
     view.Show();
 }
 
-void AddWeekendSettings(Object& parent, Vec2 size) {
+void WeekendSettingsCheat::Add(Object& parent, Vec2 size) {
     Object& row = ui::Row(parent, ui::kGap, {.size = size});
     WeekendSettings& view = Keep<WeekendSettings>(row);
     view.label = ui::Value(row, "Weekend", ui::kBody, {.size = {size.x - 600, size.y}});
@@ -162,13 +170,13 @@ void AddWeekendSettings(Object& parent, Vec2 size) {
         view.firstDay = day;
         view.Show();
     });
-    const std::string stored = Global<platform::StoredSettings>().GetString(kFirstDayKey);
+    const std::string stored = Global<platform::StoredSettings>().GetString(prefsKey);
     const auto found = std::ranges::find(kDayNames, stored);
     view.firstDay = found == kDayNames.end() ? 1 : static_cast<int>(found - kDayNames.begin());
     view.Show();
 }
 
-void AddLastActivity(Object& parent, Vec2 size) {
+void LastIngameActivityCheat::Add(Object& parent, Vec2 size) {
     Object& row = ui::Row(parent, ui::kGap, {.size = size});
     LastActivity& view = Keep<LastActivity>(row);
     ui::Value(row, "HoursAgoLabel", ui::kBody, {.size = {420, size.y}}).SetText("Last activity, hours");
@@ -180,4 +188,4 @@ void AddLastActivity(Object& parent, Vec2 size) {
     view.Show();
 }
 
-}  // namespace vantorel::cheat_views
+}  // namespace vantorel

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "app/cheats/auto_click.h"
 #include "app/cheats/cheat_views.h"
+#include "app/cheats/customer_demo.h"
 #include "app/cheats/test_tools.h"
 #include "core/model/app_model.h"
 #include "core/model/purchase_deals_model.h"
@@ -15,8 +17,11 @@
 #include "core/ui/kit.h"
 #include "core/ui/layers.h"
 #include "engine/base/log.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
 #include "level/engine/i_main_restaurant.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 
 namespace vantorel {
@@ -27,12 +32,62 @@ constexpr int kColumns = 4;
 constexpr Vec2 kButtonSize{380, 96};
 constexpr int kBoostMinutes = 60;
 
+constexpr int kTopMenuChecks = 20;
+constexpr float kTopMenuCheckSeconds = 0.1f;
+
+Task<> ClickTopMenuOnceShown() {
+    for (int check = 0; check < kTopMenuChecks; ++check) {
+        if (FindByName("Jobs")) break;
+        co_await Seconds(kTopMenuCheckSeconds);
+    }
+    MethodsForTesting::TopMenuButtonsClick();
+}
+
+/// In a level, everything in it stands still while the panel is open.
+void OpenRestaurantCheatClickHandler() {
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::All);
+}
+
+void CloseRestaurantCheatClickHandler() {
+    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::None);
+}
+
+/// A deal product's button. Its purchase is a real one: the store charges it, and the deals hear of it like any
+/// other. Nothing is granted here, so the answer is always that the goods have come.
+class PurchaseDealCheat : public Component {
+public:
+    void SetSku(const std::string& dealSku) {
+        sku = dealSku;
+        GetObject().Require<ui::PushButton>().Caption().SetText(sku);
+    }
+
+private:
+    void Awake() override {
+        GetObject().Require<ui::PushButton>().OnTap(this, [this] { Buy(); });
+    }
+    void Buy() const {
+        Global<InAppManager>().BuyProductID(sku, [sku = sku](bool success, const StoreProduct* product) {
+            const bool completed = success && product && product->id == sku;
+            Log("Purchase {}", completed ? "completed" : "failed");
+            return true;
+        });
+    }
+
+    std::string sku;
+};
+
 /// Developer controls, grouped under plain headings. Nothing here is for players, so the labels are not translated.
+/// The button that opened it hides while it is open.
 class CheatsPanel : public ui::Dialog {
+public:
+    explicit CheatsPanel(Ref<Object> openCheatsPanelButton) : openCheatsPanelButton(std::move(openCheatsPanelButton)) {}
+
 private:
     void Awake() override;
     void OnEnable() override;
     void BeforeClose() override;
+    void ShowPanel() const;
+    void HidePanel() const;
 
     Object& Group(const std::string& name, const std::string& heading);
     ui::PushButton& Button(Object& group, std::string name, const std::string& label, std::function<void()> action);
@@ -43,8 +98,11 @@ private:
     void AddWallet();
     void AddOffers();
     void AddBoosters();
+    void AddTools();
+    void AddInert();
     void ShowRoom();
 
+    Ref<Object> openCheatsPanelButton;
     Ref<Object> content;
     Ref<Label> roomLabel;
     Ref<engine::Toggle> toTheEnd;
@@ -62,18 +120,27 @@ void CheatsPanel::Awake() {
     AddWallet();
     AddOffers();
     AddBoosters();
+    AddTools();
+    AddInert();
 }
 
 void CheatsPanel::OnEnable() {
-    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) level->SetPauseState(RestaurantPausable::All);
+    ShowPanel();
 }
 
 void CheatsPanel::BeforeClose() {
     // It also hides under a gift that it asked for, and then the level must go on standing still.
-    if (!IsClosing()) return;
-    if (const Ref<IMainRestaurant> level = IMainRestaurant::instance()) {
-        level->SetPauseState(RestaurantPausable::None);
-    }
+    if (IsClosing()) HidePanel();
+}
+
+void CheatsPanel::ShowPanel() const {
+    if (openCheatsPanelButton) openCheatsPanelButton->SetActive(false);
+    OpenRestaurantCheatClickHandler();
+}
+
+void CheatsPanel::HidePanel() const {
+    if (openCheatsPanelButton) openCheatsPanelButton->SetActive(true);
+    CloseRestaurantCheatClickHandler();
 }
 
 Object& CheatsPanel::Group(const std::string& name, const std::string& heading) {
@@ -92,14 +159,8 @@ ui::PushButton& CheatsPanel::Button(Object& group, std::string name, const std::
 void CheatsPanel::AddDeals() {
     Object& group = Group("Deals", "Deal products");
     for (const std::string& sku : Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPacksSKUs()) {
-        Button(group, sku, sku, [sku] {
-            // A real purchase: the store charges it, and the deals hear of it like any other. Nothing is granted here.
-            Global<InAppManager>().BuyProductID(sku, [sku](bool success, const StoreProduct* product) {
-                const bool completed = success && product && product->id == sku;
-                Log("Purchase {}", completed ? "completed" : "failed");
-                return true;
-            });
-        });
+        ui::PushButton& button = ui::TextButton(group, sku, "", ui::Tint::Blue, {.size = kButtonSize});
+        button.GetObject().Add<PurchaseDealCheat>().SetSku(sku);
     }
 }
 
@@ -137,9 +198,9 @@ void CheatsPanel::ShowRoom() {
 void CheatsPanel::AddViews() {
     ui::Value(*content, "ViewsHeading", ui::kHeading, {.size = {kWidth, 64}}).SetText("Views, which change nothing");
     const Vec2 size{kWidth, kButtonSize.y};
-    cheat_views::AddRestaurantProgress(*content, size);
-    cheat_views::AddWeekendSettings(*content, size);
-    cheat_views::AddLastActivity(*content, size);
+    ChangeRestaurantCheat::Add(*content, size);
+    WeekendSettingsCheat::Add(*content, size);
+    LastIngameActivityCheat::Add(*content, size);
 }
 
 void CheatsPanel::AddGifts() {
@@ -182,6 +243,38 @@ void CheatsPanel::AddBoosters() {
     Button(group, "UnlimitedEasyCombo", "Easy combo", [] { AddUnlimitedEasyComboBoost(kBoostMinutes); });
 }
 
+void CheatsPanel::AddTools() {
+    Object& group = Group("Tools", "Test tools");
+    EnableAutoClickCheat::Add(group, kButtonSize);
+    if (!IMainRestaurant::instance()) {
+        Button(group, "TopMenuButtons", "Top menu buttons", [this] {
+            // The buttons are those of the lobby's top bar, which shows again once the panel has gone.
+            CloseButtonClick();
+            ClickTopMenuOnceShown();
+        });
+    }
+    Button(group, "ShowCustomerDemo", "Customer demo", OpenCustomerDemo);
+    if (Global<platform::Device>().IsDebugBuild()) {
+        Button(group, "ResetProgress", "Ask ad consent again", [] {
+            ResetProgressCheat::Execute();
+            InfoCanvas::ShowInfo("The ad consent is asked again at the next start");
+        });
+    }
+}
+
+void CheatsPanel::AddInert() {
+    // Cheats that this release leaves without an action, shown so that nobody looks for them.
+    Object& group = Group("Inert", "Not in this release");
+    const std::pair<const char*, const char*> inert[] = {
+        {"RemoveUnlimitedHeartsCheat", "End unlimited lives"},
+        {"SetPurchaseDealTimedOut", "Time the deal out"},
+        {"MarkTutorialCompletedCheat", "Finish the tutorial"},
+        {"CompleteLevelCheat", "Win the level"},
+        {"FailLevelCheat", "Lose the level"},
+    };
+    for (const auto& [name, label] : inert) Button(group, name, label, [] {}).SetInteractable(false);
+}
+
 }  // namespace
 
 bool CheatsEnabled() {
@@ -198,7 +291,8 @@ Object* AddCheatsButton(Object& root, CheatsButtonPlace place) {
             ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
             : ui::Place{.anchor = anchor::kBottomLeft, .at = {ui::kGap, ui::kGap}, .size = {100, 100}};
     ui::PushButton& button = ui::SquareButton(canvas, "OpenCheats", "ui/warning", ui::Tint::Purple, spot);
-    button.OnTap(&button, [] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop); });
+    button.OnTap(&button,
+                 [&button] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop, Ref<Object>(button.GetObject())); });
     return &canvas;
 }
 

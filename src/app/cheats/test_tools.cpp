@@ -13,11 +13,16 @@
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
+#include "engine/ui/button.h"
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
 #include "monetization/deals/weekend_deals_service.h"
 #include "monetization/offers/piggy_bank_state.h"
 #include "monetization/offers/winning_pot_state.h"
+#include "platform/advertising.h"
+#include "platform/device.h"
 
 namespace vantorel {
 
@@ -105,9 +110,7 @@ void SetTotalGemsAmount(int amount) {
 }
 
 void SetHappyHoursDayAgo() {
-    std::string key(Constant::HappyHours);
-    key += Constant::AsGift;
-    DataUtils::SetDateTime(key, Now() - FromHours(24));
+    DataUtils::SetHappyHoursGiftReached(Now() - FromHours(24));
 }
 
 void ClearTeamUpgrade() {
@@ -150,6 +153,30 @@ void GetComboPack() {
     ShowGift(GiftArgs(std::vector{GiftPack::ChestChallenge2, GiftPack::UnlimitedLives30}));
 }
 
+namespace {
+
+constexpr float kSecondClickDelay = 0.3f;
+
+/// Lives as long as the game, so that the second click comes whatever screen has closed meanwhile.
+struct ButtonClicks : Owner {};
+
+void ClickButtonUnder(std::string_view name) {
+    const Object* object = FindByName(name);
+    if (!object) return;
+    if (engine::Button* button = FindInChildren<engine::Button>(*object)) button->Click();
+}
+
+}  // namespace
+
+void TopMenuButtonsClick() {
+    ClickButtonUnder("MenuChestChallengeButton");
+    After(&Global<ButtonClicks>(), kSecondClickDelay, [] { ClickButtonUnder("Jobs"); });
+}
+
 }  // namespace MethodsForTesting
+
+void ResetProgressCheat::Execute() {
+    if (Global<platform::Device>().IsDebugBuild()) Global<platform::Advertising>().ResetConsentInformation();
+}
 
 }  // namespace vantorel

@@ -55,6 +55,13 @@ void AddUnlimitedEasyComboBoost(int minutes);
 void GetCustomGiftPack(int count);
 void SetPiggyBankCoins(int count);
 void GetComboPack();
+/// Taps the button of the chest challenge, when there is one, and 0.3 s later the lobby's "Jobs".
+void TopMenuButtonsClick();
 }  // namespace MethodsForTesting
+
+namespace ResetProgressCheat {
+/// In a debug build, makes the advertising services ask for consent again at the next start; nothing else.
+void Execute();
+}  // namespace ResetProgressCheat
 
 }  // namespace vantorel

@@ -15,6 +15,14 @@ constexpr auto kTaskCount = "TotalTasks";
 constexpr auto kLobbyTutorial = "lobbyTutorialCompleted";
 constexpr auto kProcessedAfterOverhaul = "UserAlreadyProcessedAfterGameOverhaulPrefKey";
 constexpr auto kUserOld = "IsUserOld";
+constexpr auto kAutoClickKey = "AutoClickCheat";
+
+std::string HappyHoursGiftKey() {
+    // Built by appending: g++ 12 at -O1 mistakes the sum of two temporaries for an overflow.
+    std::string key(Constant::HappyHours);
+    key += Constant::AsGift;
+    return key;
+}
 
 std::string TutorialKey(TutorialType type) {
     return "Tutorial" + EnumName(type);
@@ -148,7 +156,11 @@ void SetUserHasPurchaseAnything(bool hasPurchase) {
 }
 
 bool GetAutoClickStatus() {
-    return GPrefs::GetBool("AutoClickCheat");
+    return GPrefs::GetBool(kAutoClickKey);
+}
+
+void SetAutoClickStatus(bool isOn) {
+    GPrefs::SetBool(kAutoClickKey, isOn);
 }
 
 bool GetEquipmentParticlesShown(std::string_view key) {
@@ -215,6 +227,18 @@ DateTime GetDateTime(std::string_view key, int defaultDaysOffset) {
 
 void SetDateTime(std::string_view key, DateTime time) {
     GPrefs::SetString(key, JsonDateTime::ToJson(time));
+}
+
+DateTime GetHappyHoursGiftReached() {
+    const std::string key = HappyHoursGiftKey();
+    if (const std::optional<DateTime> stored = StoredTime(key)) return *stored;
+    const DateTime dayAgo = Now() - std::chrono::days(1);
+    SetDateTime(key, dayAgo);
+    return dayAgo;
+}
+
+void SetHappyHoursGiftReached(DateTime time) {
+    SetDateTime(HappyHoursGiftKey(), time);
 }
 
 DateTime GetLastIngameActivity() {

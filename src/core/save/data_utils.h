@@ -48,6 +48,7 @@ bool GetUserOldKeyPresent();
 bool HasUserPurchaseAnything();
 void SetUserHasPurchaseAnything(bool hasPurchase);
 bool GetAutoClickStatus();
+void SetAutoClickStatus(bool isOn);
 bool GetEquipmentParticlesShown(std::string_view key);
 void SetEquipmentParticlesShown(std::string_view key, bool state);
 
@@ -72,6 +73,9 @@ DateTime GetDateTime(std::string_view key, int defaultDaysOffset = 0);
 void SetDateTime(std::string_view key, DateTime time);
 DateTime GetLastIngameActivity();
 void SetLastIngameActivity(DateTime time);
+/// When the happy hours last gave their gift. Missing or unreadable, it becomes a day ago.
+DateTime GetHappyHoursGiftReached();
+void SetHappyHoursGiftReached(DateTime time);
 /// The end of a booster's unlimited period. An absent or unreadable value is replaced by now.
 DateTime GetUnlimitedBoost(std::string_view key);
 void SetUnlimitedBoost(std::string_view key, DateTime end);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "stations/common/item_producer.h"
 #include "stations/common/item_with_timers.h"
 #include "stations/common/spot_list.h"
 
@@ -76,13 +77,14 @@ private:
 };
 
 /// A supply of raw food: a tap puts a portion on the first free pan. The object's name is the ingredient's.
-class RawSpawner : public InputDetection {
+class RawSpawner : public InputDetection, public IItemProducer {
 public:
     RawSpawner(SpotList& pans, PlateRack& plates, CookingTraits traits);
 
     void SingleClick() override;
     /// Whether a pan is free.
-    bool CanProduce() const;
+    bool CanProduce() const override;
+    void Produce() override { SingleClick(); }
     /// Puts a portion on that pan, which must be free.
     void PutOnPan(int index);
 

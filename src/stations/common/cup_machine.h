@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stations/common/item_producer.h"
 #include "stations/common/meal_creator.h"
 
 namespace vantorel {
@@ -32,14 +33,15 @@ struct CupMachineLook {
 };
 
 /// A juicer, a soup pot, a muffin tray: one run fills all its free spots, and nothing in it burns.
-class CupMachine : public MealCreator, public IGamePlayStartListener {
+class CupMachine : public MealCreator, public IGamePlayStartListener, public IItemProducer {
 public:
     CupMachine(SpotList& cups, CupMachineTraits traits, CupMachineLook look = {})
         : MealCreator(cups, traits.cup, traits.timer), traits(std::move(traits)), look(std::move(look)) {}
 
     void SingleClick() override;
     /// Whether a tap would start a run.
-    virtual bool CanProduce() const;
+    bool CanProduce() const override;
+    void Produce() override { SingleClick(); }
 
 private:
     void Awake() override;

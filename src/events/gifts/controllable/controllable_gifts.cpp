@@ -36,13 +36,6 @@ bool IsLevelReached(BoostType boost) {
     }
 }
 
-std::string HappyHoursKey() {
-    // Built by appending: g++ 12 at -O1 mistakes the sum of two temporaries for an overflow.
-    std::string key(Constant::HappyHours);
-    key += Constant::AsGift;
-    return key;
-}
-
 }  // namespace
 
 // A gift's own release.
@@ -140,9 +133,7 @@ bool HappyHours::IsHappyHour(DateTime time) {
 
 bool HappyHours::CheckForReady() {
     if (!PrologDataUtils::IsPrologComplete()) return false;
-    const std::string key = HappyHoursKey();
-    if (!JsonDateTime::FromJson(GPrefs::GetString(key))) DataUtils::SetDateTime(key, Now() - std::chrono::days(1));
-    if (TotalHours(Now() - DataUtils::GetDateTime(key)) < kHappyHoursGapHours) return false;
+    if (TotalHours(Now() - DataUtils::GetHappyHoursGiftReached()) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
 
@@ -163,7 +154,7 @@ void HappyHours::UnsubscribeFromEvent() {
 }
 
 void HappyHours::ApplyIndividualEndState() {
-    DataUtils::SetDateTime(HappyHoursKey(), Now());
+    DataUtils::SetHappyHoursGiftReached(Now());
 }
 
 // The mystery gift.

@@ -1,0 +1,44 @@
+#include "app/cheats/auto_click.h"
+
+#include "app/cheats/cheats_panel.h"
+#include "core/save/data_utils.h"
+#include "core/ui/kit.h"
+#include "engine/scene/search.h"
+#include "level/engine/i_main_restaurant.h"
+#include "stations/common/item_producer.h"
+
+namespace vantorel {
+
+void SecondIndridientAutoClick::Start() {
+    secondIngridient = DataUtils::GetAutoClickStatus() ? GetObject().Get<IItemProducer>() : nullptr;
+    if (!secondIngridient) DestroyComponent();
+}
+
+void SecondIndridientAutoClick::Update() {
+    // Only when a player's tap would count: not before play, under a popup or while the level stands still.
+    const Ref<IMainRestaurant> level = IMainRestaurant::instance();
+    if (!secondIngridient || !level || level->State() != GameplayState::BaseGameplay ||
+        level->PauseState() != RestaurantPausable::None) {
+        return;
+    }
+    if (secondIngridient->CanProduce()) secondIngridient->Produce();
+}
+
+void AddAutoClickers(Object& root) {
+    if (!CheatsEnabled()) return;
+    FindObject(&root, Inactive::Include, [](Object& object) {
+        if (object.Get<IItemProducer>()) object.Add<SecondIndridientAutoClick>();
+        return false;
+    });
+}
+
+engine::Toggle& EnableAutoClickCheat::Add(Object& parent, Vec2 size) {
+    Object& pair = ui::Row(parent, 16, {.size = size});
+    ui::Value(pair, "AutoClickLabel", ui::kBody, {.size = {size.x - 160, 60}}).SetText("Auto-tap");
+    engine::Toggle& currentState = ui::Switch(pair, "AutoClick", DataUtils::GetAutoClickStatus());
+    currentState.clicked.Subscribe(&currentState,
+                                   [&currentState] { DataUtils::SetAutoClickStatus(currentState.IsOn()); });
+    return currentState;
+}
+
+}  // namespace vantorel
