@@ -207,33 +207,29 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
         << "saved again at once";
 }
 
-TEST_F(Cheats, TheAutoTapperKeepsTheStationsBusyFromTheLevelAfterItsSwitchIsOn) {
+TEST_F(Cheats, TheAutoTapperKeepsTheStationsBusyWhileTheSavedSwitchIsOn) {
     Open(kTimedCoins);
     AwaitPlay();
     Play("wait 3");
     EXPECT_EQ(Tappers(), 0) << "gone after the first frame with the switch off";
     EXPECT_GT(IdleProducers(), 0) << "nothing tapped";
 
-    OpenPanel();
-    ScrollToTools();
-    Tap("CheatsPanel/AutoClick");
-    EXPECT_TRUE(GPrefs::GetBool("AutoClickCheat"));
-    Tap("CheatsPanel/Close");
-    Play("gone CheatsPanel; wait 3");
-    EXPECT_GT(IdleProducers(), 0) << "this level's tappers are gone";
-
+    // Nothing in the game writes the switch; the panel only shows it.
+    Set("AutoClickCheat", "True");
+    Restart();
     Open(kTimedCoins);
     AwaitPlay();
     EXPECT_GT(Tappers(), 0);
     Play("wait 2");
     EXPECT_EQ(IdleProducers(), 0) << "every pan and machine is kept busy";
-    Restart();
-    Arrive();
     OpenPanel();
     ScrollToTools();
     ExpectTextsFit();
-    Tap("CheatsPanel/AutoClick");
-    EXPECT_FALSE(GPrefs::GetBool("AutoClickCheat")) << "the switch showed the saved state";
+    const Object* shown = FindByName("AutoClick");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Require<engine::Toggle>().IsOn());
+    EXPECT_FALSE(shown->Require<engine::Toggle>().IsInteractable());
+    EXPECT_TRUE(GPrefs::GetBool("AutoClickCheat"));
 }
 
 TEST_F(Cheats, TheTopMenuToolOpensTheJobsAndTheDemoCustomerTurnsHappyOrWalks) {

@@ -35,9 +35,9 @@ void AddAutoClickers(Object& root) {
 engine::Toggle& EnableAutoClickCheat::Add(Object& parent, Vec2 size) {
     Object& pair = ui::Row(parent, 16, {.size = size});
     ui::Value(pair, "AutoClickLabel", ui::kBody, {.size = {size.x - 160, 60}}).SetText("Auto-tap");
+    // It shows the saved switch and nothing in the game writes it: a developer turns it on in the save itself.
     engine::Toggle& currentState = ui::Switch(pair, "AutoClick", DataUtils::GetAutoClickStatus());
-    currentState.clicked.Subscribe(&currentState,
-                                   [&currentState] { DataUtils::SetAutoClickStatus(currentState.IsOn()); });
+    currentState.SetInteractable(false);
     return currentState;
 }
 

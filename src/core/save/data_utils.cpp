@@ -159,10 +159,6 @@ bool GetAutoClickStatus() {
     return GPrefs::GetBool(kAutoClickKey);
 }
 
-void SetAutoClickStatus(bool isOn) {
-    GPrefs::SetBool(kAutoClickKey, isOn);
-}
-
 bool GetEquipmentParticlesShown(std::string_view key) {
     return GPrefs::GetInt(key) == 1;
 }

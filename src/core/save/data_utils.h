@@ -48,7 +48,6 @@ bool GetUserOldKeyPresent();
 bool HasUserPurchaseAnything();
 void SetUserHasPurchaseAnything(bool hasPurchase);
 bool GetAutoClickStatus();
-void SetAutoClickStatus(bool isOn);
 bool GetEquipmentParticlesShown(std::string_view key);
 void SetEquipmentParticlesShown(std::string_view key, bool state);
 
