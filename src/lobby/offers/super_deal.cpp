@@ -12,6 +12,7 @@
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
@@ -142,6 +143,7 @@ class SuperDealPanel : public ui::Dialog {
         UpdateGiftBar(Weekend().GetStepNumber(), false);
         InitializeSteps();
         SoundManager::PlaySFXSound(AllAudioType::ShineEffect);
+        FirebaseManager::SendIfAgreed(AllAnalyticsEvents::LimitedTimeDealShows);
     }
 
     void AddGiftBar(Object& top) {
@@ -188,7 +190,10 @@ class SuperDealPanel : public ui::Dialog {
         stepText->SetKey("weekend_step", std::min(step, kWeekendSteps), kWeekendSteps);
     }
 
-    static void GiftClaimed(Object& checkpoint) { PunchScale(checkpoint, {0.3f, 0.3f}, 0.6f, 6); }
+    static void GiftClaimed(Object& checkpoint) {
+        PunchScale(checkpoint, {0.3f, 0.3f}, 0.6f, 6);
+        SoundManager::PlaySFXSound("StarCollect");
+    }
 
     void InitializeSteps() {
         currentCard = weekend_deal::CurrentCard();
