@@ -180,9 +180,11 @@ TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
 }
 
 TEST_F(Wallet, AMalformedPriceRegionSpoilsNothingElse) {
-    GeneralCsvConfigProcessor::Process(LoadCSVFromResources("general") +
-                                       ";REGION_START,Piggybank,\nPiggyBankLimit,many\n;REGION_END\n" +
-                                       ";REGION_START,OfferPopup,\nheader\nPack,1,2,3\n;REGION_END\n");
+    // The weekend packs stay whole: without them the file would be refused.
+    std::string general = LoadCSVFromResources("general");
+    general.replace(general.find("PurchaserLivesPack1,2,2,20"), "PurchaserLivesPack1,2,2,20"sv.size(), "Pack,1,2,3");
+    general.erase(general.find("\nDuration,24\n"), "\nDuration,24"sv.size());
+    GeneralCsvConfigProcessor::Process(general + ";REGION_START,Piggybank,\nPiggyBankLimit,many\n;REGION_END\n");
     const PriceTables& prices = PriceTables::Current();
     EXPECT_TRUE(Logged("Failed to parse piggy bank data"));
     EXPECT_TRUE(Logged("Failed to parse offer popup data. Exception \"Duration\" is missing"));

@@ -7,6 +7,7 @@
 
 #include "core/model/purchase_deals_model.h"
 #include "core/model/restaurants_config.h"
+#include "core/wallet/price_tables.h"
 
 namespace vantorel {
 namespace {
@@ -96,6 +97,7 @@ GeneralCSV GeneralCSV::Parse(std::string_view text) {
     file.ReadRegion("Restaurants", [&](auto& body) { file.Restaurants = ReadRestaurants(body); });
     // A broken chain of deals is refused with the file, and never met by the deal service.
     file.Table<PurchaseDealsModel>();
+    PriceTables::CheckOffers(file);
     return file;
 }
 

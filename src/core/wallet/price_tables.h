@@ -13,6 +13,13 @@ struct LivesPackValues {
     int gems_val = 0;
 };
 
+/// The lives values that a weekend card can show, in the order of its lives labels: 15 and 30 are minutes, the others
+/// hours.
+inline constexpr int kWeekendLivesValues[] = {15, 30, 1, 2, 3, 4, 5, 6};
+inline constexpr int kWeekendSteps = 4;
+inline constexpr int kWeekendCards = 3;
+
+/// One card of the weekend deal.
 struct WeekendPack {
     int coinsVal = 0;
     int gemsVal = 0;
@@ -24,11 +31,19 @@ struct WeekendPack {
     bool isPackFree = false;
 };
 
+/// The name of card 1 to 3 of a weekend step: "P_Step2_Pack3", or with the packs of a player who never paid, which
+/// only step 1 has, "NP_Step1_Pack1".
+std::string WeekendPackName(bool nonPurchaser, int step, int card);
+
 /// The prices and offers of the general file.
 struct PriceTables {
     static const PriceTables& Current();
     /// Never fails: a malformed region is logged, and keeps what was read before the mistake.
     static PriceTables Read(const GeneralCSV& file);
+    /// Throws FormatError when "OfferPopup" lacks a weekend pack, gives one a lives value that no card shows, or
+    /// leaves the first step of a player who never paid without a card to buy, who would then meet a product that the
+    /// store does not sell.
+    static void CheckOffers(const GeneralCSV& file);
 
     /// A column of "ResturantLevelData" for the player's band of levels; 0 when it is missing or not a number.
     int GetLevelDataCost(std::string_view column) const;

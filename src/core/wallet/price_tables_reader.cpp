@@ -1,4 +1,7 @@
 // How PriceTables is read from the general file.
+#include <algorithm>
+#include <iterator>
+
 #include "core/model/general_csv.h"
 #include "core/save/constant.h"
 #include "core/wallet/boost_offer_parser.h"
@@ -72,6 +75,24 @@ void ReadWeekendPack(std::string_view line, PriceTables& tables) {
              ParseBool(cells[6])});
 }
 
+void CheckWeekendPacks(const TextMap<WeekendPack>& packs) {
+    const auto check = [&](bool nonPurchaser, int step) {
+        bool anyPaid = false;
+        for (int card = 1; card <= kWeekendCards; ++card) {
+            const std::string name = WeekendPackName(nonPurchaser, step, card);
+            const auto pack = packs.find(name);
+            if (pack == packs.end()) throw FormatError(fmt::format("the weekend pack \"{}\" is missing", name));
+            if (std::ranges::find(kWeekendLivesValues, pack->second.lives_Val) == std::end(kWeekendLivesValues)) {
+                throw FormatError(fmt::format("no card shows {} lives, in \"{}\"", pack->second.lives_Val, name));
+            }
+            anyPaid = anyPaid || !pack->second.isPackFree;
+        }
+        return anyPaid;
+    };
+    for (int step = 1; step <= kWeekendSteps; ++step) check(false, step);
+    if (!check(true, 1)) throw FormatError("the first weekend step of a player who never paid has no card to buy");
+}
+
 void Override(const CsvRow& values, std::string_view key, int& value) {
     if (values.contains(key)) value = IntCell(values, key);
 }
@@ -94,7 +115,8 @@ void ReadOfferValues(const CsvRow& values, PriceTables& tables) {
     Override(values, "FreeGemsPopupSkipCount", tables.FreeGemsPopupSkipCount);
 }
 
-void ReadOffers(std::string_view text, PriceTables& tables) {
+/// The packs, and the keys and values that follow them.
+CsvRow ReadOfferLines(std::string_view text, PriceTables& tables) {
     const auto lines = CsvHelper::SeparateDataToStrings(text);
     CsvRow values;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -108,7 +130,12 @@ void ReadOffers(std::string_view text, PriceTables& tables) {
             AddOnce(values, cells[0], cells[1]);
         }
     }
-    ReadOfferValues(values, tables);
+    return values;
+}
+
+void ReadOffers(std::string_view text, PriceTables& tables) {
+    ReadOfferValues(ReadOfferLines(text, tables), tables);
+    CheckWeekendPacks(tables.weekendPacksData);
 }
 
 void ReadOrLog(std::string_view what, const std::function<void()>& read) {
@@ -120,6 +147,16 @@ void ReadOrLog(std::string_view what, const std::function<void()>& read) {
 }
 
 }  // namespace
+
+std::string WeekendPackName(bool nonPurchaser, int step, int card) {
+    return fmt::format("{}_Step{}_Pack{}", nonPurchaser ? "NP" : "P", step, card);
+}
+
+void PriceTables::CheckOffers(const GeneralCSV& file) {
+    PriceTables tables;
+    ReadOfferLines(file.Region("OfferPopup"), tables);
+    CheckWeekendPacks(tables.weekendPacksData);
+}
 
 PriceTables PriceTables::Read(const GeneralCSV& file) {
     PriceTables tables;

@@ -19,6 +19,7 @@
 #include "engine/ui/layout.h"
 #include "level_rules/screens/difficulty_look.h"
 #include "lobby/offers/piggy_bank.h"
+#include "lobby/offers/super_deal.h"
 #include "lobby/offers/winning_pot.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/open_tasks.h"
@@ -142,6 +143,7 @@ void TopMenu::AddBottomBar(Object& bar) {
     AddPurchaseDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -390}});
     AddPiggyBankButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -390}});
     winningPot = AddWinningPotButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -160}});
+    AddSuperDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 420, -160}});
 }
 
 Label& TopMenu::StarCounter() const {

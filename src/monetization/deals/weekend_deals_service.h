@@ -51,6 +51,7 @@ public:
     int GetStepNumber() const { return state.stepNumber; }
     int GetPackNumber() const { return state.packNumber; }
     bool IsClaimed() const { return state.claimed; }
+    const WeekendDealsState& State() const { return state; }
     // Each saves.
     void SetStepNumber(int step);
     void SetPackNumber(int pack);

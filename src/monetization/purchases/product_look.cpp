@@ -15,6 +15,7 @@ ProductLook LookOfProduct(const std::string& productId) {
     if (productId == Constant::NoAds) return {Translate("no_ads_title"), "bank/no_ads"};
     if (productId == Constant::NoAdsBonus) return {Translate("no_ads_bonus"), "bank/no_ads"};
     if (productId.starts_with("deal_")) return {Translate("deal_title"), "bank/deal_box"};
+    if (productId.starts_with("wkend_")) return {Translate("weekend_title"), "bank/weekend_cards"};
     if (productId.starts_with("livespack")) return {Translate("lives_pack"), "bank/lives_pack"};
     return {productId, "ui/gift"};
 }
