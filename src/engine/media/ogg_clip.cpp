@@ -73,6 +73,13 @@ std::int64_t LastGranule(std::string_view bytes, int serial) {
     return -1;
 }
 
+/// Whether the packet begins as a Theora stream's first header does.
+bool IsVideoIdentification(const ogg_packet& packet) {
+    constexpr std::string_view kStart{"\x80theora", 7};
+    return packet.packet && packet.bytes >= static_cast<long>(kStart.size()) &&
+           std::string_view(reinterpret_cast<const char*>(packet.packet), kStart.size()) == kStart;
+}
+
 /// The headers of both codecs, read from the start of the bytes, and the streams positioned after them.
 struct Headers {
     explicit Headers(std::string_view bytes) : reader(bytes) {
@@ -111,6 +118,7 @@ struct Headers {
             ogg_stream_state test;
             ogg_stream_init(&test, ogg_page_serialno(&page));
             ogg_stream_pagein(&test, &page);
+            packet = {};
             if (ogg_stream_packetout(&test, &packet) == 1) {
                 if (!hasVideo && th_decode_headerin(&videoInfo, &videoComment, &setup, &packet) > 0) {
                     std::memcpy(&video, &test, sizeof test);
@@ -125,7 +133,9 @@ struct Headers {
                     continue;
                 }
             }
+            const bool damagedVideo = !hasVideo && IsVideoIdentification(packet);
             ogg_stream_clear(&test);
+            if (damagedVideo) throw ClipError("The clip's video headers are damaged");
         }
         if (!hasVideo) throw ClipError("The clip holds no Theora video");
 

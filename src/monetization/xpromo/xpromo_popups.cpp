@@ -98,6 +98,10 @@ bool XPromoV2Popup::IsShown() const {
     return popup && popup->IsActiveSelf();
 }
 
+const engine::Pixels* XPromoV2Popup::Picture() const {
+    return bgImage ? bgImage->Shown().get() : nullptr;
+}
+
 void XPromoV2Popup::Open(std::shared_ptr<engine::Pixels> texture) {
     StopClip();
     bgImage->Show(std::move(texture));

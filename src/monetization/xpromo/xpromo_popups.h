@@ -8,6 +8,7 @@
 #include "engine/base/ref.h"
 #include "engine/media/ogg_clip.h"
 #include "engine/render/pixel_image.h"
+#include "engine/render/pixels.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 
@@ -30,6 +31,8 @@ public:
     void TapOutside();
     void OpenURL();
     bool CanBeClosed() const { return canBeClosed; }
+    const engine::Pixels& Picture() const { return *picture; }
+    const XPromoCampaign& Campaign() const { return xPromoCampaign; }
 
     float preventCloseTime = 4;
     float closeTime = 3;
@@ -64,6 +67,8 @@ public:
     void OpenURL();
     bool CanBeClosed() const { return canBeClosed; }
     bool IsShown() const;
+    /// What the creative shows now: the picture, or the clip's current frame.
+    const engine::Pixels* Picture() const;
 
     /// Run when the player closes it.
     std::function<void()> OnPromoClosed;
