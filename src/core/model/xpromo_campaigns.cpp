@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <ranges>
 
 #include "core/text/parse.h"
 
@@ -49,8 +48,9 @@ const Campaign* FirstNamed(const std::vector<Campaign>& campaigns, const std::st
 template <class Campaign>
 const Campaign* LastNamed(const std::vector<Campaign>& campaigns, const std::string& name) {
     if (name.empty()) return nullptr;
-    const auto found = std::ranges::find(campaigns | std::views::reverse, name, &Campaign::campaign_name);
-    return found == std::ranges::end(campaigns | std::views::reverse) ? nullptr : &*found;
+    const auto found = std::find_if(campaigns.rbegin(), campaigns.rend(),
+                                    [&](const Campaign& campaign) { return campaign.campaign_name == name; });
+    return found == campaigns.rend() ? nullptr : &*found;
 }
 
 }  // namespace
