@@ -38,8 +38,9 @@ const XPromoV2Campaign* XpromoV2Manager::GetCurrentCampain() const {
 }
 
 void XpromoV2Manager::PrepareXPromo() {
-    if (preparing.IsRunning()) return;
-    preparing = Prepare(Global<XPromoConfig>().CurrentCreativeUrl());
+    std::string url = Global<XPromoConfig>().CurrentCreativeUrl();
+    if (preparing.IsRunning() || (isDownload && url == preparedUrl)) return;
+    preparing = Prepare(std::move(url));
 }
 
 Task<> XpromoV2Manager::Prepare(std::string url) {
@@ -59,6 +60,7 @@ Task<> XpromoV2Manager::Prepare(std::string url) {
             co_return;
         }
         popupTexture = std::move(picture);
+        preparedUrl = url;
         isDownload = true;
     } else if (head.contentType.starts_with("video")) {
         Log("{} is a video", url);
@@ -75,6 +77,7 @@ Task<> XpromoV2Manager::Prepare(std::string url) {
         Log("Video clip time: {}", clipTime);
         clipSound = video->DecodeSound();
         clip = std::move(video);
+        preparedUrl = url;
         isDownload = true;
     } else {
         Log("{} is not an image or video", url);

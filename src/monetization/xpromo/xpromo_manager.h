@@ -45,7 +45,8 @@ public:
     /// The stored setting that says a promotion is due: 1 for yes.
     static constexpr char kDueKey[] = "OpenV2Popup";
 
-    /// Asks for the active creative's media type, then downloads and prepares it. A preparation under way goes on.
+    /// Asks for the active creative's media type, then downloads and prepares it. A preparation under way goes on,
+    /// and a creative that is ready is not fetched again.
     void PrepareXPromo();
     /// Shows the prepared creative; never waits for the network.
     void ShowPopup();
@@ -65,6 +66,8 @@ private:
     PromoType promoType = PromoType::None;
     bool isDownload = false;
     float clipTime = 0;
+    /// The address of what is ready.
+    std::string preparedUrl;
     std::shared_ptr<engine::Pixels> popupTexture;
     std::shared_ptr<engine::OggClip> clip;
     std::shared_ptr<const std::vector<std::int16_t>> clipSound;

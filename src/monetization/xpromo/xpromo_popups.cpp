@@ -108,6 +108,7 @@ void XPromoV2Popup::Open(std::shared_ptr<engine::Pixels> texture) {
     canBeClosed = false;
     closeButton->SetInteractable(false);
     popup->SetActive(true);
+    timer.Stop();
     timer = CloseTimer();
 }
 
