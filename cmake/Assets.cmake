@@ -19,6 +19,12 @@ target_link_libraries(art-builder PRIVATE fmt::fmt Threads::Threads PkgConfig::A
 set_source_files_properties(tools/art_builder/atlas_cache.cpp
                             PROPERTIES COMPILE_DEFINITIONS BUILDER_HASH="${builder_hash}")
 
+# The sample cross-promotion media: a picture and a short clip with sound, drawn from one SVG.
+pkg_check_modules(CLIP_ENCODER REQUIRED IMPORTED_TARGET librsvg-2.0 theoraenc vorbisenc vorbis ogg)
+add_executable(xpromo-builder tools/xpromo_builder/main.cpp)
+set_target_properties(xpromo-builder PROPERTIES COMPILE_OPTIONS "-O2;-Wall;-Werror" LINK_OPTIONS -fuse-ld=mold)
+target_link_libraries(xpromo-builder PRIVATE PkgConfig::CLIP_ENCODER)
+
 # One step that makes the built `folder` afresh, by `TOOL... source output`, when one of its files changes.
 function(add_asset_step folder)
   cmake_parse_arguments(STEP "" "" "TOOL;DEPENDS" ${ARGN})
@@ -41,6 +47,8 @@ foreach(folder ${entries})
     continue()
   elseif(folder MATCHES "^art/")
     add_asset_step(${folder} TOOL art-builder DEPENDS art-builder ${ASSET_SOURCES}/art/defs.svg)
+  elseif(folder STREQUAL "xpromo")
+    add_asset_step(${folder} TOOL xpromo-builder DEPENDS xpromo-builder)
   else()
     add_asset_step(${folder} TOOL ${CMAKE_COMMAND} -E copy_directory)
   endif()

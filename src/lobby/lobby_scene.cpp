@@ -18,6 +18,7 @@
 #include "lobby/rooms/room_loader.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/top_menu/top_menu.h"
+#include "monetization/xpromo/xpromo_v2_controller.h"
 
 namespace vantorel {
 namespace {
@@ -89,6 +90,7 @@ void BuildLobby(Object& root, const LobbyLessons& lessons, const LobbyEventParts
     Object& holder = root.AddChild("ReferenceHolder");
     ReferenceHolder& lobby = holder.Add<ReferenceHolder>();
     holder.Add<LastSaveStateManager>();
+    holder.Add<XPromoV2Controller>();
     AddScreen(root, lessons, events);
     AddWorld(root, lobby);
     if (events.addParts) events.addParts(root, lobby);

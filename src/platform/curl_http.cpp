@@ -31,12 +31,15 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCall::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (request.form.empty()) {
-            // Only a GET follows redirects: a form may hold a token.
+        if (request.headOnly) {
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        } else if (!request.form.empty()) {
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(request.form).c_str());
+        }
+        // Only a GET or a HEAD follows redirects: a form may hold a token.
+        if ((request.form.empty() || request.headOnly) && request.followRedirects) {
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        } else {
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(request.form).c_str());
         }
         curl_multi_add_handle(multi, easy);
     }
@@ -94,7 +97,9 @@ private:
         if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The reply is too long"};
         if (result != CURLE_OK) return {.status = status, .error = curl_easy_strerror(result)};
         if (status / 100 != 2) return {.status = status, .error = fmt::format("HTTP status {}", status)};
-        return {.status = status, .body = std::move(body)};
+        const char* type = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+        return {.status = status, .body = std::move(body), .contentType = type ? type : ""};
     }
 
     CURL* easy = curl_easy_init();

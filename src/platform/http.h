@@ -14,6 +14,10 @@ struct HttpRequest {
     std::string url;
     /// With fields the request is a form POST; without, a GET.
     std::map<std::string, std::string> form;
+    /// A HEAD: only the reply's headers are asked for, and the body stays empty. Takes no form.
+    bool headOnly = false;
+    /// A GET or HEAD follows up to 5 redirects, to http or https addresses only.
+    bool followRedirects = true;
     /// For the whole request; 0 for no limit.
     float timeoutSeconds = 10;
     /// Above 0, the request fails once no byte has arrived for this long, however long it has run: for downloads.
@@ -34,6 +38,8 @@ struct HttpResponse {
     int status = 0;
     /// Empty unless Ok.
     std::string body;
+    /// The reply's Content-Type header as it came, or empty without one.
+    std::string contentType;
     /// Why the request failed: no network, a time-out, a bad certificate, a status outside 2xx. Holds no form field.
     std::string error;
 

@@ -12,6 +12,7 @@
 #include "platform/http.h"
 #include "platform/local_advertising.h"
 #include "platform/local_store.h"
+#include "platform/promo_media.h"
 #include "platform/remote_config.h"
 #include "platform/sharing.h"
 #include "platform/social_login.h"
@@ -85,6 +86,12 @@ void ProvidePlatform(const PlatformOptions& options) {
     Use<Advertising, LocalAdvertising>();
     Use<Sharing, LocalSharing>();
     Use<SocialLogin, LocalSocialLogin>();
+    const std::string& promoUrl = options.settings.Text("xpromo.url");
+    if (promoUrl.empty()) {
+        Use<PromoMedia, LocalPromoMedia>();
+    } else {
+        Use<PromoMedia, WebPromoMedia>(promoUrl);
+    }
     const std::string& contentUrl = options.settings.Text("content.url");
     if (contentUrl.empty()) {
         Use<ContentStore, LocalContentStore>();

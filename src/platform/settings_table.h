@@ -42,6 +42,9 @@ inline constexpr SettingInfo kSettingsTable[] = {
     {"cloud_save.timeout", SettingKind::Number, "10"},
     // Where restaurants and rooms download their content packs; without it everything is on disk with the game.
     {"content.url", SettingKind::Url, ""},
+    // The server of cross-promotion media; only addresses under it are fetched. Without it the sample picture and
+    // clip shipped with the game answer at their two addresses.
+    {"xpromo.url", SettingKind::Url, ""},
 
     {"analytics.behaviour", SettingKind::Behaviour, "ok"},
     {"sign_in.behaviour", SettingKind::Behaviour, "ok"},

@@ -104,7 +104,9 @@ TEST_F(ServicesTest, ADocumentWithAMistakeChangesNothingAndDoesNotStopTheNextFet
           R"("generalQuests": [{"QuestType": "GeneralQuestCooking", "Required": 5, "RequiredMultiplier": 1.5,)"
           R"( "Reward": 5, "RewardMultiplier": 1.2, "QuestName": "x"}])",
           R"("generalQuests": [{"QuestType": "GeneralQuestTodo", "Required": 0, "RequiredMultiplier": 1.5,)"
-          R"( "Reward": 5, "RewardMultiplier": 1.2, "QuestName": "x"}])"}) {
+          R"( "Reward": 5, "RewardMultiplier": 1.2, "QuestName": "x"}])",
+          R"("KTV508_xpromo_campaigns": {"xpromo_campaigns": [{"buttonText": 5}]})",
+          R"("KTV508_v2_xpromo_campaigns": {"xpromo_campaigns": {}})"}) {
         Files().Write("remote_config.json", R"({"comboSettings": {"delay": 9}, )" + mistake + "}");
         RestartRemote();
         Init();

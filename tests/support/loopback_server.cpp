@@ -23,7 +23,7 @@ struct LoopbackServer::State {
         const Reply reply = Answer(request);
         out.status = reply.status;
         if (fault == Fault::CutShort || fault == Fault::Slow) return Trickle(out, reply.body, fault);
-        out.set_content(reply.body, "text/plain");
+        out.set_content(reply.body, reply.contentType);
     }
 
     static void Trickle(httplib::Response& out, const std::string& body, Fault fault) {

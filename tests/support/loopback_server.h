@@ -22,6 +22,7 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
+        std::string contentType = "text/plain";
     };
     enum class Fault {
         None,
@@ -37,7 +38,7 @@ public:
         Slow,
     };
 
-    /// `handler` answers GET and POST on the server's threads, one request at a time.
+    /// `handler` answers GET, HEAD and POST on the server's threads, one request at a time.
     explicit LoopbackServer(std::function<Reply(const Request&)> handler);
     ~LoopbackServer();
 

@@ -7,6 +7,7 @@
 #include "core/model/boosters_model.h"
 #include "core/model/chest_challenge_config.h"
 #include "core/model/combo_settings.h"
+#include "core/model/xpromo_campaigns.h"
 #include "core/tables/app_config.h"
 #include "core/tables/csv.h"
 #include "core/text/parse.h"
@@ -123,6 +124,12 @@ void RemoteConfiguration::UpdateConfig(FlatJson newValues) {
     const AdsSettings ads = ReadAdsSettings(newValues);
     const ChestChallengeConfig chestChallenge = ChestChallengeConfig::Read(newValues.at("chestchallenge"));
     const RemoteQuestsData quests = RemoteQuestsData::Read(newValues.at("generalQuests"));
+    const XPromoConfig xpromo{
+        .currentCampaign = newValues.at("KTV508_current_campaign"),
+        .campaigns = XPromoCampaignsData::Read(newValues.at("KTV508_xpromo_campaigns")),
+        .currentV2Campaign = newValues.at("KTV508_v2_current_campaign"),
+        .v2Campaigns = XPromoV2CampaignsData::Read(newValues.at("KTV508_v2_xpromo_campaigns")),
+    };
     oldestVersion = Version::Parse(newValues.at("game_update_version"));
 
     Global<BoostersModel>() = boosters;
@@ -130,6 +137,7 @@ void RemoteConfiguration::UpdateConfig(FlatJson newValues) {
     Global<AdsSettings>() = ads;
     Global<AppModel>().ChestChallengeConfig = chestChallenge;
     Global<QuestsModel>().SetGeneralQuests(quests);
+    Global<XPromoConfig>() = xpromo;
     Global<AppConfig>().SetCSVSubfolder(newValues.at("FolderPath"));
     values = std::move(newValues);
 }

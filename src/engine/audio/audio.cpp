@@ -36,6 +36,18 @@ SoundHandle Audio::Play(std::string_view effect, bool loop) {
     return voice ? voice->handle : SoundHandle::None;
 }
 
+SoundHandle Audio::PlaySamples(std::string_view name, std::shared_ptr<const std::vector<std::int16_t>> samples) {
+    if (!samples) return SoundHandle::None;
+    // Every sound made in memory is kept, with its own key, since the device may hold on to its samples.
+    const std::string key = fmt::format("memory/{}/{}", name, static_cast<const void*>(samples.get()));
+    constexpr float kFramesPerSecond = 44100;
+    const float seconds = static_cast<float>(samples->size() / 2) / kFramesPerSecond;
+    auto [entry, isNew] = clips.try_emplace(key, Clip{std::string(name), key, SoundGroup::Effects, seconds});
+    if (isNew) entry->second.samples = std::move(samples);
+    ++entry->second.playCount;
+    return voices.emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &entry->second, false}).handle;
+}
+
 void Audio::PlayMusic(std::string_view track, float fadeSeconds) {
     if (IsPlaying(track)) return;
     const auto isMusic = [](const Voice& voice) { return voice.clip->group == SoundGroup::Music; };
@@ -82,8 +94,9 @@ float Audio::Loudness(std::string_view name) const {
 }
 
 int Audio::PlayCount(std::string_view name) const {
-    const auto found = std::ranges::find_if(clips, [&](const auto& entry) { return entry.second.name == name; });
-    return found == clips.end() ? 0 : found->second.playCount;
+    int count = 0;
+    for (const auto& [asset, clip] : clips) count += clip.name == name ? clip.playCount : 0;
+    return count;
 }
 
 Audio::Voice* Audio::StartVoice(std::string_view name, SoundGroup group, bool loop) {
@@ -106,7 +119,8 @@ void Audio::FadeOut(Voice& voice, float seconds) {
 }
 
 float Audio::GainOf(const Voice& voice) const {
-    return groups[Index(voice.clip->group)].muted ? 0 : voice.fade * masterVolume;
+    const Group& group = groups[Index(voice.clip->group)];
+    return group.muted ? 0 : voice.fade * group.volume * masterVolume;
 }
 
 void Audio::Advance() {
@@ -127,8 +141,10 @@ void Audio::UpdateOutput() {
     for (const Voice& voice : voices) {
         if (voice.elapsed < 0) continue;
         const Clip& clip = *voice.clip;
-        heard.push_back(
-            {voice.handle, clip.path, clip.group, voice.loop, groups[Index(clip.group)].paused, GainOf(voice)});
+        const std::span<const std::int16_t> samples =
+            clip.samples ? std::span(*clip.samples) : std::span<const std::int16_t>();
+        heard.push_back({voice.handle, clip.path, clip.group, voice.loop, groups[Index(clip.group)].paused,
+                         GainOf(voice), samples});
     }
     output->Update(heard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ public:
     void SetOutput(std::unique_ptr<AudioOutput> device);
 
     SoundHandle Play(std::string_view effect, bool loop = false);
+    /// Plays a sound made in memory, such as a clip's track, as an effect named `name`: 16-bit samples at 44100 Hz,
+    /// left and right interleaved. The samples are kept for the rest of the run.
+    SoundHandle PlaySamples(std::string_view name, std::shared_ptr<const std::vector<std::int16_t>> samples);
     /// Loops `track`. The old one fades out in the first half of the time and the new one in during the rest.
     /// The track that already plays just goes on.
     void PlayMusic(std::string_view track, float fadeSeconds = 0);
@@ -31,6 +35,9 @@ public:
     /// A muted group plays on unheard; a paused one waits.
     void SetMuted(SoundGroup group, bool muted) { groups[Index(group)].muted = muted; }
     void SetPaused(SoundGroup group, bool paused) { groups[Index(group)].paused = paused; }
+    /// A group's own volume, from 0 to 1, on top of muting: what a clip sets while it plays over the music.
+    void SetGroupVolume(SoundGroup group, float volume) { groups[Index(group)].volume = volume; }
+    float GroupVolume(SoundGroup group) const { return groups[Index(group)].volume; }
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume; }
 
@@ -49,6 +56,8 @@ private:
         SoundGroup group;
         float seconds;
         int playCount = 0;
+        /// For a sound made in memory.
+        std::shared_ptr<const std::vector<std::int16_t>> samples;
     };
     struct Voice {
         SoundHandle handle;
@@ -62,6 +71,7 @@ private:
     struct Group {
         bool muted = false;
         bool paused = false;
+        float volume = 1;
     };
 
     static std::size_t Index(SoundGroup group) { return static_cast<std::size_t>(group); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -21,6 +22,9 @@ public:
         bool loop;
         bool paused;
         float gain;
+        /// For a sound made in memory, whose path is only its name: 16-bit stereo at the device's rate. They last as
+        /// long as the device.
+        std::span<const std::int16_t> samples = {};
     };
 
     virtual ~AudioOutput() = default;

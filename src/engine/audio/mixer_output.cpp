@@ -77,7 +77,7 @@ private:
 
     void StartEffect(const Voice& voice) {
         const auto free = std::ranges::find(channels, SoundHandle::None);
-        Mix_Chunk* chunk = ChunkOf(voice.path);
+        Mix_Chunk* chunk = ChunkOf(voice.path, voice.samples);
         if (free == channels.end() || !chunk) return;
         const int channel = static_cast<int>(free - channels.begin());
         *free = voice.handle;
@@ -86,9 +86,15 @@ private:
         if (voice.paused) Mix_Pause(channel);
     }
 
-    Mix_Chunk* ChunkOf(std::string_view path) {
+    Mix_Chunk* ChunkOf(std::string_view path, std::span<const std::int16_t> samples) {
         const auto [entry, isNew] = chunks.try_emplace(std::string(path));
-        if (isNew) entry->second = Mix_LoadWAV(entry->first.c_str());
+        if (isNew && !samples.empty()) {
+            // The samples are the device's own format and stay with Audio, so the mixer takes them as they are.
+            entry->second = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())),
+                                              static_cast<Uint32>(samples.size_bytes()));
+        } else if (isNew) {
+            entry->second = Mix_LoadWAV(entry->first.c_str());
+        }
         if (isNew && !entry->second) LogError("Cannot load {}: {}", path, Mix_GetError());
         return entry->second;
     }

@@ -69,6 +69,7 @@ public:
     /// What the pages on the card take, at every size held.
     std::int64_t HeldBytes() const;
     bool InBlocks() const { return compressed; }
+    SDL_Renderer* Target() const { return renderer; }
     /// The pages asked for by Get in the last frame that were drawn smaller or left out, because they were loading.
     int ShortCount() const { return shortPages; }
 

@@ -159,6 +159,10 @@ void Painter::Paint(Sprite sprite, Polygon& polygon) {
     }
 }
 
+SDL_Renderer* Painter::Target() const {
+    return pages.Target();
+}
+
 void Painter::Paint(SDL_Texture* texture, Polygon& polygon) {
     Rect bounds;
     if (Project(polygon, bounds)) batches.Add(texture, polygon.Corners(), bounds);

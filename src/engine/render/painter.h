@@ -4,6 +4,8 @@
 #include "engine/base/color.h"
 #include "engine/render/polygon.h"
 
+struct SDL_Renderer;
+
 namespace engine {
 
 class ClipRect;
@@ -31,6 +33,8 @@ public:
     /// Screen pixels to one unit of the current space.
     float PixelsPerUnit() const;
     GlyphAtlas& Glyphs() const { return glyphs; }
+    /// What textures of the graphic's own are made for.
+    SDL_Renderer* Target() const;
 
     /// These use the polygon up. Without a sprite it is painted in plain colour. A sprite that is out of sight still
     /// tells the pages how near it is.

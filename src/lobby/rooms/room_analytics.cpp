@@ -8,6 +8,7 @@
 #include "core/services/attribution.h"
 #include "engine/runtime/global.h"
 #include "lobby/rooms/rooms_config.h"
+#include "monetization/xpromo/xpromo_manager.h"
 #include "platform/stored_settings.h"
 
 namespace vantorel {
@@ -25,13 +26,14 @@ std::string_view GetRoomOpenedEventName(int roomNumber) {
     return index >= 0 && index < std::ssize(kRoomOpenedEvents) ? kRoomOpenedEvents[index] : "";
 }
 
-/// Once for each device, whatever happens to the save.
+/// Once for each device, whatever happens to the save: the first room is finished.
 void ReportSecondRoomReached() {
     auto& device = Global<platform::StoredSettings>();
     if (device.GetInt("R2") != 0) return;
     device.SetInt("R2", 1);
     AdjustEventsManager::CallCustomEvent(AdjustEventsManager::adjustEventRoom2, "open_room2", "user gets to room 2");
     FirebaseManager::SendIfAgreed("open_room2");
+    Global<XpromoManager>().ShowPopup();
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/media/ogg_clip.h"
+#include "engine/render/pixel_image.h"
+#include "platform/http.h"
+
+namespace vantorel::xpromo {
+
+/// What the game's own client fetches and decodes of a campaign's media.
+inline constexpr std::size_t kMostPictureBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMostClipBytes = 16 * 1024 * 1024;
+inline constexpr float kRequestSeconds = 10;
+inline constexpr int kMostPictureSide = 2048;
+inline constexpr engine::ClipLimits kClipLimits{
+    .maxWidth = 1280, .maxHeight = 720, .maxSeconds = 60, .maxFrames = 1800};
+
+/// One request to `Global<platform::PromoMedia>()`, within the caps: a HEAD, or a GET of at most `maxBytes`. An
+/// address that is not a web address is refused before anything is asked.
+Task<platform::HttpResponse> RequestMedia(std::string url, bool headOnly, std::size_t maxBytes);
+
+/// Downloads and decodes a picture. Null, after logging why, when it fails or is not a picture within the caps.
+Task<std::shared_ptr<engine::Pixels>> DownloadPicture(std::string url);
+
+/// Downloads a clip and reads its headers. Null, after logging why, when it fails or is not a clip within the caps.
+Task<std::shared_ptr<engine::OggClip>> DownloadClip(std::string url);
+
+}  // namespace vantorel::xpromo
