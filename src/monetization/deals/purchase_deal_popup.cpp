@@ -193,8 +193,10 @@ private:
         Global<InAppManager>().BuyProductID(sku, Granting(sku, grant, this, celebrate));
     }
 
+    /// The showcase takes the popup's place, and the popup closes when it completes.
     void AddResourcesAndClose() {
         leaving = true;
+        Frame().Disappear();
         Global<PurchaseDealShowcase>().Show(pack, [self = Ref<PurchaseDealPopup>(*this)] {
             if (self) self->CloseButtonClick();
         });
