@@ -171,6 +171,25 @@ TEST_F(DealJourney, QuittingDuringTheShowcaseKeepsThePackThatWasCreditedOnce) {
     EXPECT_FALSE(IsShown("PurchaseDealShowcaseUI"));
 }
 
+TEST_F(DealJourney, APaymentCutOffByQuittingIsCollectedFromTheDealOnceAndUncharged) {
+    Arrive(kDealsLevel);
+    Offer("starter_2");
+    const int before = Gems();
+    Tap("PurchaseDealOffer/PurchaseDeal");
+    TapAndAnswer({"PurchaseDealPopup/Buy"}, platform::SheetAnswer::ConfirmLate);
+    StartAgain();
+    Play("until Jobs 60; wait 2");
+    EXPECT_EQ(Gems(), before);
+    if (!IsShown("PurchaseDealPopup")) Tap("PurchaseDealOffer/PurchaseDeal");
+    Play("until PurchaseDealPopup/Buy");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/Buy"), "Collect");
+    Tap({"PurchaseDealPopup/Buy", "PurchaseDealShowcaseUI/Collect"});
+    Play("gone PurchaseDealPopup 5");
+    EXPECT_EQ(Gems(), before + 50);
+    EXPECT_EQ(Deal().currentPackState, PackState::Purchased);
+    EXPECT_EQ(Store().ChargeCount(), 0);
+}
+
 TEST_F(DealJourney, ABoughtChainedPackIsFollowedByTheNextOnceItsMinutesAndWinsHavePassed) {
     Arrive(kDealsLevel);
     Offer("starter_1");
