@@ -5,8 +5,11 @@
 
 #include "core/save/date_time.h"
 #include "core/text/parse.h"
+#include "engine/runtime/global.h"
+#include "engine/runtime/runtime.h"
 #include "monetization/deals/purchase_deals_service.h"
 #include "monetization/deals/weekend_deals_service.h"
+#include "platform/clock.h"
 
 using namespace vantorel;
 
@@ -25,6 +28,20 @@ void ReadAndSaveAgain(std::string_view text) {
 }
 
 }  // namespace
+
+// The fuzzer has no game loop: its globals live as long as it runs.
+bool engine::Runtime::Exists() {
+    return true;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Local times a few hours from UTC, as on a player's device.
+    auto clock = std::make_unique<platform::FixedClock>(platform::UtcTime{});
+    clock->SetUtcOffset(std::chrono::hours(-5));
+    engine::Provide<platform::Clock>(std::move(clock));
+    std::atexit(engine::globals::Clear);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
