@@ -180,6 +180,25 @@ TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTh
     EXPECT_EQ(Wallet().TotalCoin(), coins + 3750) << "the flying coins only show it";
 }
 
+TEST_F(Offers, AStepVideoThatComesLateGivesNothingWhileItLoadsAndTheStepOnceItIsWatched) {
+    // Both providers take a minute and a half to fill their first video.
+    options.game.settings.Set("ads.mediation.behaviour", "90");
+    options.game.settings.Set("ads.fallback.behaviour", "90");
+    Set(Constant::PiggyBank, "800");
+    Arrive(kPiggyBankLevel);
+    const int stars = Wallet().TotalStar();
+    Tap({"PiggyBankButton/Open", "Step1/Watch"});
+    Play("wait 1");
+    EXPECT_EQ(Wallet().TotalStar(), stars);
+    EXPECT_TRUE(Interactable("Step1/Watch"));
+    EXPECT_FALSE(IsShown("Advert"));
+    Play("wait 100");
+    Watch("Step1/Watch");
+    Play("wait 1");
+    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_FALSE(IsShown("Step1/Watch"));
+}
+
 TEST_F(Offers, QuittingWhileTheBanksCoinsFlyKeepsThemCreditedOnce) {
     Set(Constant::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
