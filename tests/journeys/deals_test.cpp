@@ -193,9 +193,10 @@ TEST_F(DealJourney, APaymentCutOffByQuittingIsCollectedFromTheDealOnceAndUncharg
 TEST_F(DealJourney, ABoughtChainedPackIsFollowedByTheNextOnceItsMinutesAndWinsHavePassed) {
     Arrive(kDealsLevel);
     Offer("starter_1");
-    Tap({"PurchaseDealOffer/PurchaseDeal", "PurchaseDealPopup/Buy", "StoreSheet/Confirm",
-         "PurchaseDealShowcaseUI/Collect"});
-    Play("gone PurchaseDealPopup 5");
+    Tap({"PurchaseDealOffer/PurchaseDeal", "PurchaseDealPopup/Buy", "StoreSheet/Confirm"});
+    // The journey collects the showcase as a player would.
+    Play("until PurchaseDealShowcaseUI/Collect; journey 0; gone PurchaseDealPopup 5");
+    EXPECT_FALSE(IsShown("PurchaseDealShowcaseUI"));
     EXPECT_EQ(Deal().state, PurchaseDealsState::Cooldown);
     // The starters wait 240 minutes after a purchase, and then 4 wins.
     Play("clock 13800; journey 17; wait 2");
