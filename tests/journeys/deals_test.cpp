@@ -190,6 +190,26 @@ TEST_F(DealJourney, APaymentCutOffByQuittingIsCollectedFromTheDealOnceAndUncharg
     EXPECT_EQ(Store().ChargeCount(), 0);
 }
 
+TEST_F(DealJourney, APaymentCutOffByQuittingForAPackNoLongerOnOfferArrivesByItselfOnce) {
+    Arrive(kDealsLevel);
+    Offer("starter_2");
+    const int before = Gems();
+    Tap("PurchaseDealOffer/PurchaseDeal");
+    TapAndAnswer({"PurchaseDealPopup/Buy"}, platform::SheetAnswer::ConfirmLate);
+    Play("clock 172800");
+    StartAgain();
+    Play("until Jobs 60; wait 2");
+    EXPECT_NE(Deal().state, PurchaseDealsState::Active);
+    EXPECT_EQ(Gems(), before + 50) << "credited as soon as the store hands it over";
+    Play("until GiftSystemUI/TapToOpen 10; journey 0; gone GiftSystemUI 10");
+    EXPECT_EQ(Gems(), before + 50) << "the gift only shows it";
+    EXPECT_EQ(Store().ChargeCount(), 0);
+    StartAgain();
+    Play("until Jobs 60; wait 2");
+    EXPECT_EQ(Gems(), before + 50);
+    EXPECT_FALSE(IsShown("GiftSystemUI"));
+}
+
 TEST_F(DealJourney, ABoughtChainedPackIsFollowedByTheNextOnceItsMinutesAndWinsHavePassed) {
     Arrive(kDealsLevel);
     Offer("starter_1");
