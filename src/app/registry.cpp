@@ -16,6 +16,7 @@
 #include "engine/scene/templates.h"
 #include "events/daily/daily_reward_service.h"
 #include "events/daily/daily_rewards_popup.h"
+#include "events/gifts/deal_showcase_ui.h"
 #include "events/gifts/gift_system.h"
 #include "events/lobby_events_parts.h"
 #include "events/quests/quest_canvas.h"
@@ -28,6 +29,7 @@
 #include "lobby/lobby_scene.h"
 #include "lobby/reference_holder.h"
 #include "monetization/ads/ad_manager_adverts.h"
+#include "monetization/deals/deal_showcase.h"
 #include "monetization/in_app_panel/in_app_panel.h"
 #include "monetization/in_app_panel/in_app_popup_opener.h"
 #include "monetization/system_screens/system_screens.h"
@@ -80,6 +82,7 @@ void RegisterFeatures() {
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
+    Global<PurchaseDealShowcase>().show = PurchaseDealShowcaseUI::Show;
     Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());
     Global<PopupsStorage>().Add(Global<DailyBonusPopupOpener>());
     Provide<IQuestsService>(std::make_unique<QuestsService>());

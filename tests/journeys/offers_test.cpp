@@ -150,6 +150,106 @@ TEST_F(Offers, ANewCyclesStartsAtTheFirstPotWhenTheDayRunsOut) {
     EXPECT_FALSE(Interactable("Pot2/Watch"));
 }
 
+TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTheEnd) {
+    Set(Constant::PiggyBank, "3750");
+    Arrive(kPiggyBankLevel);
+    Tap("PiggyBankButton/Open");
+    const int coins = Wallet().TotalCoin();
+    const int stars = Wallet().TotalStar();
+    Tap({"PiggyBank/Ready/Buy", "StoreSheet/Cancel"});
+    TapAndAnswer({"PiggyBank/Ready/Buy"}, platform::SheetAnswer::Decline);
+    Play("gone WaitingScreen 10; wait 1");
+    Tap({"Step1/Watch", "Advert/Skip"});
+    Play("wait 1");
+    Adverts().mediation.RunDry();
+    Adverts().mobileAds.RunDry();
+    Tap("Step1/Watch");
+    Play("wait 1");
+    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    EXPECT_EQ(Wallet().TotalStar(), stars);
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 3750);
+    EXPECT_TRUE(Interactable("Step1/Watch")) << "a video that did not end can be tried again";
+    EXPECT_TRUE(IsShown("PiggyBank/Ready/Buy"));
+    EXPECT_EQ(Store().ChargeCount(), 0);
+
+    TapAndAnswer({"PiggyBank/Ready/Buy"}, platform::SheetAnswer::ConfirmLate);
+    Play("gone WaitingScreen 10; wait 1");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    Play("gone PiggyBank 5; wait 3");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750) << "the flying coins only show it";
+}
+
+TEST_F(Offers, AStepVideoThatComesLateGivesNothingWhileItLoadsAndTheStepOnceItIsWatched) {
+    // Both providers take a minute and a half to fill their first video.
+    options.game.settings.Set("ads.mediation.behaviour", "90");
+    options.game.settings.Set("ads.fallback.behaviour", "90");
+    Set(Constant::PiggyBank, "800");
+    Arrive(kPiggyBankLevel);
+    const int stars = Wallet().TotalStar();
+    Tap({"PiggyBankButton/Open", "Step1/Watch"});
+    Play("wait 1");
+    EXPECT_EQ(Wallet().TotalStar(), stars);
+    EXPECT_TRUE(Interactable("Step1/Watch"));
+    EXPECT_FALSE(IsShown("Advert"));
+    Play("wait 100");
+    Watch("Step1/Watch");
+    Play("wait 1");
+    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_FALSE(IsShown("Step1/Watch"));
+}
+
+TEST_F(Offers, QuittingWhileTheBanksCoinsFlyKeepsThemCreditedOnce) {
+    Set(Constant::PiggyBank, "3750");
+    Arrive(kPiggyBankLevel);
+    Tap("PiggyBankButton/Open");
+    const int coins = Wallet().TotalCoin();
+    Play("tap PiggyBank/Ready/Buy; until StoreSheet/Confirm; tap StoreSheet/Confirm; wait 0.3");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750);
+    Restart();
+    Play("until MainMenu/Canvas/Play 60; tap MainMenu/Canvas/Play; until Jobs 60; wait 2");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+}
+
+TEST_F(Offers, AVideoPotAndTheStorePotPayOnlyForAVideoWatchedToTheEndOrAPayment) {
+    Arrive(kPotLevel);
+    GPrefs::SetInt(winning_pot::kIndexKey, 1);
+    Tap("WinningPotButton/Open");
+    const int gems = Gems();
+    Tap({"Pot2/Watch", "Advert/Skip"});
+    Play("wait 1");
+    Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = true;
+    Tap("Pot2/Watch");
+    Play("wait 1");
+    Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = false;
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 1);
+    EXPECT_TRUE(Interactable("Pot2/Watch")) << "a video that did not end can be tried again";
+
+    GPrefs::SetInt(winning_pot::kIndexKey, 4);
+    Tap("WiningPot/Close");
+    Tap("WinningPotButton/Open");
+    const int coins = Wallet().TotalCoin();
+    Tap({"Pot5/Buy", "StoreSheet/Cancel"});
+    TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::Decline);
+    Play("gone WaitingScreen 10; wait 1");
+    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 4);
+    EXPECT_TRUE(Interactable("Pot5/Buy"));
+
+    TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::ConfirmLate);
+    Play("gone WaitingScreen 10; wait 1");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 1000);
+    EXPECT_EQ(Gems(), gems + 20);
+    EXPECT_FALSE(CanTap("Pot5/Buy")) << "a pot that is paid for is not sold twice";
+    Restart();
+    Play("until MainMenu/Canvas/Play 60; tap MainMenu/Canvas/Play; until Jobs 60; wait 2");
+    EXPECT_EQ(Wallet().TotalCoin(), coins + 1000) << "quitting before the claim credits nothing more";
+    EXPECT_EQ(Gems(), gems + 20);
+}
+
 TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndClosesOnTheNext) {
     Arrive(kPotLevel);
     Global<AppModel>().GeneralCsv.GeneralData.Data["InfiniteLifeMinutes_Hour9"] = "90";
@@ -175,6 +275,20 @@ TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndCloses
         Play("wait 1; tap TapToContinue; gone InfiniteLivesForUsersPopup 3");
         EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "once a box";
     }
+}
+
+TEST_F(Offers, TheMenusVideoOfUnlimitedLivesGivesThemOnlyWhenItIsWatchedToTheEndAndOnce) {
+    Play("until PlayWithLives");
+    Tap({"PlayWithLives", "Advert/Skip"});
+    Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = true;
+    Play("until PlayWithLives; tap PlayWithLives; wait 1");
+    Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = false;
+    EXPECT_EQ(Wallet().UnlimitedLivesLeft(), TimeSpan::zero());
+    Play("wait 3");
+    Watch("PlayWithLives");
+    Await([] { return Wallet().UnlimitedLivesLeft() > TimeSpan::zero(); });
+    Play("wait 2");
+    EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft()), 15, 0.1);
 }
 
 TEST_F(Offers, TheMenusUnlimitedLivesButtonShowsHowLongTheyLast) {

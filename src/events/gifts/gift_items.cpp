@@ -95,11 +95,12 @@ void GiftItemView::DeliverTo(Object& canvas, std::function<void()> landed) {
     countText->SetOpacity(0);
     Object& item = GetObject();
     item.SetParent(canvas);
-    const Vec2 start = item.Position();
+    // The bend is placed on the canvas; the path itself runs through world points.
+    const Vec2 start = canvas.ToLocal(item.WorldPosition());
     const Vec2 end = canvas.ToLocal(destination->WorldPosition());
     const Vec2 bend{kBendShare * end.x, start.y};
     TweenScale(item, kLandingScale, kGiftFlightSeconds, Ease::InQuad).SetUnscaled();
-    TweenPath(item, {start, bend, end}, PathType::CatmullRom, kGiftFlightSeconds, Ease::InQuad)
+    TweenPath(item, {canvas.ToWorld(bend), canvas.ToWorld(end)}, PathType::CatmullRom, kGiftFlightSeconds, Ease::InQuad)
         .SetUnscaled()
         .OnComplete([this, landed = std::move(landed)] {
             delivered = true;

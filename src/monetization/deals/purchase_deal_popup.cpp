@@ -193,8 +193,10 @@ private:
         Global<InAppManager>().BuyProductID(sku, Granting(sku, grant, this, celebrate));
     }
 
+    /// The showcase takes the popup's place, and the popup closes when it completes.
     void AddResourcesAndClose() {
         leaving = true;
+        Frame().Disappear();
         Global<PurchaseDealShowcase>().Show(pack, [self = Ref<PurchaseDealPopup>(*this)] {
             if (self) self->CloseButtonClick();
         });
@@ -218,6 +220,31 @@ private:
     bool leaving = false;
 };
 
+/// A payment for a pack that is no longer on offer, which the store hands over late, as after quitting under its
+/// answer, has no popup to be collected from. It is collected here, credited at once and shown as a gift.
+void CollectPaymentsForPacksGone(const Ref<Component>& screen) {
+    InAppManager& store = Global<InAppManager>();
+    if (!store.IsInitialized()) return;
+    const PurchaseDealPack* offered = Deals().IsActive() ? Deals().CurrentPack() : nullptr;
+    for (const std::string& sku : Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPacksSKUs()) {
+        if (!store.IsPaidFor(sku) || store.IsPurchasing(sku) || (offered && offered->StoreId == sku)) continue;
+        const auto grant = [sku] {
+            if (const auto* bought = Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPackByStoreId(sku)) {
+                PurchaseDealGoods::Grant(*bought);
+            }
+        };
+        const auto celebrate = [sku] {
+            if (const auto* bought = Global<AppModel>().GeneralCsv.Table<PurchaseDealsModel>().GetPackByStoreId(sku)) {
+                ShowGift(GiftArgs(PurchaseDealToCustomGiftConverter::GetPack(*bought))
+                             .AddTitle("deal_bought")
+                             .SetPopupMode(PopupOpenMode::AddToQueue)
+                             .SetDisplayOnly());
+            }
+        };
+        store.BuyProductID(sku, Granting(sku, grant, screen, celebrate));
+    }
+}
+
 /// Sits on a holder that stays active, so that it can hide and show its button.
 class PurchaseDealActivator : public Component {
     void Awake() override {
@@ -237,6 +264,7 @@ class PurchaseDealActivator : public Component {
         GetEvent<PurchaseDealUpdated>().Subscribe(WhileEnabled(), [this](const PurchaseDealUpdatedEventArgs& args) {
             Show(args.State == PurchaseDealsState::Active, args.SecondsLeft);
         });
+        GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { CollectPaymentsForPacksGone(this); });
     }
 
     void Show(bool active, int secondsLeft) {

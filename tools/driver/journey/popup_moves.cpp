@@ -16,7 +16,7 @@ constexpr int kStyles = 3;
 constexpr std::string_view kAnswers[] = {
     "Accept",
     "GiftSystemUI/TapToOpen",
-    "DealShowcasePopup/Collect",
+    "PurchaseDealShowcaseUI/Collect",
     "RewardController/Claim",
     "AdConsent/Allow",
     "Advert/Close",
