@@ -1,4 +1,5 @@
-// vantorel-bench [MEASUREMENT]...: runs those named, or all, and prints "name value" lines. Use the release build.
+// vantorel-bench [MEASUREMENT]...: runs those named, or all, and prints "name value" lines, with where a worst case
+// was after the value. Use the release build.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -66,6 +69,11 @@ void Report(std::string_view name, double value) {
     std::fflush(stdout);
 }
 
+void Report(std::string_view name, double value, std::string_view where) {
+    fmt::print("{} {:.4g} {}\n", name, value, where);
+    std::fflush(stdout);
+}
+
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -76,6 +84,21 @@ double PeakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ResidentMb() {
+    constexpr double kMegabyte = 1024 * 1024;
+    std::ifstream statm("/proc/self/statm");
+    double totalPages = 0;
+    double residentPages = 0;
+    statm >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double Median(std::vector<double> values) {
