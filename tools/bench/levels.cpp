@@ -26,9 +26,10 @@ namespace {
 
 using namespace vantorel;
 
-/// Two drawings a second find the most draw calls of a level; on a software driver, drawing thirty levels more often
+/// A drawing every second, and of each scene's first frame, finds the most draw calls of a level, which come with
+/// crowds that last. A software driver takes a fifth of a second for a kitchen, so drawing thirty levels more often
 /// would take long.
-constexpr int kFramesToADrawing = 30;
+constexpr int kFramesToADrawing = 60;
 constexpr int kStepsBetweenServeAll = 60;
 /// Long enough for the result screens to come up and count.
 constexpr float kSecondsOfResult = 4;
@@ -75,7 +76,6 @@ private:
 
 void Play(driver::Driver& player, Watch& watch, const std::string& scene, int number) {
     watch.level = fmt::format("{} {}", scene, number);
-    fmt::print(stderr, "levels: {}\n", watch.level);
     driver::OpenLevel(player, scene, number);
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) Boosts::ApplyBoost(type);
     for (int step = 1; !IMainRestaurant::instance()->Result(); ++step) {
@@ -94,8 +94,12 @@ void MeasureLevels() {
     Global<Window>().Capture();  // Starts OpenGL.
     Watch watch;
     for (const KitchenLevels& kitchen : kitchens) {
-        Play(player, watch, kitchen.scene, kitchen.busiest);
-        if (kitchen.last != kitchen.busiest) Play(player, watch, kitchen.scene, kitchen.last);
+        std::vector<int> levels{kitchen.busiest};
+        if (kitchen.last != kitchen.busiest) levels.push_back(kitchen.last);
+        for (const int level : levels) {
+            const double ms = Milliseconds([&] { Play(player, watch, kitchen.scene, level); });
+            fmt::print(stderr, "levels: {} in {:.0f} s\n", watch.level, ms / 1000);
+        }
     }
     watch.drawCalls.Report("level_draw_calls");
     watch.frameMs.Report("level_worst_frame_after_first_ms");
