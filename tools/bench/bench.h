@@ -10,9 +10,16 @@
 
 namespace bench {
 
+enum class Plays {
+    /// Stands apart from the game: many sprites, idle objects, a process that starts.
+    Apart,
+    /// Plays the game as a player would, so that its memory counts towards the peak of real play.
+    TheGame
+};
+
 /// Adds `run` to the benchmark. `name` is what picks it on the command line.
 struct Measurement {
-    Measurement(std::string_view name, void (*run)());
+    Measurement(std::string_view name, void (*run)(), Plays plays = Plays::Apart);
 };
 
 /// Prints one "name value" line.

@@ -60,7 +60,7 @@ void MeasureHitches() {
     Report("first_minutes_peak_page_mb", pageMb);
 }
 
-const Measurement kMeasurement("hitches", MeasureHitches);
+const Measurement kMeasurement("hitches", MeasureHitches, Plays::TheGame);
 
 }  // namespace
 }  // namespace bench

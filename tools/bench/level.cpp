@@ -40,7 +40,7 @@ void MeasureGrowth() {
     Report("rss_growth_mb", SettledResidentMb() - before);
 }
 
-const Measurement kMeasurement("level", MeasureGrowth);
+const Measurement kMeasurement("level", MeasureGrowth, Plays::TheGame);
 
 }  // namespace
 }  // namespace bench

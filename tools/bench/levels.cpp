@@ -108,7 +108,7 @@ void MeasureLevels() {
     watch.pageMb.Report("campaign_peak_page_mb");
 }
 
-const Measurement kMeasurement("levels", MeasureLevels);
+const Measurement kMeasurement("levels", MeasureLevels, Plays::TheGame);
 
 }  // namespace
 }  // namespace bench

@@ -150,7 +150,7 @@ void MeasureLobby() {
     Report("lobby_peak_rss_mb", PeakResidentMb());
 }
 
-const Measurement kMeasurement("lobby", MeasureLobby);
+const Measurement kMeasurement("lobby", MeasureLobby, Plays::TheGame);
 
 }  // namespace
 }  // namespace bench
