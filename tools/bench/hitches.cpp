@@ -2,7 +2,6 @@
 // that those minutes take. The first frame of a scene is counted apart, since it waits for the scene's pictures.
 
 #include <algorithm>
-#include <ctime>
 #include <sstream>
 
 #include "bench.h"
@@ -22,13 +21,6 @@ using namespace vantorel;
 
 /// Drawing every frame would find no more, and take minutes on a software driver.
 constexpr int kFramesToADrawing = 4;
-
-/// Work done by the calling thread, which neither the machine's other work nor a software rasterizer adds to.
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 void MeasureHitches() {
     const LogRedirect quiet([](LogLevel, std::string_view) {});
@@ -68,7 +60,7 @@ void MeasureHitches() {
     Report("first_minutes_peak_page_mb", pageMb);
 }
 
-const Measurement kMeasurement("hitches", MeasureHitches);
+const Measurement kMeasurement("hitches", MeasureHitches, Plays::TheGame);
 
 }  // namespace
 }  // namespace bench

@@ -23,8 +23,8 @@ constexpr int kMostFrames = 600;
 /// Set for the processes that are timed.
 constexpr char kChildVariable[] = "VANTOREL_BENCH_CHILD";
 
-/// Prints a line when the menu has been drawn. Frames follow each other at once and only two are drawn, so fades and
-/// fixed delays take no time.
+/// Prints a line when the menu has been drawn, with the work that its thread has done since the process began. Frames
+/// follow each other at once and only two are drawn, so fades and fixed delays take no time.
 void StartOnce() {
     SetLogEnabled(false);
     Game game;
@@ -36,26 +36,42 @@ void StartOnce() {
         game.Step();
     }
     Global<Window>().Capture();
-    Report("ready", 1);
+    Report("ready", ThreadMilliseconds());
 }
 
-double TimeChild() {
+struct Start {
+    double wallMs = 0;
+    double threadMs = 0;
+};
+
+Start TimeChild() {
     const std::string command = fmt::format("{}=1 exec /proc/{}/exe start", kChildVariable, getpid());
     FILE* child = nullptr;
-    bool ready = false;
-    const double time = Milliseconds([&] {
+    int first = EOF;
+    Start start;
+    start.wallMs = Milliseconds([&] {
         child = popen(command.c_str(), "r");
-        ready = child && std::fgetc(child) != EOF;
+        if (child) first = std::fgetc(child);
     });
+    const bool ready =
+        first != EOF && std::ungetc(first, child) != EOF && std::fscanf(child, "ready %lf", &start.threadMs) == 1;
     if (!child || pclose(child) != 0 || !ready) throw std::runtime_error("the game did not start");
-    return time;
+    return start;
 }
 
+/// The work of the game's own thread, to which the machine's load adds less than to the time, tells what the game
+/// does apart from what it waits for.
 void MeasureStart() {
     if (std::getenv(kChildVariable)) return StartOnce();
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) times.push_back(TimeChild());
-    Report("start_ms", Median(times));
+    std::vector<double> wall;
+    std::vector<double> thread;
+    for (int run = 0; run < kRuns; ++run) {
+        const Start start = TimeChild();
+        wall.push_back(start.wallMs);
+        thread.push_back(start.threadMs);
+    }
+    Report("start_ms", Median(wall));
+    Report("start_thread_ms", Median(thread));
 }
 
 const Measurement kMeasurement("start", MeasureStart);

@@ -12,27 +12,44 @@ namespace {
 /// Ingredients in the order in which they go on.
 using Steps = std::vector<std::string_view>;
 
+/// The kitchen's stations of a kind by name, as the first of each name in the tree; found once for a plan, which
+/// changes nothing in the kitchen.
 template <class Station>
-Station* Named(const Object& kitchen, std::string_view name) {
-    for (Station* station : FindAll<Station>(&kitchen)) {
-        if (station->GetObject().Name() == name) return station;
+class Named {
+public:
+    explicit Named(const Object& kitchen) {
+        for (Station* station : FindAll<Station>(&kitchen)) stations.emplace(station->GetObject().Name(), station);
     }
-    return nullptr;
-}
+
+    Station* operator()(std::string_view name) const {
+        const auto found = stations.find(name);
+        return found == stations.end() ? nullptr : found->second;
+    }
+
+private:
+    std::map<std::string, Station*, std::less<>> stations;
+};
+
+struct InReach {
+    explicit InReach(const Object& kitchen) : buttons(kitchen), spawners(kitchen) {}
+
+    bool operator()(std::string_view ingredient) const { return buttons(ingredient) || spawners(ingredient); }
+
+    Named<IngredientButton> buttons;
+    Named<RawSpawner> spawners;
+};
 
 /// How to get from a dish, or from an empty plate, to the target. No recipe leads in a circle. Where the ingredients
 /// may come in either order, the way that begins with one in reach is taken.
-std::optional<Steps> StepsTo(const Object& kitchen, const PlateRack& rack, std::optional<int> dish, int target) {
+std::optional<Steps> StepsTo(const InReach& inReach, const PlateRack& rack, std::optional<int> dish, int target) {
     if (dish == target) return Steps{};
     std::optional<Steps> first;
     for (const Recipe& recipe : rack.Traits().recipes) {
         if (recipe.dish != dish) continue;
-        auto steps = StepsTo(kitchen, rack, recipe.result, target);
+        auto steps = StepsTo(inReach, rack, recipe.result, target);
         if (!steps) continue;
         steps->insert(steps->begin(), recipe.ingredient);
-        if (Named<IngredientButton>(kitchen, recipe.ingredient) || Named<RawSpawner>(kitchen, recipe.ingredient)) {
-            return steps;
-        }
+        if (inReach(recipe.ingredient)) return steps;
         if (!first) first = std::move(steps);
     }
     return first;
@@ -41,7 +58,7 @@ std::optional<Steps> StepsTo(const Object& kitchen, const PlateRack& rack, std::
 class LinePlanner {
 public:
     LinePlanner(const Object& kitchen, const PlateRack& rack, const std::vector<Object*>& ready, Taps& taps)
-        : kitchen(kitchen), rack(rack), taps(taps) {
+        : kitchen(kitchen), rack(rack), taps(taps), inReach(kitchen) {
         for (int i = 0; i < rack.Count(); ++i) {
             ReadyDish* dish = rack.DishAt(i);
             if (!dish) {
@@ -56,7 +73,7 @@ public:
 
     /// Claims a plate for the dish, and notes what it needs.
     void Want(int target) {
-        const auto fromScratch = StepsTo(kitchen, rack, std::nullopt, target);
+        const auto fromScratch = StepsTo(inReach, rack, std::nullopt, target);
         if (!fromScratch) return;
         if (const auto steps = ClaimBegunDish(target)) {
             Follow(*steps);
@@ -84,7 +101,7 @@ private:
         std::optional<Steps> best;
         ReadyDish* bestDish = nullptr;
         for (ReadyDish* dish : unclaimed) {
-            auto steps = StepsTo(kitchen, rack, dish->itemType, target);
+            auto steps = StepsTo(inReach, rack, dish->itemType, target);
             if (!steps || (best && best->size() <= steps->size())) continue;
             best = std::move(steps);
             bestDish = dish;
@@ -95,11 +112,9 @@ private:
 
     void Follow(const Steps& steps) {
         if (!NeedCooked(steps)) ++platesFreeSoon;
-        if (auto* button = Named<IngredientButton>(kitchen, steps.at(0))) taps.assemble.push_back(&button->GetObject());
+        if (auto* button = inReach.buttons(steps.at(0))) taps.assemble.push_back(&button->GetObject());
         for (std::string_view ingredient : steps) {
-            if (!Named<IngredientButton>(kitchen, ingredient) && !Named<RawSpawner>(kitchen, ingredient)) {
-                taps.toSupply.emplace(ingredient);
-            }
+            if (!inReach(ingredient)) taps.toSupply.emplace(ingredient);
         }
     }
 
@@ -107,7 +122,7 @@ private:
     bool NeedCooked(const Steps& steps) {
         const size_t before = spawnOrder.size();
         for (std::string_view ingredient : steps) {
-            if (auto* spawner = Named<RawSpawner>(kitchen, ingredient)) {
+            if (auto* spawner = inReach.spawners(ingredient)) {
                 spawnOrder.push_back(spawner);
                 ++toCook[spawner];
             }
@@ -121,7 +136,7 @@ private:
             taps.rescue.push_back(&item.GetObject());
             return;
         }
-        --toCook[Named<RawSpawner>(kitchen, item.Ingredient())];
+        --toCook[inReach.spawners(item.Ingredient())];
         if (item.cookedType == CookedState::cooked && HasPlaceFor(item.Ingredient())) {
             taps.rescue.push_back(&item.GetObject());
         }
@@ -138,6 +153,7 @@ private:
     const Object& kitchen;
     const PlateRack& rack;
     Taps& taps;
+    const InReach inReach;
     std::vector<ReadyDish*> unclaimed;
     int freePlates = 0;
     /// Plates that wait for no cooking, so that the next portion can already go on the heat.
