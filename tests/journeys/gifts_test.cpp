@@ -91,6 +91,65 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     EXPECT_FALSE(IsShown("GiftSystemUI"));
 }
 
+TEST_F(Gifts, AnHourAwayBringsNoWelcomeAndADayAwayDoes) {
+    Before(8);
+    Play("wait 2");
+    EXPECT_FALSE(IsShown("GiftSystemUI")) << "a first start is no return";
+    for (const auto& [hours, welcomed] : {std::pair{1, false}, {23, false}, {25, true}}) {
+        Restart();
+        options.game.fixedTime += std::chrono::hours(hours);
+        Before(8);
+        if (!welcomed) {
+            Play("wait 3");
+            EXPECT_FALSE(IsShown("GiftSystemUI")) << hours << " hours away";
+            continue;
+        }
+        const int coins = Coins();
+        Play("until GiftSystemUI/TapToOpen; wait 1.5");
+        EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+        OpenGift();
+        Play("wait 2; gone GiftSystemUI");
+        EXPECT_EQ(Coins(), coins + 100);
+    }
+}
+
+TEST_F(Gifts, HappyHoursComeAtAListedHourAndNotAgainWithinTenHours) {
+    using namespace std::chrono;
+    // A Friday at half past eight in the evening.
+    options.game.fixedTime = sys_days(year(2026) / 3 / 6) + hours(20) + minutes(30);
+    Before(8);
+    const int& given = Delivered("HappyHours");
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "30m");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(Wallet().HasUnlimitedLives());
+
+    // Three hours later, back from a level at eleven, and at three in the night at the next start: both listed.
+    Play("clock 10800");
+    ComeBack(8);
+    Play("wait 3");
+    EXPECT_FALSE(IsShown("GiftSystemUI")) << "back from a level three hours later";
+    Restart();
+    options.game.fixedTime += hours(3) + minutes(30);
+    Before(8);
+    Play("wait 3");
+    EXPECT_FALSE(IsShown("GiftSystemUI")) << "at the next start, seven hours later";
+
+    // Saturday's late evening is the next listed hour after ten.
+    Restart();
+    options.game.fixedTime += hours(19);
+    Before(8);
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
+}
+
 TEST_F(Gifts, GiftsAskedForTogetherComeOneAfterAnotherEachWithItsOwnTitle) {
     Before(8);
     const int& first = Delivered("first");
@@ -212,6 +271,43 @@ TEST_F(Gifts, TheCalendarPaysDayOneAtOnceAndDayTwoFromTheBankADayLater) {
     GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
     Play("until InAppPanel/Close; wait 0.5");
     EXPECT_FALSE(IsShown("InAppPanel/DailyBonus"));
+}
+
+TEST_F(Gifts, EachCalendarDayIsClaimedInTurnAMissedDayWaitsAndTheCalendarBeginsAgain) {
+    FreeTheCalendar();
+    Before(8);
+    // Claims the day that the calendar shows, which must be `day`, from the bank's button.
+    const auto claim = [&](int day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        if (!IsShown("RewardController")) Tap({"TopMenu/TopPanel/Row/Gems/Add", "InAppPanel/DailyBonus"});
+        const std::string tile = fmt::format("Day{}", day);
+        Tap({tile + "/Claim"});
+        for (int other = 1; other <= 28; ++other) {
+            EXPECT_EQ(IsShown(fmt::format("Day{}/Finished", other)), other < day) << other;
+            if (other != day) {
+                EXPECT_FALSE(IsShown(fmt::format("Day{}/Claim", other))) << other;
+            }
+        }
+        EXPECT_TRUE(IsShown(tile + "/Video"));
+        Tap({"RewardController/Close"});
+        Play("gone RewardController; wait 0.5");
+        if (IsShown("InAppPanel")) Tap({"InAppPanel/Close"});
+    };
+    Play("until Day1/Claim");
+    for (int day = 1; day <= 28; ++day) {
+        if (day > 1) Play("clock 86400");
+        claim(day);
+    }
+    // The day after the last, the calendar starts again with nothing finished.
+    Play("clock 86400");
+    claim(1);
+
+    // Three days away bring one day, not three.
+    Play("clock 259200");
+    claim(2);
+    // Twenty-eight days after it began again, the calendar begins anew whatever was claimed.
+    Play("clock 2160000");
+    claim(1);
 }
 
 TEST_F(Gifts, TheCalendarOpensByItselfOnceARunWithinTwentyMinutes) {
