@@ -9,6 +9,7 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
@@ -18,6 +19,7 @@
 #include "engine/tween/tween.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/room/gift_spawner.h"
+#include "lobby/lobby_controller.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -414,6 +416,32 @@ TEST_F(Gifts, AVideoForARewardOfAnotherKindCountsAndGivesTheButtonsBack) {
     EXPECT_TRUE(CanTap("GiftVideoPanel/Close"));
     EXPECT_TRUE(CanTap("GiftVideoPanel/Watch"));
 }
+
+class LongLobbyMonkey : public Gifts, public testing::WithParamInterface<int> {};
+
+TEST_P(LongLobbyMonkey, RandomTapsAmongGiftsTheCalendarAndTheQuestsBreakNothing) {
+    options.game.seed = static_cast<std::uint64_t>(GetParam());
+    FreeTheCalendar();
+    Set(Constant::FirstQuests, "1");
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        // A day on: the calendar's next day, new daily quests and the room's box again.
+        if (round > 0) Play("clock 90000");
+        Before(12);
+        CustomGiftPack pack;
+        pack.Add("Coins", 30);
+        pack.Add("UnlimEasyCombo", 30);
+        ShowGift(GiftArgs(pack).AddTitle("welcome_back_txt"));
+        GetEvent<OpenDailyRewardEvent>().InvokeForGlobal();
+        if (round % 2 == 1 && LobbyController::instance()) LobbyController::instance()->ClickOnQuestButton();
+        Play("wait 1; monkey 40");
+    }
+    Before(12);
+    Play("journey 13");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongLobbyMonkey, testing::Range(1, 7));
 
 }  // namespace
 }  // namespace vantorel
