@@ -123,8 +123,8 @@ std::vector<DailyQuestTables::Row> DailyQuestTables::ReadRows(std::string_view r
 
 DailyQuestTables DailyQuestTables::Read(const GeneralCSV& file) {
     DailyQuestTables tables;
-    for (const auto& [type, region] : kDailyRegions) {
-        Reading(region, [&] { tables.rows[type] = ReadRows(file.Region(region)); });
+    for (const DailyRegion& daily : kDailyRegions) {
+        Reading(daily.region, [&] { tables.rows[daily.type] = ReadRows(file.Region(daily.region)); });
     }
     return tables;
 }
