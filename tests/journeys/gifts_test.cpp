@@ -392,6 +392,28 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     EXPECT_GT(TotalMinutes(Wallet().UnlimitedLivesLeft()), 85);
 }
 
+TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {
+    using namespace std::chrono;
+    // One in the night, a happy hour.
+    options.game.fixedTime = sys_days(year(2026) / 3 / 4) + hours(1);
+    FreeTheCalendar();
+    constexpr std::string_view kDamaged = "yesterday-ish";
+    const std::string_view keys[] = {"HappyHoursAsGift", Constant::GiftSpawn_LastTime, "DailyRewardsLastOpenedDate",
+                                     Constant::LastGameClosedTime};
+    for (const std::string_view key : keys) Set(key, kDamaged);
+    Set("GiftSpawn_FirstTime", "false");
+    Before(8);
+    // The happy hours count as given a day ago, and the calendar as never opened.
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI; until Day1/Claim");
+    for (const std::string_view key : keys) {
+        EXPECT_EQ(GPrefs::GetString(fmt::format("{}.damaged", key)), kDamaged) << key;
+        EXPECT_NE(GPrefs::GetString(key), kDamaged) << key;
+        EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr(key), testing::HasSubstr("kept aside"))));
+    }
+}
+
 TEST_F(Gifts, GoodsPaidForAlreadyOnlyFly) {
     Before(8);
     const int& delivered = Delivered("deal");

@@ -233,7 +233,7 @@ void DailyBonusPopupOpener::OpenPopup() {
 }
 
 bool DailyBonusPopupOpener::ShouldShowPopup() {
-    const DateTime last = DataUtils::GetDateTime(gPrefsKey);
+    const DateTime last = DataUtils::TakeDateTime(gPrefsKey).value_or(Now());
     const bool hasReward = Service().HasRewardToClaim();
     const auto minutes = std::chrono::floor<std::chrono::minutes>(Now() - last).count();
     if (minutes <= timeoutMinutes) return hasReward && !wasOpenedInCurrentSession;

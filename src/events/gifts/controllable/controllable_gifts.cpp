@@ -82,7 +82,7 @@ void WelcomeBack::Setup() {
 
 bool WelcomeBack::CheckForReady() {
     if (thresholds.size() < 2) return false;
-    const double offline = TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime));
+    const double offline = TotalHours(Now() - DataUtils::TakeDateTime(Constant::LastGameClosedTime).value_or(Now()));
     if (offline >= thresholds[1]) {
         currentCSVPack = GiftPack::WelcomeBack_2;
     } else if (offline >= thresholds[0]) {
@@ -141,7 +141,7 @@ bool HappyHours::IsHappyHour(DateTime time) {
 bool HappyHours::CheckForReady() {
     if (!PrologDataUtils::IsPrologComplete()) return false;
     const std::string key = HappyHoursKey();
-    if (!JsonDateTime::FromJson(GPrefs::GetString(key))) DataUtils::SetDateTime(key, Now() - std::chrono::days(1));
+    if (!DataUtils::TakeDateTime(key)) DataUtils::SetDateTime(key, Now() - std::chrono::days(1));
     if (TotalHours(Now() - DataUtils::GetDateTime(key)) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
