@@ -106,6 +106,11 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     Play("until GoalAchiveUI/Continue 30; wait 2");
     EXPECT_NE(TextOf("GoalAchiveUI/FriendsGoal/Player/Score"), "?");
     ExpectTextsFit();
+    // A player who gave no name is a guest in every language.
+    Play("language es");
+    EXPECT_EQ(TextOf("GoalAchiveUI/FriendsGoal/Player/Name"), "Invitado");
+    Play("language en");
+    EXPECT_EQ(TextOf("GoalAchiveUI/FriendsGoal/Player/Name"), "Guest");
     EXPECT_EQ(ProgressOf(DailyQuestWinStars), 0) << "counted as the level is left";
     Play("tap GoalAchiveUI/Continue");
 

@@ -60,7 +60,7 @@ int GetHeartsCount() {
 }
 
 std::string GetPlayerName() {
-    return GPrefs::GetString(Constant::PlayerName, "Guest");
+    return GPrefs::GetString(Constant::PlayerName, kGuestName);
 }
 
 int GetPiggyBankCoins() {

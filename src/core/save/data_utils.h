@@ -21,7 +21,9 @@ int GetPlayerNextLevel();
 /// The first restaurant's next level.
 int GetCurrentLevelOfGame();
 int GetHeartsCount();
+/// The player's name; kGuestName for one who gave none.
 std::string GetPlayerName();
+inline constexpr std::string_view kGuestName = "Guest";
 int GetPiggyBankCoins();
 void SetPiggyBankCoins(int amount);
 /// Levels lost since the last win.
