@@ -1,9 +1,7 @@
 // Whatever a table server, the remote configuration or a damaged save holds for gifts, quests and the daily calendar,
 // the readers either accept it or throw FormatError.
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <stdexcept>
 
 #include "core/model/chest_challenge_config.h"
 #include "core/model/general_csv.h"
@@ -15,29 +13,6 @@
 #include "platform/clock.h"
 
 using namespace vantorel;
-
-// Dates are read in local time, so the readers need a clock: these globals hold it without the rest of the runtime.
-namespace engine::globals {
-namespace {
-// Never destroyed, so that what it holds is not taken for a leak.
-auto& instances = *new std::map<std::size_t, void*>;
-std::size_t slots = 0;
-}  // namespace
-
-std::size_t NewSlot() {
-    return slots++;
-}
-void* Find(std::size_t slot) {
-    const auto found = instances.find(slot);
-    return found == instances.end() ? nullptr : found->second;
-}
-void Store(std::size_t slot, void* instance, Deleter) {
-    instances[slot] = instance;
-}
-void ThrowNotProvided(const std::type_info&) {
-    throw std::logic_error("not provided");
-}
-}  // namespace engine::globals
 
 namespace {
 
@@ -51,6 +26,7 @@ void Attempt(auto read) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    // Dates are read in local time.
     static const bool clock = [] {
         const auto noon = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + std::chrono::hours(12);
         engine::Provide<platform::Clock>(std::make_unique<platform::FixedClock>(noon));
