@@ -2,6 +2,7 @@
 
 #include "core/events/prolog_events.h"
 #include "core/save/constant.h"
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
@@ -27,7 +28,9 @@ void FillYourName::Awake() {
     nameText->SetText(GPrefs::GetString(Constant::PlayerName));
 
     Object& buttons = ui::Row(column);
-    ui::TextButton(buttons, "Skip", "name_skip", ui::Tint::Blue).OnTap(this, [this] { nameText->SetText("Guest"); });
+    ui::TextButton(buttons, "Skip", "name_skip", ui::Tint::Blue).OnTap(this, [this] {
+        nameText->SetText(std::string(DataUtils::kGuestName));
+    });
     ui::PushButton& proceed = ui::TextButton(buttons, "Continue", "lobby_continue", ui::Tint::Green);
     proceed.OnTap(this, &FillYourName::ContinueButtonClicked);
     nameText->submitted.Subscribe(this, &FillYourName::ContinueButtonClicked);

@@ -115,6 +115,22 @@ TEST_F(DailyRewards, AnUnreadableDateIsKeptAsideAndReadsAsNow) {
     EXPECT_EQ(service.GetRewardedCount(), 2);
 }
 
+TEST_F(DailyRewards, AnUnreadableStartOfTheCalendarIsKeptAsideAndTheCalendarGoesOnFromNow) {
+    Win(9);
+    ClaimUpTo(3);
+    GPrefs::SetString(Constant::LastBonusTimemonthly, "soon");
+    service.Restore();
+    EXPECT_EQ(GPrefs::GetString("LastBonusTimemonthly.damaged"), "soon");
+    EXPECT_EQ(service.GetRewardedCount(), 3);
+    // Its twenty-eight days count from now: day 27's claim keeps the calendar going.
+    for (int day = 4; day <= 27; ++day) {
+        Clock().Advance(kDay);
+        service.Restore();
+        ASSERT_EQ(service.GetRewardedCount(), day);
+        ASSERT_TRUE(service.ClaimReward(day));
+    }
+}
+
 TEST_F(DailyRewards, ARestoredSaveBringsItsOwnDay) {
     Win(9);
     service.Init();

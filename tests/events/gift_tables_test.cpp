@@ -125,6 +125,10 @@ TEST(ChestChallengeConfig, FourWholeNumbersAreKeptAndAnythingElseIsRefused) {
                 R"({"level": "soon", "duration_in_hours": 48, "cooldown": 24, "levels_to_be_played_cooldown": 5})");
         }),
         "no error");
+    // A text that is no JSON object is refused the same way.
+    for (const char* text : {"", "[20, 48, 24, 5]", R"({"level": 20)"}) {
+        EXPECT_NE(ErrorOf([&] { ChestChallengeConfig::Read(text); }), "no error") << text;
+    }
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ TEST(QuestTables, ADailyTableMustCoverEveryCountFromNoneAndAskForSomething) {
         const char* body;
         const char* error;
     } kBroken[] = {
-        {"0_10,0,3\n11_,3,4\n", "at least 1"},  {"1_10,2,3\n11_,3,4\n", "start at 0"},
-        {"0_10,2,3\n12_,3,4\n", "start at 11"}, {"0_10,2,3\n11_50,3,4\n", "open"},
-        {"0_10,two,3\n11_,3,4\n", "Required"},  {"", "no rows"},
+        {"0_10,0,3\n11_,3,4\n", "at least 1"},        {"1_10,2,3\n11_,3,4\n", "start at 0"},
+        {"0_10,2,3\n12_,3,4\n", "start at 11"},       {"0_10,2,3\n11_50,3,4\n", "open"},
+        {"0_10,two,3\n11_,3,4\n", "Required"},        {"", "no rows"},
+        {"0_,2,3\n5_,3,4\n", "follows the open row"},
     };
     for (const auto& [body, error] : kBroken) {
         EXPECT_THAT(ErrorOf([&] { DailyQuestTables::ReadRows(std::string("Level Number,Required,Reward\n") + body); }),

@@ -9,6 +9,7 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
@@ -18,6 +19,7 @@
 #include "engine/tween/tween.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/room/gift_spawner.h"
+#include "lobby/lobby_controller.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -89,6 +91,65 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     Before(8);
     Play("wait 2");
     EXPECT_FALSE(IsShown("GiftSystemUI"));
+}
+
+TEST_F(Gifts, AnHourAwayBringsNoWelcomeAndADayAwayDoes) {
+    Before(8);
+    Play("wait 2");
+    EXPECT_FALSE(IsShown("GiftSystemUI")) << "a first start is no return";
+    for (const auto& [hours, welcomed] : {std::pair{1, false}, {23, false}, {25, true}}) {
+        Restart();
+        options.game.fixedTime += std::chrono::hours(hours);
+        Before(8);
+        if (!welcomed) {
+            Play("wait 3");
+            EXPECT_FALSE(IsShown("GiftSystemUI")) << hours << " hours away";
+            continue;
+        }
+        const int coins = Coins();
+        Play("until GiftSystemUI/TapToOpen; wait 1.5");
+        EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+        OpenGift();
+        Play("wait 2; gone GiftSystemUI");
+        EXPECT_EQ(Coins(), coins + 100);
+    }
+}
+
+TEST_F(Gifts, HappyHoursComeAtAListedHourAndNotAgainWithinTenHours) {
+    using namespace std::chrono;
+    // A Friday at half past eight in the evening.
+    options.game.fixedTime = sys_days(year(2026) / 3 / 6) + hours(20) + minutes(30);
+    Before(8);
+    const int& given = Delivered("HappyHours");
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Welcome back!");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "30m");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(Wallet().HasUnlimitedLives());
+
+    // Three hours later, back from a level at eleven, and at three in the night at the next start: both listed.
+    Play("clock 10800");
+    ComeBack(8);
+    Play("wait 3");
+    EXPECT_FALSE(IsShown("GiftSystemUI")) << "back from a level three hours later";
+    Restart();
+    options.game.fixedTime += hours(3) + minutes(30);
+    Before(8);
+    Play("wait 3");
+    EXPECT_FALSE(IsShown("GiftSystemUI")) << "at the next start, seven hours later";
+
+    // Saturday's late evening is the next listed hour after ten.
+    Restart();
+    options.game.fixedTime += hours(19);
+    Before(8);
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
 }
 
 TEST_F(Gifts, GiftsAskedForTogetherComeOneAfterAnotherEachWithItsOwnTitle) {
@@ -214,6 +275,43 @@ TEST_F(Gifts, TheCalendarPaysDayOneAtOnceAndDayTwoFromTheBankADayLater) {
     EXPECT_FALSE(IsShown("InAppPanel/DailyBonus"));
 }
 
+TEST_F(Gifts, EachCalendarDayIsClaimedInTurnAMissedDayWaitsAndTheCalendarBeginsAgain) {
+    FreeTheCalendar();
+    Before(8);
+    // Claims the day that the calendar shows, which must be `day`, from the bank's button.
+    const auto claim = [&](int day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        if (!IsShown("RewardController")) Tap({"TopMenu/TopPanel/Row/Gems/Add", "InAppPanel/DailyBonus"});
+        const std::string tile = fmt::format("Day{}", day);
+        Tap({tile + "/Claim"});
+        for (int other = 1; other <= 28; ++other) {
+            EXPECT_EQ(IsShown(fmt::format("Day{}/Finished", other)), other < day) << other;
+            if (other != day) {
+                EXPECT_FALSE(IsShown(fmt::format("Day{}/Claim", other))) << other;
+            }
+        }
+        EXPECT_TRUE(IsShown(tile + "/Video"));
+        Tap({"RewardController/Close"});
+        Play("gone RewardController; wait 0.5");
+        if (IsShown("InAppPanel")) Tap({"InAppPanel/Close"});
+    };
+    Play("until Day1/Claim");
+    for (int day = 1; day <= 28; ++day) {
+        if (day > 1) Play("clock 86400");
+        claim(day);
+    }
+    // The day after the last, the calendar starts again with nothing finished.
+    Play("clock 86400");
+    claim(1);
+
+    // Three days away bring one day, not three.
+    Play("clock 259200");
+    claim(2);
+    // Twenty-eight days after it began again, the calendar begins anew whatever was claimed.
+    Play("clock 2160000");
+    claim(1);
+}
+
 TEST_F(Gifts, TheCalendarOpensByItselfOnceARunWithinTwentyMinutes) {
     FreeTheCalendar();
     Before(8);
@@ -294,6 +392,28 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     EXPECT_GT(TotalMinutes(Wallet().UnlimitedLivesLeft()), 85);
 }
 
+TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {
+    using namespace std::chrono;
+    // One in the night, a happy hour.
+    options.game.fixedTime = sys_days(year(2026) / 3 / 4) + hours(1);
+    FreeTheCalendar();
+    constexpr std::string_view kDamaged = "yesterday-ish";
+    const std::string_view keys[] = {"HappyHoursAsGift", Constant::GiftSpawn_LastTime, "DailyRewardsLastOpenedDate",
+                                     Constant::LastGameClosedTime};
+    for (const std::string_view key : keys) Set(key, kDamaged);
+    Set("GiftSpawn_FirstTime", "false");
+    Before(8);
+    // The happy hours count as given a day ago, and the calendar as never opened.
+    Play("until GiftSystemUI/TapToOpen; wait 1.5");
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI; until Day1/Claim");
+    for (const std::string_view key : keys) {
+        EXPECT_EQ(GPrefs::GetString(fmt::format("{}.damaged", key)), kDamaged) << key;
+        EXPECT_NE(GPrefs::GetString(key), kDamaged) << key;
+        EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr(key), testing::HasSubstr("kept aside"))));
+    }
+}
+
 TEST_F(Gifts, GoodsPaidForAlreadyOnlyFly) {
     Before(8);
     const int& delivered = Delivered("deal");
@@ -318,6 +438,32 @@ TEST_F(Gifts, AVideoForARewardOfAnotherKindCountsAndGivesTheButtonsBack) {
     EXPECT_TRUE(CanTap("GiftVideoPanel/Close"));
     EXPECT_TRUE(CanTap("GiftVideoPanel/Watch"));
 }
+
+class LongLobbyMonkey : public Gifts, public testing::WithParamInterface<int> {};
+
+TEST_P(LongLobbyMonkey, RandomTapsAmongGiftsTheCalendarAndTheQuestsBreakNothing) {
+    options.game.seed = static_cast<std::uint64_t>(GetParam());
+    FreeTheCalendar();
+    Set(Constant::FirstQuests, "1");
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        // A day on: the calendar's next day, new daily quests and the room's box again.
+        if (round > 0) Play("clock 90000");
+        Before(12);
+        CustomGiftPack pack;
+        pack.Add("Coins", 30);
+        pack.Add("UnlimEasyCombo", 30);
+        ShowGift(GiftArgs(pack).AddTitle("welcome_back_txt"));
+        GetEvent<OpenDailyRewardEvent>().InvokeForGlobal();
+        if (round % 2 == 1 && LobbyController::instance()) LobbyController::instance()->ClickOnQuestButton();
+        Play("wait 1; monkey 40");
+    }
+    Before(12);
+    Play("journey 13");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongLobbyMonkey, testing::Range(1, 7));
 
 }  // namespace
 }  // namespace vantorel

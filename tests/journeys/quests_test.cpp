@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -104,6 +106,11 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     Play("until GoalAchiveUI/Continue 30; wait 2");
     EXPECT_NE(TextOf("GoalAchiveUI/FriendsGoal/Player/Score"), "?");
     ExpectTextsFit();
+    // A player who gave no name is a guest in every language.
+    Play("language es");
+    EXPECT_EQ(TextOf("GoalAchiveUI/FriendsGoal/Player/Name"), "Invitado");
+    Play("language en");
+    EXPECT_EQ(TextOf("GoalAchiveUI/FriendsGoal/Player/Name"), "Guest");
     EXPECT_EQ(ProgressOf(DailyQuestWinStars), 0) << "counted as the level is left";
     Play("tap GoalAchiveUI/Continue");
 
@@ -169,7 +176,8 @@ TEST_F(QuestsJourney, ALevelIsCountedOnceWhenItIsLeftAndTheSwapOfADailyQuestCome
 }
 
 TEST_F(QuestsJourney, MidnightBringsNewDailyQuestsIntoAnOpenPopup) {
-    LobbyBefore(3);
+    // With ten wins every kind is on offer, enough for five that were not in use.
+    LobbyBefore(11);
     GPrefs::SetInt(Constant::FirstQuests, 1);
     GiveQuests({DailyQuestEarnCoins, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestWaiterServed});
     Play("journey 0; tap TopMenu/TopPanel/Quests; until QuestCanvas/Daily0");
@@ -183,6 +191,52 @@ TEST_F(QuestsJourney, MidnightBringsNewDailyQuestsIntoAnOpenPopup) {
     ASSERT_EQ(daily.size(), 5u);
     EXPECT_THAT(TextOf("QuestCanvas/Timer"), testing::StartsWith("23h 59m "));
     EXPECT_EQ(TextOf("QuestCanvas/Daily0/Count"), fmt::format("0/{}", daily[0].target));
+    std::set<DailyQuestType> kinds;
+    for (const auto& quest : daily) {
+        kinds.insert(quest.questTypeTyped);
+        EXPECT_FALSE(quest.rewarded);
+    }
+    EXPECT_EQ(kinds.size(), 5u) << "five kinds";
+    for (const DailyQuestType old :
+         {DailyQuestEarnCoins, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestWaiterServed}) {
+        EXPECT_FALSE(kinds.contains(old)) << EnumName(old) << " was in use the day before";
+    }
+}
+
+TEST_F(QuestsJourney, AQuestFinishedByALevelLeftFromThePauseMenuIsClaimedOnce) {
+    LobbyBefore(3);
+    GPrefs::SetInt(Constant::FirstQuests, 1);
+    DataUtils::SetTutorialShown(TutorialType::Quests, true);
+    GPrefs::SetInt("NoAdsShown", 1);
+    GiveQuests({DailyQuestWaiterServed, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestEarnCoins});
+    QuestsSavedState state = Service().State();
+    const int target = state.dailyQuestProgress[0].target;
+    state.dailyQuestProgress[0].progress = target - 1;
+    GPrefs::SetString(QuestsStateRepository::kKey, state.ToJson());
+    Service().RestoreState();
+
+    driver::OpenLevel(GetDriver(), "BurgerResturant", 3);
+    Play("cook 20; tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; until TopMenu/TopPanel/Quests 30");
+    ASSERT_EQ(ProgressOf(DailyQuestWaiterServed), target);
+    Play("until TopMenu/TopPanel/Quests/Face/Badge");
+    const int gems = Global<Hearts>().TotalGems();
+    const int reward = Service().State().dailyQuestProgress[0].reward;
+    Play("tap TopMenu/TopPanel/Quests; until QuestCanvas/Daily0/Claim; tap QuestCanvas/Daily0/Claim; wait 0.2");
+    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + reward);
+    EXPECT_THROW(Play("tap QuestCanvas/Daily0/Claim"), driver::DriverError) << "a second tap finds no button";
+    Play("wait 3; tap QuestCanvas/Panel/Close; gone QuestCanvas; wait 1");
+    if (IsShown("GiftSystemUI")) Play("tap GiftSystemUI/TapToOpen; wait 1.5; tap GiftSystemUI/TapToOpen; wait 2");
+    const int after = Global<Hearts>().TotalGems();
+    EXPECT_EQ(after, gems + reward);
+
+    // Nor does a new start, or the popup opened again, pay it once more.
+    Restart();
+    Play("until MainMenu/Play; tap MainMenu/Play; journey 0");
+    EXPECT_TRUE(Service().State().dailyQuestProgress[0].rewarded);
+    Play("tap TopMenu/TopPanel/Quests; until QuestCanvas/Daily0/Count; wait 1");
+    EXPECT_FALSE(CanTap("QuestCanvas/Daily0/Claim"));
+    EXPECT_FALSE(IsShown("QuestCanvas/DailyTab/Badge"));
+    EXPECT_EQ(Global<Hearts>().TotalGems(), after);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "core/text/parse.h"
 #include "platform/flat_json.h"
 
@@ -15,10 +17,18 @@ int WholeMember(const platform::FlatJson& members, const char* name) {
     return *value;
 }
 
+platform::FlatJson Members(std::string_view json) {
+    try {
+        return platform::ParseFlatJson(json);
+    } catch (const std::runtime_error& error) {
+        throw FormatError(fmt::format("chestchallenge is no JSON object: {}", error.what()));
+    }
+}
+
 }  // namespace
 
 ChestChallengeConfig ChestChallengeConfig::Read(std::string_view json) {
-    const platform::FlatJson members = platform::ParseFlatJson(json);
+    const platform::FlatJson members = Members(json);
     return {.StartsOnLevel = WholeMember(members, "level"),
             .Duration = WholeMember(members, "duration_in_hours"),
             .CooldownTime = WholeMember(members, "cooldown"),

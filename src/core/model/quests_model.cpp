@@ -109,10 +109,11 @@ std::vector<DailyQuestTables::Row> DailyQuestTables::ReadRows(std::string_view r
                     IntCell(cells, "Reward")};
             if (row.target < 1) throw FormatError("Required must be at least 1");
             if (row.reward < 0) throw FormatError("Reward must not be negative");
+            // Nothing counts on from the open row, whose end is the largest number.
+            if (!rows.empty() && rows.back().levels.maxValue == INT_MAX) throw FormatError("follows the open row");
             const int expectedStart = rows.empty() ? 0 : rows.back().levels.maxValue + 1;
             if (row.levels.minValue != expectedStart)
                 throw FormatError(fmt::format("should start at {}", expectedStart));
-            if (!rows.empty() && rows.back().levels.maxValue == INT_MAX) throw FormatError("follows the open row");
             rows.push_back(row);
         });
     }
@@ -123,8 +124,8 @@ std::vector<DailyQuestTables::Row> DailyQuestTables::ReadRows(std::string_view r
 
 DailyQuestTables DailyQuestTables::Read(const GeneralCSV& file) {
     DailyQuestTables tables;
-    for (const auto& [type, region] : kDailyRegions) {
-        Reading(region, [&] { tables.rows[type] = ReadRows(file.Region(region)); });
+    for (const DailyRegion& daily : kDailyRegions) {
+        Reading(daily.region, [&] { tables.rows[daily.type] = ReadRows(file.Region(daily.region)); });
     }
     return tables;
 }

@@ -68,7 +68,7 @@ int GetHeartsCount() {
 }
 
 std::string GetPlayerName() {
-    return GPrefs::GetString(Constant::PlayerName, "Guest");
+    return GPrefs::GetString(Constant::PlayerName, kGuestName);
 }
 
 int GetPiggyBankCoins() {
@@ -221,13 +221,23 @@ DateTime GetDateTime(std::string_view key, int defaultDaysOffset) {
     return StoredTime(key).value_or(Now() + std::chrono::days(defaultDaysOffset));
 }
 
+std::optional<DateTime> TakeDateTime(std::string_view key) {
+    const std::string text = GPrefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    if (const auto time = JsonDateTime::FromJson(text)) return time;
+    LogError("The time {} \"{}\" does not read; it is kept aside as {}.damaged and starts afresh", key, text, key);
+    GPrefs::SetString(std::string(key) + ".damaged", text);
+    GPrefs::DeleteKey(key);
+    return std::nullopt;
+}
+
 void SetDateTime(std::string_view key, DateTime time) {
     GPrefs::SetString(key, JsonDateTime::ToJson(time));
 }
 
 DateTime GetHappyHoursGiftReached() {
     const std::string key = HappyHoursGiftKey();
-    if (const std::optional<DateTime> stored = StoredTime(key)) return *stored;
+    if (const std::optional<DateTime> stored = TakeDateTime(key)) return *stored;
     const DateTime dayAgo = Now() - std::chrono::days(1);
     SetDateTime(key, dayAgo);
     return dayAgo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,9 @@ int GetPlayerNextLevel();
 /// The first restaurant's next level.
 int GetCurrentLevelOfGame();
 int GetHeartsCount();
+/// The player's name; kGuestName for one who gave none.
 std::string GetPlayerName();
+inline constexpr std::string_view kGuestName = "Guest";
 int GetPiggyBankCoins();
 void SetPiggyBankCoins(int amount);
 /// Levels lost since the last win.
@@ -69,6 +72,9 @@ void SetCharacterUpgradeLevel(std::string_view character, std::string_view resta
 // Times kept as JsonDateTime.
 /// An absent or unreadable value gives now plus `defaultDaysOffset` days.
 DateTime GetDateTime(std::string_view key, int defaultDaysOffset = 0);
+/// The time kept under `key`, or none. One that does not read is logged, kept aside under the key followed by
+/// ".damaged" and removed, so that what it timed starts afresh.
+std::optional<DateTime> TakeDateTime(std::string_view key);
 void SetDateTime(std::string_view key, DateTime time);
 DateTime GetLastIngameActivity();
 void SetLastIngameActivity(DateTime time);

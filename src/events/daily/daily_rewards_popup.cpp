@@ -171,14 +171,16 @@ void RewardController::DrawTile(int index) {
         .SetKey(day.RewardName, day.DayId);
     const bool two = day.bonusPrizes.size() > 1;
     Object& prizes = ui::Row(card, two ? 4 : 10, {.at = {0, current ? -2.f : -20.f}});
-    const float iconSize = two ? 44 : 60;
+    // Two prizes share the tile's width, with a margin on either side.
+    const float iconSize = two ? 40 : 60;
+    const float letterWidth = two ? 15 : 17;
     for (const NewDailyBonusPrize& prize : day.bonusPrizes) {
         Object& one = ui::Row(prizes, 2);
         one.SetName("Prize");
         ui::Icon(one, PrizeIcon(prize.prizeType), {.size = {iconSize, iconSize}});
         const std::string count = PrizeCount(prize);
-        ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, 26),
-                  {.size = {17.f * static_cast<float>(count.size()) + 16, 40}})
+        ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, two ? 24 : 26),
+                  {.size = {letterWidth * static_cast<float>(count.size()) + 8, 40}})
             .SetText(count);
     }
     if (finished) {
@@ -233,7 +235,7 @@ void DailyBonusPopupOpener::OpenPopup() {
 }
 
 bool DailyBonusPopupOpener::ShouldShowPopup() {
-    const DateTime last = DataUtils::GetDateTime(gPrefsKey);
+    const DateTime last = DataUtils::TakeDateTime(gPrefsKey).value_or(Now());
     const bool hasReward = Service().HasRewardToClaim();
     const auto minutes = std::chrono::floor<std::chrono::minutes>(Now() - last).count();
     if (minutes <= timeoutMinutes) return hasReward && !wasOpenedInCurrentSession;

@@ -218,9 +218,14 @@ void FriendsGoalUI::CreateHighScoreEntryTransform(const HighScoreEntry& entry, i
         ui::Icon(portrait.GetObject(), rank, {.anchor = anchor::kBottomLeft, .at = {-10, -10}, .size = {54, 54}});
     ui::Value(rankIcon.GetObject(), "Place", ui::Sized(ui::kCaption, 30), {.size = {54, 54}})
         .SetText(std::to_string(number));
-    ui::Value(panel, "Name", ui::Aligned(ui::Sized(ui::kBody, 32), TextAlign::Left),
-              {.anchor = anchor::kLeft, .at = {126, 0}, .size = {210, 60}})
-        .SetText(entry.Name);
+    Label& name = ui::Value(panel, "Name", ui::Aligned(ui::Sized(ui::kBody, 32), TextAlign::Left),
+                            {.anchor = anchor::kLeft, .at = {126, 0}, .size = {210, 60}});
+    // The name that a player who gave none goes by is a word of each language.
+    if (entry.IsThisPlayer && entry.Name == DataUtils::kGuestName) {
+        name.SetKey("friends_board_guest");
+    } else {
+        name.SetText(entry.Name);
+    }
     const bool hidden = entry.IsThisPlayer && isBeforePlayMenu;
     ui::Value(panel, "Score", ui::Sized(ui::kHeading, 40), {.anchor = anchor::kRight, .at = {-10, 0}, .size = {96, 60}})
         .SetText(hidden ? std::string(kUnknownScore) : std::to_string(entry.Score));

@@ -68,10 +68,11 @@ void InAppPanel::AddHeader(Object& body) {
     gemsTabToggle = ui::Tab(tabs, "GemsTab", "bank_tab_gems", {.size = kTabSize});
     boostsTabToggle = ui::Tab(tabs, "BoostsTab", "bank_tab_boosts", {.size = kTabSize});
 
-    dailyBonusButton =
-        ui::IconTextButton(tabs, "DailyBonus", "ui/gift", "daily_bonus_button", ui::Tint::Gold, {.size = kTabSize})
-            .OnTap(this, [] { GetEvent<OpenDailyRewardEvent>().InvokeForGlobal(); })
-            .GetObject();
+    // Above the tabs, on the frame's corner across from the close button: the tab row is full with the sale tag.
+    dailyBonusButton = ui::IconTextButton(body, "DailyBonus", "ui/gift", "daily_bonus_button", ui::Tint::Gold,
+                                          {.anchor = anchor::kTopLeft, .at = {-10, 96}, .size = {360, 88}})
+                           .OnTap(this, [] { GetEvent<OpenDailyRewardEvent>().InvokeForGlobal(); })
+                           .GetObject();
     timerText = AddSaleTag(body, "bank_sale", {.anchor = anchor::kTopRight, .at = {-330, -8}});
     ui::GemsAmount(body, {.anchor = anchor::kTopRight, .at = {-16, -2}});
 }

@@ -32,7 +32,11 @@ bool EnterShop(Driver& driver) {
 
 bool GoShopping(Driver& driver) {
     if (!ShopSceneRoot::instance()) return EnterShop(driver);
-    if (TeamUI::instance()) return TryTap(driver, WantsTeamUpgrade() ? "UpgradeTeam" : "ShopTopPanel/Back");
+    if (TeamUI::instance()) {
+        if (!WantsTeamUpgrade()) return TryTap(driver, "ShopTopPanel/Back");
+        // The skins' tab may be on top of the upgrades.
+        return TryTap(driver, "UpgradeTeam") || TryTap(driver, "TeamRoot/Row/TeamTab");
+    }
     const std::string tile = WantedEquipment();
     if (tile.empty()) return TryTap(driver, "ToolUpgradePanel/Close") || TryTap(driver, "ShopTopPanel/Back");
     return TryTap(driver, "ToolUpgradePanel/Confirm") || TryTap(driver, tile);

@@ -75,7 +75,7 @@ void WelcomeBack::Setup() {
 
 bool WelcomeBack::CheckForReady() {
     if (thresholds.size() < 2) return false;
-    const double offline = TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime));
+    const double offline = TotalHours(Now() - DataUtils::TakeDateTime(Constant::LastGameClosedTime).value_or(Now()));
     if (offline >= thresholds[1]) {
         currentCSVPack = GiftPack::WelcomeBack_2;
     } else if (offline >= thresholds[0]) {

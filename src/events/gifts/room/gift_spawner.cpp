@@ -56,7 +56,7 @@ void GiftBoxDataUtils::SetWatchedVideosCount(int count) {
 }
 
 DateTime GiftBoxDataUtils::GetLastGiftSpawn() {
-    if (const auto date = JsonDateTime::FromJson(GPrefs::GetString(Constant::GiftSpawn_LastTime))) return *date;
+    if (const auto date = DataUtils::TakeDateTime(Constant::GiftSpawn_LastTime)) return *date;
     const DateTime now = Now();
     SetLastGiftSpawn(now);
     return now;

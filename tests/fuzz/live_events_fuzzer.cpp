@@ -1,0 +1,52 @@
+// Whatever a table server, the remote configuration or a damaged save holds for gifts, quests and the daily calendar,
+// the readers either accept it or throw FormatError.
+#include <cstdint>
+#include <memory>
+
+#include "core/model/chest_challenge_config.h"
+#include "core/model/general_csv.h"
+#include "core/model/gift_tables.h"
+#include "core/model/quests_model.h"
+#include "core/save/date_time.h"
+#include "engine/runtime/global.h"
+#include "events/quests/quests_state.h"
+#include "platform/clock.h"
+
+using namespace vantorel;
+
+namespace {
+
+void Attempt(auto read) {
+    try {
+        read();
+    } catch (const FormatError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    // Dates are read in local time.
+    static const bool clock = [] {
+        const auto noon = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + std::chrono::hours(12);
+        engine::Provide<platform::Clock>(std::make_unique<platform::FixedClock>(noon));
+        return true;
+    }();
+    (void)clock;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Attempt([&] {
+        const GeneralCSV file = GeneralCSV::Parse(text);
+        Attempt([&] { file.Table<GiftPacksTable>(); });
+        Attempt([&] { file.Table<WelcomeBackTable>(); });
+        Attempt([&] { file.Table<GameEventRewardsTable>(); });
+        Attempt([&] { file.Table<DailyQuestTables>(); });
+    });
+    Attempt([&] { DailyQuestTables::ReadRows(text); });
+    Attempt([&] { RemoteQuestsData::Read(text); });
+    Attempt([&] { ChestChallengeConfig::Read(text); });
+    // The saved records: the quests, and the calendar's dates in both of their forms.
+    Attempt([&] { QuestsSavedState::FromJson(text); });
+    Attempt([&] { DateTimeParser::ParseDateTime(text); });
+    (void)JsonDateTime::FromJson(text);
+    return 0;
+}
