@@ -1,5 +1,6 @@
-// Taking what is given for nothing or for a video: the room's gift box, the winning pot and the calendar's double.
-// A cautious player watches those videos, declines the ones that only double a prize, and buys nothing.
+// Taking what is given for nothing or for a video, on the way to the next level: the room's gift box, the winning pot
+// and the calendar's double. A cautious player watches those videos, declines the ones that only double a prize, and
+// buys nothing. A journey that has won enough leaves them alone, so that it only settles the lobby.
 
 #include <fmt/format.h>
 
@@ -67,9 +68,10 @@ bool DoubleTheDay(Driver& driver) {
     return TryPress(driver, "RewardController/Video");
 }
 
-const Move kTakeRoomGift{Turn::Errand, "take the room's gift", TakeRoomGift};
-const Move kTakeWinningPot{Turn::Errand, "take the winning pot", TakeWinningPot};
-const Move kDoubleTheDay{Turn::Errand, "double the day's prize", DoubleTheDay};
+// Named so that they come before "open the next level".
+const Move kTakeRoomGift{Turn::Level, "look into the room's gift box", TakeRoomGift};
+const Move kTakeWinningPot{Turn::Level, "look into the winning pot", TakeWinningPot};
+const Move kDoubleTheDay{Turn::Level, "double the day's prize", DoubleTheDay};
 
 }  // namespace
 }  // namespace vantorel::driver
