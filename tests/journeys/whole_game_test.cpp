@@ -91,6 +91,8 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     EXPECT_EQ(Play("get TotalLevelNumberPlayed"), fmt::format("TotalLevelNumberPlayed={}\n", levels));
     EXPECT_EQ(Play(fmt::format("journey {}", levels)), finished);
     ExpectEveryPlaceFinished();
+    // The tablet says so.
+    Play("tap TopMenu/Jobs; until ComingSoon; until ToDosTab; tap ToDosTab; until AllDone");
 }
 
 /// Where the monkey starts: a new game, the first level of a restaurant, or the finished game. Each stretch plays the
