@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "core/model/app_model.h"
@@ -19,11 +20,20 @@
 namespace vantorel {
 namespace {
 
-/// The bot's score as a multiple of the goal: at most this on a hard level, and at least that on any other.
-constexpr float kCloseMargin = 1.35f;
-constexpr float kComfortableMargin = 1.3f;
-/// One chain more or less makes a large difference.
-constexpr float kCloseComboMargin = 1.5f;
+/// The bot's score as a multiple of the goal, by difficulty: it wins an ordinary level with ease, a hard one narrowly
+/// and a very hard one more narrowly still. A level of combos has more room, as one chain more or less makes a large
+/// difference.
+struct Margin {
+    float least;
+    float most;
+    float mostForCombos;
+};
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr Margin kMargins[] = {
+    {.least = 1.4f, .most = kNoLimit, .mostForCombos = kNoLimit},  // Normal
+    {.least = 1, .most = 1.3f, .mostForCombos = 1.45f},            // Hard
+    {.least = 1, .most = 1.22f, .mostForCombos = 1.35f},           // VeryHard
+};
 
 /// All but those that nobody orders.
 size_t OrderedDishes(const KitchenRecord& kitchen) {
@@ -84,12 +94,10 @@ TEST_P(LongLevels, TheBotWinsThemAllHardOnesNarrowlyAndServesEveryDish) {
         }
         EXPECT_EQ(level.Result(), LevelCompletionStatus::Win);
         const float margin = static_cast<float>(level.CurrentMainGoalValue()) / level.Data().MainGoalValue;
-        if (level.Data().DifficultyLevel == LevelData::LevelDifficult::Normal) {
-            EXPECT_GE(margin, kComfortableMargin);
-        } else {
-            const bool combos = level.Data().MainGoalType == MainLevelGoalType::Combos;
-            EXPECT_LE(margin, combos ? kCloseComboMargin : kCloseMargin);
-        }
+        const Margin& wanted = kMargins[static_cast<std::size_t>(level.Data().DifficultyLevel)];
+        const bool combos = level.Data().MainGoalType == MainLevelGoalType::Combos;
+        EXPECT_GE(margin, wanted.least);
+        EXPECT_LE(margin, combos ? wanted.mostForCombos : wanted.most);
     });
     EXPECT_EQ(served.size(), OrderedDishes(GetParam()));
 }

@@ -1,16 +1,48 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
+#include "core/save/data_utils.h"
 #include "core/tables/room_tasks.h"
+#include "engine/runtime/runtime.h"
+#include "events/daily/daily_reward_service.h"
 #include "lobby/rooms/rooms_config.h"
+#include "platform/local_advertising.h"
 #include "shop/shop_badges.h"
 #include "support/journey.h"
 
 namespace vantorel {
 namespace {
 
-using LongJourney = Journey;
+/// A player who comes back the next day for as many levels again plays the campaign over the calendar's four weeks.
+constexpr int kLevelsADay = 16;
+constexpr std::chrono::hours kADay{24};
+
+class LongJourney : public Journey {
+protected:
+    /// Quits, and starts again a day later.
+    void ComeBackTomorrow() {
+        Restart();
+        options.game.fixedTime += kADay;
+        CountVideos();
+    }
+
+    /// Counts the rewarded videos of this run from now on.
+    void CountVideos() {
+        Adverts().videoScreen.asked.Subscribe(&Runtime::Current(), [this](auto&&...) { ++videos; });
+    }
+
+    static void ExpectEveryPlaceFinished() {
+        EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
+        for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
+            EXPECT_TRUE(room.tasksCount == 0 || room.IsFinished()) << room.roomId;
+        }
+    }
+
+    int videos = 0;
+};
 
 /// The levels of every restaurant that has a kitchen.
 int KitchenLevels() {
@@ -24,11 +56,17 @@ int KitchenLevels() {
 TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     asksForConsent = true;
     options.skipsLessons = false;
+    CountVideos();
     int levels = 0;
+    int days = 1;
     for (int won = 1; levels == 0 || won < levels; ++won) {
         Play(fmt::format("journey {}", won));
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
+        if (won % kLevelsADay == 0) {
+            ComeBackTomorrow();
+            ++days;
+        }
     }
     // A task that costs nothing follows another by itself, and is not one that the journey does.
     int tasks = 0;
@@ -40,12 +78,84 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
                 static_cast<int>(std::ranges::count_if(inGroup, [](const RoomTask& t) { return t.starRequire > 0; }));
         }
     }
-    EXPECT_EQ(Play(fmt::format("journey {}", levels)), fmt::format("{} levels won, {} tasks done\n", levels, tasks));
-    EXPECT_TRUE(Global<AppModel>().AllRestaurantsCompleted());
-    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
-        EXPECT_TRUE(room.tasksCount == 0 || room.IsFinished()) << room.roomId;
+    const std::string finished = fmt::format("{} levels won, {} tasks done\n", levels, tasks);
+    EXPECT_EQ(Play(fmt::format("journey {}", levels)), finished);
+    ExpectEveryPlaceFinished();
+    // The calendar starts on the day after the first levels, and each day's prize was taken.
+    EXPECT_EQ(DailyRewardSavedState::GetCollectedDailyBonus(), days - 1);
+    EXPECT_GE(videos, days) << "the room's gift box, the winning pot and the calendar's double pay for videos";
+    EXPECT_FALSE(DataUtils::HasUserPurchaseAnything());
+
+    // The finished game is on the disk, and plays on.
+    ComeBackTomorrow();
+    EXPECT_EQ(Play("get TotalLevelNumberPlayed"), fmt::format("TotalLevelNumberPlayed={}\n", levels));
+    EXPECT_EQ(Play(fmt::format("journey {}", levels)), finished);
+    ExpectEveryPlaceFinished();
+    // The tablet says so.
+    Play("tap TopMenu/Jobs; until ComingSoon; until ToDosTab; tap ToDosTab; until AllDone");
+}
+
+/// Where the monkey starts: a new game, the first level of a restaurant, or the finished game. Each stretch plays the
+/// campaign until its last start, and the stretches run side by side.
+using Stretch = std::vector<std::string_view>;
+constexpr std::string_view kNewGame = "new";
+constexpr std::string_view kFinishedGame = "finished";
+
+/// The levels won at that start.
+int LevelsWonAt(std::string_view start) {
+    if (start == kNewGame) return 0;
+    int levels = 0;
+    for (const RestaurantData& row : Global<AppModel>().GeneralCsv.Restaurants) {
+        if (row.sceneName == start) return levels;
+        if (RestaurantsConfig::GetRestaurantById(row.id)->hasKitchen) levels += row.levelsCount;
+    }
+    if (start != kFinishedGame) throw std::invalid_argument(fmt::format("no restaurant is called {}", start));
+    return levels;
+}
+
+class LongCampaignMonkey : public Journey, public testing::WithParamInterface<Stretch> {
+protected:
+    /// Plays an hour of random taps on a copy of the save, then lets the journey win a level more from where the
+    /// taps left the game, or, in a finished game, answer what they left open.
+    void MonkeyOnCopy() {
+        Restart();
+        const platform::UtcTime quit = options.game.fixedTime;
+        std::filesystem::remove_all(copy.Path());
+        std::filesystem::copy(folder.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+        options.game.dataDir = copy.Path();
+        Play("monkey 3600");
+        const int levels = KitchenLevels();
+        const int target = std::min(DataUtils::GetTotalsLevelsPlayed() + 1, levels);
+        Play(fmt::format("journey {}", target));
+        EXPECT_GE(DataUtils::GetTotalsLevelsPlayed(), target);
+        Restart();
+        options.game.dataDir = folder.Path();
+        options.game.fixedTime = quit;
+    }
+
+    platform::TemporaryFolder copy;
+};
+
+TEST_P(LongCampaignMonkey, LeavesNoFaultAndAGameThatTheJourneyPlaysOn) {
+    asksForConsent = true;
+    options.skipsLessons = false;
+    for (const std::string_view start : GetParam()) {
+        // A new game is the empty folder, before even the question about usage data. The tables come as a game starts.
+        if (start != kNewGame) Play("wait 1");
+        const int won = LevelsWonAt(start);
+        SCOPED_TRACE(fmt::format("from the save with {} levels won", won));
+        if (won > 0) {
+            Play(fmt::format("journey {}", won));
+            ASSERT_EQ(DataUtils::GetTotalsLevelsPlayed(), won);
+        }
+        MonkeyOnCopy();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LongCampaignMonkey,
+                         testing::Values(Stretch{kNewGame, "DonutResturant", "HotDog", "Lunch"},
+                                         Stretch{"Sausages", "Duck&Donuts", "French"},
+                                         Stretch{"Pie&Steak", "Baklava", kFinishedGame}));
 
 }  // namespace
 }  // namespace vantorel

@@ -7,10 +7,12 @@
 #include "engine/input/collider.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/search.h"
 #include "engine/ui/input_field.h"
 
@@ -56,12 +58,29 @@ void Type(Driver& driver, Arguments& arguments) {
     driver.Frames();
 }
 
+/// The middle of one of the things that a tap there would reach, each as likely as another. Only those drawn are hit
+/// tested, and only at their middles, which in a busy scene is far quicker than finding every tappable thing.
+std::optional<Vec2> AnyTapPoint(Random& dice) {
+    std::vector<Object*> candidates;
+    for (Object* object : Global<SceneTree>().DrawOrder()) {
+        if (object->Get<PointerHandler>()) candidates.push_back(object);
+    }
+    while (!candidates.empty()) {
+        const auto drawn = static_cast<std::size_t>(dice.Range(0, static_cast<int>(candidates.size())));
+        const Vec2 middle = Camera::Main().WorldToScreen(candidates[drawn]->WorldRect().Center());
+        if (Collider* hit = HitTest(middle); hit && PressReceiver(hit->GetObject()) == candidates[drawn]) return middle;
+        candidates[drawn] = candidates.back();
+        candidates.pop_back();
+    }
+    return std::nullopt;
+}
+
 void Monkey(Driver& driver, Arguments& arguments) {
     Random& dice = driver.Dice();
     const auto anywhere = [&] { return Vec2{dice.Value(), dice.Value()} * Screen::Size(); };
     for (const double end = Time::RealNow() + arguments.Seconds(); Time::RealNow() < end;) {
-        const std::vector<Tappable> targets = Tappables();
-        const Vec2 point = !targets.empty() && dice.Chance(kMonkeyAimedShare) ? dice.Pick(targets).screen : anywhere();
+        const std::optional<Vec2> aimed = dice.Chance(kMonkeyAimedShare) ? AnyTapPoint(dice) : std::nullopt;
+        const Vec2 point = aimed ? *aimed : anywhere();
         if (dice.Chance(kMonkeyDragShare)) {
             driver.Drag(point, anywhere());
         } else {
