@@ -129,13 +129,14 @@ void Kitchen::AddCookingSpot(SpotList& list, SpotPlace place, const Station& sta
 }
 
 SpotList& Kitchen::AddPans(Object& parent, std::string name, std::span<const SpotPlace> places,
-                           std::span<const Station> stations, int usable, const Prop& heat,
-                           std::string_view sprite) const {
+                           std::span<const Station> stations, int usable, const Prop& heat, std::string_view sprite,
+                           std::string_view cover) const {
     auto& pans = parent.AddChild(std::move(name)).Add<SpotList>();
     for (const SpotPlace& place : places) {
         const auto next = static_cast<std::size_t>(pans.Count());
         if (pans.Count() >= usable || next >= stations.size()) {
-            AddCover(parent, {fmt::format("{}_cover", sprite), place.position, place.scale});
+            AddCover(parent, {cover.empty() ? fmt::format("{}_cover", sprite) : std::string(cover), place.position,
+                              place.scale});
             continue;
         }
         AddCookingSpot(pans, place, stations[next], heat, {Upgraded(sprite, stations[next])});
