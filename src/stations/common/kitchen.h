@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "core/text/named_enum.h"
@@ -55,6 +56,12 @@ public:
     SpotList& AddPans(Object& parent, std::string name, std::span<const SpotPlace> places,
                       std::span<const Station> stations, int usable, const Prop& heat, std::string_view sprite = "pan",
                       std::string_view cover = {}) const;
+    /// The spots of one machine, such as a grill or an oven's slots: a cooking spot over `heat` for each of the first
+    /// `usable` places, showing `whileFree` while it is empty; the places beyond wear `cover` with a padlock. The list
+    /// is drawn over what `parent` already holds.
+    SpotList& AddMachineSpots(Object& parent, std::string name, std::span<const SpotPlace> places,
+                              const Station& station, int usable, const Prop& heat, std::string_view cover,
+                              const Prop& whileFree = {}) const;
     /// The first `count` of `places`.
     SpotList& AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
                        const Prop& fixture) const;
@@ -70,6 +77,11 @@ private:
     /// An empty spot, drawn in front of those further back, with `fixture` under its item.
     Spot MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) const;
     Sprite SpriteOf(const std::string& name) const;
+    /// A list whose first `usable` places `addSpot` fills, given each place's index, and whose places beyond wear
+    /// `cover`.
+    SpotList& AddCoveredSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int usable,
+                              const std::string& cover,
+                              const std::function<void(SpotList&, const SpotPlace&, std::size_t)>& addSpot) const;
 
     DishMenu menu;
     Object& counter;
