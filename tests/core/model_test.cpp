@@ -26,15 +26,6 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text.replace(text.find(from), from.size(), to);
 }
 
-std::string ErrorOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const FormatError& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 TEST(Tables, RegionsRunFromTheirStartLineToTheEndMarker) {
     const auto regions = CSVRegionsReader::GetRegions(
         ";REGION_START,a,\nold\n;REGION_END\nnote ;REGION_START,b,\n;REGION_START,a,,,\r\n1,2\r\n;REGION_END,,,\r\n");

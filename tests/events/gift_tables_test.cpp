@@ -7,15 +7,6 @@
 namespace vantorel {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const FormatError& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 using GiftTables = ModelTest;
 
 TEST_F(GiftTables, TheBuiltInPacksAndThresholdsAreRead) {

@@ -24,15 +24,6 @@ using enum DailyQuestType;
 using enum GeneralQuestType;
 using ::testing::HasSubstr;
 
-std::string ErrorOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const FormatError& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 std::string Entry(std::string_view kind, int required, std::string_view multiplier = "1.5") {
     return fmt::format(R"({{"QuestType":"{}","Required":{},"RequiredMultiplier":{},"Reward":5,)"
                        R"("RewardMultiplier":1.2,"QuestName":"x"}})",

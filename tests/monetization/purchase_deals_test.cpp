@@ -49,12 +49,7 @@ std::string GeneralWith(std::string_view groups, std::string_view packs) {
 }
 
 std::string ReadError(std::string_view text) {
-    try {
-        GeneralCSV::Parse(text);
-    } catch (const FormatError& error) {
-        return error.what();
-    }
-    return "no error";
+    return ErrorOf([&] { GeneralCSV::Parse(text); });
 }
 
 TEST(FloatRanges, HoldFromTheLowerBoundUpToTheUpperOne) {

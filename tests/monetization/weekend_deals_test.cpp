@@ -183,12 +183,7 @@ TEST(WeekendCards, ShowLivesAsMinutesOrHoursAndGrantThem) {
 }
 
 std::string ReadError(std::string_view text) {
-    try {
-        GeneralCSV::Parse(text);
-    } catch (const FormatError& error) {
-        return error.what();
-    }
-    return "no error";
+    return ErrorOf([&] { GeneralCSV::Parse(text); });
 }
 
 TEST_F(WeekendDeals, AGeneralFileWhoseWeekendPacksCouldNotBeShownIsRefused) {

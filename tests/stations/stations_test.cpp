@@ -9,7 +9,9 @@
 #include "stations/common/plate_rack.h"
 #include "stations/common/timer.h"
 #include "stations/donut/donut_item.h"
+#include "stations/duck/duck_item.h"
 #include "stations/fish/fish_item.h"
+#include "stations/piesteak/piesteak_item.h"
 #include "support/kitchen_test.h"
 #include "support/model_test.h"
 
@@ -34,6 +36,18 @@ TEST_F(StationKeys, AreSpelledAsSavesAndTablesHoldThem) {
     EXPECT_EQ(StationOf(FishItem::OVEN).TimerKey(0), "Fish_Grill_Green_Timer");
     EXPECT_EQ(StationOf(BurgerItem::Glass_2).TimerKey(1), "Burger_Green_Timer_1");
     EXPECT_EQ(StationOf(DonutItem::DONUT_ICECREAM).TimerKey(3, TimerType::Red), "Donut_Icecreamcones_Red_Timer_2");
+    EXPECT_EQ(StationOf(PieSteakItem::PieSteak_SteakPlate_3).TimerKey(2, TimerType::Red),
+              "PieSteak_SteakPlate_Red_Timer_2");
+    EXPECT_EQ(StationOf(DucksItem::Duck_DonutFryer2).TimerKey(0), "Duck_DonutFryer_Green_Timer");
+}
+
+TEST(TimerWords, AreTheKindThatANameSaysWithoutItsKitchenOrNumber) {
+    const std::pair<const char*, const char*> cases[]{{"FishBurger_FishPan_2", "FishPan_"},
+                                                      {"Duck_DuckPan3", "DuckPan_"},
+                                                      {"Baklava_CombinationPlate_1", "CombinationPlate_"},
+                                                      {"PieSteak_PiePolentaOven", "PiePolentaOven_"},
+                                                      {"Lobster_Juice", "Juice_"}};
+    for (const auto& [name, word] : cases) EXPECT_EQ(TimerWordOf(name), word) << name;
 }
 
 TEST_F(StationKeys, ChooseTheCookTimeBySavedAndRewardedUpgrades) {

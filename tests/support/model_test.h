@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "core/model/app_model.h"
 #include "core/tables/csv_loading_service.h"
+#include "core/text/parse.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
 #include "support/simulated.h"
@@ -25,5 +28,15 @@ protected:
         return std::ranges::any_of(log, [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 };
+
+/// The message of the FormatError that `read` throws, or "no error".
+inline std::string ErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+    return "no error";
+}
 
 }  // namespace vantorel

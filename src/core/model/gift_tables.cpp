@@ -38,6 +38,14 @@ void ForEachRow(std::string_view region, std::size_t minimumCells, Read read) {
     }
 }
 
+/// The table of the file's region of that name, which errors name.
+template <class Table>
+Table TableOfRegion(const GeneralCSV& file, std::string_view region) {
+    Table table;
+    Reading(region, [&] { table = Table::Parse(file.Region(region)); });
+    return table;
+}
+
 int WholeNumber(std::string_view cell) {
     const auto value = TryParseInt(Trim(cell));
     if (!value) throw FormatError(fmt::format("\"{}\" is not a whole number", cell));
@@ -47,9 +55,7 @@ int WholeNumber(std::string_view cell) {
 }  // namespace
 
 GiftPacksTable GiftPacksTable::Read(const GeneralCSV& file) {
-    GiftPacksTable table;
-    Reading("GiftPacks", [&] { table = Parse(file.Region("GiftPacks")); });
-    return table;
+    return TableOfRegion<GiftPacksTable>(file, "GiftPacks");
 }
 
 GiftPacksTable GiftPacksTable::Parse(std::string_view region) {
@@ -75,9 +81,7 @@ GiftItems GiftPacksTable::Pack(GiftPack pack) const {
 }
 
 WelcomeBackTable WelcomeBackTable::Read(const GeneralCSV& file) {
-    WelcomeBackTable table;
-    Reading("WelcomeBackTimer", [&] { table = Parse(file.Region("WelcomeBackTimer")); });
-    return table;
+    return TableOfRegion<WelcomeBackTable>(file, "WelcomeBackTimer");
 }
 
 WelcomeBackTable WelcomeBackTable::Parse(std::string_view region) {
@@ -98,9 +102,7 @@ WelcomeBackTable WelcomeBackTable::Parse(std::string_view region) {
 }
 
 GameEventRewardsTable GameEventRewardsTable::Read(const GeneralCSV& file) {
-    GameEventRewardsTable table;
-    Reading("GameEventRewards", [&] { table = Parse(file.Region("GameEventRewards")); });
-    return table;
+    return TableOfRegion<GameEventRewardsTable>(file, "GameEventRewards");
 }
 
 GameEventRewardsTable GameEventRewardsTable::Parse(std::string_view region) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/model/general_csv.h"
 #include "core/tables/csv.h"
@@ -57,19 +58,12 @@ GeneralQuestConfigData ReadEntry(const nlohmann::json& entry) {
     return data;
 }
 
-QuestsSettings::DailyQuestSettings Daily(DailyQuestType type, std::string_view key, std::string_view icon,
-                                         bool enabled = true) {
-    QuestsSettings::DailyQuestSettings entry;
-    entry.questType = type;
-    entry.questNameLocalizationKey = key;
-    entry.questIcon = icon;
-    entry.enabled = enabled;
-    return entry;
-}
-
-QuestsSettings::GeneralQuestSettings General(GeneralQuestType type, std::string_view key, std::string_view icon,
-                                             bool enabled = true) {
-    QuestsSettings::GeneralQuestSettings entry;
+/// A row of the shipped list, of the daily or the general quests by the type of `type`.
+template <class Type>
+auto Quest(Type type, std::string_view key, std::string_view icon, bool enabled = true) {
+    std::conditional_t<std::is_same_v<Type, DailyQuestType>, QuestsSettings::DailyQuestSettings,
+                       QuestsSettings::GeneralQuestSettings>
+        entry;
     entry.questType = type;
     entry.questNameLocalizationKey = key;
     entry.questIcon = icon;
@@ -183,36 +177,36 @@ std::optional<QuestsModel::GeneralQuestBalance> QuestsModel::GetGeneralQuestBala
 
 // The kinds that nothing counts are switched off.
 QuestsSettings::QuestsSettings()
-    : dailyQuests{Daily(DailyQuest2XCombo, "quest_combo2x", "ui/goal_combos"),
-                  Daily(DailyQuest3XCombo, "quest_combo3x", "ui/goal_combos"),
-                  Daily(DailyQuestWaiterServed, "quest_served", "ui/goal_waiters"),
-                  Daily(DailyQuestEarnCoins, "quest_coins", "ui/coin"),
-                  Daily(DailyQuestTodo, "quest_todo", "lobby/checklist"),
-                  Daily(DailyQuestJobs, "quest_jobs", "lobby/trophy"),
-                  Daily(DailyQuestWinStars, "quest_stars", "ui/star"),
-                  Daily(DailyQuestOpenResturant, "quest_open_restaurant", "lobby/shop", false),
-                  Daily(DailyQuestCollectLikes, "quest_likes", "ui/like"),
-                  Daily(DailyQuestServeDishes, "quest_dishes", "ui/goal_dishes"),
-                  Daily(DailyQuestUpgradeTools, "quest_tools", "ui/upgrade"),
-                  Daily(DailyQuestUpgradeTeam, "quest_team", "lobby/team")},
-      generalQuests{General(GeneralQuest2XCombo, "quest_combo2x", "ui/goal_combos"),
-                    General(GeneralQuest3XCombo, "quest_combo3x", "ui/goal_combos"),
-                    General(GeneralQuestWaiterServed, "quest_served", "ui/goal_waiters"),
-                    General(GeneralQuestEarnCoins, "quest_coins", "ui/coin"),
-                    General(GeneralQuestTodo, "quest_todo", "lobby/checklist"),
-                    General(GeneralQuestJobs, "quest_jobs", "lobby/trophy"),
-                    General(GeneralQuestWinStars, "quest_stars", "ui/star"),
-                    General(GeneralQuestOpenResturant, "quest_open_restaurant", "lobby/shop", false),
-                    General(GeneralQuestWaiterTips, "quest_tips", "ui/coin", false),
-                    General(GeneralQuestWaiterSpeed, "quest_waiter_speed", "lobby/team", false),
-                    General(GeneralQuestWaiterWaitingTime, "quest_waiting_time", "ui/clock", false),
-                    General(GeneralQuestBoostFreezeTime, "quest_freeze_time", "ui/clock", false),
-                    General(GeneralQuestBoostRefillTime, "quest_refill_time", "ui/boost_RefillTime"),
-                    General(GeneralQuestBoostServeAll, "quest_serve_all", "ui/boost_ServeAll"),
-                    General(GeneralQuestCollectLikes, "quest_likes", "ui/like"),
-                    General(GeneralQuestServeDishes, "quest_dishes", "ui/goal_dishes"),
-                    General(GeneralQuestUpgradeKitchen, "quest_tools", "ui/upgrade"),
-                    General(GeneralQuestUpgradeTeam, "quest_team", "lobby/team")} {}
+    : dailyQuests{Quest(DailyQuest2XCombo, "quest_combo2x", "ui/goal_combos"),
+                  Quest(DailyQuest3XCombo, "quest_combo3x", "ui/goal_combos"),
+                  Quest(DailyQuestWaiterServed, "quest_served", "ui/goal_waiters"),
+                  Quest(DailyQuestEarnCoins, "quest_coins", "ui/coin"),
+                  Quest(DailyQuestTodo, "quest_todo", "lobby/checklist"),
+                  Quest(DailyQuestJobs, "quest_jobs", "lobby/trophy"),
+                  Quest(DailyQuestWinStars, "quest_stars", "ui/star"),
+                  Quest(DailyQuestOpenResturant, "quest_open_restaurant", "lobby/shop", false),
+                  Quest(DailyQuestCollectLikes, "quest_likes", "ui/like"),
+                  Quest(DailyQuestServeDishes, "quest_dishes", "ui/goal_dishes"),
+                  Quest(DailyQuestUpgradeTools, "quest_tools", "ui/upgrade"),
+                  Quest(DailyQuestUpgradeTeam, "quest_team", "lobby/team")},
+      generalQuests{Quest(GeneralQuest2XCombo, "quest_combo2x", "ui/goal_combos"),
+                    Quest(GeneralQuest3XCombo, "quest_combo3x", "ui/goal_combos"),
+                    Quest(GeneralQuestWaiterServed, "quest_served", "ui/goal_waiters"),
+                    Quest(GeneralQuestEarnCoins, "quest_coins", "ui/coin"),
+                    Quest(GeneralQuestTodo, "quest_todo", "lobby/checklist"),
+                    Quest(GeneralQuestJobs, "quest_jobs", "lobby/trophy"),
+                    Quest(GeneralQuestWinStars, "quest_stars", "ui/star"),
+                    Quest(GeneralQuestOpenResturant, "quest_open_restaurant", "lobby/shop", false),
+                    Quest(GeneralQuestWaiterTips, "quest_tips", "ui/coin", false),
+                    Quest(GeneralQuestWaiterSpeed, "quest_waiter_speed", "lobby/team", false),
+                    Quest(GeneralQuestWaiterWaitingTime, "quest_waiting_time", "ui/clock", false),
+                    Quest(GeneralQuestBoostFreezeTime, "quest_freeze_time", "ui/clock", false),
+                    Quest(GeneralQuestBoostRefillTime, "quest_refill_time", "ui/boost_RefillTime"),
+                    Quest(GeneralQuestBoostServeAll, "quest_serve_all", "ui/boost_ServeAll"),
+                    Quest(GeneralQuestCollectLikes, "quest_likes", "ui/like"),
+                    Quest(GeneralQuestServeDishes, "quest_dishes", "ui/goal_dishes"),
+                    Quest(GeneralQuestUpgradeKitchen, "quest_tools", "ui/upgrade"),
+                    Quest(GeneralQuestUpgradeTeam, "quest_team", "lobby/team")} {}
 
 std::vector<GeneralQuestType> QuestsSettings::GetAvailableGeneralQuests(int level) const {
     return Available<GeneralQuestSettings, GeneralQuestType>(generalQuests, level);

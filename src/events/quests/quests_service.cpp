@@ -30,6 +30,12 @@ void EraseKindsOf(std::vector<Kind>& kinds, const List& quests) {
     for (const auto& quest : quests) std::erase(kinds, quest.questTypeTyped);
 }
 
+/// Most deeds count towards a daily quest and a long one alike.
+void CountTowardsBoth(QuestsSavedState& state, DailyQuestType daily, GeneralQuestType general, int value) {
+    state.AddDailyQuestProgress(daily, value);
+    state.AddGeneralQuestProgress(general, value);
+}
+
 }  // namespace
 
 void QuestsService::Init(const QuestsSettings& settings, std::unique_ptr<IQuestsStateRepository> repository,
@@ -222,8 +228,7 @@ void QuestsService::FinishDeed() {
 // A level's coins are counted once, as it is left; only coins earned outside a level count here.
 void QuestsService::CoinsEarned(int coins) {
     if (IMainRestaurant::instance()) return;
-    questsState.AddDailyQuestProgress(DailyQuestEarnCoins, coins);
-    questsState.AddGeneralQuestProgress(GeneralQuestEarnCoins, coins);
+    CountTowardsBoth(questsState, DailyQuestEarnCoins, GeneralQuestEarnCoins, coins);
     FinishDeed();
 }
 
@@ -234,20 +239,17 @@ void QuestsService::BoosterUsed(BoostType type) {
 }
 
 void QuestsService::ToolUpgraded() {
-    questsState.AddDailyQuestProgress(DailyQuestUpgradeTools, 1);
-    questsState.AddGeneralQuestProgress(GeneralQuestUpgradeKitchen, 1);
+    CountTowardsBoth(questsState, DailyQuestUpgradeTools, GeneralQuestUpgradeKitchen, 1);
     FinishDeed();
 }
 
 void QuestsService::TeamUpgraded() {
-    questsState.AddDailyQuestProgress(DailyQuestUpgradeTeam, 1);
-    questsState.AddGeneralQuestProgress(GeneralQuestUpgradeTeam, 1);
+    CountTowardsBoth(questsState, DailyQuestUpgradeTeam, GeneralQuestUpgradeTeam, 1);
     FinishDeed();
 }
 
 void QuestsService::TodoCompleted() {
-    questsState.AddDailyQuestProgress(DailyQuestTodo, 1);
-    questsState.AddGeneralQuestProgress(GeneralQuestTodo, 1);
+    CountTowardsBoth(questsState, DailyQuestTodo, GeneralQuestTodo, 1);
     FinishDeed();
 }
 
@@ -259,28 +261,15 @@ void QuestsService::OnLeaveLevel(const LeaveRestaurantEventArgs& args) {
     const int coins = progress.Coins.InternalValue.Value();
     const int likes = progress.Likes.InternalValue.Value();
     const int dishes = progress.Dishes.InternalValue.Value();
-    const bool won = args.Status == LevelCompletionStatus::Win;
-    QuestsSavedState& state = questsState;
-    state.AddDailyQuestProgress(DailyQuestEarnCoins, coins);
-    state.AddDailyQuestProgress(DailyQuest2XCombo, progress.Combo2X);
-    state.AddDailyQuestProgress(DailyQuest3XCombo, progress.Combo3X);
-    state.AddDailyQuestProgress(DailyQuestWaiterServed, progress.WaitersServed);
-    state.AddDailyQuestProgress(DailyQuestCollectLikes, likes);
-    state.AddDailyQuestProgress(DailyQuestServeDishes, dishes);
-    if (won) {
-        state.AddDailyQuestProgress(DailyQuestJobs, 1);
-        state.AddDailyQuestProgress(DailyQuestWinStars, 1);
-    }
-    state.AddGeneralQuestProgress(GeneralQuestEarnCoins, coins);
-    state.AddGeneralQuestProgress(GeneralQuest2XCombo, progress.Combo2X);
-    state.AddGeneralQuestProgress(GeneralQuest3XCombo, progress.Combo3X);
-    state.AddGeneralQuestProgress(GeneralQuestWaiterServed, progress.WaitersServed);
-    state.AddGeneralQuestProgress(GeneralQuestCollectLikes, likes);
-    state.AddGeneralQuestProgress(GeneralQuestServeDishes, dishes);
-    if (won) {
-        state.AddGeneralQuestProgress(GeneralQuestJobs, 1);
-        state.AddGeneralQuestProgress(GeneralQuestWinStars, 1);
-    }
+    const int wins = args.Status == LevelCompletionStatus::Win ? 1 : 0;
+    CountTowardsBoth(questsState, DailyQuestEarnCoins, GeneralQuestEarnCoins, coins);
+    CountTowardsBoth(questsState, DailyQuest2XCombo, GeneralQuest2XCombo, progress.Combo2X);
+    CountTowardsBoth(questsState, DailyQuest3XCombo, GeneralQuest3XCombo, progress.Combo3X);
+    CountTowardsBoth(questsState, DailyQuestWaiterServed, GeneralQuestWaiterServed, progress.WaitersServed);
+    CountTowardsBoth(questsState, DailyQuestCollectLikes, GeneralQuestCollectLikes, likes);
+    CountTowardsBoth(questsState, DailyQuestServeDishes, GeneralQuestServeDishes, dishes);
+    CountTowardsBoth(questsState, DailyQuestJobs, GeneralQuestJobs, wins);
+    CountTowardsBoth(questsState, DailyQuestWinStars, GeneralQuestWinStars, wins);
     FinishDeed();
 }
 

@@ -21,6 +21,11 @@ constexpr float kInnerWidth = 980;
 constexpr ui::Place kMainAnswer{.size = {440, 120}};
 constexpr ui::Place kRareAnswer{.size = {440, 92}};
 
+/// The answers that a real service gives by itself, such as a declined card, are buttons only in a debug build.
+bool OffersTestAnswers() {
+    return Global<platform::Device>().IsDebugBuild();
+}
+
 /// A sheet with a column to fill, whose buttons each give one answer.
 template <class Answer>
 class Sheet {
@@ -34,11 +39,21 @@ public:
         ui::TextButton(row, std::move(name), key, tint, kMainAnswer).OnTap(&row, Replying(answer));
     }
 
-    /// For the outcomes that a real service would bring about by itself. Only a debug build offers them, so that a
-    /// player sees what a real sheet offers.
-    void AddRareAnswer(Object& row, std::string name, std::string_view key, Answer answer) const {
-        auto& button = ui::TextButton(row, std::move(name), key, Tint::Cream, kRareAnswer);
-        button.OnTap(&row, Replying(answer)).Caption().SetStyle(ui::kNote);
+    struct RareAnswer {
+        std::string name;
+        std::string_view key;
+        Answer answer;
+    };
+
+    /// A row for the outcomes that a real service would bring about by itself, which only a debug build offers, so
+    /// that a player sees what a real sheet offers.
+    void AddRareAnswers(std::initializer_list<RareAnswer> answers) const {
+        if (!OffersTestAnswers()) return;
+        Object& row = ui::Row(column);
+        for (const RareAnswer& rare : answers) {
+            auto& button = ui::TextButton(row, rare.name, rare.key, Tint::Cream, kRareAnswer);
+            button.OnTap(&row, Replying(rare.answer)).Caption().SetStyle(ui::kNote);
+        }
     }
 
     void Show() const {
@@ -56,11 +71,6 @@ private:
 
     Completion<Answer> reply;
 };
-
-/// The answers that a real service gives by itself, such as a declined card, are buttons only in a debug build.
-bool OffersTestAnswers() {
-    return Global<platform::Device>().IsDebugBuild();
-}
 
 struct Subject {
     Label& title;
@@ -89,11 +99,8 @@ void ShowStoreSheet(const platform::StoreProduct& product, const Completion<Shee
     Object& main = ui::Row(sheet.column);
     sheet.AddAnswer(main, "Cancel", "sheet_cancel", Tint::Red, SheetAnswer::Cancel);
     sheet.AddAnswer(main, "Confirm", "store_sheet_confirm", Tint::Green, SheetAnswer::Confirm);
-    if (OffersTestAnswers()) {
-        Object& rare = ui::Row(sheet.column);
-        sheet.AddRareAnswer(rare, "Decline", "store_sheet_decline", SheetAnswer::Decline);
-        sheet.AddRareAnswer(rare, "Late", "store_sheet_late", SheetAnswer::ConfirmLate);
-    }
+    sheet.AddRareAnswers({{"Decline", "store_sheet_decline", SheetAnswer::Decline},
+                          {"Late", "store_sheet_late", SheetAnswer::ConfirmLate}});
     sheet.Show();
 }
 
@@ -107,11 +114,8 @@ void ShowShareSheet(const std::string& url, const Completion<ShareAnswer>& reply
     Object& main = ui::Row(sheet.column);
     sheet.AddAnswer(main, "Cancel", "sheet_cancel", Tint::Red, ShareAnswer::Cancel);
     sheet.AddAnswer(main, "Confirm", "share_sheet_confirm", Tint::Green, ShareAnswer::Share);
-    if (OffersTestAnswers()) {
-        Object& rare = ui::Row(sheet.column);
-        sheet.AddRareAnswer(rare, "Fail", "share_sheet_fail", ShareAnswer::Fail);
-        sheet.AddRareAnswer(rare, "Post", "share_sheet_post", ShareAnswer::ShareWithPostId);
-    }
+    sheet.AddRareAnswers(
+        {{"Fail", "share_sheet_fail", ShareAnswer::Fail}, {"Post", "share_sheet_post", ShareAnswer::ShareWithPostId}});
     sheet.Show();
 }
 

@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::Breakfast, .timerPrefix = "B
 
 using enum BreakfastItem;
 
-std::string_view TimerWord(BreakfastItem item) {
+std::string TimerWord(BreakfastItem item) {
     switch (item) {
         case BREAKFAST_PAN1:
         case BREAKFAST_PAN2:
@@ -28,12 +28,6 @@ std::string_view TimerWord(BreakfastItem item) {
     }
 }
 
-SpotRulePtr Flags(std::string spots, std::initializer_list<BreakfastItem> items) {
-    std::vector<std::string> keys;
-    for (const BreakfastItem item : items) keys.push_back(StationOf(item).Key());
-    return SpotFlags({std::move(spots), std::move(keys)});
-}
-
 }  // namespace
 
 Station StationOf(BreakfastItem item) {
@@ -41,24 +35,23 @@ Station StationOf(BreakfastItem item) {
 }
 
 SpotRulePtr BreakfastPans() {
-    return Flags("Pans", {BREAKFAST_PAN2});
+    return FlagsOf("Pans", {BREAKFAST_PAN2});
 }
 
 SpotRulePtr BreakfastOvens() {
-    return Flags("Ovens", {BREAKFAST_OVEN2, BREAKFAST_OVEN3});
+    return FlagsOf("Ovens", {BREAKFAST_OVEN2, BREAKFAST_OVEN3});
 }
 
 SpotRulePtr BreakfastEggPlates() {
-    return Flags("EggPlates", {BREAKFAST_EGG_PLATE2, BREAKFAST_EGG_PLATE3});
+    return FlagsOf("EggPlates", {BREAKFAST_EGG_PLATE2, BREAKFAST_EGG_PLATE3});
 }
 
 SpotRulePtr BreakfastCroissantPlates() {
-    return Flags("CroissantPlates", {BREAKFAST_CROISSANT_PLATE2, BREAKFAST_CROISSANT_PLATE3});
+    return FlagsOf("CroissantPlates", {BREAKFAST_CROISSANT_PLATE2, BREAKFAST_CROISSANT_PLATE3});
 }
 
 SpotRulePtr BreakfastGlasses() {
-    const Station frapper = StationOf(BREAKFAST_FRAPPER);
-    return SpotFlags({"Glasses", {frapper.Key(kGlass2), frapper.Key(kGlass3)}});
+    return MachineSpots("Glasses", BREAKFAST_FRAPPER);
 }
 
 }  // namespace vantorel

@@ -7,7 +7,7 @@ namespace {
 
 constexpr KitchenKeys kKeys{.savePrefix = Constant::Burger, .timerPrefix = "Burger_", .hasRewardedUpgrades = true};
 
-std::string_view TimerWord(BurgerItem item) {
+std::string TimerWord(BurgerItem item) {
     using enum BurgerItem;
     switch (item) {
         case Pan_1:
@@ -28,10 +28,6 @@ std::string_view TimerWord(BurgerItem item) {
     }
 }
 
-std::string Key(BurgerItem item) {
-    return StationOf(item).Key();
-}
-
 }  // namespace
 
 Station StationOf(BurgerItem item) {
@@ -39,19 +35,19 @@ Station StationOf(BurgerItem item) {
 }
 
 SpotRulePtr BurgerPans() {
-    return SpotFlags({"Pans", {Key(BurgerItem::Pan_2), Key(BurgerItem::Pan_3)}});
+    return FlagsOf("Pans", {BurgerItem::Pan_2, BurgerItem::Pan_3});
 }
 
 SpotRulePtr BurgerPlates() {
-    return SpotFlags({"BurgerPlates", {Key(BurgerItem::Plate_3)}, 2});
+    return FlagsOf("BurgerPlates", {BurgerItem::Plate_3}, 2);
 }
 
 SpotRulePtr BurgerGlasses() {
-    return SpotFlags({"Glasses", {Key(BurgerItem::Glass_2), Key(BurgerItem::Glass_3)}});
+    return FlagsOf("Glasses", {BurgerItem::Glass_2, BurgerItem::Glass_3});
 }
 
 SpotRulePtr BurgerPortions() {
-    return SpotFlags({"Portions", {Key(BurgerItem::Medium_Fryer), Key(BurgerItem::Big_Fryer)}});
+    return FlagsOf("Portions", {BurgerItem::Medium_Fryer, BurgerItem::Big_Fryer});
 }
 
 }  // namespace vantorel

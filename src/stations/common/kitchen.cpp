@@ -129,19 +129,37 @@ void Kitchen::AddCookingSpot(SpotList& list, SpotPlace place, const Station& sta
 }
 
 SpotList& Kitchen::AddPans(Object& parent, std::string name, std::span<const SpotPlace> places,
-                           std::span<const Station> stations, int usable, const Prop& heat,
-                           std::string_view sprite) const {
-    auto& pans = parent.AddChild(std::move(name)).Add<SpotList>();
+                           std::span<const Station> stations, int usable, const Prop& heat, std::string_view sprite,
+                           std::string_view cover) const {
+    const std::string covered = cover.empty() ? fmt::format("{}_cover", sprite) : std::string(cover);
+    return AddCoveredSpots(parent, std::move(name), places, std::min(usable, static_cast<int>(stations.size())),
+                           covered, [&](SpotList& pans, const SpotPlace& place, std::size_t index) {
+                               AddCookingSpot(pans, place, stations[index], heat, {Upgraded(sprite, stations[index])});
+                           });
+}
+
+SpotList& Kitchen::AddMachineSpots(Object& parent, std::string name, std::span<const SpotPlace> places,
+                                   const Station& station, int usable, const Prop& heat, std::string_view cover,
+                                   const Prop& whileFree) const {
+    return AddCoveredSpots(parent, std::move(name), places, usable, std::string(cover),
+                           [&](SpotList& spots, const SpotPlace& place, std::size_t) {
+                               AddCookingSpot(spots, place, station, heat, {}, whileFree);
+                           });
+}
+
+SpotList& Kitchen::AddCoveredSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int usable,
+                                   const std::string& cover,
+                                   const std::function<void(SpotList&, const SpotPlace&, std::size_t)>& addSpot) const {
+    auto& list = parent.AddChild(std::move(name)).Add<SpotList>();
     for (const SpotPlace& place : places) {
-        const auto next = static_cast<std::size_t>(pans.Count());
-        if (pans.Count() >= usable || next >= stations.size()) {
-            AddCover(parent, {fmt::format("{}_cover", sprite), place.position, place.scale});
+        if (list.Count() >= usable) {
+            AddCover(parent, {cover, place.position, place.scale});
             continue;
         }
-        AddCookingSpot(pans, place, stations[next], heat, {Upgraded(sprite, stations[next])});
+        addSpot(list, place, static_cast<std::size_t>(list.Count()));
     }
-    pans.GetObject().SetAsLastSibling();
-    return pans;
+    list.GetObject().SetAsLastSibling();
+    return list;
 }
 
 SpotList& Kitchen::AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,

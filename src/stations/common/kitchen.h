@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "core/text/named_enum.h"
@@ -50,11 +51,17 @@ public:
     void AddCookingSpot(SpotList& list, SpotPlace place, const Station& station, const Prop& heat, const Prop& pan = {},
                         const Prop& whileFree = {}) const;
     /// A line of pans over `heat`, one cooking spot for each of the first `usable` places, the `i`th of station
-    /// `stations[i]` and drawn as its upgraded `sprite`; the places beyond wear `sprite` + "_cover" with a padlock. The
-    /// list is drawn over what `parent` already holds.
+    /// `stations[i]` and drawn as its upgraded `sprite`; the places beyond wear `cover`, by default `sprite` +
+    /// "_cover", with a padlock. The list is drawn over what `parent` already holds.
     SpotList& AddPans(Object& parent, std::string name, std::span<const SpotPlace> places,
-                      std::span<const Station> stations, int usable, const Prop& heat,
-                      std::string_view sprite = "pan") const;
+                      std::span<const Station> stations, int usable, const Prop& heat, std::string_view sprite = "pan",
+                      std::string_view cover = {}) const;
+    /// The spots of one machine, such as a grill or an oven's slots: a cooking spot over `heat` for each of the first
+    /// `usable` places, showing `whileFree` while it is empty; the places beyond wear `cover` with a padlock. The list
+    /// is drawn over what `parent` already holds.
+    SpotList& AddMachineSpots(Object& parent, std::string name, std::span<const SpotPlace> places,
+                              const Station& station, int usable, const Prop& heat, std::string_view cover,
+                              const Prop& whileFree = {}) const;
     /// The first `count` of `places`.
     SpotList& AddSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int count,
                        const Prop& fixture) const;
@@ -70,6 +77,11 @@ private:
     /// An empty spot, drawn in front of those further back, with `fixture` under its item.
     Spot MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) const;
     Sprite SpriteOf(const std::string& name) const;
+    /// A list whose first `usable` places `addSpot` fills, given each place's index, and whose places beyond wear
+    /// `cover`.
+    SpotList& AddCoveredSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int usable,
+                              const std::string& cover,
+                              const std::function<void(SpotList&, const SpotPlace&, std::size_t)>& addSpot) const;
 
     DishMenu menu;
     Object& counter;
@@ -77,6 +89,15 @@ private:
 
 /// The places of the spots that are bought. A saved count may be any number.
 std::span<const SpotPlace> FirstOf(std::span<const SpotPlace> places, int count);
+
+/// Places in a row at `y`, each at its distance from the middle of the counter: to the left for a `side` of -1, to the
+/// right for 1. Two lines that mirror each other share their distances.
+template <std::size_t N>
+std::array<SpotPlace, N> PlacesBeside(float side, const float (&distances)[N], float y, float scale = 1) {
+    std::array<SpotPlace, N> places;
+    for (std::size_t i = 0; i < N; ++i) places[i] = {{side * distances[i], y}, scale};
+    return places;
+}
 
 /// The stations of a kitchen's equipment values, in order.
 template <class Item, std::size_t N>

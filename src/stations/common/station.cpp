@@ -23,6 +23,13 @@ bool IsSet(const std::string& flagKey) {
 
 }  // namespace
 
+std::string TimerWordOf(std::string_view name) {
+    std::string_view kind = name.substr(name.find('_') + 1);
+    kind = kind.substr(0, kind.find_last_not_of("0123456789") + 1);
+    if (kind.ends_with('_')) kind.remove_suffix(1);
+    return std::string(kind) + "_";
+}
+
 std::string Station::Key(std::string_view suffix) const {
     return fmt::format("{}{}{}", kitchen.savePrefix, name, suffix);
 }

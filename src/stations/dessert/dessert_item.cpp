@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::Dessert, .timerPrefix = "Des
 
 using enum DessertItem;
 
-std::string_view TimerWord(DessertItem item) {
+std::string TimerWord(DessertItem item) {
     switch (item) {
         case Dessert_PanCake_Pan1:
         case Dessert_PanCake_Pan2:
@@ -26,12 +26,6 @@ std::string_view TimerWord(DessertItem item) {
         default:
             return "Plate_";
     }
-}
-
-SpotRulePtr FlagsOf(std::string spots, std::initializer_list<DessertItem> items) {
-    std::vector<std::string> keys;
-    for (const DessertItem item : items) keys.push_back(StationOf(item).Key());
-    return SpotFlags({std::move(spots), std::move(keys)});
 }
 
 }  // namespace
@@ -57,8 +51,7 @@ SpotRulePtr DessertCandyHolders() {
 }
 
 SpotRulePtr DessertTeaCups() {
-    const Station teapot = StationOf(Dessert_Teapot);
-    return SpotFlags({"TeaCups", {teapot.Key(kGlass2), teapot.Key(kGlass3)}});
+    return MachineSpots("TeaCups", Dessert_Teapot);
 }
 
 }  // namespace vantorel

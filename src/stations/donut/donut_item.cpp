@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::Donut, .timerPrefix = "Donut
 
 using enum DonutItem;
 
-std::string_view TimerWord(DonutItem item) {
+std::string TimerWord(DonutItem item) {
     switch (item) {
         case DONUT_JUICER:
             return "Juicer_";
@@ -30,11 +30,7 @@ Station StationOf(DonutItem item) {
 }
 
 SpotRulePtr DonutPlates() {
-    std::vector<std::string> keys;
-    for (const DonutItem plate : {DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6}) {
-        keys.push_back(StationOf(plate).Key());
-    }
-    return SpotFlags({"DonutPlates", std::move(keys)});
+    return FlagsOf("DonutPlates", {DONUT_PLATE_2, DONUT_PLATE_3, DONUT_PLATE_4, DONUT_PLATE_5, DONUT_PLATE_6});
 }
 
 std::shared_ptr<const SharedSpots> DonutBasins() {
@@ -43,8 +39,7 @@ std::shared_ptr<const SharedSpots> DonutBasins() {
 }
 
 SpotRulePtr DonutGlasses() {
-    const Station juicer = StationOf(DONUT_JUICER);
-    return SpotFlags({"Glasses", {juicer.Key(kGlass2), juicer.Key(kGlass3)}});
+    return MachineSpots("Glasses", DONUT_JUICER);
 }
 
 }  // namespace vantorel

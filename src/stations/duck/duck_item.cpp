@@ -9,39 +9,18 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::DUCK, .timerPrefix = "Duck_"
 
 using enum DucksItem;
 
-std::string_view TimerWord(DucksItem item) {
-    switch (item) {
-        case Duck_DuckPan1:
-        case Duck_DuckPan2:
-        case Duck_DuckPan3:
-            return "DuckPan_";
-        case Duck_DonutFryer1:
-        case Duck_DonutFryer2:
-            return "DonutFryer_";
-        case Duck_DuckPlate2:
-        case Duck_DuckPlate3:
-            return "DuckPlate_";
-        case Duck_DonutPlate2:
-        case Duck_DonutPlate3:
-            return "DonutPlate_";
-        case Duck_Juicer:
-            return "Juicer_";
-    }
-    return "";
-}
-
 }  // namespace
 
 Station StationOf(DucksItem item) {
-    return {kKeys, EnumName(item), TimerWord(item)};
+    return NamedStation(kKeys, item);
 }
 
 SpotRulePtr DuckPans() {
-    return SpotFlags({"DuckPans", {StationOf(Duck_DuckPan2).Key(), StationOf(Duck_DuckPan3).Key()}});
+    return FlagsOf("DuckPans", {Duck_DuckPan2, Duck_DuckPan3});
 }
 
 SpotRulePtr DuckPlates() {
-    return SpotFlags({"DuckPlates", {StationOf(Duck_DuckPlate2).Key(), StationOf(Duck_DuckPlate3).Key()}});
+    return FlagsOf("DuckPlates", {Duck_DuckPlate2, Duck_DuckPlate3});
 }
 
 std::shared_ptr<const SharedSpots> DuckFryingSpots() {
@@ -51,12 +30,11 @@ std::shared_ptr<const SharedSpots> DuckFryingSpots() {
 }
 
 SpotRulePtr DuckDonutPlates() {
-    return SpotFlags({"DonutPlates", {StationOf(Duck_DonutPlate2).Key(), StationOf(Duck_DonutPlate3).Key()}});
+    return FlagsOf("DonutPlates", {Duck_DonutPlate2, Duck_DonutPlate3});
 }
 
 SpotRulePtr DuckGlasses() {
-    const Station juicer = StationOf(Duck_Juicer);
-    return SpotFlags({"Glasses", {juicer.Key(kGlass2), juicer.Key(kGlass3)}});
+    return MachineSpots("Glasses", Duck_Juicer);
 }
 
 }  // namespace vantorel

@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::FishRestaurantShop, .timerPr
 
 using enum FishItem;
 
-std::string_view TimerWord(FishItem item) {
+std::string TimerWord(FishItem item) {
     switch (item) {
         case SOUP_BOWL:
             return "Soup_";
@@ -30,11 +30,7 @@ Station StationOf(FishItem item) {
 
 SpotRulePtr FishPlates() {
     constexpr int kFreePlates = 2;
-    std::vector<std::string> keys;
-    for (const FishItem plate : {FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX}) {
-        keys.push_back(StationOf(plate).Key());
-    }
-    return SpotFlags({"FishPlates", std::move(keys), kFreePlates});
+    return FlagsOf("FishPlates", {FISH_PLATE_THREE, FISH_PLATE_FOUR, FISH_PLATE_FIVE, FISH_PLATE_SIX}, kFreePlates);
 }
 
 SpotRulePtr FishGrill() {

@@ -49,17 +49,8 @@ SpotList& AddGrill(Kitchen& kitchen) {
     const Station station = StationOf(OVEN);
     Object& counter = kitchen.Counter();
     kitchen.AddPicture(counter, {Upgraded("grill", station), {6.1f, -2.25f}});
-    auto& grill = counter.AddChild("Grill").Add<SpotList>();
-    const int usable = FishGrill()->Count();
-    for (const SpotPlace& place : kGrillSpots) {
-        if (grill.Count() >= usable) {
-            kitchen.AddCover(counter, {"grill_cover", place.position});
-        } else {
-            kitchen.AddCookingSpot(grill, place, station, {"grill_fire", {0, 0.04f}});
-        }
-    }
-    grill.GetObject().SetAsLastSibling();
-    return grill;
+    return kitchen.AddMachineSpots(counter, "Grill", kGrillSpots, station, FishGrill()->Count(),
+                                   {"grill_fire", {0, 0.04f}}, "grill_cover");
 }
 
 /// `kind` is the box's row in the equipment table, and part of its sprites' names.

@@ -10,7 +10,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::HotDog, .timerPrefix = "Hotd
 
 using enum HotDogItem;
 
-std::string_view TimerWord(HotDogItem item) {
+std::string TimerWord(HotDogItem item) {
     switch (item) {
         case HOTDOG_PAN1:
         case HOTDOG_PAN2:
@@ -34,11 +34,11 @@ Station StationOf(HotDogItem item) {
 }
 
 SpotRulePtr HotDogPans() {
-    return SpotFlags({"Pans", {StationOf(HOTDOG_PAN2).Key(), StationOf(HOTDOG_PAN3).Key()}});
+    return FlagsOf("Pans", {HOTDOG_PAN2, HOTDOG_PAN3});
 }
 
 SpotRulePtr HotDogPlates() {
-    return SpotFlags({"HotDogPlates", {StationOf(HOTDOG_PLATE2).Key(), StationOf(HOTDOG_PLATE3).Key()}});
+    return FlagsOf("HotDogPlates", {HOTDOG_PLATE2, HOTDOG_PLATE3});
 }
 
 SpotRulePtr HotDogFryingSpots() {
@@ -48,12 +48,11 @@ SpotRulePtr HotDogFryingSpots() {
 }
 
 SpotRulePtr HotDogDonutPlates() {
-    return SpotFlags({"DonutPlates", {StationOf(HOTDOG_DONUTPLATE2).Key()}});
+    return FlagsOf("DonutPlates", {HOTDOG_DONUTPLATE2});
 }
 
 SpotRulePtr HotDogGlasses() {
-    const Station juicer = StationOf(HOTDOG_JUICER);
-    return SpotFlags({"Glasses", {juicer.Key(kGlass2), juicer.Key(kGlass3)}});
+    return MachineSpots("Glasses", HOTDOG_JUICER);
 }
 
 }  // namespace vantorel

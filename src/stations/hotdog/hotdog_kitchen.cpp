@@ -97,16 +97,8 @@ void AddDonutLine(Kitchen& kitchen) {
     const Station fryer = StationOf(HOTDOG_FRYER);
     Object& group = kitchen.AddEquipment("donut", kFryer, {"decor_crates", {-4.1f, -2.2f}});
     kitchen.AddPicture(group, {Upgraded("fryer", fryer), kFryer});
-    auto& spots = group.AddChild("FryingSpots").Add<SpotList>();
-    const int usable = HotDogFryingSpots()->Count();
-    for (const SpotPlace& place : kFryingSpots) {
-        if (spots.Count() >= usable) {
-            kitchen.AddCover(group, {"fryer_lid", place.position});
-            continue;
-        }
-        kitchen.AddCookingSpot(spots, place, fryer, {"oil_bubbles"});
-    }
-    spots.GetObject().SetAsLastSibling();
+    SpotList& spots = kitchen.AddMachineSpots(group, "FryingSpots", kFryingSpots, fryer, HotDogFryingSpots()->Count(),
+                                              {"oil_bubbles"}, "fryer_lid");
 
     PlateRack& plates = AddDonutPlates(kitchen, group);
     const CookingTraits ring{.name = "DonutFrying",

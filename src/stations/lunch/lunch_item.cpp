@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::Lunch, .timerPrefix = "Lunch
 
 using enum LunchItem;
 
-std::string_view TimerWord(LunchItem item) {
+std::string TimerWord(LunchItem item) {
     switch (item) {
         case LUNCH_PENNE_PAN1:
         case LUNCH_PENNE_PAN2:
@@ -27,12 +27,6 @@ std::string_view TimerWord(LunchItem item) {
     }
 }
 
-std::vector<std::string> KeysOf(std::initializer_list<LunchItem> items) {
-    std::vector<std::string> keys;
-    for (const LunchItem item : items) keys.push_back(StationOf(item).Key());
-    return keys;
-}
-
 }  // namespace
 
 Station StationOf(LunchItem item) {
@@ -40,24 +34,23 @@ Station StationOf(LunchItem item) {
 }
 
 SpotRulePtr LunchPennePots() {
-    return SpotFlags({"PennePots", KeysOf({LUNCH_PENNE_PAN2})});
+    return FlagsOf("PennePots", {LUNCH_PENNE_PAN2});
 }
 
 SpotRulePtr LunchSpaghettiPots() {
-    return SpotFlags({"SpaghettiPots", KeysOf({LUNCH_SPAGETTI_PAN2})});
+    return FlagsOf("SpaghettiPots", {LUNCH_SPAGETTI_PAN2});
 }
 
 SpotRulePtr LunchPennePlates() {
-    return SpotFlags({"PennePlates", KeysOf({LUNCH_PENNE_PLATE2, LUNCH_PENNE_PLATE3})});
+    return FlagsOf("PennePlates", {LUNCH_PENNE_PLATE2, LUNCH_PENNE_PLATE3});
 }
 
 SpotRulePtr LunchSpaghettiPlates() {
-    return SpotFlags({"SpaghettiPlates", KeysOf({LUNCH_SPAGETTI_PLATE2, LUNCH_SPAGETTI_PLATE3})});
+    return FlagsOf("SpaghettiPlates", {LUNCH_SPAGETTI_PLATE2, LUNCH_SPAGETTI_PLATE3});
 }
 
 SpotRulePtr LunchGlasses() {
-    const Station juicer = StationOf(LUNCH_JUICER);
-    return SpotFlags({"Glasses", {juicer.Key(kGlass2), juicer.Key(kGlass3)}});
+    return MachineSpots("Glasses", LUNCH_JUICER);
 }
 
 }  // namespace vantorel

@@ -47,14 +47,6 @@ constexpr float kJar = 1.55f;
 constexpr float kPots[]{3.4f, 5.3f};
 constexpr float kPlates[]{1.9f, 3.7f, 5.5f};
 
-std::array<SpotPlace, 3> PlatesOf(const Line& line) {
-    std::array<SpotPlace, 3> places;
-    for (std::size_t index = 0; index < places.size(); ++index) {
-        places[index] = {{line.side * kPlates[index], kPlateRow}, kPlateScale};
-    }
-    return places;
-}
-
 PlateRack& AddPenneRack(Kitchen& kitchen) {
     const PlateTraits penne{.name = "Penne",
                             .recipes = {{kPenne, Dish::SimplePenne},
@@ -64,7 +56,7 @@ PlateRack& AddPenneRack(Kitchen& kitchen) {
                             .delivery = {.tapSize = {1.7f, 1.3f}},
                             .added = kFirmShake,
                             .smokesInDustbin = false};
-    const auto places = PlatesOf(kPenneLine);
+    const auto places = PlacesBeside(kPenneLine.side, kPlates, kPlateRow, kPlateScale);
     return kitchen.AddPlates(penne, places, LunchPennePlates()->Count(), {"plate_penne", {0, -0.1f}},
                              /*dishesBringPlate=*/true);
 }
@@ -77,7 +69,7 @@ PlateRack& AddSpaghettiRack(Kitchen& kitchen) {
                                             {Dish::SimpleSpaghetti, kWhiteSauce, Dish::SpaghettiWithWhitesauce}},
                                 .delivery = {.tapSize = {1.7f, 1.3f}},
                                 .smokesInDustbin = false};
-    const auto places = PlatesOf(kSpaghettiLine);
+    const auto places = PlacesBeside(kSpaghettiLine.side, kPlates, kPlateRow, kPlateScale);
     return kitchen.AddPlates(spaghetti, places, LunchSpaghettiPlates()->Count(), {"plate_spaghetti", {0, -0.1f}},
                              /*dishesBringPlate=*/true);
 }
@@ -87,18 +79,8 @@ constexpr float kStove = 4.35f;
 /// The line's two pots on their burners; one that is not bought wears a lid with a padlock.
 SpotList& AddPots(Kitchen& kitchen, const Line& line, int usable, Object& parent) {
     kitchen.AddPicture(parent, {"stove", {line.side * kStove, kPotRow - 0.35f}});
-    auto& pots = parent.AddChild(std::string(line.name) + "Pots").Add<SpotList>();
-    for (std::size_t index = 0; index < std::size(kPots); ++index) {
-        const Vec2 position{line.side * kPots[index], kPotRow};
-        if (pots.Count() >= usable) {
-            kitchen.AddCover(parent, {"pot_lid", position});
-            continue;
-        }
-        const Station station = StationOf(line.pots[index]);
-        kitchen.AddCookingSpot(pots, {position}, station, {"burner_flame", {0, -0.9f}}, {Upgraded("pot", station)});
-    }
-    pots.GetObject().SetAsLastSibling();
-    return pots;
+    return kitchen.AddPans(parent, std::string(line.name) + "Pots", PlacesBeside(line.side, kPots, kPotRow),
+                           StationsOf(line.pots), usable, {"burner_flame", {0, -0.9f}}, "pot", "pot_lid");
 }
 
 RawSpawner& AddPastaLine(Kitchen& kitchen, const Line& line, PlateRack& plates, int usable, Object& parent) {

@@ -83,17 +83,9 @@ void AddPieLine(Kitchen& kitchen) {
     Object& group = kitchen.AddEquipment("pie", {2.35f, kTopRow}, {"decor_barrels", {2.35f, -2.3f}});
     const Station oven = StationOf(PieSteak_PiePolentaOven);
     kitchen.AddPicture(group, {Upgraded("brick_oven", oven), {2.35f, kTopRow + 0.05f}});
-    auto& slots = group.AddChild("OvenSlots").Add<SpotList>();
-    const int usable = PieSteakOvenSlots()->Count();
-    for (const SpotPlace& place : kSlots) {
-        if (slots.Count() >= usable) {
-            kitchen.AddCover(group, {"slot_cover", place.position});
-            continue;
-        }
-        // The door is let down while the slot is empty; the fire glows behind what bakes.
-        kitchen.AddCookingSpot(slots, place, oven, {"slot_glow", {0, 0.05f}}, {}, {"slot_door", {0, -0.42f}});
-    }
-    slots.GetObject().SetAsLastSibling();
+    // The door is let down while the slot is empty; the fire glows behind what bakes.
+    SpotList& slots = kitchen.AddMachineSpots(group, "OvenSlots", kSlots, oven, PieSteakOvenSlots()->Count(),
+                                              {"slot_glow", {0, 0.05f}}, "slot_cover", {"slot_door", {0, -0.42f}});
 
     // Bread goes only onto a pie, and red pepper only onto a polenta, which then takes asparagus.
     const PlateTraits dishes{

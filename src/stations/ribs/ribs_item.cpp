@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::Ribs, .timerPrefix = "Ribs_"
 
 using enum RibsItem;
 
-std::string_view TimerWord(RibsItem item) {
+std::string TimerWord(RibsItem item) {
     switch (item) {
         case Waffle_Maker1:
         case Waffle_Maker2:
@@ -24,12 +24,6 @@ std::string_view TimerWord(RibsItem item) {
     }
 }
 
-SpotRulePtr FlagsOf(std::string spots, std::initializer_list<RibsItem> items) {
-    std::vector<std::string> keys;
-    for (const RibsItem item : items) keys.push_back(StationOf(item).Key());
-    return SpotFlags({std::move(spots), std::move(keys)});
-}
-
 }  // namespace
 
 Station StationOf(RibsItem item) {
@@ -37,8 +31,7 @@ Station StationOf(RibsItem item) {
 }
 
 SpotRulePtr RibsOvenSpots() {
-    const Station oven = StationOf(Ribs_Oven_Spot2);
-    return SpotFlags({"OvenSpots", {oven.Key("Spot2"), oven.Key("Spot3")}});
+    return MachineSpots("OvenSpots", Ribs_Oven_Spot2, kSpot2, kSpot3);
 }
 
 SpotRulePtr RibsPlates() {

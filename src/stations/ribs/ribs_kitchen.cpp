@@ -61,16 +61,8 @@ void AddOven(Kitchen& kitchen, PlateRack& plates) {
     // One oven: every spot cooks for its time, and its upgrades open the second and third spot.
     const Station oven = StationOf(Ribs_Oven_Spot2);
     kitchen.AddPicture(counter, {Upgraded("oven", oven), kOven});
-    auto& spots = counter.AddChild("OvenSpots").Add<SpotList>();
-    const int usable = RibsOvenSpots()->Count();
-    for (const SpotPlace& place : kOvenSpots) {
-        if (spots.Count() >= usable) {
-            kitchen.AddCover(counter, {"oven_cover", place.position});
-            continue;
-        }
-        kitchen.AddCookingSpot(spots, place, oven, {"embers", {0, -0.2f}});
-    }
-    spots.GetObject().SetAsLastSibling();
+    SpotList& spots = kitchen.AddMachineSpots(counter, "OvenSpots", kOvenSpots, oven, RibsOvenSpots()->Count(),
+                                              {"embers", {0, -0.2f}}, "oven_cover");
 
     const CookingTraits ribs{.name = "RibsCooking",
                              .sprites = "ribs/ribs",

@@ -9,7 +9,7 @@ constexpr KitchenKeys kKeys{.savePrefix = Constant::Sausages, .timerPrefix = "Sa
 
 using enum SausagesItem;
 
-std::string_view TimerWord(SausagesItem item) {
+std::string TimerWord(SausagesItem item) {
     switch (item) {
         case Sausages_Chicken_Pan1:
         case Sausages_Chicken_Pan2:
@@ -30,12 +30,6 @@ std::string_view TimerWord(SausagesItem item) {
     }
 }
 
-std::vector<std::string> KeysOf(std::initializer_list<SausagesItem> items) {
-    std::vector<std::string> keys;
-    for (const SausagesItem item : items) keys.push_back(StationOf(item).Key());
-    return keys;
-}
-
 }  // namespace
 
 Station StationOf(SausagesItem item) {
@@ -43,24 +37,23 @@ Station StationOf(SausagesItem item) {
 }
 
 SpotRulePtr SausagesPans() {
-    return SpotFlags({"SausagePans", KeysOf({Sausages_Pan2, Sausages_Pan3})});
+    return FlagsOf("SausagePans", {Sausages_Pan2, Sausages_Pan3});
 }
 
 SpotRulePtr SausagesChickenPans() {
-    return SpotFlags({"ChickenPans", KeysOf({Sausages_Chicken_Pan2, Sausages_Chicken_Pan3})});
+    return FlagsOf("ChickenPans", {Sausages_Chicken_Pan2, Sausages_Chicken_Pan3});
 }
 
 SpotRulePtr SausagesPlates() {
-    return SpotFlags({"SausagePlates", KeysOf({Sausages_Plate2, Sausages_Plate3})});
+    return FlagsOf("SausagePlates", {Sausages_Plate2, Sausages_Plate3});
 }
 
 SpotRulePtr SausagesChickenPlates() {
-    return SpotFlags({"ChickenPlates", KeysOf({Sausages_Chicken_Plate2, Sausages_Chicken_Plate3})});
+    return FlagsOf("ChickenPlates", {Sausages_Chicken_Plate2, Sausages_Chicken_Plate3});
 }
 
 SpotRulePtr SausagesJuicers() {
-    const Station juicer = StationOf(Sausages_Juicer);
-    return SpotEachFlag({"Glasses", {juicer.Key(kGlass2), juicer.Key(kGlass3)}});
+    return SpotEachFlag({"Glasses", UpgradeFlagsOf(Sausages_Juicer)});
 }
 
 }  // namespace vantorel

@@ -52,14 +52,6 @@ constexpr float kPlates[]{2.f, 3.85f, 5.7f};
 constexpr float kPanScale = 0.92f;
 constexpr float kPlateScale = 0.9f;
 
-std::array<SpotPlace, 3> PlatesOf(const Line& line) {
-    std::array<SpotPlace, 3> places;
-    for (std::size_t index = 0; index < places.size(); ++index) {
-        places[index] = {{line.side * kPlates[index], kPlateRow}, kPlateScale};
-    }
-    return places;
-}
-
 PlateRack& AddSausagePlates(Kitchen& kitchen) {
     const PlateTraits sausages{.name = "Sausage",
                                .recipes = {{kSausages, Dish::SimpleSausages},
@@ -68,7 +60,7 @@ PlateRack& AddSausagePlates(Kitchen& kitchen) {
                                            {Dish::SimpleSausages, kAsparagus, Dish::SausagesWithAsparagus}},
                                .delivery = {.tapSize = {1.7f, 1.3f}, .freesSpotAtTakeOff = true},
                                .added = kFirmShake};
-    const auto places = PlatesOf(kSausageLine);
+    const auto places = PlacesBeside(kSausageLine.side, kPlates, kPlateRow, kPlateScale);
     return kitchen.AddPlates(sausages, places, SausagesPlates()->Count(), {"plate_sausage", {0, 0}},
                              /*dishesBringPlate=*/true);
 }
@@ -81,7 +73,7 @@ PlateRack& AddChickenPlates(Kitchen& kitchen) {
                                           {Dish::SimpleChicken, kFries, Dish::ChickenWithFries}},
                               .delivery = {.tapSize = {1.7f, 1.3f}, .scaleRatio = 0.65f, .freesSpotAtTakeOff = true},
                               .added = kFirmShake};
-    const auto places = PlatesOf(kChickenLine);
+    const auto places = PlacesBeside(kChickenLine.side, kPlates, kPlateRow, kPlateScale);
     return kitchen.AddPlates(chicken, places, SausagesChickenPlates()->Count(), {"plate_chicken", {0, 0}},
                              /*dishesBringPlate=*/true);
 }
@@ -89,18 +81,8 @@ PlateRack& AddChickenPlates(Kitchen& kitchen) {
 /// The line's three pans on the grill; one that is not bought wears a cover with a padlock.
 SpotList& AddPans(Kitchen& kitchen, const Line& line, int usable, Object& parent) {
     kitchen.AddPicture(parent, {"grill", {line.side * kPans[1], kPanRow - 0.3f}});
-    auto& pans = parent.AddChild(std::string(line.name) + "Pans").Add<SpotList>();
-    for (std::size_t index = 0; index < std::size(kPans); ++index) {
-        const SpotPlace place{{line.side * kPans[index], kPanRow}, kPanScale};
-        if (pans.Count() >= usable) {
-            kitchen.AddCover(parent, {"pan_cover", place.position, place.scale});
-            continue;
-        }
-        const Station station = StationOf(line.pans[index]);
-        kitchen.AddCookingSpot(pans, place, station, {"grill_flame", {0, -0.35f}}, {Upgraded("pan", station)});
-    }
-    pans.GetObject().SetAsLastSibling();
-    return pans;
+    return kitchen.AddPans(parent, std::string(line.name) + "Pans", PlacesBeside(line.side, kPans, kPanRow, kPanScale),
+                           StationsOf(line.pans), usable, {"grill_flame", {0, -0.35f}});
 }
 
 void AddLine(Kitchen& kitchen, const Line& line, PlateRack& plates, int usable, AllAudioType sound, Object& parent) {
