@@ -9,9 +9,10 @@
 
 namespace bench {
 
-/// Adds `run` to the benchmark. `name` is what picks it on the command line.
+/// Adds `run` to the benchmark. `name` is what picks it on the command line; one that is `onRequest` runs only
+/// when it is named, as a diagnostic whose lines are not figures does.
 struct Measurement {
-    Measurement(std::string_view name, void (*run)());
+    Measurement(std::string_view name, void (*run)(), bool onRequest = false);
 };
 
 /// Prints one "name value" line.

@@ -1,10 +1,17 @@
 // The lobby with every room finished that can be: its draw calls and pages as it opens, zoomed right out, and over
 // each area near and far; then the memory that a pan over the whole building takes.
+//
+// `vantorel-bench lobby_batches` tells, for each area near and far and the busiest step of the pan, what each draw
+// call draws and, where a page takes its turn again, which sprite lay under which, and then which pairs of sprites
+// did that most often. It saves a picture of each area, near and far, in the working folder, to compare before and
+// after a change.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "bench.h"
 #include "driver/driver.h"
@@ -67,26 +74,31 @@ CameraHandler& LobbyCamera() {
     return *ReferenceHolder::instance()->LobbyCameraHandler;
 }
 
-/// Where each area's pictures are, in the world.
-std::vector<Rect> Areas() {
-    std::vector<Rect> areas;
+struct Area {
+    std::string room;
+    /// Where its pictures are, in the world.
+    Rect bounds;
+};
+
+std::vector<Area> Areas() {
+    std::vector<Area> areas;
     for (const Ref<RoomLoader>& loader : ReferenceHolder::instance()->roomLoaders) {
         std::optional<Rect> area;
         for (const SpriteRenderer* sprite : FindAll<SpriteRenderer>(&loader->GetObject())) {
             const Rect bounds = sprite->WorldBounds();
             area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
         }
-        if (area) areas.push_back(*area);
+        if (area) areas.push_back({loader->GetObject().Name(), *area});
     }
     return areas;
 }
 
 /// The most draw calls and page memory over the centre of each area, at a camera size.
-void MeasureAreas(driver::Driver& player, const std::vector<Rect>& areas, float size, std::string_view name) {
+void MeasureAreas(driver::Driver& player, const std::vector<Area>& areas, float size, std::string_view name) {
     int drawCalls = 0;
     double pageMb = 0;
-    for (const Rect& area : areas) {
-        LobbyCamera().SetView({area.Center(), size});
+    for (const Area& area : areas) {
+        LobbyCamera().SetView({area.bounds.Center(), size});
         const View view = Settle(player);
         drawCalls = std::max({drawCalls, view.opening.drawCalls, view.settled.drawCalls});
         pageMb = std::max(pageMb, view.settled.pageMegabytes);
@@ -95,23 +107,26 @@ void MeasureAreas(driver::Driver& player, const std::vector<Rect>& areas, float 
     Report(fmt::format("{}_page_mb", name), pageMb);
 }
 
-/// Across the whole building row by row, a frame to each step as a player's drag would go.
-void MeasurePan(driver::Driver& player, const std::vector<Rect>& areas, float size) {
-    Rect building = areas.front();
-    for (const Rect& area : areas) building = {glm::min(building.min, area.min), glm::max(building.max, area.max)};
-    int drawCalls = 0;
+/// Across the whole building row by row, a frame to each step as a player's drag would go. Answers the most draw
+/// calls of a step, and where the camera was then.
+std::pair<int, Vec2> Pan(driver::Driver& player, const std::vector<Area>& areas, float size) {
+    Rect building = areas.front().bounds;
+    for (const Area& area : areas) {
+        building = {glm::min(building.min, area.bounds.min), glm::max(building.max, area.bounds.max)};
+    }
+    std::pair<int, Vec2> most{0, building.Center()};
     for (float y = building.min.y; y <= building.max.y; y += size * kPanStep) {
         for (float x = building.min.x; x <= building.max.x; x += size * kPanStep) {
             LobbyCamera().SetView({{x, y}, size});
             player.Frames();
-            drawCalls = std::max(drawCalls, Global<Window>().Draw().drawCalls);
+            most = std::max(most, {Global<Window>().Draw().drawCalls, Vec2{x, y}},
+                            [](const auto& a, const auto& b) { return a.first < b.first; });
         }
     }
-    Report("lobby_pan_draw_calls", drawCalls);
+    return most;
 }
 
-void MeasureLobby() {
-    const LogRedirect quiet([](LogLevel, std::string_view) {});
+driver::DriverOptions FinishedBuilding() {
     driver::DriverOptions options;
     // The thanks for the finished building has been read.
     options.savedValues = {{"Agreement", "1"}, {"PrologComplete", "true"}, {"BuildingFinishedShown", "1"}};
@@ -120,22 +135,89 @@ void MeasureLobby() {
             options.savedValues.emplace_back(RoomProgressDataHelper::GetTaskStateKey(room.roomId, task), "1");
         }
     }
-    driver::Driver player(options, std::cerr);
+    return options;
+}
+
+void OpenLobby(driver::Driver& player) {
     player.Run("until Play\ntap Play\nuntil Tablet\nwait 2");
+}
+
+void MeasureLobby() {
+    const LogRedirect quiet([](LogLevel, std::string_view) {});
+    driver::Driver player(FinishedBuilding(), std::cerr);
+    OpenLobby(player);
     const float openingSize = LobbyCamera().View().orthographicSize;
     MeasureView(player, "lobby");
     player.Run("wheel 640 360 -40\nwait 1");
     MeasureView(player, "lobby_zoomed_out");
 
-    const std::vector<Rect> areas = Areas();
+    const std::vector<Area> areas = Areas();
     Report("lobby_areas", static_cast<double>(areas.size()));
     MeasureAreas(player, areas, openingSize, "lobby_areas");
     MeasureAreas(player, areas, CameraHandler::kMaxSize, "lobby_areas_zoomed_out");
-    MeasurePan(player, areas, openingSize);
+    Report("lobby_pan_draw_calls", Pan(player, areas, openingSize).first);
     Report("lobby_peak_rss_mb", PeakResidentMb());
 }
 
+/// "r3_new_walls/page0" for a sprite of that page, or what draws without one.
+std::string PageOf(std::string_view sprite) {
+    if (sprite.empty()) return "text or colour";
+    std::string file = Sprite(sprite).Page().file;
+    if (file.starts_with("art/")) file.erase(0, 4);
+    if (file.ends_with(".png")) file.resize(file.size() - 4);
+    return file;
+}
+
+/// Why one page took its turn again: this sprite, behind that one.
+using Cause = std::pair<std::string, std::string>;
+
+/// Prints what each draw call of the last frame draws, and counts why a page came back.
+void ExplainBatches(std::string_view view, std::map<Cause, int>& causes) {
+    const std::span<const Batch> batches = Global<Window>().Batches();
+    fmt::print("{}: {} draw calls\n", view, batches.size());
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        const std::string_view first = batch.pieces.front().name;
+        fmt::print("  {:3} {:24} {:4} from {}", index + 1, PageOf(first), batch.pieces.size(), first);
+        if (batch.behindBatch >= 0) {
+            const std::string_view under = batches[batch.behindBatch].pieces[batch.behindPiece].name;
+            fmt::print("; again, behind {} of {}", under.empty() ? "text or colour" : under, batch.behindBatch + 1);
+            ++causes[{std::string(first), std::string(under)}];
+        }
+        fmt::print("\n");
+    }
+}
+
+void ExplainLobby() {
+    const LogRedirect quiet([](LogLevel, std::string_view) {});
+    driver::Driver player(FinishedBuilding(), std::cerr);
+    OpenLobby(player);
+    const float openingSize = LobbyCamera().View().orthographicSize;
+    std::map<Cause, int> causes;
+    const std::vector<Area> areas = Areas();
+    for (const auto& [size, zoom] : {std::pair{openingSize, "near"}, {CameraHandler::kMaxSize, "zoomed out"}}) {
+        for (const Area& area : areas) {
+            LobbyCamera().SetView({area.bounds.Center(), size});
+            Settle(player);
+            ExplainBatches(fmt::format("{} {}", area.room, zoom), causes);
+            Global<Window>().SaveScreenshot(fmt::format("lobby_{}_{}.png", area.room, zoom[0] == 'n' ? "near" : "far"));
+        }
+    }
+    // The busiest step of the pan, as it was drawn then: with the pages that had come by that frame.
+    const auto [drawCalls, at] = Pan(player, areas, openingSize);
+    LobbyCamera().SetView({at, openingSize});
+    player.Frames();
+    Global<Window>().Draw();
+    ExplainBatches(fmt::format("the pan at {:.1f} {:.1f}, {} then", at.x, at.y, drawCalls), causes);
+    std::vector<std::pair<int, Cause>> often;
+    for (const auto& [cause, count] : causes) often.emplace_back(count, cause);
+    std::ranges::sort(often, std::greater{});
+    fmt::print("\nA page again, over all those views:\n");
+    for (const auto& [count, cause] : often) fmt::print("  {:3} {} behind {}\n", count, cause.first, cause.second);
+}
+
 const Measurement kMeasurement("lobby", MeasureLobby);
+const Measurement kExplained("lobby_batches", ExplainLobby, true);
 
 }  // namespace
 }  // namespace bench

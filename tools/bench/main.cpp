@@ -20,8 +20,13 @@
 namespace bench {
 namespace {
 
-std::map<std::string_view, void (*)()>& Measurements() {
-    static std::map<std::string_view, void (*)()> all;
+struct Entry {
+    void (*run)();
+    bool onRequest;
+};
+
+std::map<std::string_view, Entry>& Measurements() {
+    static std::map<std::string_view, Entry> all;
     return all;
 }
 
@@ -41,14 +46,14 @@ void RunApart(std::string_view name) {
 void Run(std::vector<std::string_view> names) {
     std::string known;
     const bool runsAll = names.empty();
-    for (const auto& [name, run] : Measurements()) {
+    for (const auto& [name, entry] : Measurements()) {
         known += fmt::format(" {}", name);
-        if (runsAll) names.push_back(name);
+        if (runsAll && !entry.onRequest) names.push_back(name);
     }
     for (const std::string_view name : names) {
         if (!Measurements().contains(name)) throw std::invalid_argument(fmt::format("{} is not one of{}", name, known));
         if (names.size() == 1) {
-            Measurements()[name]();
+            Measurements()[name].run();
         } else {
             RunApart(name);
         }
@@ -57,8 +62,8 @@ void Run(std::vector<std::string_view> names) {
 
 }  // namespace
 
-Measurement::Measurement(std::string_view name, void (*run)()) {
-    Measurements()[name] = run;
+Measurement::Measurement(std::string_view name, void (*run)(), bool onRequest) {
+    Measurements()[name] = {run, onRequest};
 }
 
 void Report(std::string_view name, double value) {

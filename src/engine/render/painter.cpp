@@ -151,7 +151,7 @@ void Painter::Paint(Sprite sprite, Polygon& polygon) {
         if (!texture) return;
         const float reduction = static_cast<float>(1 << pages.HeldLevel(page));
         const std::optional<ScreenCoverage> coverage = CoverageOnScreen(sprite, polygon.Corners(), scale, reduction);
-        batches.Add(texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr);
+        batches.Add(texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr, sprite.Name());
     } else if (!polygon.IsEmpty() && bounds.Overlaps(nearby)) {
         pages.Expect(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
     } else {
