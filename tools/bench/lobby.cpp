@@ -178,7 +178,15 @@ void ExplainBatches(std::string_view view, std::map<Cause, int>& causes) {
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const Batch& batch = batches[index];
         const std::string_view first = batch.pieces.front().name;
-        fmt::print("  {:3} {:24} {:4} from {}", index + 1, PageOf(first), batch.pieces.size(), first);
+        // Pages drawn small share a texture.
+        std::vector<std::string> pages;
+        for (const Batch::Piece& piece : batch.pieces) {
+            if (std::string page = PageOf(piece.name); std::ranges::find(pages, page) == pages.end()) {
+                pages.push_back(std::move(page));
+            }
+        }
+        const std::string shared = pages.size() > 1 ? fmt::format(" and {} more", pages.size() - 1) : "";
+        fmt::print("  {:3} {:24} {:4} from {}", index + 1, pages.front() + shared, batch.pieces.size(), first);
         if (batch.behindBatch >= 0) {
             const std::string_view under = batches[batch.behindBatch].pieces[batch.behindPiece].name;
             fmt::print("; again, behind {} of {}", under.empty() ? "text or colour" : under, batch.behindBatch + 1);

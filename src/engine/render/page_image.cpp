@@ -149,33 +149,65 @@ Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
 // for, which took as long again. SDL draws with the texture coordinates that it is given, whatever size it thinks
 // the texture is.
 Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
+    return AllocateLevels(renderer, width >> level, height >> level, kHalvings - level, compressed);
+}
+
+Texture PageImage::AllocateSheet(SDL_Renderer* renderer, int side, bool compressed) {
+    return AllocateLevels(renderer, side, side, 0, compressed);
+}
+
+/// A texture `width` by `height` with `smaller` halvings of it below.
+Texture PageImage::AllocateLevels(SDL_Renderer* renderer, int width, int height, int smaller, bool compressed) {
     const Gl gl = GlOf(renderer);
     const bool inOneGo = gl && gl.storage;
-    Texture texture = CreateTexture(renderer, inOneGo ? 1 : width >> level, inOneGo ? 1 : height >> level);
+    Texture texture = CreateTexture(renderer, inOneGo ? 1 : width, inOneGo ? 1 : height);
     if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) {
-        if (inOneGo) texture = CreateTexture(renderer, width >> level, height >> level);
+        if (inOneGo) texture = CreateTexture(renderer, width, height);
         return texture;
     }
-    const int smallest = kHalvings - level;
-    gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smallest));
+    gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smaller));
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
     // Before the pixels, or the driver makes room for one level and later copies it.
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     // Levels given one by one are each held apart, and in the first frame that draws them the driver copies them into
     // a new texture that has room for all: until then a page took twice its memory.
     if (gl.storage) {
-        gl.storage(GL_TEXTURE_2D, smallest + 1, compressed ? kCompressedFormat : GL_RGBA8, width >> level,
-                   height >> level);
+        gl.storage(GL_TEXTURE_2D, smaller + 1, compressed ? kCompressedFormat : GL_RGBA8, width, height);
         SDL_GL_UnbindTexture(texture.get());
         return texture;
     }
-    for (int step = 1; step <= smallest; ++step) {
-        const int from = level + step;
-        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, width >> from, height >> from, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    for (int step = 1; step <= smaller; ++step) {
+        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, width >> step, height >> step, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  nullptr);
     }
     SDL_GL_UnbindTexture(texture.get());
     return texture;
+}
+
+// Blocks go whole: a level whose sides are not whole blocks sends the last, partly filled ones as they are, which
+// lie in the room kept around it.
+void PageImage::UploadAt(SDL_Renderer* renderer, SDL_Texture* sheet, int level, int x, int y) const {
+    const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(sheet, nullptr, nullptr) == 0;
+    const Gl gl = useGl ? GlOf(renderer) : Gl{};
+    if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
+    const int levelWidth = width >> level;
+    const int levelHeight = height >> level;
+    if (compressed) {
+        const auto whole = [](int length) {
+            return (length + BlockCompression::kBlockSide - 1) / BlockCompression::kBlockSide *
+                   BlockCompression::kBlockSide;
+        };
+        gl.compressedSubImage(GL_TEXTURE_2D, 0, x, y, whole(levelWidth), whole(levelHeight), kCompressedFormat,
+                              BlockCompression::BytesOfRows(levelWidth, levelHeight), blocks[level].data());
+    } else if (useGl) {
+        gl.store(GL_UNPACK_ROW_LENGTH, 0);
+        gl.subImage(GL_TEXTURE_2D, 0, x, y, levelWidth, levelHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    Level(level));
+    } else {
+        const SDL_Rect area{x, y, levelWidth, levelHeight};
+        SDL_UpdateTexture(sheet, &area, Level(level), levelWidth * static_cast<int>(sizeof(Uint32)));
+    }
+    if (useGl) SDL_GL_UnbindTexture(sheet);
 }
 
 bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const {

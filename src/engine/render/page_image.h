@@ -28,7 +28,15 @@ public:
     /// holds how many have gone. True once all have.
     bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const;
 
+    /// A square texture of a single level whose pixels come from UploadAt, in blocks if `compressed`: a sheet on
+    /// which the smallest sizes of several pages lie side by side.
+    static Texture AllocateSheet(SDL_Renderer* renderer, int side, bool compressed);
+    /// Sends `level`, the smallest that it holds, to a sheet from AllocateSheet with its top left at (x, y), which
+    /// are whole blocks.
+    void UploadAt(SDL_Renderer* renderer, SDL_Texture* sheet, int level, int x, int y) const;
+
     int Width() const { return width; }
+    int Height() const { return height; }
     /// The largest level that it holds.
     int Finest() const { return finest; }
     /// What a texture from Upload or Allocate at `level` takes on the card, with its smaller levels.
@@ -38,6 +46,7 @@ public:
     static constexpr int kHalvings = 2;
 
 private:
+    static Texture AllocateLevels(SDL_Renderer* renderer, int width, int height, int smaller, bool compressed);
     const void* Level(int level) const;
     /// Of a texture at `level`, over all its levels.
     int TotalRows(int level, int steps) const;

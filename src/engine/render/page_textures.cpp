@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/assets/asset_files.h"
+#include "engine/render/block_compression.h"
 #include "engine/render/page_image.h"
 #include "engine/runtime/global.h"
 
@@ -59,7 +60,15 @@ struct Preloaded {
 
 struct PageTextures::Slot {
     /// By level: the full page, half its width and height, and a quarter, each with the smaller levels below it.
+    /// The quarter lies on a sheet instead where `place` says so.
     std::array<Texture, kLevels> textures;
+    /// Where on the sheets its smallest size lies, counted over them; -1 for none.
+    int place = -1;
+    /// The sprites drawn from it at each level in the frame `counting`, and whether those at the smallest were the
+    /// most in the frame before it.
+    std::array<int, kLevels> drawn{};
+    std::int64_t counting = kNever;
+    bool smallShare = true;
     /// What each of them takes on the card.
     std::array<std::int64_t, kLevels> bytes{};
     std::future<PageImage> decoding;
@@ -91,26 +100,25 @@ struct PageTextures::Slot {
         }
         return kSmallest;
     }
-    /// The largest size that it holds, or null.
-    const Texture* Best() const {
-        for (const Texture& texture : textures) {
-            if (texture) return &texture;
-        }
-        return nullptr;
+    bool Holds(int level) const { return textures[level] || (level == kSmallest && place >= 0); }
+    /// The largest size that it holds, or kLevels for none.
+    int BestLevel() const {
+        int level = 0;
+        while (level < kLevels && !Holds(level)) ++level;
+        return level;
     }
     /// What it still lacks, as urgent as it was asked for.
     Demand Need(std::int64_t frame) const {
         const int finest = Finest(frame);
-        if (demand == Demand::None || image || (textures[finest] && textures[kSmallest])) return Demand::None;
+        if (demand == Demand::None || image || (Holds(finest) && Holds(kSmallest))) return Demand::None;
         return finest == kSmallest ? demand : std::max(demand, Demand::Soon);
     }
-    /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
+    /// Puts the finest size wanted on the card, unless that is the smallest, which PageTextures places.
     void Upload(const PageImage& image, SDL_Renderer* renderer, std::int64_t frame) {
         const int finest = std::max(Finest(frame), image.Finest());
-        for (const int level : {finest, kSmallest}) {
-            if (textures[level]) continue;
-            textures[level] = image.Upload(renderer, level);
-            bytes[level] = image.BytesOnCard(level);
+        if (finest < kSmallest && !textures[finest]) {
+            textures[finest] = image.Upload(renderer, finest);
+            bytes[finest] = image.BytesOnCard(finest);
         }
         for (int level = finest + 1; level < kSmallest; ++level) textures[level].reset();
     }
@@ -129,6 +137,11 @@ struct PageTextures::Slot {
         building.reset();
         image.reset();
     }
+};
+
+struct PageTextures::Sheet {
+    Texture texture;
+    std::array<bool, kPlaces> taken{};
 };
 
 void PageTextures::Preload(std::string_view atlas) {
@@ -184,13 +197,10 @@ void PageTextures::UploadDecoded() {
     if (!next) return;
     PageImage image = next->decoding.get();
     if (next->Need(frame) == Demand::None) return;
-    if (!next->textures[kSmallest]) {
-        next->textures[kSmallest] = image.Upload(renderer, kSmallest);
-        next->bytes[kSmallest] = image.BytesOnCard(kSmallest);
-    }
+    UploadSmallest(*next, image);
     // A larger size than the image holds may have been asked for since it was decoded: that comes with the next.
     const int finest = std::max(next->Finest(frame), image.Finest());
-    if (next->textures[finest]) return;
+    if (next->Holds(finest)) return;
     next->building = image.Allocate(renderer, finest);
     next->buildingLevel = finest;
     next->rowsSent = 0;
@@ -234,6 +244,7 @@ bool PageTextures::LoadShort() {
                 slot.image.emplace(AssetPath(AtlasPages()[id].file), slot.Finest(frame), compressed);
             }
             slot.Upload(*slot.image, renderer, frame);
+            UploadSmallest(slot, *slot.image);
             slot.StopSending();
         }
     }
@@ -241,23 +252,70 @@ bool PageTextures::LoadShort() {
     return !lacking.empty();
 }
 
-SDL_Texture* PageTextures::Get(const AtlasPage& page, int level) {
+PageTexture PageTextures::Get(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
     slot.touched = frame;
     slot.preloaded = false;
     if (level < kSmallest) slot.wanted[level] = frame;
     slot.demand = Demand::Now;
-    const Texture* best = slot.Best();
-    // Any larger size that is held draws the same, since the driver takes the same level from it.
-    if (best && best - slot.textures.data() <= level) return best->get();
-    if (std::exchange(slot.counted, frame) != frame) ++shortPages;
-    return best ? best->get() : nullptr;
+    const int best = slot.BestLevel();
+    if (best > level && std::exchange(slot.counted, frame) != frame) ++shortPages;
+    if (best == kLevels) return {};
+    // Any size from the one asked for up draws the same, since the driver takes the same level from it. The copy on
+    // a sheet shares its draw calls with other pages, but not with the page's larger size: it draws the page's small
+    // sprites where they were most of those drawn in the frame before.
+    if (std::exchange(slot.counting, frame) != frame) {
+        slot.smallShare = slot.drawn[kSmallest] >= slot.drawn[0] + slot.drawn[1];
+        slot.drawn = {};
+    }
+    ++slot.drawn[level];
+    return At(slot, level == kSmallest && slot.Holds(kSmallest) && slot.smallShare ? kSmallest : best);
+}
+
+PageTexture PageTextures::At(const Slot& slot, int level) const {
+    if (level < kSmallest || slot.place < 0) return {slot.textures[level].get(), level};
+    const AtlasPage& page = AtlasPages()[&slot - slots.data()];
+    const int place = slot.place % kPlaces;
+    const glm::vec2 corner(place % kPlacesAcross * kPlaceSide, place / kPlacesAcross * kPlaceSide);
+    return {sheets[slot.place / kPlaces].texture.get(), level, corner / float(kSheetSide),
+            glm::vec2(page.width >> kSmallest, page.height >> kSmallest) / float(kSheetSide)};
+}
+
+// A page larger than the pages of atlases, as a backdrop may be, keeps its smallest size apart.
+void PageTextures::UploadSmallest(Slot& slot, const PageImage& image) {
+    if (slot.Holds(kSmallest)) return;
+    if (image.Width() > kPageSide || image.Height() > kPageSide) {
+        slot.textures[kSmallest] = image.Upload(renderer, kSmallest);
+        slot.bytes[kSmallest] = image.BytesOnCard(kSmallest);
+        return;
+    }
+    int place = 0;
+    while (place < static_cast<int>(sheets.size()) * kPlaces && sheets[place / kPlaces].taken[place % kPlaces]) {
+        ++place;
+    }
+    if (place == static_cast<int>(sheets.size()) * kPlaces) {
+        sheets.push_back({PageImage::AllocateSheet(renderer, kSheetSide, compressed)});
+    }
+    Sheet& sheet = sheets[place / kPlaces];
+    sheet.taken[place % kPlaces] = true;
+    const int across = place % kPlaces % kPlacesAcross;
+    const int down = place % kPlaces / kPlacesAcross;
+    image.UploadAt(renderer, sheet.texture.get(), kSmallest, across * kPlaceSide, down * kPlaceSide);
+    slot.place = place;
+}
+
+void PageTextures::ReleaseSmallest(Slot& slot) {
+    slot.textures[kSmallest].reset();
+    if (slot.place < 0) return;
+    Sheet& sheet = sheets[slot.place / kPlaces];
+    sheet.taken[slot.place % kPlaces] = false;
+    slot.place = -1;
+    // Only the last sheet goes, so that the places of the others stay where they are.
+    while (!sheets.empty() && std::ranges::none_of(sheets.back().taken, std::identity{})) sheets.pop_back();
 }
 
 int PageTextures::HeldLevel(const AtlasPage& page) const {
-    const Slot& slot = slots[page.id];
-    const Texture* best = slot.Best();
-    return best ? static_cast<int>(best - slot.textures.data()) : kSmallest;
+    return std::min(slots[page.id].BestLevel(), kSmallest);
 }
 
 void PageTextures::Expect(const AtlasPage& page, int level) {
@@ -284,6 +342,7 @@ void PageTextures::KeepOnly(const std::vector<bool>& needed) {
         Slot& slot = slots[page.id];
         slot.StopSending();
         for (Texture& texture : slot.textures) texture.reset();
+        ReleaseSmallest(slot);
         slot.demand = Demand::None;
         slot.wanted = {kNever, kNever};
     }
@@ -294,8 +353,8 @@ int PageTextures::LoadedCount() const {
 }
 
 int PageTextures::ReducedCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        slots, [](const Slot& slot) { return !slot.textures[0] && slot.textures[kSmallest] != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(slots, [](const Slot& slot) { return !slot.textures[0] && slot.Holds(kSmallest); }));
 }
 
 std::int64_t PageTextures::HeldBytes() const {
@@ -305,7 +364,9 @@ std::int64_t PageTextures::HeldBytes() const {
             if (slot.textures[level]) held += slot.bytes[level];
         }
     }
-    return held;
+    const std::int64_t sheetBytes =
+        compressed ? BlockCompression::BytesOfRows(kSheetSide, kSheetSide) : std::int64_t{kSheetSide} * kSheetSide * 4;
+    return held + static_cast<std::int64_t>(sheets.size()) * sheetBytes;
 }
 
 }  // namespace engine
