@@ -243,18 +243,24 @@ TEST_F(Drawing, APageDrawnSmallIsHeldSmallerAndLooksTheSame) {
 }
 
 TEST_F(Drawing, PagesDrawnSmallShareTheirDrawCallsThoughTheyLieOverEachOther) {
-    // Each a fifth of its pixels or less, so that the smallest size of each page will do.
-    for (int i = 0; i < 2; ++i) {
-        Box(Root(), {0, 0}, {40, 40}).Add<Image>("ui/coin");
-        Box(Root(), {0, 0}, {20, 20}).Add<Image>("results/portrait_tobrin");
+    // The sizes of a coin and of a portrait: each a fifth of its pixels or less, so that the smallest size of each
+    // page will do, or two fifths, for half of each page.
+    Object* group = nullptr;
+    for (const auto& [coin, portrait] : {std::pair{40.f, 20.f}, {80.f, 40.f}}) {
+        if (group) group->SetActive(false);
+        group = &Root().AddChild("Group");
+        for (int i = 0; i < 2; ++i) {
+            Box(*group, {0, 0}, {coin, coin}).Add<Image>("ui/coin");
+            Box(*group, {0, 0}, {portrait, portrait}).Add<Image>("results/portrait_tobrin");
+        }
+        Shoot();
+        EXPECT_EQ(Global<Window>().Draw().drawCalls, 1) << coin;
     }
-    Shoot();
-    EXPECT_EQ(Global<Window>().Draw().drawCalls, 1);
 
-    // Drawn large, a portrait comes from its own page, on top.
-    Box(Root(), {0, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
+    // Where one of them is drawn large, its page is whole, and the small ones are drawn from it too.
+    Box(*group, {0, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
     Shoot();
-    EXPECT_EQ(Global<Window>().Draw().drawCalls, 2);
+    EXPECT_EQ(Global<Window>().Draw().drawCalls, 4);
 }
 
 TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {

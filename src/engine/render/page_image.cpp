@@ -152,8 +152,8 @@ Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
     return AllocateLevels(renderer, width >> level, height >> level, kHalvings - level, compressed);
 }
 
-Texture PageImage::AllocateSheet(SDL_Renderer* renderer, int side, bool compressed) {
-    return AllocateLevels(renderer, side, side, 0, compressed);
+Texture PageImage::AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed) {
+    return AllocateLevels(renderer, side, side, kHalvings - level, compressed);
 }
 
 /// A texture `width` by `height` with `smaller` halvings of it below.
@@ -184,36 +184,14 @@ Texture PageImage::AllocateLevels(SDL_Renderer* renderer, int width, int height,
     return texture;
 }
 
-// Blocks go whole: a level whose sides are not whole blocks sends the last, partly filled ones as they are, which
-// lie in the room kept around it.
-void PageImage::UploadAt(SDL_Renderer* renderer, SDL_Texture* sheet, int level, int x, int y) const {
-    const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(sheet, nullptr, nullptr) == 0;
-    const Gl gl = useGl ? GlOf(renderer) : Gl{};
-    if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
-    const int levelWidth = width >> level;
-    const int levelHeight = height >> level;
-    if (compressed) {
-        const auto whole = [](int length) {
-            return (length + BlockCompression::kBlockSide - 1) / BlockCompression::kBlockSide *
-                   BlockCompression::kBlockSide;
-        };
-        gl.compressedSubImage(GL_TEXTURE_2D, 0, x, y, whole(levelWidth), whole(levelHeight), kCompressedFormat,
-                              BlockCompression::BytesOfRows(levelWidth, levelHeight), blocks[level].data());
-    } else if (useGl) {
-        gl.store(GL_UNPACK_ROW_LENGTH, 0);
-        gl.subImage(GL_TEXTURE_2D, 0, x, y, levelWidth, levelHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    Level(level));
-    } else {
-        const SDL_Rect area{x, y, levelWidth, levelHeight};
-        SDL_UpdateTexture(sheet, &area, Level(level), levelWidth * static_cast<int>(sizeof(Uint32)));
-    }
-    if (useGl) SDL_GL_UnbindTexture(sheet);
-}
-
-bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const {
+// On a sheet, blocks go whole also where a level's sides are not whole blocks: the last, partly filled ones lie in
+// the room kept around the page.
+bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows, int x,
+                           int y) const {
     const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
     const Gl gl = useGl ? GlOf(renderer) : Gl{};
     if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
+    const bool onSheet = x >= 0;
     const int steps = useGl ? kHalvings - level : 0;
     if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
     int start = 0;
@@ -224,13 +202,17 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         const int first = std::max(done - start, 0);
         // Blocks go whole, so only the last rows of a level may be fewer than a block's.
         const int side = compressed ? BlockCompression::kBlockSide : 1;
+        const auto whole = [&](int length) { return (length + side - 1) / side * side; };
         const int left = levelHeight - first;
-        const int count = rows >= left ? left : std::min(left, (rows + side - 1) / side * side);
+        const int count = rows >= left ? left : std::min(left, whole(rows));
         start += levelHeight;
         if (count <= 0) continue;
+        const int left_ = onSheet ? x >> step : 0;
+        const int top = (onSheet ? y >> step : 0) + first;
         if (compressed) {
             const std::uint8_t* from_ = blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first);
-            gl.compressedSubImage(GL_TEXTURE_2D, step, 0, first, levelWidth, count, kCompressedFormat,
+            gl.compressedSubImage(GL_TEXTURE_2D, step, left_, top, onSheet ? whole(levelWidth) : levelWidth,
+                                  onSheet ? whole(count) : count, kCompressedFormat,
                                   BlockCompression::BytesOfRows(levelWidth, count), from_);
             done += count;
             rows -= count;
@@ -238,9 +220,10 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         }
         const auto* pixels = static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * levelWidth;
         if (useGl) {
-            gl.subImage(GL_TEXTURE_2D, step, 0, first, levelWidth, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+            gl.subImage(GL_TEXTURE_2D, step, left_, top, levelWidth, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        pixels);
         } else {
-            const SDL_Rect strip{0, first, levelWidth, count};
+            const SDL_Rect strip{left_, top, levelWidth, count};
             SDL_UpdateTexture(texture, &strip, pixels, levelWidth * static_cast<int>(sizeof(Uint32)));
         }
         done += count;

@@ -25,15 +25,14 @@ public:
     /// A texture for `level` whose pixels are still to come, so that they can be sent a few rows at a time.
     Texture Allocate(SDL_Renderer* renderer, int level) const;
     /// Sends up to `rows` more rows of a texture from Allocate, counted over its levels from the largest; `done`
-    /// holds how many have gone. True once all have.
-    bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const;
+    /// holds how many have gone. True once all have. Given (x, y), which are whole blocks at `level`, the texture is
+    /// a sheet from AllocateSheet, on which the page lies with its top left there.
+    bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows, int x = -1,
+                    int y = -1) const;
 
-    /// A square texture of a single level whose pixels come from UploadAt, in blocks if `compressed`: a sheet on
-    /// which the smallest sizes of several pages lie side by side.
-    static Texture AllocateSheet(SDL_Renderer* renderer, int side, bool compressed);
-    /// Sends `level`, the smallest that it holds, to a sheet from AllocateSheet with its top left at (x, y), which
-    /// are whole blocks.
-    void UploadAt(SDL_Renderer* renderer, SDL_Texture* sheet, int level, int x, int y) const;
+    /// A square texture with the levels of a page at `level`, in blocks if `compressed`: a sheet on which pages lie
+    /// side by side at that size.
+    static Texture AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed);
 
     int Width() const { return width; }
     int Height() const { return height; }

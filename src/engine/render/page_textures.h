@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,7 @@ enum class PageLoading {
 };
 
 /// What a page is drawn from: a texture, where on it the page lies, in the texture's coordinates, and the size of the
-/// page that it holds (PageTextures::HeldLevel).
+/// page that it holds: 0 whole, each next one half as wide and high.
 struct PageTexture {
     SDL_Texture* texture = nullptr;
     int level = 0;
@@ -38,9 +39,9 @@ struct PageTexture {
 /// The atlas pages that are on the graphics card. A page is held at the size that the sprites in view, or within a
 /// margin of it, are drawn at: whole, or at half its width and height where all of them are drawn so small that the
 /// driver would not read the whole page. Anything else that is active in a scene keeps it at a quarter, which stands
-/// in for a larger size until that is back, so a sprite that comes into view is never left out. The smallest sizes lie
-/// side by side on a few shared sheets, so that a view drawn that small, or from those stand-ins, takes a draw call
-/// for what lies over one another, not one for each page.
+/// in for a larger size until that is back, so a sprite that comes into view is never left out. The half and the
+/// smallest sizes lie side by side on a few shared sheets, so that a view drawn that small, or from those stand-ins,
+/// takes a draw call for what lies over one another, not one for each page.
 class PageTextures {
 public:
     /// A size that no frame has asked for in this many goes. A page that only hidden objects use goes to its
@@ -49,8 +50,8 @@ public:
     /// Sizes: 0 is the whole page, each next one half as wide and high.
     static constexpr int kLevels = 3;
     static constexpr int kSmallest = kLevels - 1;
-    /// A sheet of smallest sizes is this many pixels a side, a single level, and takes that memory however few pages
-    /// lie on it.
+    /// A sheet of half or smallest sizes is this many pixels a side, a single level, and takes that memory however
+    /// few pages lie on it.
     static constexpr int kSheetSide = 2048;
 
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
@@ -68,11 +69,8 @@ public:
     /// After a frame has been painted: lets go of the sizes that have not been asked for lately.
     void ReleaseUnwanted();
     /// For a page that is in view at `level` (LevelFor): that size or a larger one; while that loads in the
-    /// background, a smaller one. None while it has none. At the smallest level it is the copy on a sheet, where
-    /// the page has one, whatever larger size it holds for other sprites.
+    /// background, a smaller one. None while it has none.
     PageTexture Get(const AtlasPage& page, int level = 0);
-    /// The size that Get gives of the page now: 0 whole, each next one half as wide and high.
-    int HeldLevel(const AtlasPage& page) const;
     /// For a page that is near the view: it loads at `level` when nothing more urgent does.
     void Expect(const AtlasPage& page, int level = 0);
     /// For a page that is far from the view: it gets its smallest size when nothing more urgent is loading.
@@ -98,17 +96,9 @@ private:
     /// level of detail is above a half at the bias that PageImage sets.
     static constexpr float kHalfBelow = 0.55f;
 
-    static constexpr int kPageSide = 2048;
-    static constexpr int kPlaceSide = kPageSide >> kSmallest;
-    static constexpr int kPlacesAcross = kSheetSide / kPlaceSide;
-    static constexpr int kPlaces = kPlacesAcross * kPlacesAcross;
-
     struct Slot;
-    struct Sheet;
+    class Sheets;
 
-    /// Puts the smallest size of a page on the card, on a sheet where it fits there.
-    void UploadSmallest(Slot& slot, const PageImage& image);
-    void ReleaseSmallest(Slot& slot);
     /// The page at `level`, which it holds.
     PageTexture At(const Slot& slot, int level) const;
     void UploadDecoded();
@@ -117,8 +107,8 @@ private:
     SDL_Renderer* renderer;
     /// Pages go to the card in blocks, where the driver takes them so.
     bool compressed;
+    std::unique_ptr<Sheets> sheets;
     std::vector<Slot> slots;
-    std::vector<Sheet> sheets;
     PageLoading loading = PageLoading::Wait;
     std::int64_t frame = 0;
     int shortPages = 0;
