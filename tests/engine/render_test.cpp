@@ -242,6 +242,27 @@ TEST_F(Drawing, APageDrawnSmallIsHeldSmallerAndLooksTheSame) {
     }
 }
 
+TEST_F(Drawing, PagesDrawnSmallShareTheirDrawCallsThoughTheyLieOverEachOther) {
+    // The sizes of a coin and of a portrait: each a fifth of its pixels or less, so that the smallest size of each
+    // page will do, or two fifths, for half of each page.
+    Object* group = nullptr;
+    for (const auto& [coin, portrait] : {std::pair{40.f, 20.f}, {80.f, 40.f}}) {
+        if (group) group->SetActive(false);
+        group = &Root().AddChild("Group");
+        for (int i = 0; i < 2; ++i) {
+            Box(*group, {0, 0}, {coin, coin}).Add<Image>("ui/coin");
+            Box(*group, {0, 0}, {portrait, portrait}).Add<Image>("results/portrait_tobrin");
+        }
+        Shoot();
+        EXPECT_EQ(Global<Window>().Draw().drawCalls, 1) << coin;
+    }
+
+    // Where one of them is drawn large, its page is whole, and the small ones are drawn from it too.
+    Box(*group, {0, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
+    Shoot();
+    EXPECT_EQ(Global<Window>().Draw().drawCalls, 4);
+}
+
 TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {
     Window& window = Global<Window>();
     Box(Root(), {0, 0}, kWholeCoin).Add<Image>("ui/coin");
@@ -251,9 +272,11 @@ TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {
     ASSERT_EQ(stats.loadedPages, 1);
     const AtlasPage& page = Sprite("ui/coin").Page();
     const double pixelsMb = page.width * page.height * 4.0 / (1 << 20);
-    // With its smaller levels and its smallest copy, which stands in for it, a page takes a third of its pixels.
-    EXPECT_LT(stats.pageMegabytes, pixelsMb / 2.5);
-    EXPECT_GT(stats.pageMegabytes, pixelsMb / 4);
+    // With its smaller levels, a page takes a third of its pixels. Its smallest copy, which stands in for it, lies
+    // on a sheet that other pages share, a byte to a pixel.
+    const double sheetMb = double{PageTextures::kSheetSide} * PageTextures::kSheetSide / (1 << 20);
+    EXPECT_LT(stats.pageMegabytes - sheetMb, pixelsMb / 2.5);
+    EXPECT_GT(stats.pageMegabytes - sheetMb, pixelsMb / 4);
     EXPECT_NE(At({0, 0}), kBlack);
 }
 

@@ -14,7 +14,9 @@ enum class Plays {
     /// Stands apart from the game: many sprites, idle objects, a process that starts.
     Apart,
     /// Plays the game as a player would, so that its memory counts towards the peak of real play.
-    TheGame
+    TheGame,
+    /// A diagnostic whose lines are not figures: it runs only when it is named.
+    OnRequest
 };
 
 /// Adds `run` to the benchmark. `name` is what picks it on the command line.

@@ -1,11 +1,19 @@
 // The lobby with every room finished that can be: its draw calls and pages as it opens, zoomed right out, and over
 // each area near and far, with the area where they were most; then the memory that a pan over the whole building
 // takes.
+//
+// `vantorel-bench lobby_batches` tells, for each area near and far and the busiest step of the pan, what each draw
+// call draws and, where a page takes its turn again, which sprite lay under which, and then which pairs of sprites
+// did that most often. It saves a picture of each area, near and far, in the working folder, to compare before and
+// after a change.
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "bench.h"
 #include "campaign.h"
@@ -112,27 +120,35 @@ Worst MeasureAreas(driver::Driver& player, const std::vector<Area>& areas, float
 }
 
 /// Across the whole building row by row, a frame to each step as a player's drag would go.
-Worst MeasurePan(driver::Driver& player, const std::vector<Area>& areas, float size) {
+void Pan(driver::Driver& player, const std::vector<Area>& areas, float size, const std::function<void(Vec2)>& step) {
     Rect building = areas.front().bounds;
     for (const Area& area : areas) {
         building = {glm::min(building.min, area.bounds.min), glm::max(building.max, area.bounds.max)};
     }
-    Worst drawCalls;
     for (float y = building.min.y; y <= building.max.y; y += size * kPanStep) {
         for (float x = building.min.x; x <= building.max.x; x += size * kPanStep) {
             LobbyCamera().SetView({{x, y}, size});
             player.Frames();
-            drawCalls.Take(Global<Window>().Draw().drawCalls, Nearest(areas, {x, y}));
+            step({x, y});
         }
     }
+}
+
+Worst MeasurePan(driver::Driver& player, const std::vector<Area>& areas, float size) {
+    Worst drawCalls;
+    Pan(player, areas, size, [&](Vec2 at) { drawCalls.Take(Global<Window>().Draw().drawCalls, Nearest(areas, at)); });
     drawCalls.Report("lobby_pan_draw_calls");
     return drawCalls;
+}
+
+void OpenLobby(driver::Driver& player) {
+    player.Run("until Play\ntap Play\nuntil Tablet\nwait 2");
 }
 
 void MeasureLobby() {
     const LogRedirect quiet([](LogLevel, std::string_view) {});
     driver::Driver player(FinishedBuilding(), std::cerr);
-    player.Run("until Play\ntap Play\nuntil Tablet\nwait 2");
+    OpenLobby(player);
     const float openingSize = LobbyCamera().View().orthographicSize;
     Settle(player);  // Until every finished room has its pictures.
     const std::vector<Area> areas = Areas();
@@ -151,6 +167,77 @@ void MeasureLobby() {
 }
 
 const Measurement kMeasurement("lobby", MeasureLobby, Plays::TheGame);
+
+/// "r3_new_walls/page0" for a sprite of that page, or what draws without one.
+std::string PageOf(std::string_view sprite) {
+    if (sprite.empty()) return "text or colour";
+    std::string file = Sprite(sprite).Page().file;
+    if (file.starts_with("art/")) file.erase(0, 4);
+    if (file.ends_with(".png")) file.resize(file.size() - 4);
+    return file;
+}
+
+/// Why one page took its turn again: this sprite, behind that one.
+using Cause = std::pair<std::string, std::string>;
+
+/// Prints what each draw call of the last frame draws, and counts why a page came back.
+void ExplainBatches(std::string_view view, std::map<Cause, int>& causes) {
+    const std::span<const Batch> batches = Global<Window>().Batches();
+    fmt::print("{}: {} draw calls\n", view, batches.size());
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        const std::string_view first = batch.pieces.front().name;
+        // Pages drawn small share a texture.
+        std::vector<std::string> pages;
+        for (const Batch::Piece& piece : batch.pieces) {
+            if (std::string page = PageOf(piece.name); std::ranges::find(pages, page) == pages.end()) {
+                pages.push_back(std::move(page));
+            }
+        }
+        const std::string shared = pages.size() > 1 ? fmt::format(" and {} more", pages.size() - 1) : "";
+        fmt::print("  {:3} {:24} {:4} from {}", index + 1, pages.front() + shared, batch.pieces.size(), first);
+        if (batch.behindBatch >= 0) {
+            const std::string_view under = batches[batch.behindBatch].pieces[batch.behindPiece].name;
+            fmt::print("; again, behind {} of {}", under.empty() ? "text or colour" : under, batch.behindBatch + 1);
+            ++causes[{std::string(first), std::string(under)}];
+        }
+        fmt::print("\n");
+    }
+}
+
+void ExplainLobby() {
+    const LogRedirect quiet([](LogLevel, std::string_view) {});
+    driver::Driver player(FinishedBuilding(), std::cerr);
+    OpenLobby(player);
+    const float openingSize = LobbyCamera().View().orthographicSize;
+    Settle(player);
+    std::map<Cause, int> causes;
+    const std::vector<Area> areas = Areas();
+    for (const auto& [size, zoom] : {std::pair{openingSize, "near"}, {CameraHandler::kMaxSize, "zoomed out"}}) {
+        for (const Area& area : areas) {
+            LobbyCamera().SetView({area.bounds.Center(), size});
+            Settle(player);
+            ExplainBatches(fmt::format("{} {}", area.name, zoom), causes);
+            Global<Window>().SaveScreenshot(fmt::format("lobby_{}_{}.png", area.name, zoom[0] == 'n' ? "near" : "far"));
+        }
+    }
+    // The busiest step of the pan, as it was drawn then: with the pages that had come by that frame.
+    std::pair<int, Vec2> most{0, {}};
+    Pan(player, areas, openingSize, [&most](Vec2 at) {
+        if (const int drawCalls = Global<Window>().Draw().drawCalls; drawCalls > most.first) most = {drawCalls, at};
+    });
+    LobbyCamera().SetView({most.second, openingSize});
+    player.Frames();
+    Global<Window>().Draw();
+    ExplainBatches(fmt::format("the pan at {:.1f} {:.1f}, {} then", most.second.x, most.second.y, most.first), causes);
+    std::vector<std::pair<int, Cause>> often;
+    for (const auto& [cause, count] : causes) often.emplace_back(count, cause);
+    std::ranges::sort(often, std::greater{});
+    fmt::print("\nA page again, over all those views:\n");
+    for (const auto& [count, cause] : often) fmt::print("  {:3} {} behind {}\n", count, cause.first, cause.second);
+}
+
+const Measurement kExplained("lobby_batches", ExplainLobby, Plays::OnRequest);
 
 }  // namespace
 }  // namespace bench

@@ -54,7 +54,7 @@ void Run(std::vector<std::string_view> names) {
     const bool runsAll = names.empty();
     for (const auto& [name, entry] : Measurements()) {
         known += fmt::format(" {}", name);
-        if (runsAll) names.push_back(name);
+        if (runsAll && entry.plays != Plays::OnRequest) names.push_back(name);
     }
     Worst peakMb;
     for (const std::string_view name : names) {

@@ -665,7 +665,9 @@ room.add('walls_old', walls(old(wall_shabby, '#d9a0a0'), WIDTH, DEPTH, nearer=UN
 PAPERS = (('damask', wall_damask, WINE), ('trellis', wall_trellis, SAGE), ('deco', wall_deco, BOTTLE))
 room.styles('walls', PAPERS, lambda s: [walls(wall(s[1], s[2]), WIDTH, DEPTH)],
             swatch_of=lambda s: wall(swatch(s[1]), s[2]))
-room.styles('frieze', PAPERS, lambda s: [piece.but(layer='mural', nearer=1, tint='')
+# Below the wall tops, which it meets only at the joints: it comes after all of them, not tile by tile between them,
+# so that the two pages take a draw call each.
+room.styles('frieze', PAPERS, lambda s: [piece.but(layer='mural', nearer=1 + WIDTH / 2, tint='')
                                          for piece in walls(wall(frieze, s[0]), WIDTH, DEPTH)], tappable=False)
 room.add('floor_old', tiles(old(floor_parquet, OAK), WIDTH, DEPTH, nearer=UNDERNEATH))
 FLOORS = ((floor_parquet, '#d99a55'), (floor_checks, CREAM, BOTTLE), (floor_mosaic, '#f3e6cf', WINE))

@@ -26,6 +26,7 @@ public:
     bool IsMinimized() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
     SDL_Renderer* Target() const { return target.get(); }
     Renderer& GetRenderer() { return renderer; }
+    const Renderer& GetRenderer() const { return renderer; }
 
 private:
     struct Video {

@@ -67,8 +67,8 @@ void DrawBatches::Begin(Vec2 screenSize) {
 }
 
 void DrawBatches::Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds,
-                      const ScreenCoverage* coverage) {
-    const Batch::Piece piece{bounds, coverage != nullptr, coverage ? *coverage : ScreenCoverage{}};
+                      const ScreenCoverage* coverage, std::string_view name) {
+    const Batch::Piece piece{bounds, coverage != nullptr, coverage ? *coverage : ScreenCoverage{}, name};
     const Cells cells = CellsUnder(bounds);
     const std::uint16_t index = BatchFor(texture, LastUnder(piece, FrontmostIn(cells), texture));
     // A polygon may join a batch earlier than one that paints in its cells; those cells still hold the later one.
@@ -106,24 +106,25 @@ std::uint16_t DrawBatches::FrontmostIn(Cells cells) const {
 }
 
 // The cells only narrow the search: a cell shared by two polygons whose bounds are apart does not order them.
-std::uint16_t DrawBatches::LastUnder(const Batch::Piece& piece, std::uint16_t frontmost, SDL_Texture* texture) const {
+DrawBatches::Under DrawBatches::LastUnder(const Batch::Piece& piece, std::uint16_t frontmost,
+                                          SDL_Texture* texture) const {
     std::uint16_t sameTexture = 0;
     while (sameTexture < used && batches[sameTexture].texture != texture) ++sameTexture;
     for (std::uint16_t index = frontmost; index > sameTexture; --index) {
         const Batch& batch = batches[index];
         // Nothing after it lies under the polygon, so the polygon may join it, without a look at its pieces: a
         // batch of thousands, such as a soft-edged shadow, would otherwise be searched once for each of them.
-        if (batch.texture == texture) return index;
+        if (batch.texture == texture) return {index};
         if (!batch.area.Overlaps(piece.bounds)) continue;
-        for (const Batch::Piece& under : batch.pieces) {
-            if (Meet(under, piece)) return index;
+        for (std::size_t under = 0; under < batch.pieces.size(); ++under) {
+            if (Meet(batch.pieces[under], piece)) return {index, static_cast<int>(under)};
         }
     }
-    return std::min(frontmost, sameTexture);
+    return {std::min(frontmost, sameTexture)};
 }
 
-std::uint16_t DrawBatches::BatchFor(SDL_Texture* texture, std::uint16_t earliest) {
-    for (std::uint16_t index = earliest; index < used; ++index) {
+std::uint16_t DrawBatches::BatchFor(SDL_Texture* texture, Under under) {
+    for (std::uint16_t index = under.batch; index < used; ++index) {
         if (batches[index].texture == texture) return index;
     }
     if (used == batches.size()) batches.emplace_back();
@@ -132,6 +133,10 @@ std::uint16_t DrawBatches::BatchFor(SDL_Texture* texture, std::uint16_t earliest
     batch.vertices.clear();
     batch.indices.clear();
     batch.pieces.clear();
+    const bool opensAgain = std::any_of(batches.begin(), batches.begin() + used,
+                                        [&](const Batch& earlier) { return earlier.texture == texture; });
+    batch.behindBatch = opensAgain ? under.batch : -1;
+    batch.behindPiece = opensAgain ? under.piece : -1;
     return static_cast<std::uint16_t>(used++);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -43,6 +44,8 @@ struct Batch {
         /// Only within `bounds`; all of them where it is not known.
         bool covered = false;
         ScreenCoverage coverage;
+        /// The sprite's name, or empty for a glyph or a plain colour: to tell what breaks a batch.
+        std::string_view name;
     };
 
     SDL_Texture* texture = nullptr;
@@ -51,6 +54,10 @@ struct Batch {
     /// Each polygon in it, and the bounds of all of them, to tell which later polygons it lies under.
     std::vector<Piece> pieces;
     Rect area;
+    /// For a batch that opened while its texture had an earlier one: the batch, and its piece, that lay under its
+    /// first polygon and kept it from joining. -1 where there was none.
+    int behindBatch = -1;
+    int behindPiece = -1;
 };
 
 /// Sorts a frame's polygons into few draw calls. A polygon joins an earlier batch of its texture whenever no later
@@ -63,7 +70,7 @@ public:
     /// Adds a convex polygon, in pixels, in front of all earlier ones. `bounds` holds it, and `coverage`, if given,
     /// holds every pixel that it changes within them.
     void Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds,
-             const ScreenCoverage* coverage = nullptr);
+             const ScreenCoverage* coverage = nullptr, std::string_view name = {});
     std::span<const Batch> All() const { return {batches.data(), used}; }
 
 private:
@@ -76,9 +83,14 @@ private:
 
     Cells CellsUnder(const Rect& bounds) const;
     std::uint16_t FrontmostIn(Cells cells) const;
+    struct Under {
+        std::uint16_t batch = 0;
+        /// The piece of `batch` that meets the polygon, or -1 if none was looked for.
+        int piece = -1;
+    };
     /// The last batch up to `frontmost` with a polygon that meets `piece`, or 0.
-    std::uint16_t LastUnder(const Batch::Piece& piece, std::uint16_t frontmost, SDL_Texture* texture) const;
-    std::uint16_t BatchFor(SDL_Texture* texture, std::uint16_t earliest);
+    Under LastUnder(const Batch::Piece& piece, std::uint16_t frontmost, SDL_Texture* texture) const;
+    std::uint16_t BatchFor(SDL_Texture* texture, Under under);
 
     std::vector<Batch> batches;
     std::size_t used = 0;

@@ -149,39 +149,49 @@ Texture PageImage::Upload(SDL_Renderer* renderer, int level) const {
 // for, which took as long again. SDL draws with the texture coordinates that it is given, whatever size it thinks
 // the texture is.
 Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
+    return AllocateLevels(renderer, width >> level, height >> level, kHalvings - level, compressed);
+}
+
+Texture PageImage::AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed) {
+    return AllocateLevels(renderer, side, side, kHalvings - level, compressed);
+}
+
+/// A texture `width` by `height` with `smaller` halvings of it below.
+Texture PageImage::AllocateLevels(SDL_Renderer* renderer, int width, int height, int smaller, bool compressed) {
     const Gl gl = GlOf(renderer);
     const bool inOneGo = gl && gl.storage;
-    Texture texture = CreateTexture(renderer, inOneGo ? 1 : width >> level, inOneGo ? 1 : height >> level);
+    Texture texture = CreateTexture(renderer, inOneGo ? 1 : width, inOneGo ? 1 : height);
     if (!gl || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) {
-        if (inOneGo) texture = CreateTexture(renderer, width >> level, height >> level);
+        if (inOneGo) texture = CreateTexture(renderer, width, height);
         return texture;
     }
-    const int smallest = kHalvings - level;
-    gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smallest));
+    gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smaller));
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
     // Before the pixels, or the driver makes room for one level and later copies it.
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     // Levels given one by one are each held apart, and in the first frame that draws them the driver copies them into
     // a new texture that has room for all: until then a page took twice its memory.
     if (gl.storage) {
-        gl.storage(GL_TEXTURE_2D, smallest + 1, compressed ? kCompressedFormat : GL_RGBA8, width >> level,
-                   height >> level);
+        gl.storage(GL_TEXTURE_2D, smaller + 1, compressed ? kCompressedFormat : GL_RGBA8, width, height);
         SDL_GL_UnbindTexture(texture.get());
         return texture;
     }
-    for (int step = 1; step <= smallest; ++step) {
-        const int from = level + step;
-        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, width >> from, height >> from, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    for (int step = 1; step <= smaller; ++step) {
+        gl.image(GL_TEXTURE_2D, step, GL_RGBA8, width >> step, height >> step, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  nullptr);
     }
     SDL_GL_UnbindTexture(texture.get());
     return texture;
 }
 
-bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const {
+// On a sheet, blocks go whole also where a level's sides are not whole blocks: the last, partly filled ones lie in
+// the room kept around the page.
+bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows, int x,
+                           int y) const {
     const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
     const Gl gl = useGl ? GlOf(renderer) : Gl{};
     if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
+    const bool onSheet = x >= 0;
     const int steps = useGl ? kHalvings - level : 0;
     if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
     int start = 0;
@@ -192,13 +202,17 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         const int first = std::max(done - start, 0);
         // Blocks go whole, so only the last rows of a level may be fewer than a block's.
         const int side = compressed ? BlockCompression::kBlockSide : 1;
+        const auto whole = [&](int length) { return (length + side - 1) / side * side; };
         const int left = levelHeight - first;
-        const int count = rows >= left ? left : std::min(left, (rows + side - 1) / side * side);
+        const int count = rows >= left ? left : std::min(left, whole(rows));
         start += levelHeight;
         if (count <= 0) continue;
+        const int left_ = onSheet ? x >> step : 0;
+        const int top = (onSheet ? y >> step : 0) + first;
         if (compressed) {
             const std::uint8_t* from_ = blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first);
-            gl.compressedSubImage(GL_TEXTURE_2D, step, 0, first, levelWidth, count, kCompressedFormat,
+            gl.compressedSubImage(GL_TEXTURE_2D, step, left_, top, onSheet ? whole(levelWidth) : levelWidth,
+                                  onSheet ? whole(count) : count, kCompressedFormat,
                                   BlockCompression::BytesOfRows(levelWidth, count), from_);
             done += count;
             rows -= count;
@@ -206,9 +220,10 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         }
         const auto* pixels = static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * levelWidth;
         if (useGl) {
-            gl.subImage(GL_TEXTURE_2D, step, 0, first, levelWidth, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+            gl.subImage(GL_TEXTURE_2D, step, left_, top, levelWidth, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        pixels);
         } else {
-            const SDL_Rect strip{0, first, levelWidth, count};
+            const SDL_Rect strip{left_, top, levelWidth, count};
             SDL_UpdateTexture(texture, &strip, pixels, levelWidth * static_cast<int>(sizeof(Uint32)));
         }
         done += count;

@@ -25,10 +25,17 @@ public:
     /// A texture for `level` whose pixels are still to come, so that they can be sent a few rows at a time.
     Texture Allocate(SDL_Renderer* renderer, int level) const;
     /// Sends up to `rows` more rows of a texture from Allocate, counted over its levels from the largest; `done`
-    /// holds how many have gone. True once all have.
-    bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows) const;
+    /// holds how many have gone. True once all have. Given (x, y), which are whole blocks at `level`, the texture is
+    /// a sheet from AllocateSheet, on which the page lies with its top left there.
+    bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows, int x = -1,
+                    int y = -1) const;
+
+    /// A square texture with the levels of a page at `level`, in blocks if `compressed`: a sheet on which pages lie
+    /// side by side at that size.
+    static Texture AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed);
 
     int Width() const { return width; }
+    int Height() const { return height; }
     /// The largest level that it holds.
     int Finest() const { return finest; }
     /// What a texture from Upload or Allocate at `level` takes on the card, with its smaller levels.
@@ -38,6 +45,7 @@ public:
     static constexpr int kHalvings = 2;
 
 private:
+    static Texture AllocateLevels(SDL_Renderer* renderer, int width, int height, int smaller, bool compressed);
     const void* Level(int level) const;
     /// Of a texture at `level`, over all its levels.
     int TotalRows(int level, int steps) const;

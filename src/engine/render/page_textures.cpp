@@ -7,12 +7,14 @@
 #include <array>
 #include <chrono>
 #include <future>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
 #include <utility>
 
 #include "engine/assets/asset_files.h"
+#include "engine/render/block_compression.h"
 #include "engine/render/page_image.h"
 #include "engine/runtime/global.h"
 
@@ -57,9 +59,92 @@ struct Preloaded {
 
 }  // namespace
 
+/// Sheets on which the half or the smallest sizes of pages lie side by side, each with the smaller levels of its
+/// size, so that a page draws from its place as it would from a texture of its own.
+class PageTextures::Sheets {
+public:
+    /// Over all sheets, so that a place is a number.
+    static constexpr int kMostPlaces = 16;
+    /// A page up to this large has a place at levels from 1 down.
+    static constexpr int kPageSide = 2048;
+    static_assert((kSheetSide / (kPageSide >> kSmallest)) * (kSheetSide / (kPageSide >> kSmallest)) <= kMostPlaces);
+
+    Sheets(SDL_Renderer* renderer, bool compressed) : renderer(renderer), compressed(compressed) {}
+
+    static bool Fits(const PageImage& image) { return image.Width() <= kPageSide && image.Height() <= kPageSide; }
+
+    /// A free place for a page at `level`, on a sheet of that level.
+    int Take(int level) {
+        // One of its level first, then an empty one of another.
+        std::size_t index = 0;
+        while (index < sheets.size() && !(sheets[index].level == level && Free(sheets[index], level))) ++index;
+        if (index == sheets.size()) index = 0;
+        while (index < sheets.size() && !Free(sheets[index], level)) ++index;
+        if (index == sheets.size()) sheets.emplace_back();
+        Sheet& sheet = sheets[index];
+        if (!sheet.texture || sheet.level != level) {
+            sheet.texture = PageImage::AllocateSheet(renderer, kSheetSide, level, compressed);
+            sheet.level = level;
+        }
+        const int place = static_cast<int>(std::ranges::find(sheet.taken, false) - sheet.taken.begin());
+        sheet.taken[place] = true;
+        return static_cast<int>(index) * kMostPlaces + place;
+    }
+    void Give(int place) {
+        sheets[place / kMostPlaces].taken[place % kMostPlaces] = false;
+        // Only the last sheet goes, so that the places of the others stay where they are.
+        while (!sheets.empty() && std::ranges::none_of(sheets.back().taken, std::identity{})) sheets.pop_back();
+    }
+
+    SDL_Texture* TextureOf(int place) const { return sheets[place / kMostPlaces].texture.get(); }
+    /// Its top left pixel.
+    glm::ivec2 CornerOf(int place) const {
+        const int level = sheets[place / kMostPlaces].level;
+        const int across = Across(level);
+        return glm::ivec2(place % kMostPlaces % across, place % kMostPlaces / across) * (kPageSide >> level);
+    }
+    /// The page at `level` in a place, in the coordinates of its sheet.
+    PageTexture Show(int place, const AtlasPage& page, int level) const {
+        return {TextureOf(place), level, glm::vec2(CornerOf(place)) / float(kSheetSide),
+                glm::vec2(page.width >> level, page.height >> level) / float(kSheetSide)};
+    }
+    std::int64_t Bytes() const {
+        std::int64_t bytes = 0;
+        for (const Sheet& sheet : sheets) {
+            for (int level = sheet.level; level < kLevels; ++level) {
+                const int side = kSheetSide >> (level - sheet.level);
+                bytes += compressed ? BlockCompression::BytesOfRows(side, side) : std::int64_t{side} * side * 4;
+            }
+        }
+        return bytes;
+    }
+
+private:
+    struct Sheet {
+        Texture texture;
+        int level = 0;
+        std::array<bool, kMostPlaces> taken{};
+    };
+
+    static int Across(int level) { return kSheetSide / (kPageSide >> level); }
+    /// An empty sheet may take pages of any level.
+    static bool Free(const Sheet& sheet, int level) {
+        const auto places = std::span(sheet.taken).first(Across(level) * Across(level));
+        if (std::ranges::none_of(sheet.taken, std::identity{})) return true;
+        return sheet.level == level && std::ranges::find(places, false) != places.end();
+    }
+
+    SDL_Renderer* renderer;
+    bool compressed;
+    std::vector<Sheet> sheets;
+};
+
 struct PageTextures::Slot {
     /// By level: the full page, half its width and height, and a quarter, each with the smaller levels below it.
+    /// The half and the quarter lie on sheets instead where `places` says so.
     std::array<Texture, kLevels> textures;
+    /// Where on the sheets each size lies; -1 for none.
+    std::array<int, kLevels> places{-1, -1, -1};
     /// What each of them takes on the card.
     std::array<std::int64_t, kLevels> bytes{};
     std::future<PageImage> decoding;
@@ -75,6 +160,8 @@ struct PageTextures::Slot {
     /// A size on its way to the card, a few rows a frame, and the pixels that it comes from.
     std::optional<PageImage> image;
     Texture building;
+    /// Or the place on a sheet where it goes.
+    int buildingPlace = -1;
     int buildingLevel = 0;
     int rowsSent = 0;
 
@@ -91,42 +178,77 @@ struct PageTextures::Slot {
         }
         return kSmallest;
     }
-    /// The largest size that it holds, or null.
-    const Texture* Best() const {
-        for (const Texture& texture : textures) {
-            if (texture) return &texture;
-        }
-        return nullptr;
+    bool Holds(int level) const { return textures[level] || places[level] >= 0; }
+    /// The largest size that it holds, or kLevels for none.
+    int BestLevel() const {
+        int level = 0;
+        while (level < kLevels && !Holds(level)) ++level;
+        return level;
     }
     /// What it still lacks, as urgent as it was asked for.
     Demand Need(std::int64_t frame) const {
         const int finest = Finest(frame);
-        if (demand == Demand::None || image || (textures[finest] && textures[kSmallest])) return Demand::None;
+        if (demand == Demand::None || image || (Holds(finest) && Holds(kSmallest))) return Demand::None;
         return finest == kSmallest ? demand : std::max(demand, Demand::Soon);
     }
-    /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
-    void Upload(const PageImage& image, SDL_Renderer* renderer, std::int64_t frame) {
-        const int finest = std::max(Finest(frame), image.Finest());
-        for (const int level : {finest, kSmallest}) {
-            if (textures[level]) continue;
+    void Release(int level, Sheets& sheets) {
+        textures[level].reset();
+        if (places[level] >= 0) sheets.Give(std::exchange(places[level], -1));
+    }
+    /// Puts a size on the card at once: on a sheet, but for the whole page or one too large for a sheet.
+    void Upload(const PageImage& image, int level, SDL_Renderer* renderer, Sheets& sheets) {
+        if (Holds(level)) return;
+        if (level == 0 || !Sheets::Fits(image)) {
             textures[level] = image.Upload(renderer, level);
             bytes[level] = image.BytesOnCard(level);
+            return;
         }
-        for (int level = finest + 1; level < kSmallest; ++level) textures[level].reset();
+        places[level] = sheets.Take(level);
+        const glm::ivec2 corner = sheets.CornerOf(places[level]);
+        int done = 0;
+        image.UploadRows(renderer, sheets.TextureOf(places[level]), level, done, std::numeric_limits<int>::max(),
+                         corner.x, corner.y);
+    }
+    /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
+    void Upload(const PageImage& image, SDL_Renderer* renderer, std::int64_t frame, Sheets& sheets) {
+        const int finest = std::max(Finest(frame), image.Finest());
+        for (const int level : {finest, kSmallest}) Upload(image, level, renderer, sheets);
+        for (int level = finest + 1; level < kSmallest; ++level) Release(level, sheets);
+    }
+    /// Makes room for a size that goes a few rows a frame.
+    void StartSending(PageImage decoded, int level, SDL_Renderer* renderer, Sheets& sheets) {
+        if (level > 0 && Sheets::Fits(decoded)) {
+            buildingPlace = sheets.Take(level);
+        } else {
+            building = decoded.Allocate(renderer, level);
+        }
+        buildingLevel = level;
+        rowsSent = 0;
+        image = std::move(decoded);
     }
     /// Sends more of the size on its way; once it is all there, it takes the place of any smaller one but the
     /// smallest.
-    void SendRows(SDL_Renderer* renderer) {
+    void SendRows(SDL_Renderer* renderer, Sheets& sheets) {
         const int width = image->Width() >> buildingLevel;
         const int rows = std::max(kBytesAFrame / (width * static_cast<int>(sizeof(std::uint32_t))), 1);
-        if (!image->UploadRows(renderer, building.get(), buildingLevel, rowsSent, rows)) return;
-        textures[buildingLevel] = std::move(building);
-        bytes[buildingLevel] = image->BytesOnCard(buildingLevel);
-        for (int level = buildingLevel + 1; level < kSmallest; ++level) textures[level].reset();
+        if (buildingPlace >= 0) {
+            const glm::ivec2 corner = sheets.CornerOf(buildingPlace);
+            if (!image->UploadRows(renderer, sheets.TextureOf(buildingPlace), buildingLevel, rowsSent, rows, corner.x,
+                                   corner.y)) {
+                return;
+            }
+            places[buildingLevel] = std::exchange(buildingPlace, -1);
+        } else {
+            if (!image->UploadRows(renderer, building.get(), buildingLevel, rowsSent, rows)) return;
+            textures[buildingLevel] = std::move(building);
+            bytes[buildingLevel] = image->BytesOnCard(buildingLevel);
+        }
+        for (int level = buildingLevel + 1; level < kSmallest; ++level) Release(level, sheets);
         image.reset();
     }
-    void StopSending() {
+    void StopSending(Sheets& sheets) {
         building.reset();
+        if (buildingPlace >= 0) sheets.Give(std::exchange(buildingPlace, -1));
         image.reset();
     }
 };
@@ -139,7 +261,10 @@ void PageTextures::Preload(std::string_view atlas) {
 }
 
 PageTextures::PageTextures(SDL_Renderer* renderer)
-    : renderer(renderer), compressed(PageImage::CanCompress(renderer)), slots(AtlasPages().size()) {
+    : renderer(renderer),
+      compressed(PageImage::CanCompress(renderer)),
+      sheets(std::make_unique<Sheets>(renderer, compressed)),
+      slots(AtlasPages().size()) {
     for (auto& [id, decoding] : std::exchange(Global<Preloaded>().byPageId, {})) {
         slots[id].decoding = std::move(decoding);
         slots[id].demand = Demand::Soon;
@@ -168,7 +293,7 @@ void PageTextures::BeginFrame(PageLoading mode) {
 void PageTextures::ReleaseUnwanted() {
     for (Slot& slot : slots) {
         const int finest = slot.Finest(frame + 1);
-        for (int level = 0; level < finest; ++level) slot.textures[level].reset();
+        for (int level = 0; level < finest; ++level) slot.Release(level, *sheets);
     }
 }
 
@@ -176,7 +301,7 @@ void PageTextures::ReleaseUnwanted() {
 // smallest size stands in for it until then.
 void PageTextures::UploadDecoded() {
     const auto sending = std::ranges::find_if(slots, [](const Slot& slot) { return slot.image.has_value(); });
-    if (sending != slots.end()) return sending->SendRows(renderer);
+    if (sending != slots.end()) return sending->SendRows(renderer, *sheets);
     Slot* next = nullptr;
     for (Slot& slot : slots) {
         if (slot.IsDecoded() && (!next || slot.Need(frame) > next->Need(frame))) next = &slot;
@@ -184,18 +309,12 @@ void PageTextures::UploadDecoded() {
     if (!next) return;
     PageImage image = next->decoding.get();
     if (next->Need(frame) == Demand::None) return;
-    if (!next->textures[kSmallest]) {
-        next->textures[kSmallest] = image.Upload(renderer, kSmallest);
-        next->bytes[kSmallest] = image.BytesOnCard(kSmallest);
-    }
+    next->Upload(image, kSmallest, renderer, *sheets);
     // A larger size than the image holds may have been asked for since it was decoded: that comes with the next.
     const int finest = std::max(next->Finest(frame), image.Finest());
-    if (next->textures[finest]) return;
-    next->building = image.Allocate(renderer, finest);
-    next->buildingLevel = finest;
-    next->rowsSent = 0;
+    if (next->Holds(finest)) return;
     // Making room for it is most of the work, so its rows start to go in the next frame.
-    next->image = std::move(image);
+    next->StartSending(std::move(image), finest, renderer, *sheets);
 }
 
 // One page at a time is decoded while another goes to the card: a decoded page that waits its turn holds as much
@@ -233,31 +352,29 @@ bool PageTextures::LoadShort() {
             if (slot.image->Finest() > slot.Finest(frame)) {
                 slot.image.emplace(AssetPath(AtlasPages()[id].file), slot.Finest(frame), compressed);
             }
-            slot.Upload(*slot.image, renderer, frame);
-            slot.StopSending();
+            slot.Upload(*slot.image, renderer, frame, *sheets);
+            slot.StopSending(*sheets);
         }
     }
     shortPages = 0;
     return !lacking.empty();
 }
 
-SDL_Texture* PageTextures::Get(const AtlasPage& page, int level) {
+PageTexture PageTextures::Get(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
     slot.touched = frame;
     slot.preloaded = false;
     if (level < kSmallest) slot.wanted[level] = frame;
     slot.demand = Demand::Now;
-    const Texture* best = slot.Best();
+    const int best = slot.BestLevel();
+    if (best > level && std::exchange(slot.counted, frame) != frame) ++shortPages;
     // Any larger size that is held draws the same, since the driver takes the same level from it.
-    if (best && best - slot.textures.data() <= level) return best->get();
-    if (std::exchange(slot.counted, frame) != frame) ++shortPages;
-    return best ? best->get() : nullptr;
+    return best < kLevels ? At(slot, best) : PageTexture{};
 }
 
-int PageTextures::HeldLevel(const AtlasPage& page) const {
-    const Slot& slot = slots[page.id];
-    const Texture* best = slot.Best();
-    return best ? static_cast<int>(best - slot.textures.data()) : kSmallest;
+PageTexture PageTextures::At(const Slot& slot, int level) const {
+    if (slot.places[level] < 0) return {slot.textures[level].get(), level};
+    return sheets->Show(slot.places[level], AtlasPages()[&slot - slots.data()], level);
 }
 
 void PageTextures::Expect(const AtlasPage& page, int level) {
@@ -282,8 +399,8 @@ void PageTextures::KeepOnly(const std::vector<bool>& needed) {
         };
         if (std::ranges::any_of(AtlasPages(), keepsIt)) continue;
         Slot& slot = slots[page.id];
-        slot.StopSending();
-        for (Texture& texture : slot.textures) texture.reset();
+        slot.StopSending(*sheets);
+        for (int level = 0; level < kLevels; ++level) slot.Release(level, *sheets);
         slot.demand = Demand::None;
         slot.wanted = {kNever, kNever};
     }
@@ -294,8 +411,8 @@ int PageTextures::LoadedCount() const {
 }
 
 int PageTextures::ReducedCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        slots, [](const Slot& slot) { return !slot.textures[0] && slot.textures[kSmallest] != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(slots, [](const Slot& slot) { return !slot.textures[0] && slot.Holds(kSmallest); }));
 }
 
 std::int64_t PageTextures::HeldBytes() const {
@@ -305,7 +422,7 @@ std::int64_t PageTextures::HeldBytes() const {
             if (slot.textures[level]) held += slot.bytes[level];
         }
     }
-    return held;
+    return held + sheets->Bytes();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class PageImage;
+
 /// What a frame does about a page that is not on the graphics card at full size yet.
 enum class PageLoading {
     /// It waits, so the picture is whole and always the same: for screenshots, and for a scene's first frame.
@@ -20,10 +23,25 @@ enum class PageLoading {
     InBackground,
 };
 
+/// What a page is drawn from: a texture, where on it the page lies, in the texture's coordinates, and the size of the
+/// page that it holds: 0 whole, each next one half as wide and high.
+struct PageTexture {
+    SDL_Texture* texture = nullptr;
+    int level = 0;
+    glm::vec2 origin{0, 0};
+    glm::vec2 scale{1, 1};
+
+    explicit operator bool() const { return texture != nullptr; }
+    /// A point of the page, in its own texture coordinates, on the texture.
+    glm::vec2 Place(glm::vec2 uv) const { return origin + uv * scale; }
+};
+
 /// The atlas pages that are on the graphics card. A page is held at the size that the sprites in view, or within a
 /// margin of it, are drawn at: whole, or at half its width and height where all of them are drawn so small that the
 /// driver would not read the whole page. Anything else that is active in a scene keeps it at a quarter, which stands
-/// in for a larger size until that is back, so a sprite that comes into view is never left out.
+/// in for a larger size until that is back, so a sprite that comes into view is never left out. The half and the
+/// smallest sizes lie side by side on a few shared sheets, so that a view drawn that small, or from those stand-ins,
+/// takes a draw call for what lies over one another, not one for each page.
 class PageTextures {
 public:
     /// A size that no frame has asked for in this many goes. A page that only hidden objects use goes to its
@@ -32,6 +50,9 @@ public:
     /// Sizes: 0 is the whole page, each next one half as wide and high.
     static constexpr int kLevels = 3;
     static constexpr int kSmallest = kLevels - 1;
+    /// A sheet of half or smallest sizes is this many pixels a side, a single level, and takes that memory however
+    /// few pages lie on it.
+    static constexpr int kSheetSide = 2048;
 
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
     /// to be made takes the pages over.
@@ -48,10 +69,8 @@ public:
     /// After a frame has been painted: lets go of the sizes that have not been asked for lately.
     void ReleaseUnwanted();
     /// For a page that is in view at `level` (LevelFor): that size or a larger one; while that loads in the
-    /// background, a smaller one. Null while it has none.
-    SDL_Texture* Get(const AtlasPage& page, int level = 0);
-    /// The size that Get gives of the page now: 0 whole, each next one half as wide and high.
-    int HeldLevel(const AtlasPage& page) const;
+    /// background, a smaller one. None while it has none.
+    PageTexture Get(const AtlasPage& page, int level = 0);
     /// For a page that is near the view: it loads at `level` when nothing more urgent does.
     void Expect(const AtlasPage& page, int level = 0);
     /// For a page that is far from the view: it gets its smallest size when nothing more urgent is loading.
@@ -79,13 +98,17 @@ private:
     static constexpr float kHalfBelow = 0.55f;
 
     struct Slot;
+    class Sheets;
 
+    /// The page at `level`, which it holds.
+    PageTexture At(const Slot& slot, int level) const;
     void UploadDecoded();
     void StartDecoding();
 
     SDL_Renderer* renderer;
     /// Pages go to the card in blocks, where the driver takes them so.
     bool compressed;
+    std::unique_ptr<Sheets> sheets;
     std::vector<Slot> slots;
     PageLoading loading = PageLoading::Wait;
     std::int64_t frame = 0;

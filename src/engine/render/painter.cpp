@@ -147,11 +147,13 @@ void Painter::Paint(Sprite sprite, Polygon& polygon) {
     const AtlasPage& page = sprite.Page();
     if (Project(polygon, bounds)) {
         const float scale = ScaleOnPage(polygon, bounds, page);
-        SDL_Texture* texture = pages.Get(page, PageTextures::LevelFor(scale));
+        const PageTexture texture = pages.Get(page, PageTextures::LevelFor(scale));
         if (!texture) return;
-        const float reduction = static_cast<float>(1 << pages.HeldLevel(page));
+        const float reduction = static_cast<float>(1 << texture.level);
         const std::optional<ScreenCoverage> coverage = CoverageOnScreen(sprite, polygon.Corners(), scale, reduction);
-        batches.Add(texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr);
+        // The page may lie on a sheet with others; the coverage is told in its own coordinates.
+        for (Vertex& corner : polygon.Corners()) corner.uv = texture.Place(corner.uv);
+        batches.Add(texture.texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr, sprite.Name());
     } else if (!polygon.IsEmpty() && bounds.Overlaps(nearby)) {
         pages.Expect(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
     } else {

@@ -52,6 +52,10 @@ FrameStats Window::Draw() {
     return stats;
 }
 
+std::span<const Batch> Window::Batches() const {
+    return display ? display->GetRenderer().Batches() : std::span<const Batch>();
+}
+
 Screenshot Window::Capture() {
     GetDisplay().Draw(PageLoading::Wait);
     const Vec2 size = display->PixelSize();

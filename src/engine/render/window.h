@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/frame_stats.h"
 
 namespace engine {
@@ -37,6 +39,9 @@ public:
     /// The next Draw waits for the pages that it shows, as Capture does: for the first frame of a scene, which a
     /// loading screen may hide.
     void CompleteNextFrame() { completesNextFrame = true; }
+
+    /// The draw calls of the last frame, to tell what they draw. Empty before the first.
+    std::span<const Batch> Batches() const;
 
     /// Waits for whatever it shows to load.
     Screenshot Capture();
