@@ -78,7 +78,7 @@ TEST_F(CrossPromotion, APictureThatIsNoneAndABadAddressAreNeverShown) {
     const auto logged = [&](std::string_view part) {
         return std::ranges::any_of(log, [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
-    EXPECT_TRUE(logged(std::string(LocalPromoMedia::kClipUrl) + " is not an image or video"));
+    EXPECT_TRUE(logged(fmt::format("{} is not an image or video", LocalPromoMedia::kClipUrl)));
     EXPECT_TRUE(logged("Error checking media type for https://xpromo.vantorel.example/../sample.ogv"));
 }
 
