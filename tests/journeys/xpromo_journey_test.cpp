@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_files.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/global.h"
 #include "monetization/xpromo/xpromo_manager.h"
 #include "platform/files.h"
 #include "platform/promo_media.h"
 #include "support/journey.h"
+#include "support/loopback_server.h"
+#include "support/ogg_pages.h"
 #include "support/simulated.h"
 
 namespace vantorel {
@@ -80,6 +83,34 @@ TEST_F(CrossPromotion, APictureThatIsNoneAndABadAddressAreNeverShown) {
     };
     EXPECT_TRUE(logged(fmt::format("{} is not an image or video", LocalPromoMedia::kClipUrl)));
     EXPECT_TRUE(logged("Error checking media type for https://xpromo.vantorel.example/../sample.ogv"));
+}
+
+/// With a media server named in the settings, as a release that serves its own campaigns would have it.
+class CrossPromotionFromAServer : public CrossPromotion {
+protected:
+    CrossPromotionFromAServer() { options.game.settings.Set("xpromo.url", server.Url() + "media/"); }
+
+    /// Set before the game asks for it.
+    std::string clip;
+    LoopbackServer server{[this](const LoopbackServer::Request& request) {
+        return request.path == "/media/long.ogv" ? LoopbackServer::Reply{clip, 200, "video/ogg"}
+                                                 : LoopbackServer::Reply{.status = 404};
+    }};
+};
+
+TEST_F(CrossPromotionFromAServer, AClipLongerThanAMinuteIsNeverShown) {
+    UseCampaign("", server.Url() + "media/long.ogv");
+    WinTheFifthLevel();
+    // The sample's 96 frames at one a second.
+    clip = engine::ReadAsset("xpromo/sample.ogv");
+    SetFrameRate(clip, 1, 1);
+    BuyInTheShop();
+    Play("wait 1");
+    EXPECT_FALSE(IsShown("XPromoV2Popup"));
+    EXPECT_TRUE(
+        std::ranges::any_of(log, [](const std::string& line) { return line.find("too long") != std::string::npos; }));
+    EXPECT_FALSE(server.Requests().empty());
+    EXPECT_EQ(Global<Audio>().GroupVolume(SoundGroup::Music), 1);
 }
 
 }  // namespace
