@@ -304,6 +304,23 @@ TEST_F(Drawing, APreloadedAtlasLoadsThoughNothingShowsIt) {
     while (Global<Window>().Draw().loadedPages == 0) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
+// The driver starts on another thread and is handed to this one; what it draws, and how it takes pages, must not
+// tell the difference. A screenshot sends what was decoded ahead while the driver paints.
+TEST_F(Drawing, ADisplayStartedBesideTheGameDrawsAsAnyOtherAndGetsPreloadedPagesWhilePainting) {
+    Window& window = Global<Window>();
+    window.PrepareOffScreen();
+    PageTextures::Preload("dialogs");
+    Box(Root(), {0, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Shoot();
+    EXPECT_NE(At({0, 0}), kBlack);
+    const FrameStats stats = window.Draw();
+    EXPECT_EQ(stats.loadedPages, 2);
+
+    Window startedHere;
+    EXPECT_TRUE(startedHere.Capture().pixels == shot.pixels);
+    EXPECT_EQ(startedHere.Draw().pagesInBlocks, stats.pagesInBlocks);
+}
+
 TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {
     const auto run = [](int frames) {
         Runtime runtime(7);

@@ -29,6 +29,8 @@ void StartOnce() {
     SetLogEnabled(false);
     Game game;
     game.PreloadArt();
+    // Where the game opens its window; off the screen the driver starts beside the first frames.
+    Global<Window>().PrepareOffScreen();
     game.Run(2 * Game::kFrameSeconds);
     Global<Window>().Capture();
     for (int frame = 0; !Scenes().Find(scene_names::kMainMenu) || Global<SceneManagement>().IsSwitching(); ++frame) {

@@ -12,11 +12,11 @@ constexpr float kLeastAspect = 4.f / 3;
 /// What is sold as 21:9 is a little wider than that.
 constexpr float kGreatestAspect = 2.4f;
 
-SDL_Window* MakeWindow(DisplayKind kind, const std::string& title) {
+SDL_Window* MakeWindow(DisplayKind kind, const std::string& title, Vec2 size) {
     const Uint32 flags = kind == DisplayKind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y),
-                                          flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
     CheckSdl(window != nullptr, "open a window");
     if (kind == DisplayKind::OnScreen) SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     return window;
@@ -29,9 +29,10 @@ SDL_Renderer* MakeTarget(DisplayKind kind, SDL_Window* window) {
     return target;
 }
 
-}  // namespace
-
-Display::Video::Video(DisplayKind kind) {
+/// On the thread that starts the display, since SDL's hints are not for two threads at once. It may also change the
+/// environment.
+void PrepareVideo(DisplayKind kind) {
+    GiveUpOnStuckSessionBus();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -41,7 +42,11 @@ Display::Video::Video(DisplayKind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    GiveUpOnStuckSessionBus();
+}
+
+}  // namespace
+
+Display::Base::Video::Video() {
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -53,27 +58,48 @@ Display::Video::Video(DisplayKind kind) {
     }
 }
 
-Display::Video::~Video() {
+Display::Base::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(DisplayKind kind, const std::string& title)
+Display::Base::Base(DisplayKind kind, const std::string& title, Vec2 size)
     : kind(kind),
-      video(kind),
-      window(MakeWindow(kind, title)),
+      video(std::make_unique<Video>()),
+      window(MakeWindow(kind, title, size)),
       target(MakeTarget(kind, window.get())),
-      renderer(target.get()) {}
+      context(SDL_GL_GetCurrentContext()) {}
+
+Display::Display(DisplayKind kind, const std::string& title)
+    : Display((PrepareVideo(kind), Base(kind, title, Screen::Size()))) {}
+
+Display::Display(Base base) : base(std::move(base)), renderer(TakeUp(this->base)) {}
+
+SDL_Renderer* Display::TakeUp(const Base& base) {
+    if (base.context && SDL_GL_GetCurrentContext() != base.context) {
+        CheckSdl(SDL_GL_MakeCurrent(base.window.get(), base.context) == 0, "take up OpenGL");
+    }
+    return base.target.get();
+}
+
+std::future<Display::Base> Display::StartOffScreen() {
+    PrepareVideo(DisplayKind::OffScreen);
+    return std::async(std::launch::async, [size = Screen::Size()] {
+        Base base(DisplayKind::OffScreen, "", size);
+        if (base.context) SDL_GL_MakeCurrent(base.window.get(), nullptr);
+        return base;
+    });
+}
 
 Vec2 Display::PixelSize() const {
     SDL_Point size{};
-    SDL_GetRendererOutputSize(target.get(), &size.x, &size.y);
+    SDL_GetRendererOutputSize(base.target.get(), &size.x, &size.y);
     return Vec2(size.x, size.y);
 }
 
 SDL_Rect Display::Viewport() const {
     const Vec2 whole = PixelSize();
     const Vec2 largest = glm::ceil(Vec2{whole.y * kGreatestAspect, whole.x / kLeastAspect});
-    const glm::ivec2 size(kind == DisplayKind::OnScreen ? glm::min(whole, largest) : whole);
+    const glm::ivec2 size(base.kind == DisplayKind::OnScreen ? glm::min(whole, largest) : whole);
     const glm::ivec2 corner = (glm::ivec2(whole) - size) / 2;
     return {corner.x, corner.y, size.x, size.y};
 }
@@ -95,9 +121,17 @@ FrameStats Display::Draw(PageLoading loading) {
     return stats;
 }
 
+void Display::StartPainting() {
+    SDL_RenderFlush(Target());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(Target(), &info) != 0 || std::string_view(info.name) != "opengl") return;
+    using Flush = void();
+    if (auto* flush = reinterpret_cast<Flush*>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
 Vec2 Display::PointSize() const {
     SDL_Point size{};
-    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    SDL_GetWindowSize(base.window.get(), &size.x, &size.y);
     return Vec2(size.x, size.y);
 }
 

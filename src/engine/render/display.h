@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string>
 
 #include "engine/render/renderer.h"
@@ -12,9 +14,34 @@ enum class DisplayKind { OnScreen, OffScreen };
 /// SDL's video system, a window of Screen::Size() and the Renderer that draws in it.
 class Display {
 public:
-    Display(DisplayKind kind, const std::string& title);
+    /// What a display needs of SDL and the graphics driver, which a software driver takes a tenth of a second to
+    /// start. It knows nothing of the game, so it can be made on another thread while the game starts.
+    class Base {
+    public:
+        /// Of `size` pixels. SDL's hints must have been set.
+        Base(DisplayKind kind, const std::string& title, Vec2 size);
 
-    DisplayKind Kind() const { return kind; }
+    private:
+        friend class Display;
+        struct Video {
+            Video();
+            ~Video();
+        };
+
+        DisplayKind kind;
+        std::unique_ptr<Video> video;
+        SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+        SdlHandle<SDL_Renderer, SDL_DestroyRenderer> target;
+        /// Released by the thread that made it, and taken up by the one that draws.
+        SDL_GLContext context = nullptr;
+    };
+
+    Display(DisplayKind kind, const std::string& title);
+    explicit Display(Base base);
+    /// Makes the Base of an off-screen display of Screen::Size() on another thread.
+    static std::future<Base> StartOffScreen();
+
+    DisplayKind Kind() const { return base.kind; }
     /// Its pixels, of which a dense screen has more than it has points.
     Vec2 PixelSize() const;
     Vec2 PointSize() const;
@@ -23,21 +50,19 @@ public:
     SDL_Rect Viewport() const;
     /// Draws a frame in the viewport, and does not present it.
     FrameStats Draw(PageLoading loading);
-    bool IsMinimized() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
-    SDL_Renderer* Target() const { return target.get(); }
+    /// Hands what Draw gave SDL to the driver, which a software driver then paints on threads of its own.
+    void StartPainting();
+    bool IsMinimized() const { return SDL_GetWindowFlags(base.window.get()) & SDL_WINDOW_MINIMIZED; }
+    SDL_Renderer* Target() const { return base.target.get(); }
     Renderer& GetRenderer() { return renderer; }
     const Renderer& GetRenderer() const { return renderer; }
 
 private:
-    struct Video {
-        explicit Video(DisplayKind kind);
-        ~Video();
-    };
+    /// Makes the context current on this thread, for the renderer asks the driver what it can do before SDL would
+    /// take the context up by itself.
+    static SDL_Renderer* TakeUp(const Base& base);
 
-    DisplayKind kind;
-    Video video;
-    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
-    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> target;
+    Base base;
     Renderer renderer;
 };
 

@@ -360,6 +360,14 @@ bool PageTextures::LoadShort() {
     return !lacking.empty();
 }
 
+void PageTextures::SendPreloaded() {
+    for (Slot& slot : slots) {
+        if (!slot.preloaded || slot.image || !slot.IsDecoded()) continue;
+        const PageImage image = slot.decoding.get();
+        slot.Upload(image, renderer, frame, *sheets);
+    }
+}
+
 PageTexture PageTextures::Get(const AtlasPage& page, int level) {
     Slot& slot = slots[page.id];
     slot.touched = frame;

@@ -78,6 +78,9 @@ public:
     /// Loads, before it returns, every page that Get could not give at the size asked for this frame. True if there
     /// were any, and the frame must be painted again.
     bool LoadShort();
+    /// Puts every page that was decoded before anything asked for it on the card whole, as it would go in the
+    /// background: for while the driver paints a frame that does not show them.
+    void SendPreloaded();
     /// Releases every atlas, at every size, but those with a page whose id is true in `needed`.
     void KeepOnly(const std::vector<bool>& needed);
 

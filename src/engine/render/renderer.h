@@ -22,6 +22,9 @@ public:
 
     /// Draws one frame and does not present it.
     FrameStats Draw(PageLoading loading);
+    /// While the driver paints what Draw gave it, sends pages to the card that later frames will show (see
+    /// PageTextures::SendPreloaded).
+    void SendPreloadedPages() { pages.SendPreloaded(); }
     /// The triangles of the last frame.
     std::span<const Batch> Batches() const { return batches.All(); }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <utility>
 
 #include "engine/render/display.h"
@@ -28,11 +29,16 @@ void WaitUntilDrawn(const Display& display) {
 
 }  // namespace
 
+struct Window::Preparing {
+    std::future<Display::Base> base;
+};
+
 Window::Window() = default;
 Window::~Window() = default;
 
 void Window::Open(const std::string& title) {
     display.reset();
+    if (preparing) std::exchange(preparing, {})->base.get();
     display = std::make_unique<Display>(DisplayKind::OnScreen, title);
     AdoptSize(*display);
 }
@@ -56,8 +62,11 @@ std::span<const Batch> Window::Batches() const {
     return display ? display->GetRenderer().Batches() : std::span<const Batch>();
 }
 
+// The pages that wait to be shown go to the card while the driver paints, rather than in the frames after.
 Screenshot Window::Capture() {
     GetDisplay().Draw(PageLoading::Wait);
+    display->StartPainting();
+    display->GetRenderer().SendPreloadedPages();
     const Vec2 size = display->PixelSize();
     Screenshot shot{static_cast<int>(size.x), static_cast<int>(size.y)};
     shot.pixels.resize(shot.width * shot.height);
@@ -74,7 +83,12 @@ void Window::SaveScreenshot(const std::string& pngFile) {
     CheckSdl(surface && IMG_SavePNG(surface.get(), pngFile.c_str()) == 0, "write " + pngFile);
 }
 
+void Window::PrepareOffScreen() {
+    if (!display && !preparing) preparing.reset(new Preparing{Display::StartOffScreen()});
+}
+
 Display& Window::GetDisplay() {
+    if (preparing) display = std::make_unique<Display>(std::exchange(preparing, {})->base.get());
     // An off-screen surface cannot be resized.
     if (display && display->Kind() == DisplayKind::OffScreen && display->PixelSize() != Screen::Size()) display.reset();
     if (!display) display = std::make_unique<Display>(DisplayKind::OffScreen, "");

@@ -31,6 +31,9 @@ public:
 
     /// Shows a resizable window of Screen::Size().
     void Open(const std::string& title);
+    /// Starts the graphics driver for drawing off the screen on another thread, so that it is ready by the first
+    /// picture. Changes nothing that is drawn.
+    void PrepareOffScreen();
     /// Hands what the player did to Input, and size, focus and closing to the runtime. Call it before each step.
     void PumpEvents();
     /// Draws and shows a frame. It waits for the monitor where the system allows that, so also limit the rate.
@@ -51,6 +54,8 @@ private:
     Display& GetDisplay();
 
     std::unique_ptr<Display> display;
+    struct Preparing;
+    std::unique_ptr<Preparing> preparing;
     bool completesNextFrame = false;
 };
 
