@@ -31,7 +31,7 @@ namespace {
 constexpr Vec2 kPanelSize{1560, 930};
 constexpr Vec2 kPageSize{1480, 690};
 constexpr Vec2 kRowSize{1440, 124};
-constexpr Vec2 kTabSize{380, 92};
+constexpr Vec2 kTabSize{340, 92};
 constexpr float kRowGap = 10;
 constexpr int kMostFlyingGems = 10;
 constexpr float kGemFlightSeconds = 3;
