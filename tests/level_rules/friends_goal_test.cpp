@@ -2,6 +2,7 @@
 
 #include "level_rules/screens/friends_goal.h"
 #include "core/model/app_model.h"
+#include "engine/text/localization.h"
 #include "support/model_test.h"
 
 namespace vantorel {
@@ -67,6 +68,9 @@ TEST_F(FriendsGoal, ThePlayerScoresNothingBeforePlayAndIsNamedGuestWithoutAName)
     EXPECT_EQ(entries[1].Name, "Ruvizavedu");
     EXPECT_EQ(entries[2].Name, "Guest");
     EXPECT_TRUE(entries[2].IsThisPlayer);
+    // The saved "Guest" is a mark, read in the player's language.
+    Global<Localization>().SetLanguage("es");
+    EXPECT_EQ(FriendsGoalUI::Make(Root(), true).Entries()[2].Name, "Invitado");
     EXPECT_THROW(FriendGoalScoreCalcutation(FriendType::Facebook, false).GetGoalValue(), std::logic_error);
 }
 

@@ -21,6 +21,8 @@ int GetPlayerNextLevel();
 int GetCurrentLevelOfGame();
 int GetHeartsCount();
 std::string GetPlayerName();
+/// The name as the player reads it: "Guest", which a skipped name is saved as, in the language of the game.
+std::string PlayerNameToShow();
 int GetPiggyBankCoins();
 void SetPiggyBankCoins(int amount);
 /// Levels lost since the last win.

@@ -114,7 +114,7 @@ std::unique_ptr<FriendGoal> MakeGoal(MainLevelGoalType goalType, FriendType frie
 std::string NameOf(FriendType friendType) {
     switch (friendType) {
         case FriendType::Player:
-            return DataUtils::GetPlayerName();
+            return DataUtils::PlayerNameToShow();
         case FriendType::Ruvizavedu:
             return "Ruvizavedu";
         case FriendType::ChefTobrin:
