@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/search.h"
 #include "engine/text/label.h"
+#include "level/characters/character_view.h"
 #include "level/characters/order_popup.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/combos/combo_text_animation.h"
@@ -99,6 +100,30 @@ TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
     }
     EXPECT_GT(checked["combo"], 20);
     EXPECT_GT(checked["hud_tip"], 20);
+}
+
+TEST_F(LevelHud, OnAWideScreenAComboTextKeepsOffTheCustomersFaces) {
+    // There the first customer stands below the HUD, the place above its bubble is off the view, and the next nearest
+    // is beside it, on its face. Nor may a text wait at a spot to which a customer is walking.
+    options.game.width = 1680;
+    options.game.height = 720;
+    Open(kCombos);
+    Global<ComboSettings>().comboStepPayouts = {1, 2, 3, 4, 5};
+    int checked = 0;
+    for (int step = 0; step < 1500 && Level().State() == GameplayState::BaseGameplay; ++step) {
+        driver::CookOneStep(GetDriver());
+        for (const FloatingText& text : FloatingTexts()) {
+            if (text.kind != "combo") continue;
+            for (const CharacterView* customer : FindAll<CharacterView>(nullptr)) {
+                if (const std::optional<Rect> head = customer->HeadRect()) {
+                    EXPECT_FALSE(Overlap(text.covered, *head)) << "at step " << step;
+                }
+            }
+            ++checked;
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(LevelHud, AChainPaysItsLastStepWhenItRunsOutEvenInAPauseAndTheTopStepAtOnce) {

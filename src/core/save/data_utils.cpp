@@ -6,6 +6,7 @@
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
+#include "engine/text/localization.h"
 
 namespace vantorel::DataUtils {
 namespace {
@@ -69,6 +70,11 @@ int GetHeartsCount() {
 
 std::string GetPlayerName() {
     return GPrefs::GetString(Constant::PlayerName, kGuestName);
+}
+
+std::string PlayerNameToShow() {
+    std::string name = GetPlayerName();
+    return name == kGuestName ? Translate("player_guest") : name;
 }
 
 int GetPiggyBankCoins() {

@@ -24,6 +24,8 @@ int GetHeartsCount();
 /// The player's name; kGuestName for one who gave none.
 std::string GetPlayerName();
 inline constexpr std::string_view kGuestName = "Guest";
+/// The name as the player reads it: kGuestName, in the language of the game.
+std::string PlayerNameToShow();
 int GetPiggyBankCoins();
 void SetPiggyBankCoins(int amount);
 /// Levels lost since the last win.

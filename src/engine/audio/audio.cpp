@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/base/fault.h"
+#include "engine/base/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 
@@ -110,6 +111,8 @@ Audio::Voice* Audio::StartVoice(std::string_view name, SoundGroup group, bool lo
     }
     Clip& clip = clips.at(asset);
     ++clip.playCount;
+    // So that a run without a sound device, such as the driver's with --verbose, still tells what would be heard.
+    Log("sound {}", asset);
     return &voices.emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &clip, loop});
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr Vec2 kPanelSize{1800, 940};
 constexpr int kColumns = 7;
-constexpr Vec2 kTileSize{226, 158};
+constexpr Vec2 kTileSize{232, 158};
 constexpr Vec2 kTileGap{12, 10};
 constexpr float kFlightSeconds = 3;
 constexpr float kSoundDelay = 0.1f;
@@ -170,18 +170,16 @@ void RewardController::DrawTile(int index) {
     ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 28), {.size = {kTileSize.x - 40, 40}})
         .SetKey(day.RewardName, day.DayId);
     const bool two = day.bonusPrizes.size() > 1;
-    Object& prizes = ui::Row(card, two ? 4 : 10, {.at = {0, current ? -2.f : -20.f}});
-    // Two prizes share the tile's width, with a margin on either side.
-    const float iconSize = two ? 40 : 60;
-    const float letterWidth = two ? 15 : 17;
+    // Two prizes, such as "x300" coins and "x11" gems, must fit the tile's width between them.
+    Object& prizes = ui::Row(card, two ? 6 : 10, {.at = {0, current ? -2.f : -20.f}});
+    const float iconSize = two ? 42 : 60;
     for (const NewDailyBonusPrize& prize : day.bonusPrizes) {
         Object& one = ui::Row(prizes, 2);
         one.SetName("Prize");
         ui::Icon(one, PrizeIcon(prize.prizeType), {.size = {iconSize, iconSize}});
-        const std::string count = PrizeCount(prize);
-        ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, two ? 24 : 26),
-                  {.size = {letterWidth * static_cast<float>(count.size()) + 8, 40}})
-            .SetText(count);
+        Label& count = ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, 26));
+        count.SetText(PrizeCount(prize));
+        count.GetObject().SetSize({count.PreferredSize().x + 6, 40});
     }
     if (finished) {
         card.SetOpacity(0.55f);

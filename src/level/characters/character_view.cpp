@@ -7,8 +7,10 @@
 #include "engine/animation/rig.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/visibility_notifier.h"
 #include "engine/runtime/global.h"
+#include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "level/characters/order_popup.h"
@@ -60,6 +62,7 @@ CharacterView& CharacterView::Create(Object& parent, CharacterType type, const s
 
 void CharacterView::Wire(Object& root, const std::string& skinKey) {
     Object& bobbing = root.AddChild("Bobbing", kFeet);
+    figure = bobbing;
     bobbing.SetScale(kFigureScale);
     skeletonAnimation = AddRig(bobbing, RigName(type), skinKey).GetAnimator();
     moveByYAnimation = bobbing.Add<Animator>("customer_walk");
@@ -179,6 +182,20 @@ Vec2 CharacterView::GetGoalAnimationStartPosition() const {
     const MainLevelGoalType goal = Global<AppModel>().LevelData.value().MainGoalType;
     if (goal == MainLevelGoalType::Dishes) return Bubble().LastDeliveredItemPosition();
     return GetObject().ToWorld(goal == MainLevelGoalType::Likes ? kLikesFrom : kCoinsFrom);
+}
+
+std::optional<Rect> CharacterView::HeadRect() const {
+    if (!figure->IsActiveInHierarchy()) return std::nullopt;
+    std::optional<Rect> covered;
+    for (const SpriteRenderer* piece : FindAll<SpriteRenderer>(figure.Get())) {
+        for (const Object* bone = &piece->GetObject(); bone != figure.Get(); bone = bone->Parent()) {
+            if (bone->Name() != "head") continue;
+            const Rect bounds = piece->WorldBounds();
+            covered = covered ? Rect{glm::min(covered->min, bounds.min), glm::max(covered->max, bounds.max)} : bounds;
+            break;
+        }
+    }
+    return covered;
 }
 
 Vec2 CharacterView::GetTipAnimationStartPosition() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/signal.h"
@@ -36,6 +37,8 @@ public:
 
     CharacterType Type() const { return type; }
     OrderPopup& Bubble() const { return orderPopUpPanel; }
+    /// What the head, its hair and its hat cover in the world, if the customer is on show.
+    std::optional<Rect> HeadRect() const;
 
     /// Also puts the customer at the spawn point.
     void SetPath(const CharacterMovePath& path);
@@ -73,6 +76,7 @@ private:
 
     CharacterType type;
     CharacterMovePath waiterPath;
+    Ref<Object> figure;
     Ref<Animator> skeletonAnimation;
     Ref<Animator> moveByYAnimation;
     Ref<OrderPopup> orderPopUpPanel;

@@ -9,9 +9,11 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "level/characters/character_view.h"
 #include "level/characters/order_popup.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
+#include "level/engine/restaurant_stage.h"
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/hud/earning_animations.h"
 #include "level_rules/hud/restaurant_goal.h"
@@ -118,7 +120,7 @@ void ResturantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::func
 
 void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
     Object& anchor = popup.GetFreeComboTransform();
-    const TextPlacer::Placement place = PlaceText(anchor.WorldPosition(), kComboTextFootprint);
+    const TextPlacer::Placement place = PlaceText(anchor.WorldPosition(), kComboTextFootprint, true);
     AnimateComboText(level.Pools(), flights, place.at, comboLevel, payout,
                      [release = Releasing(place.id), &anchor, bubble = Ref(popup)] {
                          release();
@@ -126,11 +128,12 @@ void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
                      });
 }
 
-TextPlacer::Placement ResturantUI::PlaceText(Vec2 wanted, const Rect& footprint) {
+TextPlacer::Placement ResturantUI::PlaceText(Vec2 wanted, const Rect& footprint, bool clearOfHeads) {
     std::vector<Rect> obstacles;
     for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
         if (const std::optional<Rect> shown = bubble->ShownRect()) obstacles.push_back(*shown);
     }
+    if (clearOfHeads) AddHeads(obstacles);
     for (const char* part : kHudParts) {
         if (const Object* hud = interiorUI->GetObject().Find(part); hud && hud->IsActiveInHierarchy()) {
             obstacles.push_back(CoveredBy(*hud));
@@ -139,6 +142,24 @@ TextPlacer::Placement ResturantUI::PlaceText(Vec2 wanted, const Rect& footprint)
     textPlacer.SetArea(Camera::Main().View().Grown({-kViewMargin, -kViewMargin}));
     const float scale = flights->LocalToWorld().x.x;
     return textPlacer.Place(wanted, {footprint.min * scale, footprint.max * scale}, obstacles);
+}
+
+void ResturantUI::AddHeads(std::vector<Rect>& obstacles) {
+    // A head as it would stand at x 0: all of those on show, as one.
+    std::optional<Rect> head;
+    for (const CharacterView* customer : FindAll<CharacterView>(nullptr)) {
+        const std::optional<Rect> shown = customer->HeadRect();
+        if (!shown) continue;
+        obstacles.push_back(*shown);
+        const Vec2 x{customer->GetObject().WorldPosition().x, 0};
+        head = head ? Rect{glm::min(head->min, shown->min - x), glm::max(head->max, shown->max - x)}
+                    : Rect{shown->min - x, shown->max - x};
+    }
+    // A customer may come to any spot while the text is shown.
+    const RestaurantStage* stage = FindInScenes<RestaurantStage>();
+    if (!head || !stage) return;
+    for (const Vec2 spot : stage->orderSpots)
+        obstacles.push_back({head->min + Vec2(spot.x, 0), head->max + Vec2(spot.x, 0)});
 }
 
 std::function<void()> ResturantUI::Releasing(int placement) {

@@ -63,8 +63,10 @@ public:
 private:
     void Awake() override;
     /// Room for a floating text near `wanted` that covers `footprint`, in canvas pixels, clear of the bubbles, the
-    /// HUD and the other floating texts; `Release` the id when it has gone.
-    TextPlacer::Placement PlaceText(Vec2 wanted, const Rect& footprint);
+    /// HUD, the other floating texts and, if `clearOfHeads`, the customers' heads; `Release` the id when it has gone.
+    TextPlacer::Placement PlaceText(Vec2 wanted, const Rect& footprint, bool clearOfHeads = false);
+    /// Combo texts keep off the customers' faces, and off the spots where the next ones will stand.
+    static void AddHeads(std::vector<Rect>& obstacles);
     std::function<void()> Releasing(int placement);
 
     IMainRestaurant& level;

@@ -222,7 +222,7 @@ void FriendsGoalUI::CreateHighScoreEntryTransform(const HighScoreEntry& entry, i
                             {.anchor = anchor::kLeft, .at = {126, 0}, .size = {210, 60}});
     // The name that a player who gave none goes by is a word of each language.
     if (entry.IsThisPlayer && entry.Name == DataUtils::kGuestName) {
-        name.SetKey("friends_board_guest");
+        name.SetKey("player_guest");
     } else {
         name.SetText(entry.Name);
     }

@@ -119,7 +119,7 @@ void StoryPanel::SetButton(StoryButton kind) {
 }
 
 void StoryPanel::Say(Speaker speaker, std::string_view key, TypingPace pace) {
-    std::vector<std::string> words = WordsToType(Translate(key), DataUtils::GetPlayerName());
+    std::vector<std::string> words = WordsToType(Translate(key), DataUtils::PlayerNameToShow());
     Begin(speaker, fmt::format("{}", fmt::join(words, "")));
     typeSequence = Type(std::move(words), pace);
 }

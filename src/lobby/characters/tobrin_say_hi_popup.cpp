@@ -14,7 +14,7 @@ void TobrinSayHiPopup::Awake() {
 }
 
 Task<> TobrinSayHiPopup::AppearAnimation() {
-    panel->Show(Speaker::Tobrin, WithPlayerName(Translate("LobbyMsg"), DataUtils::GetPlayerName()));
+    panel->Show(Speaker::Tobrin, WithPlayerName(Translate("LobbyMsg"), DataUtils::PlayerNameToShow()));
     panel->Portrait().Play("Wave");
     return {};
 }

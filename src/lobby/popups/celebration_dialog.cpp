@@ -11,11 +11,12 @@ CelebrationDialog::Parts CelebrationDialog::MakeCelebration(std::string_view tit
     Object& body = MakeFrame({.title = titleKey, .size = {1180, 800}, .tint = ui::Tint::Gold});
     ui::Rays(body, {.at = {0, 140}, .size = {560, 560}});
     Object& picture = ui::Box(body, "Picture", {.at = {0, 140}, .size = {400, 350}});
-    Label& message = ui::Value(body, "Message", ui::kBody, {.at = {0, -125}, .size = {960, 170}});
+    // A little to the right, clear of the chef's raised fist, and above the button.
+    Label& message = ui::Value(body, "Message", ui::kBody, {.at = {60, -108}, .size = {920, 150}});
     ui::TextButton(body, "Continue", "lobby_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 12}})
         .OnTap(this, [this] { CloseButtonClick(); });
 
-    Object& stand = ui::Box(Frame().panel, "Chef", {.anchor = anchor::kBottomLeft, .at = {-30, -10}});
+    Object& stand = ui::Box(Frame().panel, "Chef", {.anchor = anchor::kBottomLeft, .at = {-60, -10}});
     stand.SetScale(115);
     AddRig(stand, "tobrin").GetAnimator().Play("Cheer");
 
