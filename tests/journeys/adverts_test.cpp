@@ -245,7 +245,12 @@ TEST_F(LongAdvertising, ANewPlayersFirstTenLevelsHaveNoAdvertThatWasNotAskedFor)
     options.skipsLessons = false;
     options.savedValues.clear();
     Play("journey 10");
-    EXPECT_TRUE(Sent("AD_IMPRESSION").empty());
+    // The journey watches the videos that it is offered, as a player would; an advert between levels nobody asks for.
+    for (const platform::EventParameters& impression : Sent("AD_IMPRESSION")) {
+        const auto format = std::ranges::find(impression, std::string("ad_format"), &platform::EventParameter::name);
+        ASSERT_NE(format, impression.end());
+        EXPECT_EQ(std::get<std::string>(format->value), "REWARDED");
+    }
 }
 
 }  // namespace
