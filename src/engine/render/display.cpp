@@ -86,6 +86,8 @@ std::future<Display::Base> Display::StartOffScreen() {
     return std::async(std::launch::async, [size = Screen::Size()] {
         Base base(DisplayKind::OffScreen, "", size);
         if (base.context) SDL_GL_MakeCurrent(base.window.get(), nullptr);
+        // SDL keeps data of its own for each thread that calls it, and frees it by itself only for threads it made.
+        SDL_TLSCleanup();
         return base;
     });
 }
