@@ -50,6 +50,21 @@ TEST_F(ArtBuilder, IndexesWhereEachSpriteShows) {
     EXPECT_THAT(index, HasSubstr("0 0 0 0  " + rows + "8000\n"));
 }
 
+// A sprite drawn from far fewer pixels than its design would hold the page of sharp ones whole where they could be
+// drawn smaller: it goes on a page of its own, and one merely a little soft stays with them.
+TEST_F(ArtBuilder, KeepsVerySoftSpritesOffThePagesOfTheOthers) {
+    const std::string index = Build(R"(<symbol id="bun" viewBox="0 0 20 20"/>
+<symbol id="glow" viewBox="0 0 80 80" data-scale=".25"/>
+<symbol id="crust" viewBox="0 0 40 40" data-scale=".5"/>
+<symbol id="plate" viewBox="0 0 20 20"/>)");
+    const size_t second = index.find("page page1.png");
+    ASSERT_NE(second, std::string::npos) << index;
+    for (const char* sharp : {"diner/bun ", "diner/crust ", "diner/plate "})
+        EXPECT_LT(index.find(sharp), second) << sharp;
+    EXPECT_GT(index.find("diner/glow "), second);
+    EXPECT_EQ(index.find("page page2.png"), std::string::npos) << index;
+}
+
 TEST_F(ArtBuilder, NamesTheFileAndTheSymbolOfAMistake) {
     for (const char* sheet : {R"x(<symbol id="bun" viewBox="0 0 9 9"><path fill="url(#crust)"/></symbol>)x",
                               R"(<symbol id="bun" viewBox="0 0 9 9"/><symbol id="bun" viewBox="0 0 9 9"/>)",

@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr char kSharedFile[] = "defs.svg";
 constexpr int kThreads = 4;
+/// A sprite of fewer image pixels than half its design pixels is drawn so enlarged that its page must be whole in
+/// views where the rest would be held at a half or a quarter of its size: such sprites get pages of their own, so
+/// that they do not keep the others whole.
+constexpr float kSoftBelow = 0.3f;
 
 struct Picture {
     Symbol symbol;
@@ -116,9 +120,11 @@ Sheet AtlasSources::Load(const fs::path& file) const {
 
 void BuildAtlas(const AtlasSources& sources, const fs::path& output) {
     const std::vector<Picture> pictures = DrawAll(sources);
-    std::vector<Size> sizes;
-    for (const Picture& picture : pictures) sizes.push_back({picture.image.width, picture.image.height});
-    const std::vector<Page> pages = Pack(sizes);
+    std::vector<Item> items;
+    for (const auto& [symbol, image] : pictures) {
+        items.push_back({{image.width, image.height}, symbol.scale < kSoftBelow ? 1 : 0});
+    }
+    const std::vector<Page> pages = Pack(items);
     InParallel(pages.size(), [&](size_t i) { WritePage(pages[i], pictures, output / PageFile(i)); });
     WriteIndex(sources.name, pages, pictures, output / "index.txt");
 }

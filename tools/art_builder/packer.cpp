@@ -1,6 +1,7 @@
 #include "packer.h"
 
 #include <algorithm>
+#include <map>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -37,18 +38,21 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
 
 }  // namespace
 
-std::vector<Page> Pack(const std::vector<Size>& items) {
+std::vector<Page> Pack(const std::vector<Item>& items) {
     std::vector<Page> pages;
-    std::vector<stbrp_rect> waiting;
+    std::map<int, std::vector<stbrp_rect>> waiting;
     for (int i = 0; i < int(items.size()); ++i) {
-        const stbrp_rect rect{.id = i, .w = items[i].width + 2 * kMargin, .h = items[i].height + 2 * kMargin};
+        const auto& [size, group] = items[i];
+        const stbrp_rect rect{.id = i, .w = size.width + 2 * kMargin, .h = size.height + 2 * kMargin};
         if (std::max(rect.w, rect.h) > kPageSide || rect.w * rect.h > kBackdropArea) {
             Place(pages.emplace_back(), rect);
-        } else {
-            waiting.push_back(rect);
+            continue;
         }
+        waiting[group].push_back(rect);
     }
-    while (!waiting.empty()) pages.push_back(FillPage(waiting));
+    for (auto& [group, rects] : waiting) {
+        while (!rects.empty()) pages.push_back(FillPage(rects));
+    }
     return pages;
 }
 

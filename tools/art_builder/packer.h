@@ -19,13 +19,19 @@ struct Placement {
     int y = 0;
 };
 
+/// What is packed: a sprite's size, and its group. Items of different groups never share a page.
+struct Item {
+    Size size;
+    int group = 0;
+};
+
 struct Page {
     Size size;
     std::vector<Placement> placements;
 };
 
 /// Spreads items over pages that are no larger than they need be. A backdrop gets a page of its own, so that it
-/// takes memory only while it is shown.
-std::vector<Page> Pack(const std::vector<Size>& items);
+/// takes memory only while it is shown. Groups take their pages in the order of their numbers.
+std::vector<Page> Pack(const std::vector<Item>& items);
 
 }  // namespace art

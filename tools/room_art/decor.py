@@ -107,7 +107,7 @@ def floor_lamp(p, color):
 
 
 def lit(piece, atlas, height):
-    """A lamp with its pool of light."""
+    """A lamp with its pool of light. Give every room the building's atlas for it: the halos then share one page."""
     return [piece, Piece(atlas(halo), piece.u, piece.v, piece.z + height, 'overhead', motion='glow')]
 
 

@@ -659,7 +659,7 @@ room.add('plasterers', [hang(common(puff), along + offset, 'overhead', z=z, moti
 
 SCONCES = ((on_right, 12.2), (on_right, 14.8), (on_right, 18.2), (on_right, 20.8), (on_left, 5.4), (on_left, 9.6))
 room.add('sconces_old', [hang(old(sconce), along) for hang, along in SCONCES])
-room.add('sconces', *[lit(hang(wall(sconce), along), new, 2.6) for hang, along in SCONCES])
+room.add('sconces', *[lit(hang(wall(sconce), along), common, 2.6) for hang, along in SCONCES])
 
 room.add('walls_old', walls(old(wall_shabby, '#d9a0a0'), WIDTH, DEPTH, nearer=UNDERNEATH))
 PAPERS = (('damask', wall_damask, WINE), ('trellis', wall_trellis, SAGE), ('deco', wall_deco, BOTTLE))
@@ -736,7 +736,7 @@ room.add('wine_rack', on_left(wall(wine_rack), 2.2))
 room.add('birdcage', Piece(new(birdcage), 21.1, 1.2))
 room.add('screen', Piece(new(folding_screen), 23.1, 10.8, flip=True))
 room.add('ice_buckets', Piece(new(ice_bucket), 8.3, 6), Piece(new(ice_bucket), 14.8, 6))
-room.add('floor_lamps', *[lit(Piece(new(floor_lamp, ROSE), u, v), new, 2.2) for u, v in ((0.8, 14.5),
+room.add('floor_lamps', *[lit(Piece(new(floor_lamp, ROSE), u, v), common, 2.2) for u, v in ((0.8, 14.5),
                                                                                               (23.4, 12.3))])
 room.add('umbrella_stand', Piece(new(umbrella_stand), 0.7, 9.6))
 room.add('ivy', on_right(wall(ivy_basket), 3.2), on_right(wall(ivy_basket), 9.1), on_left(wall(ivy_basket), 12.3))

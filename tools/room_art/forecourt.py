@@ -411,7 +411,7 @@ room.add('ducks', fountain_piece(new(ducklings), 0.2, motion='sway'))
 
 room.add('lamps_old', [Piece(old(street_lamp), u, v) for u, v in LAMPS])
 room.add('lamps', [Piece(new(street_lamp), u, v) for u, v in LAMPS])
-room.add('lamplight', [Piece(new(halo), u, v, 2.55, 'overhead', motion='glow') for u, v in LAMPS])
+room.add('lamplight', [Piece(common(halo), u, v, 2.55, 'overhead', motion='glow') for u, v in LAMPS])
 room.add('baskets', [Piece(new(hanging_basket), u + 0.25, v - 0.25, 2.05, nearer=0.3, motion='sway')
                      for u, v in LAMPS])
 room.add('benches_old', [Piece(old(bench_broken), u, v, flip=flip) for u, v, flip in BENCHES])
@@ -443,7 +443,7 @@ room.add('flower_cart', Piece(new(flower_cart), 14.3, 5.6, flip=True))
 
 room.add('gateposts', [Piece(new(gatepost), u, 14.6) for u in GATE])
 room.add('gate_lights', [Piece(new(lantern), u, 14.6, flip=u > 9, nearer=0.2) for u in GATE],
-         [Piece(new(halo), u, 15.05, 1.35, 'overhead', motion='glow') for u in GATE])
+         [Piece(common(halo), u, 15.05, 1.35, 'overhead', motion='glow') for u in GATE])
 room.add('bunting', Piece(new(bunting), 9, 14.6, -1.3, 'standing', nearer=0.3))
 room.add('runner', Piece(new(runner), 9, 12.5, layer='rug'))
 room.add('ropes', [Piece(new(rope_posts), u, 12.4, flip=True) for u in (7.7, 10.3)])
