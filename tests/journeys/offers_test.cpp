@@ -37,6 +37,8 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     EXPECT_TRUE(IsShown("PiggyBankButton/Collect"));
     Tap("PiggyBankButton/Open");
     ExpectTextsFit();
+    EXPECT_FALSE(Interactable("Step2/Watch")) << "a step out of reach shows its video greyed, not for the taking";
+    EXPECT_FALSE(Interactable("PiggyBank/Filling/Buy"));
     const int stars = Wallet().TotalStar();
     Watch("Step1/Watch");
     EXPECT_EQ(Wallet().TotalStar(), stars + 1);

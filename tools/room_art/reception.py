@@ -85,7 +85,7 @@ room.styles('plants', ('palm', 'lemon', 'roses'),
                        for u, v in ((6.2, 0.7), (11.3, 0.8), (0.8, 11.2), (11.2, 9.4))])
 room.add('pictures', on_left(new(painting, 'coast'), 8.5), on_left(new(painting, 'burger'), 6.9),
          on_left(new(painting, 'donut'), 10.1), Piece(new(coat_stand), 11.3, 6.6), Piece(new(menu_stand), 10.3, 10.8))
-room.add('opening', [Piece(common(balloons), u, v, motion='sway') for u, v in ((5.9, 11.7), (9.1, 11.7))],
-         Piece(new(runner), DOORWAY, 8.7, layer='rug'),
+room.add('opening', Piece(new(runner), DOORWAY, 8.7, layer='rug'),
+         [Piece(common(balloons), u, v, motion='sway') for u, v in ((5.9, 11.7), (9.1, 11.7))],
          [Piece(new(rope_posts), u, 8.4, flip=True) for u in (6.2, 8.8)],
          [piece.but(layer='hanging', nearer=20, tint='') for piece in walls(new(bunting), SIZE, SIZE)])

@@ -33,7 +33,7 @@ constexpr int kLevelsBeforeButton = 15;
 constexpr int kFlyingCoins = 20;
 constexpr float kFlightSeconds = 3;
 constexpr float kBetweenPrizes = 0.1f;
-constexpr float kBarWidth = 1240;
+constexpr float kBarWidth = 1160;
 constexpr Vec2 kItemSize{230, 400};
 
 /// What each step gives, as it flies: a prize of PrizeAnimation and how many of it.
@@ -77,12 +77,20 @@ class PiggyBank : public ui::Dialog {
         ui::Icon(coins, "ui/coin", {.anchor = anchor::kLeft, .at = {-10, 0}, .size = {80, 80}});
         totalPiggybankCoin = ui::Value(coins, "Amount", ui::Sized(ui::kCaption, 40), {.at = {20, 0}, .size = {200, 0}});
 
+        // Both faces have the buy button in the same place: greyed while the bank fills, so its price shows early.
+        const ui::Place buyPlace{.at = {0, -20}, .size = {420, 120}};
         inProgress = ui::Box(top, "Filling", {.at = {200, 0}, .size = {900, 300}});
-        ui::Text(*inProgress, "piggy_filling", ui::kBody, {.size = {880, 240}}).SetKey("piggy_filling", config.buyable);
+        ui::Text(*inProgress, "piggy_filling", ui::kBody, {.anchor = anchor::kTop, .size = {880, 110}})
+            .SetKey("piggy_filling", config.buyable);
+        auto& greyedBuy = ui::TextButton(*inProgress, "Buy", "", ui::Tint::Green, buyPlace);
+        greyedBuy.SetInteractable(false);
+        greyedPrice = greyedBuy.Caption();
+        coinsWanted = ui::Value(*inProgress, "Wanted", ui::Sized(ui::kCaption, 40),
+                                {.anchor = anchor::kBottom, .at = {0, 6}, .size = {880, 60}});
 
         inComplete = ui::Box(top, "Ready", {.at = {200, 0}, .size = {900, 300}});
         ui::Text(*inComplete, "piggy_ready", ui::kBody, {.anchor = anchor::kTop, .size = {880, 90}});
-        auto& buy = ui::TextButton(*inComplete, "Buy", "", ui::Tint::Green, {.at = {0, -10}, .size = {420, 120}});
+        auto& buy = ui::TextButton(*inComplete, "Buy", "", ui::Tint::Green, buyPlace);
         buy.OnTap(this, &PiggyBank::BuyPiggyBankCoin);
         inappPrice = buy.Caption();
         Object& timer = ui::Row(*inComplete, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 6}});
@@ -97,9 +105,9 @@ class PiggyBank : public ui::Dialog {
     }
 
     void AddItem(Object& steps, int step) {
+        // Each step stands where the bar's fill reaches it.
         const float x = -kBarWidth / 2 + kBarWidth * BarFill(config.Threshold(step), config);
-        Object& item = ui::Box(steps, fmt::format("Step{}", step),
-                               {.at = {std::min(x, kBarWidth / 2 - 90), 0}, .size = kItemSize});
+        Object& item = ui::Box(steps, fmt::format("Step{}", step), {.at = {x, 0}, .size = kItemSize});
         const StepLook& look = kStepLooks[static_cast<std::size_t>(step - 1)];
         Object& icon = ui::Icon(item, look.icon, {.anchor = anchor::kTop, .size = {120, 120}}).GetObject();
         if (step == 2) serveAll = icon;
@@ -129,7 +137,8 @@ class PiggyBank : public ui::Dialog {
         const bool ready = currentPiggyCoin >= config.buyable;
         inProgress->SetActive(!ready);
         inComplete->SetActive(ready);
-        if (ready) ShowPrice(*inappPrice, kSku, " $");
+        ShowPrice(ready ? *inappPrice : *greyedPrice, kSku, " $");
+        if (!ready) coinsWanted->SetKey("piggy_wanted", config.buyable - currentPiggyCoin);
         ShowSteps();
         Countdown();
     }
@@ -144,8 +153,9 @@ class PiggyBank : public ui::Dialog {
             item.txtCount->GetObject().SetActive(!(reached && done) || claimable);
             item.completed->SetActive(reached && done && !claimable);
             if (step > kRewardSteps) continue;
-            item.btnWatchAd->GetObject().SetActive(reached && !done);
-            item.btnWatchAd->SetInteractable(true);
+            // A step still out of reach shows its video button greyed.
+            item.btnWatchAd->GetObject().SetActive(!done && !claimable);
+            item.btnWatchAd->SetInteractable(reached);
             item.btnClaim->GetObject().SetActive(claimable);
         }
         piggyBankValidity = Validity(config);
@@ -173,6 +183,7 @@ class PiggyBank : public ui::Dialog {
         if (IsClosing()) return;
         const int step = index + 1;
         PiggyItem& item = piggyItems[static_cast<std::size_t>(index)];
+        if (!item.btnWatchAd->IsInteractable()) return;
         item.btnWatchAd->SetInteractable(false);
         const Ref<PiggyBank> popup(this);
         const auto success = [popup, step] {
@@ -252,6 +263,8 @@ class PiggyBank : public ui::Dialog {
     Ref<Object> serveAll;
     Ref<Label> timerText;
     Ref<Label> inappPrice;
+    Ref<Label> greyedPrice;
+    Ref<Label> coinsWanted;
     Ref<Label> totalPiggybankCoin;
     Ref<Label> totalAmmountInfo;
     Ref<ui::Bar> progressBar;

@@ -83,6 +83,11 @@ PlateRack& AddWafflePlates(Kitchen& kitchen, Object& group) {
         .delivery = {.tapSize = {1.6f, 1.3f}, .appear = kFirmShake},
         .added = kFirmShake,
         .smokesInDustbin = false};
+    // The same board as the ribs plates', so the middle of the counter is not bare.
+    kitchen.AddPicture(
+        group, {"board",
+                {(kWafflePlates[0].position.x + kWafflePlates[1].position.x) / 2, kWafflePlates[0].position.y - 0.3f},
+                0.85f});
     PlateRack& plates =
         kitchen.AddPlates(waffles, kWafflePlates, RibsWafflePlates()->Count(), {"waffle_plate", {0, -0.3f}});
     plates.GetObject().SetParent(group);
