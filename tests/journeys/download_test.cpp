@@ -22,6 +22,12 @@ protected:
         Play("wait 0.1");
     }
 
+    /// The pack trickles in in real time, and frames go by far faster: real time passes between them.
+    void AwaitStatus(PackDownloads::Status status) {
+        ASSERT_TRUE(StepUntil([this] { GetDriver().Frames(); },
+                              [status] { return Global<PackDownloads>().StatusOf("BurgerResturant") == status; }));
+    }
+
     LoopbackServer server{[](const LoopbackServer::Request& request) {
         return LoopbackServer::Reply{request.path.ends_with(".size") ? "4000" : std::string(4000, 'b')};
     }};
@@ -36,7 +42,9 @@ TEST_F(Download, TheCardOffersDownloadThenPlayAndRemembersThePack) {
     EXPECT_EQ(TextOf("DownloadProgress/Percent"), "0%");
 
     server.SetFault(LoopbackServer::Fault::Slow);
-    Play("tap Download; tap Download; until CookNow; wait 0.2");
+    Play("tap Download; tap Download");
+    AwaitStatus(PackDownloads::Status::OnDevice);
+    Play("until CookNow; wait 0.2");
     const auto packs =
         std::ranges::count_if(server.Requests(), [](const auto& r) { return r.path.ends_with(".pack"); });
     EXPECT_EQ(packs, 1) << "a running download is not started twice";
@@ -53,7 +61,9 @@ TEST_F(Download, TheCardOffersDownloadThenPlayAndRemembersThePack) {
 TEST_F(Download, AFailureOffersRetryWhichStartsAfreshAndNothingRetriesByItself) {
     OpenJobs();
     server.SetFault(LoopbackServer::Fault::CutShort);
-    Play("tap Download; until Retry; wait 2");
+    Play("tap Download");
+    AwaitStatus(PackDownloads::Status::Failed);
+    Play("until Retry; wait 2");
     EXPECT_TRUE(CanTap("Retry"));
     EXPECT_FALSE(IsShown("CookNow"));
     EXPECT_NE(TextOf("DownloadProgress/Percent"), "100%");
@@ -62,7 +72,9 @@ TEST_F(Download, AFailureOffersRetryWhichStartsAfreshAndNothingRetriesByItself) 
     EXPECT_EQ(server.Requests().size(), asked) << "nothing retries by itself";
 
     server.SetFault(LoopbackServer::Fault::None);
-    Play("tap Retry; until CookNow");
+    Play("tap Retry");
+    AwaitStatus(PackDownloads::Status::OnDevice);
+    Play("until CookNow");
     EXPECT_FALSE(IsShown("Retry"));
 }
 
