@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -263,6 +265,27 @@ TEST_F(Drawing, PagesDrawnSmallShareTheirDrawCallsThoughTheyLieOverEachOther) {
     EXPECT_EQ(Global<Window>().Draw().drawCalls, 4);
 }
 
+// A view over many rooms holds more halves than a sheet of the smallest side takes; were they split over two sheets,
+// the pages that take turns would each cost a call again.
+TEST_F(Drawing, AsManyHalvesAsAreWantedAtOnceShareOneSheet) {
+    if (Global<Window>().Draw().largestSheetSide < 2 * PageTextures::kSmallestSheetSide) {
+        GTEST_SKIP() << "the driver takes no larger sheets";
+    }
+    const std::array<const char*, 7> sprites{"ui/coin",        "results/portrait_tobrin", "lobby/trophy",
+                                             "gifts/box_base", "dialogs/flag_en",         "tutorial/arrow",
+                                             "fx/glow"};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : sprites) {
+            // Two fifths of its pixels: its page's half will do.
+            const Sprite sprite(name);
+            const Vec2 pixels = (sprite.UvMax() - sprite.UvMin()) * Vec2(sprite.Page().width, sprite.Page().height);
+            Box(Root(), {0, 0}, pixels * 0.4f).Add<Image>(name);
+        }
+    }
+    Shoot();
+    EXPECT_EQ(Global<Window>().Draw().drawCalls, 1);
+}
+
 TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {
     Window& window = Global<Window>();
     Box(Root(), {0, 0}, kWholeCoin).Add<Image>("ui/coin");
@@ -274,7 +297,7 @@ TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {
     const double pixelsMb = page.width * page.height * 4.0 / (1 << 20);
     // With its smaller levels, a page takes a third of its pixels. Its smallest copy, which stands in for it, lies
     // on a sheet that other pages share, a byte to a pixel.
-    const double sheetMb = double{PageTextures::kSheetSide} * PageTextures::kSheetSide / (1 << 20);
+    const double sheetMb = double{PageTextures::kSmallestSheetSide} * PageTextures::kSmallestSheetSide / (1 << 20);
     EXPECT_LT(stats.pageMegabytes - sheetMb, pixelsMb / 2.5);
     EXPECT_GT(stats.pageMegabytes - sheetMb, pixelsMb / 4);
     EXPECT_NE(At({0, 0}), kBlack);

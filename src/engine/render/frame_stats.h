@@ -16,6 +16,8 @@ struct FrameStats {
     double pageMegabytes = 0;
     /// Whether pages go to the card in blocks, a quarter of their pixels, as the driver allows.
     bool pagesInBlocks = false;
+    /// The most pixels a side that a sheet of pages drawn small may have, as the driver allows.
+    int largestSheetSide = 0;
 };
 
 }  // namespace engine

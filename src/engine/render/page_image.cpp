@@ -152,8 +152,8 @@ Texture PageImage::Allocate(SDL_Renderer* renderer, int level) const {
     return AllocateLevels(renderer, width >> level, height >> level, kHalvings - level, compressed);
 }
 
-Texture PageImage::AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed) {
-    return AllocateLevels(renderer, side, side, kHalvings - level, compressed);
+Texture PageImage::AllocateSheet(SDL_Renderer* renderer, glm::ivec2 size, int level, bool compressed) {
+    return AllocateLevels(renderer, size.x, size.y, kHalvings - level, compressed);
 }
 
 /// A texture `width` by `height` with `smaller` halvings of it below.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -30,9 +32,9 @@ public:
     bool UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows, int x = -1,
                     int y = -1) const;
 
-    /// A square texture with the levels of a page at `level`, in blocks if `compressed`: a sheet on which pages lie
+    /// A texture with the levels of a page at `level`, in blocks if `compressed`: a sheet on which pages lie
     /// side by side at that size.
-    static Texture AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed);
+    static Texture AllocateSheet(SDL_Renderer* renderer, glm::ivec2 size, int level, bool compressed);
 
     int Width() const { return width; }
     int Height() const { return height; }

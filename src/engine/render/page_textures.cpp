@@ -53,6 +53,19 @@ std::future<PageImage> Decode(const AtlasPage& page, int finest, bool compressed
     });
 }
 
+}  // namespace
+
+int PageTextures::LargestSheetSide(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return PageTextures::kSmallestSheetSide;
+    const int most = std::min(info.max_texture_width, info.max_texture_height);
+    int side = PageTextures::kSmallestSheetSide;
+    while (side * 2 <= std::min(most, PageTextures::kLargestSheetSide)) side *= 2;
+    return side;
+}
+
+namespace {
+
 struct Preloaded {
     std::map<int, std::future<PageImage>> byPageId;
 };
@@ -64,12 +77,32 @@ struct Preloaded {
 class PageTextures::Sheets {
 public:
     /// Over all sheets, so that a place is a number.
-    static constexpr int kMostPlaces = 16;
+    static constexpr int kMostPlaces = 64;
     /// A page up to this large has a place at levels from 1 down.
     static constexpr int kPageSide = 2048;
-    static_assert((kSheetSide / (kPageSide >> kSmallest)) * (kSheetSide / (kPageSide >> kSmallest)) <= kMostPlaces);
+    static_assert((kLargestSheetSide / (kPageSide >> kSmallest)) * (kLargestSheetSide / (kPageSide >> kSmallest)) <=
+                  kMostPlaces);
 
-    Sheets(SDL_Renderer* renderer, bool compressed) : renderer(renderer), compressed(compressed) {}
+    Sheets(SDL_Renderer* renderer, bool compressed)
+        : renderer(renderer), compressed(compressed), largest(LargestSheetSide(renderer)) {}
+
+    /// How many pages want a place at each level now, which tells how large a new sheet is made.
+    void SetWanting(std::array<int, kLevels> pages) { wanting = pages; }
+
+    /// The width and height of a new sheet of `level`. Halves are what a view over many pages shows, and a page
+    /// that takes turns with one on another sheet costs a draw call each time; so a sheet of them is made large
+    /// enough, as far as the driver allows, for all that are wanted at once, and no larger, since it takes its
+    /// memory however few lie on it. The smallest sizes share sheets of the smallest side.
+    glm::ivec2 Size(int level) const {
+        const glm::ivec2 smallest(kSmallestSheetSide);
+        if (level != 1) return smallest;
+        const int side = kPageSide >> level;
+        for (const glm::ivec2 size : {smallest, glm::ivec2(2, 1) * smallest, glm::ivec2(2) * smallest}) {
+            if (size.x > largest || size.y > largest) break;
+            if ((size.x / side) * (size.y / side) >= wanting[level] || size.y == largest) return size;
+        }
+        return smallest;
+    }
 
     static bool Fits(const PageImage& image) { return image.Width() <= kPageSide && image.Height() <= kPageSide; }
 
@@ -82,8 +115,10 @@ public:
         while (index < sheets.size() && !Free(sheets[index], level)) ++index;
         if (index == sheets.size()) sheets.emplace_back();
         Sheet& sheet = sheets[index];
-        if (!sheet.texture || sheet.level != level) {
-            sheet.texture = PageImage::AllocateSheet(renderer, kSheetSide, level, compressed);
+        // An empty sheet is made again for the pages wanted now.
+        if (!sheet.texture || sheet.level != level || std::ranges::none_of(sheet.taken, std::identity{})) {
+            sheet.size = Size(level);
+            sheet.texture = PageImage::AllocateSheet(renderer, sheet.size, level, compressed);
             sheet.level = level;
         }
         const int place = static_cast<int>(std::ranges::find(sheet.taken, false) - sheet.taken.begin());
@@ -99,21 +134,22 @@ public:
     SDL_Texture* TextureOf(int place) const { return sheets[place / kMostPlaces].texture.get(); }
     /// Its top left pixel.
     glm::ivec2 CornerOf(int place) const {
-        const int level = sheets[place / kMostPlaces].level;
-        const int across = Across(level);
-        return glm::ivec2(place % kMostPlaces % across, place % kMostPlaces / across) * (kPageSide >> level);
+        const Sheet& sheet = sheets[place / kMostPlaces];
+        const int across = Across(sheet, sheet.level);
+        return glm::ivec2(place % kMostPlaces % across, place % kMostPlaces / across) * (kPageSide >> sheet.level);
     }
     /// The page at `level` in a place, in the coordinates of its sheet.
     PageTexture Show(int place, const AtlasPage& page, int level) const {
-        return {TextureOf(place), level, glm::vec2(CornerOf(place)) / float(kSheetSide),
-                glm::vec2(page.width >> level, page.height >> level) / float(kSheetSide)};
+        const glm::vec2 size(sheets[place / kMostPlaces].size);
+        return {TextureOf(place), level, glm::vec2(CornerOf(place)) / size,
+                glm::vec2(page.width >> level, page.height >> level) / size};
     }
     std::int64_t Bytes() const {
         std::int64_t bytes = 0;
         for (const Sheet& sheet : sheets) {
             for (int level = sheet.level; level < kLevels; ++level) {
-                const int side = kSheetSide >> (level - sheet.level);
-                bytes += compressed ? BlockCompression::BytesOfRows(side, side) : std::int64_t{side} * side * 4;
+                const glm::ivec2 size = sheet.size >> (level - sheet.level);
+                bytes += compressed ? BlockCompression::BytesOfRows(size.x, size.y) : std::int64_t{size.x} * size.y * 4;
             }
         }
         return bytes;
@@ -123,19 +159,25 @@ private:
     struct Sheet {
         Texture texture;
         int level = 0;
+        glm::ivec2 size{0, 0};
         std::array<bool, kMostPlaces> taken{};
     };
 
-    static int Across(int level) { return kSheetSide / (kPageSide >> level); }
+    static int Across(const Sheet& sheet, int level) { return sheet.size.x / (kPageSide >> level); }
+    static int Places(const Sheet& sheet, int level) {
+        return Across(sheet, level) * (sheet.size.y / (kPageSide >> level));
+    }
     /// An empty sheet may take pages of any level.
     static bool Free(const Sheet& sheet, int level) {
-        const auto places = std::span(sheet.taken).first(Across(level) * Across(level));
+        const auto places = std::span(sheet.taken).first(Places(sheet, level));
         if (std::ranges::none_of(sheet.taken, std::identity{})) return true;
         return sheet.level == level && std::ranges::find(places, false) != places.end();
     }
 
     SDL_Renderer* renderer;
     bool compressed;
+    int largest;
+    std::array<int, kLevels> wanting{};
     std::vector<Sheet> sheets;
 };
 
@@ -284,8 +326,15 @@ void PageTextures::BeginFrame(PageLoading mode) {
     ++frame;
     shortPages = 0;
     if (loading == PageLoading::Wait) return;
+    CountWanting();
     UploadDecoded();
     StartDecoding();
+}
+
+void PageTextures::CountWanting() {
+    std::array<int, kLevels> wanting{};
+    for (const Slot& slot : slots) ++wanting[slot.Finest(frame)];
+    sheets->SetWanting(wanting);
 }
 
 // The smallest size stays, so that the page can be drawn at once when it is back in view. As of the next frame, so
@@ -332,6 +381,7 @@ void PageTextures::StartDecoding() {
 
 // A few at a time, since each holds some twenty megabytes until it is uploaded.
 bool PageTextures::LoadShort() {
+    CountWanting();
     std::vector<std::size_t> lacking;
     for (std::size_t id = 0; id < slots.size(); ++id) {
         if (slots[id].counted == frame) lacking.push_back(id);

@@ -50,10 +50,14 @@ public:
     /// Sizes: 0 is the whole page, each next one half as wide and high.
     static constexpr int kLevels = 3;
     static constexpr int kSmallest = kLevels - 1;
-    /// A sheet of half or smallest sizes is this many pixels a side, a single level, and takes that memory however
-    /// few pages lie on it.
-    static constexpr int kSheetSide = 2048;
+    /// A sheet of half or smallest sizes is a single level with its smaller ones, as many pixels a side as the
+    /// driver allows between these, and takes that memory however few pages lie on it.
+    static constexpr int kSmallestSheetSide = 2048;
+    static constexpr int kLargestSheetSide = 4096;
 
+    /// The largest sheet that the driver takes, up to kLargestSheetSide: the more pages share one, the fewer draw
+    /// calls.
+    static int LargestSheetSide(SDL_Renderer* renderer);
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
     /// to be made takes the pages over.
     static void Preload(std::string_view atlas);
@@ -105,6 +109,8 @@ private:
 
     /// The page at `level`, which it holds.
     PageTexture At(const Slot& slot, int level) const;
+    /// Tells the sheets how many pages want each size, so that a new one is made large enough for them.
+    void CountWanting();
     void UploadDecoded();
     void StartDecoding();
 

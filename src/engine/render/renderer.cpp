@@ -73,7 +73,8 @@ FrameStats Renderer::Submit() {
                      .reducedPages = pages.ReducedCount(),
                      .shortPages = pages.ShortCount(),
                      .pageMegabytes = static_cast<double>(pages.HeldBytes()) / (1 << 20),
-                     .pagesInBlocks = pages.InBlocks()};
+                     .pagesInBlocks = pages.InBlocks(),
+                     .largestSheetSide = PageTextures::LargestSheetSide(pages.Target())};
     for (const Batch& batch : batches.All()) {
         DrawBatch(target, batch);
         ++stats.drawCalls;
