@@ -266,24 +266,34 @@ TEST_F(Drawing, PagesDrawnSmallShareTheirDrawCallsThoughTheyLieOverEachOther) {
 }
 
 // A view over many rooms holds more halves than a sheet of the smallest side takes; were they split over two sheets,
-// the pages that take turns would each cost a call again.
-TEST_F(Drawing, AsManyHalvesAsAreWantedAtOnceShareOneSheet) {
+// the pages that take turns would each cost a call again. A sheet is made for the halves wanted at once, and where
+// more come later, those on it move to a larger one on the card and draw as before.
+TEST_F(Drawing, AsManyHalvesAsAreWantedShareOneSheet) {
     if (Global<Window>().Draw().largestSheetSide < 2 * PageTextures::kSmallestSheetSide) {
         GTEST_SKIP() << "the driver takes no larger sheets";
     }
-    const std::array<const char*, 7> sprites{"ui/coin",        "results/portrait_tobrin", "lobby/trophy",
-                                             "gifts/box_base", "dialogs/flag_en",         "tutorial/arrow",
-                                             "fx/glow"};
+    // Each at two fifths of its pixels, so that its page's half will do.
+    const auto add = [&](Object& parent, const char* name, Vec2 at) {
+        const Sprite sprite(name);
+        const Vec2 pixels = (sprite.UvMax() - sprite.UvMin()) * Vec2(sprite.Page().width, sprite.Page().height);
+        Box(parent, at, pixels * 0.4f).Add<Image>(name);
+    };
+    const std::array<const char*, 3> first{"ui/coin", "dialogs/flag_en", "tutorial/arrow"};
+    const std::array<const char*, 7> all{"ui/coin",      "dialogs/flag_en", "tutorial/arrow", "results/portrait_tobrin",
+                                         "lobby/trophy", "gifts/box_base",  "fx/glow"};
+    for (std::size_t i = 0; i < first.size(); ++i) add(Root(), first[i], {-130 + 50.f * i, 50});
+    Shoot();
+    const Screenshot before = shot;
+
+    Object& later = Root().AddChild("Later");
     for (int round = 0; round < 2; ++round) {
-        for (const char* name : sprites) {
-            // Two fifths of its pixels: its page's half will do.
-            const Sprite sprite(name);
-            const Vec2 pixels = (sprite.UvMax() - sprite.UvMin()) * Vec2(sprite.Page().width, sprite.Page().height);
-            Box(Root(), {0, 0}, pixels * 0.4f).Add<Image>(name);
-        }
+        for (const char* name : all) add(later, name, {60, -20});
     }
     Shoot();
     EXPECT_EQ(Global<Window>().Draw().drawCalls, 1);
+    later.SetActive(false);
+    Shoot();
+    EXPECT_TRUE(shot.pixels == before.pixels);
 }
 
 TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {

@@ -156,6 +156,33 @@ Texture PageImage::AllocateSheet(SDL_Renderer* renderer, glm::ivec2 size, int le
     return AllocateLevels(renderer, size.x, size.y, kHalvings - level, compressed);
 }
 
+bool PageImage::CopyArea(SDL_Renderer* renderer, SDL_Texture* from, glm::ivec2 fromCorner, SDL_Texture* to,
+                         glm::ivec2 toCorner, int side, int levels) {
+    using Copy = void(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint, GLint, GLsizei,
+                      GLsizei, GLsizei);
+    const Gl gl = GlOf(renderer);
+    const auto copy = gl ? GlFunction<Copy>("glCopyImageSubData") : nullptr;
+    const auto integer = gl ? GlFunction<decltype(glGetIntegerv)>("glGetIntegerv") : nullptr;
+    if (!copy || !integer) return false;
+    const auto name = [&](SDL_Texture* texture) {
+        GLint bound = 0;
+        if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return GLuint{0};
+        integer(GL_TEXTURE_BINDING_2D, &bound);
+        SDL_GL_UnbindTexture(texture);
+        return static_cast<GLuint>(bound);
+    };
+    const GLuint source = name(from);
+    const GLuint target = name(to);
+    if (!source || !target) return false;
+    for (int step = 0; step < levels; ++step) {
+        const glm::ivec2 a = fromCorner >> step;
+        const glm::ivec2 b = toCorner >> step;
+        copy(source, GL_TEXTURE_2D, step, a.x, a.y, 0, target, GL_TEXTURE_2D, step, b.x, b.y, 0, side >> step,
+             side >> step, 1);
+    }
+    return true;
+}
+
 /// A texture `width` by `height` with `smaller` halvings of it below.
 Texture PageImage::AllocateLevels(SDL_Renderer* renderer, int width, int height, int smaller, bool compressed) {
     const Gl gl = GlOf(renderer);

@@ -35,6 +35,10 @@ public:
     /// A texture with the levels of a page at `level`, in blocks if `compressed`: a sheet on which pages lie
     /// side by side at that size.
     static Texture AllocateSheet(SDL_Renderer* renderer, glm::ivec2 size, int level, bool compressed);
+    /// Copies a square of `side` pixels, and `levels` - 1 halvings of it, from one texture of AllocateSheet to
+    /// another of the same format, on the card. False where the driver cannot.
+    static bool CopyArea(SDL_Renderer* renderer, SDL_Texture* from, glm::ivec2 fromCorner, SDL_Texture* to,
+                         glm::ivec2 toCorner, int side, int levels);
 
     int Width() const { return width; }
     int Height() const { return height; }

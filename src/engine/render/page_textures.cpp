@@ -76,7 +76,7 @@ struct Preloaded {
 /// size, so that a page draws from its place as it would from a texture of its own.
 class PageTextures::Sheets {
 public:
-    /// Over all sheets, so that a place is a number.
+    /// On one sheet.
     static constexpr int kMostPlaces = 64;
     /// A page up to this large has a place at levels from 1 down.
     static constexpr int kPageSide = 2048;
@@ -89,64 +89,57 @@ public:
     /// How many pages want a place at each level now, which tells how large a new sheet is made.
     void SetWanting(std::array<int, kLevels> pages) { wanting = pages; }
 
-    /// The width and height of a new sheet of `level`. Halves are what a view over many pages shows, and a page
-    /// that takes turns with one on another sheet costs a draw call each time; so a sheet of them is made large
-    /// enough, as far as the driver allows, for all that are wanted at once, and no larger, since it takes its
-    /// memory however few lie on it. The smallest sizes share sheets of the smallest side.
-    glm::ivec2 Size(int level) const {
-        const glm::ivec2 smallest(kSmallestSheetSide);
-        if (level != 1) return smallest;
-        const int side = kPageSide >> level;
-        for (const glm::ivec2 size : {smallest, glm::ivec2(2, 1) * smallest, glm::ivec2(2) * smallest}) {
-            if (size.x > largest || size.y > largest) break;
-            if ((size.x / side) * (size.y / side) >= wanting[level] || size.y == largest) return size;
-        }
-        return smallest;
-    }
-
     static bool Fits(const PageImage& image) { return image.Width() <= kPageSide && image.Height() <= kPageSide; }
 
-    /// A free place for a page at `level`, on a sheet of that level.
+    /// A free place for a page at `level`, on a sheet of that level. A place keeps its number while it lives, though
+    /// a growing sheet may move it.
     int Take(int level) {
-        // One of its level first, then an empty one of another.
-        std::size_t index = 0;
-        while (index < sheets.size() && !(sheets[index].level == level && Free(sheets[index], level))) ++index;
+        // One of its level first; where those are full, halves move to a larger one if they can; then an empty one
+        // of another.
+        std::size_t index = sheets.size();
+        for (std::size_t other = 0; other < sheets.size(); ++other) {
+            const bool fits = sheets[other].texture && sheets[other].level == level && Free(sheets[other], level);
+            if (fits && (index == sheets.size() || Before(other, index))) index = other;
+        }
+        if (index == sheets.size() && level == 1) index = Grow(level);
         if (index == sheets.size()) index = 0;
         while (index < sheets.size() && !Free(sheets[index], level)) ++index;
         if (index == sheets.size()) sheets.emplace_back();
         Sheet& sheet = sheets[index];
-        // An empty sheet is made again for the pages wanted now.
-        if (!sheet.texture || sheet.level != level || std::ranges::none_of(sheet.taken, std::identity{})) {
-            sheet.size = Size(level);
-            sheet.texture = PageImage::AllocateSheet(renderer, sheet.size, level, compressed);
-            sheet.level = level;
-        }
-        const int place = static_cast<int>(std::ranges::find(sheet.taken, false) - sheet.taken.begin());
-        sheet.taken[place] = true;
-        return static_cast<int>(index) * kMostPlaces + place;
+        // An empty one has let go of its texture, and is made again for the pages wanted now.
+        if (!sheet.texture) Make(sheet, level, Size(level, wanting[level]));
+        const int cell = static_cast<int>(std::ranges::find(sheet.taken, false) - sheet.taken.begin());
+        sheet.taken[cell] = true;
+        const auto free = std::ranges::find(spots, Spot{});
+        const int place = static_cast<int>(free - spots.begin());
+        if (free == spots.end()) spots.emplace_back();
+        spots[place] = {static_cast<int>(index), cell};
+        return place;
     }
     void Give(int place) {
-        sheets[place / kMostPlaces].taken[place % kMostPlaces] = false;
-        // Only the last sheet goes, so that the places of the others stay where they are.
-        while (!sheets.empty() && std::ranges::none_of(sheets.back().taken, std::identity{})) sheets.pop_back();
+        const Spot freed = std::exchange(spots[place], {});
+        Sheet& sheet = sheets[freed.sheet];
+        sheet.taken[freed.cell] = false;
+        FillFrom(freed);
+        // An empty sheet lets go of its memory at once; only the last ones leave the list, so that the places of the
+        // others stay where they are.
+        if (std::ranges::none_of(sheet.taken, std::identity{})) sheet.texture.reset();
+        while (!sheets.empty() && !sheets.back().texture) sheets.pop_back();
     }
 
-    SDL_Texture* TextureOf(int place) const { return sheets[place / kMostPlaces].texture.get(); }
+    SDL_Texture* TextureOf(int place) const { return sheets[spots[place].sheet].texture.get(); }
     /// Its top left pixel.
-    glm::ivec2 CornerOf(int place) const {
-        const Sheet& sheet = sheets[place / kMostPlaces];
-        const int across = Across(sheet, sheet.level);
-        return glm::ivec2(place % kMostPlaces % across, place % kMostPlaces / across) * (kPageSide >> sheet.level);
-    }
+    glm::ivec2 CornerOf(int place) const { return CornerOf(sheets[spots[place].sheet], spots[place].cell); }
     /// The page at `level` in a place, in the coordinates of its sheet.
     PageTexture Show(int place, const AtlasPage& page, int level) const {
-        const glm::vec2 size(sheets[place / kMostPlaces].size);
+        const glm::vec2 size(sheets[spots[place].sheet].size);
         return {TextureOf(place), level, glm::vec2(CornerOf(place)) / size,
                 glm::vec2(page.width >> level, page.height >> level) / size};
     }
     std::int64_t Bytes() const {
         std::int64_t bytes = 0;
         for (const Sheet& sheet : sheets) {
+            if (!sheet.texture) continue;
             for (int level = sheet.level; level < kLevels; ++level) {
                 const glm::ivec2 size = sheet.size >> (level - sheet.level);
                 bytes += compressed ? BlockCompression::BytesOfRows(size.x, size.y) : std::int64_t{size.x} * size.y * 4;
@@ -162,15 +155,115 @@ private:
         glm::ivec2 size{0, 0};
         std::array<bool, kMostPlaces> taken{};
     };
+    /// Where a place lies.
+    struct Spot {
+        int sheet = -1;
+        int cell = -1;
+        bool operator==(const Spot&) const = default;
+    };
+
+    /// The width and height of a sheet of `level` for `pages`. Halves are what a view over many pages shows, and
+    /// a page that takes turns with one on another sheet costs a draw call each time; so a sheet of them is made
+    /// large enough, as far as the driver allows, for all that are wanted at once, and no larger, since it takes
+    /// its memory however few lie on it. The smallest sizes share sheets of the smallest side.
+    glm::ivec2 Size(int level, int pages) const {
+        const glm::ivec2 smallest(kSmallestSheetSide);
+        if (level != 1) return smallest;
+        const int side = kPageSide >> level;
+        for (const glm::ivec2 size : {smallest, glm::ivec2(2, 1) * smallest, glm::ivec2(2) * smallest}) {
+            if (size.x > largest || size.y > largest) break;
+            if ((size.x / side) * (size.y / side) >= pages || size.y == largest) return size;
+        }
+        return smallest;
+    }
+    void Make(Sheet& sheet, int level, glm::ivec2 size) {
+        sheet.size = size;
+        sheet.texture = PageImage::AllocateSheet(renderer, size, level, compressed);
+        sheet.level = level;
+        sheet.taken = {};
+    }
+    /// Where every sheet of `level` is full: moves what lies on them to one sheet with room for one more, on the
+    /// card, if the driver allows a sheet that large and can copy. Its index, or sheets.size() if it could not.
+    std::size_t Grow(int level) {
+        std::vector<int> moving;
+        int most = 0;
+        for (std::size_t place = 0; place < spots.size(); ++place) {
+            if (spots[place].sheet < 0 || sheets[spots[place].sheet].level != level) continue;
+            moving.push_back(static_cast<int>(place));
+            most = std::max(most, Places(sheets[spots[place].sheet], level));
+        }
+        Sheet grown;
+        const glm::ivec2 size = Size(level, std::max<int>(wanting[level], static_cast<int>(moving.size()) + 1));
+        if (moving.empty() || (size.x / (kPageSide >> level)) * (size.y / (kPageSide >> level)) <= most) {
+            return sheets.size();
+        }
+        Make(grown, level, size);
+        const int side = kPageSide >> level;
+        for (std::size_t cell = 0; cell < moving.size(); ++cell) {
+            const Spot from = spots[moving[cell]];
+            const Sheet& old = sheets[from.sheet];
+            if (!PageImage::CopyArea(renderer, old.texture.get(), CornerOf(old, from.cell), grown.texture.get(),
+                                     CornerOf(grown, static_cast<int>(cell)), side, kLevels - level)) {
+                return sheets.size();
+            }
+        }
+        // Once every copy has gone, the places move and the old sheets let go.
+        const auto empty = std::ranges::find_if(sheets, [](const Sheet& sheet) { return !sheet.texture; });
+        const std::size_t index = empty - sheets.begin();
+        if (empty == sheets.end()) sheets.emplace_back();
+        for (std::size_t cell = 0; cell < moving.size(); ++cell) {
+            Sheet& old = sheets[spots[moving[cell]].sheet];
+            old.taken[spots[moving[cell]].cell] = false;
+            if (std::ranges::none_of(old.taken, std::identity{})) old.texture.reset();
+            grown.taken[cell] = true;
+            spots[moving[cell]] = {static_cast<int>(index), static_cast<int>(cell)};
+        }
+        sheets[index] = std::move(grown);
+        while (!sheets.back().texture) sheets.pop_back();
+        return index;
+    }
+
+    /// Which of two sheets of a level pages go to first: the one with more places, then the earlier one.
+    bool Before(std::size_t a, std::size_t b) const {
+        const int placesA = Places(sheets[a], sheets[a].level);
+        const int placesB = Places(sheets[b], sheets[b].level);
+        return placesA != placesB ? placesA > placesB : a < b;
+    }
+    /// Pages that had to go to another sheet of a level while the first was full move back to it, on the card, as
+    /// room comes free there, so that they do not take turns with it for as long as they stay.
+    void FillFrom(Spot freed) {
+        const Sheet& sheet = sheets[freed.sheet];
+        for (std::size_t place = 0; place < spots.size(); ++place) {
+            const Spot from = spots[place];
+            if (from.sheet < 0 || from.sheet == freed.sheet || sheets[from.sheet].level != sheet.level ||
+                !Before(freed.sheet, from.sheet)) {
+                continue;
+            }
+            Sheet& other = sheets[from.sheet];
+            if (!PageImage::CopyArea(renderer, other.texture.get(), CornerOf(other, from.cell), sheet.texture.get(),
+                                     CornerOf(sheet, freed.cell), kPageSide >> sheet.level, kLevels - sheet.level)) {
+                return;
+            }
+            other.taken[from.cell] = false;
+            if (std::ranges::none_of(other.taken, std::identity{})) other.texture.reset();
+            sheets[freed.sheet].taken[freed.cell] = true;
+            spots[place] = freed;
+            return;
+        }
+    }
 
     static int Across(const Sheet& sheet, int level) { return sheet.size.x / (kPageSide >> level); }
     static int Places(const Sheet& sheet, int level) {
         return Across(sheet, level) * (sheet.size.y / (kPageSide >> level));
     }
+    static glm::ivec2 CornerOf(const Sheet& sheet, int cell) {
+        const int across = Across(sheet, sheet.level);
+        return glm::ivec2(cell % across, cell / across) * (kPageSide >> sheet.level);
+    }
     /// An empty sheet may take pages of any level.
     static bool Free(const Sheet& sheet, int level) {
-        const auto places = std::span(sheet.taken).first(Places(sheet, level));
         if (std::ranges::none_of(sheet.taken, std::identity{})) return true;
+        const auto places = std::span(sheet.taken).first(Places(sheet, level));
         return sheet.level == level && std::ranges::find(places, false) != places.end();
     }
 
@@ -179,6 +272,8 @@ private:
     int largest;
     std::array<int, kLevels> wanting{};
     std::vector<Sheet> sheets;
+    /// By place.
+    std::vector<Spot> spots;
 };
 
 struct PageTextures::Slot {
