@@ -32,7 +32,7 @@ void RestaurantCompletedPopup::Awake() {
     const RestaurantData& completed = last ? *last : model.GetLastRestaurant();
     const Parts parts = MakeCelebration("restaurant_completed");
     Object& picture = AddRestaurantPicture(parts.picture, *RestaurantsConfig::GetRestaurantById(completed.id), {});
-    ui::Icon(picture, "lobby/trophy", {.anchor = anchor::kBottomRight, .at = {70, -20}, .size = {170, 170}});
+    ui::Icon(picture, "ui/trophy", {.anchor = anchor::kBottomRight, .at = {70, -20}, .size = {170, 170}});
 
     // The names are keys too, so the message is composed again when the language changes.
     const std::string name = completed.titleLocalizationKey;

@@ -98,7 +98,7 @@ void TopMenu::AddTopPanel(Object& panel) {
     AddQuestsButton(panel);
 
     Object& corner = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopRight, .at = {-kEdge, -12}});
-    pointers.level = ui::Counter(corner, "LevelsWon", "lobby/trophy", {.size = kSmallCounter}).root;
+    pointers.level = ui::Counter(corner, "LevelsWon", "ui/trophy", {.size = kSmallCounter}).root;
     ui::SquareButton(corner, "Settings", "ui/gear", ui::Tint::Blue, {.size = {104, 111}})
         .OnTap(this, SettingsPanel::Open);
 }
@@ -180,7 +180,7 @@ void TopMenu::ShowNextLevel() {
     ui::Clear(face);
 
     const RestaurantData* restaurant = Global<AppModel>().GetCurrentRestaurant();
-    const char* icon = restaurant ? RestaurantsConfig::GetRestaurantById(restaurant->id)->icon : "lobby/trophy";
+    const char* icon = restaurant ? RestaurantsConfig::GetRestaurantById(restaurant->id)->icon : "ui/trophy";
     ui::Icon(face, icon, {.anchor = anchor::kLeft, .at = {8, 22}, .size = {200, 180}});
     ui::Text(face, restaurant ? "lobby_play" : "tablet_jobs", ui::Sized(ui::kTitle, 72),
              {.at = {92, 38}, .size = {270, 96}});
