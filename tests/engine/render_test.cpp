@@ -279,7 +279,7 @@ TEST_F(Drawing, AsManyHalvesAsAreWantedShareOneSheet) {
         Box(parent, at, pixels * 0.4f).Add<Image>(name);
     };
     const std::array<const char*, 3> first{"ui/coin", "dialogs/flag_en", "tutorial/arrow"};
-    const std::array<const char*, 7> all{"ui/coin",      "dialogs/flag_en", "tutorial/arrow", "results/portrait_tobrin",
+    const std::array<const char*, 7> all{"ui/coin",    "dialogs/flag_en", "tutorial/arrow", "results/portrait_tobrin",
                                          "lobby/shop", "gifts/box_base",  "fx/glow"};
     for (std::size_t i = 0; i < first.size(); ++i) add(Root(), first[i], {-130 + 50.f * i, 50});
     Shoot();
