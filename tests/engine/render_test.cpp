@@ -321,6 +321,35 @@ TEST_F(Drawing, ADisplayStartedBesideTheGameDrawsAsAnyOtherAndGetsPreloadedPages
     EXPECT_EQ(startedHere.Draw().pagesInBlocks, stats.pagesInBlocks);
 }
 
+// Pages decoded ahead go to the card from another thread, through a context that shares the display's textures. Whole
+// and drawn small from their levels, they look as a page sent here does, but for what holding that one in blocks
+// changes where the driver takes blocks.
+TEST_F(Drawing, APagePreloadedAndSentFromAnotherThreadLooksAsOneSentHere) {
+    Box(Root(), {-60, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Box(Root(), {100, 0}, {40, 40}).Add<Image>("ui/coin");
+    const Screenshot sentHere = Window().Capture();
+    PageTextures::Preload("ui");
+    Window window;
+    window.PrepareOffScreen();
+    const Screenshot sentAhead = window.Capture();
+    EXPECT_EQ(window.Draw().loadedPages, 1);
+
+    constexpr float kBlocksError = 24.f / 255;
+    for (const auto& [centre, half] : {std::pair{Vec2{-60, 0}, 40}, std::pair{Vec2{100, 0}, 6}}) {
+        for (int step = -half; step <= half; step += 2) {
+            const Vec2 pixel = Camera::Main().WorldToScreen(centre + Vec2(step, step / 2));
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            const Color here = sentHere.At(x, y);
+            const Color ahead = sentAhead.At(x, y);
+            EXPECT_NE(ahead, kBlack) << x << "," << y;
+            EXPECT_NEAR(ahead.r, here.r, kBlocksError) << x << "," << y;
+            EXPECT_NEAR(ahead.g, here.g, kBlocksError) << x << "," << y;
+            EXPECT_NEAR(ahead.b, here.b, kBlocksError) << x << "," << y;
+        }
+    }
+}
+
 TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {
     const auto run = [](int frames) {
         Runtime runtime(7);

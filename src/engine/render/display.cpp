@@ -29,6 +29,17 @@ SDL_Renderer* MakeTarget(DisplayKind kind, SDL_Window* window) {
     return target;
 }
 
+/// Makes the context current in the hidden window, then the one that was.
+SDL_GLContext ShareContext(SDL_Window* window, SDL_Window* hidden) {
+    SDL_GLContext drawing = SDL_GL_GetCurrentContext();
+    if (!drawing || !hidden) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext sharing = SDL_GL_CreateContext(hidden);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    CheckSdl(SDL_GL_MakeCurrent(window, drawing) == 0, "take up OpenGL");
+    return sharing;
+}
+
 /// On the thread that starts the display, since SDL's hints are not for two threads at once. It may also change the
 /// environment.
 void PrepareVideo(DisplayKind kind) {
@@ -67,12 +78,18 @@ Display::Base::Base(DisplayKind kind, const std::string& title, Vec2 size)
       video(std::make_unique<Video>()),
       window(MakeWindow(kind, title, size)),
       target(MakeTarget(kind, window.get())),
-      context(SDL_GL_GetCurrentContext()) {}
+      context(SDL_GL_GetCurrentContext()) {
+    if (!context) return;
+    sharingWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    sharing.reset(ShareContext(window.get(), sharingWindow.get()));
+    if (!sharing) sharingWindow.reset();
+}
 
 Display::Display(DisplayKind kind, const std::string& title)
     : Display((PrepareVideo(kind), Base(kind, title, Screen::Size()))) {}
 
-Display::Display(Base base) : base(std::move(base)), renderer(TakeUp(this->base)) {}
+Display::Display(Base base)
+    : base(std::move(base)), renderer(TakeUp(this->base), {this->base.sharingWindow.get(), this->base.sharing.get()}) {}
 
 SDL_Renderer* Display::TakeUp(const Base& base) {
     if (base.context && SDL_GL_GetCurrentContext() != base.context) {

@@ -34,6 +34,10 @@ public:
         SdlHandle<SDL_Renderer, SDL_DestroyRenderer> target;
         /// Released by the thread that made it, and taken up by the one that draws.
         SDL_GLContext context = nullptr;
+        /// Where the renderer draws through OpenGL: a context that shares its textures, for pages sent from another
+        /// thread, in a hidden window of its own, since a surface is current in one context at a time.
+        SdlHandle<SDL_Window, SDL_DestroyWindow> sharingWindow;
+        SdlHandle<void, SDL_GL_DeleteContext> sharing;
     };
 
     Display(DisplayKind kind, const std::string& title);
