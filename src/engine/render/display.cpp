@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// A page takes a software driver a few tens of milliseconds to send, and the first screen shows two.
+constexpr int kSendingThreads = 2;
+
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
 constexpr float kLeastAspect = 4.f / 3;
@@ -79,17 +82,27 @@ Display::Base::Base(DisplayKind kind, const std::string& title, Vec2 size)
       window(MakeWindow(kind, title, size)),
       target(MakeTarget(kind, window.get())),
       context(SDL_GL_GetCurrentContext()) {
-    if (!context) return;
-    sharingWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-    sharing.reset(ShareContext(window.get(), sharingWindow.get()));
-    if (!sharing) sharingWindow.reset();
+    for (int made = 0; context && made < kSendingThreads; ++made) {
+        Sharing& next = sharing.emplace_back();
+        next.window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        next.context.reset(ShareContext(window.get(), next.window.get()));
+        if (next.context) continue;
+        sharing.pop_back();
+        break;
+    }
 }
 
 Display::Display(DisplayKind kind, const std::string& title)
     : Display((PrepareVideo(kind), Base(kind, title, Screen::Size()))) {}
 
 Display::Display(Base base)
-    : base(std::move(base)), renderer(TakeUp(this->base), {this->base.sharingWindow.get(), this->base.sharing.get()}) {}
+    : base(std::move(base)), sharing(SharingOf(this->base)), renderer(TakeUp(this->base), sharing) {}
+
+std::vector<SharingContext> Display::SharingOf(const Base& base) {
+    std::vector<SharingContext> contexts;
+    for (const Base::Sharing& sharing : base.sharing) contexts.push_back({sharing.window.get(), sharing.context.get()});
+    return contexts;
+}
 
 SDL_Renderer* Display::TakeUp(const Base& base) {
     if (base.context && SDL_GL_GetCurrentContext() != base.context) {

@@ -5,15 +5,17 @@
 
 namespace engine {
 
-PageSender::PageSender(SharingContext sharing) : sharing(sharing), thread([this] { Run(); }) {}
+PageSender::PageSender(std::span<const SharingContext> sharing) {
+    for (const SharingContext& context : sharing) threads.emplace_back([this, context] { Run(context); });
+}
 
 PageSender::~PageSender() {
     {
         const std::lock_guard lock(mutex);
         stopping = true;
     }
-    wake.notify_one();
-    thread.join();
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
 }
 
 std::future<PageImage> PageSender::Send(unsigned int name, std::future<PageImage> decoding, int level) {
@@ -27,7 +29,7 @@ std::future<PageImage> PageSender::Send(unsigned int name, std::future<PageImage
     return sent;
 }
 
-void PageSender::Run() {
+void PageSender::Run(SharingContext sharing) {
     const bool current = SDL_GL_MakeCurrent(sharing.window, sharing.context) == 0;
     for (;;) {
         Job job;

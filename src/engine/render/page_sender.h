@@ -6,28 +6,32 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include "engine/render/page_image.h"
 #include "engine/render/page_textures.h"
 
 namespace engine {
 
-/// Sends whole pages to the graphics card on a thread of its own, through a SharingContext, while the thread that
-/// draws goes on: a software driver spends most of a page's time making room for it and copying it.
+/// Sends whole pages to the graphics card on threads of its own, one for each SharingContext, while the thread that
+/// draws goes on: a software driver spends most of a page's time making room for it and copying it, on the thread
+/// that sends it.
 class PageSender {
 public:
-    /// Takes the context up on its thread. Nothing else may make it current until this ends.
-    explicit PageSender(SharingContext sharing);
+    /// Takes each context up on a thread of its own. Nothing else may make them current until this ends.
+    explicit PageSender(std::span<const SharingContext> sharing);
     /// Finishes the page on its way and drops the others.
     ~PageSender();
 
     PageSender(const PageSender&) = delete;
     PageSender& operator=(const PageSender&) = delete;
 
-    /// Once `decoding` has the page, fills the texture named `name` with it at `level` (PageImage::Fill). The texture
-    /// was made by the drawing context, which has flushed since, and nothing draws or changes it until the answer
-    /// is ready: the page, once the texture holds it, or why it could not be had.
+    /// Once `decoding` has the page, fills the texture named `name` with it at `level` (PageImage::Fill), on the
+    /// first thread that is free, in the order asked for. The texture was made by the drawing context, which has
+    /// flushed since, and nothing draws or changes it until the answer is ready: the page, once the texture holds
+    /// it, or why it could not be had.
     std::future<PageImage> Send(unsigned int name, std::future<PageImage> decoding, int level);
 
 private:
@@ -38,14 +42,13 @@ private:
         std::promise<PageImage> sent;
     };
 
-    void Run();
+    void Run(SharingContext sharing);
 
-    SharingContext sharing;
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
     bool stopping = false;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };
 
 }  // namespace engine

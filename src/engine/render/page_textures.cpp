@@ -277,13 +277,13 @@ void PageTextures::Preload(std::string_view atlas) {
 }
 
 // The textures are made here, since only this thread may use the renderer, and filled on the sender's thread.
-PageTextures::PageTextures(SDL_Renderer* renderer, SharingContext sharing)
+PageTextures::PageTextures(SDL_Renderer* renderer, std::span<const SharingContext> sharing)
     : renderer(renderer),
       compressed(PageImage::CanCompress(renderer)),
       sheets(std::make_unique<Sheets>(renderer, compressed)),
       slots(AtlasPages().size()) {
     auto preloaded = std::exchange(Global<Preloaded>().pages, {});
-    if (sharing && !preloaded.empty() && PageImage::CanFillElsewhere(renderer)) {
+    if (!sharing.empty() && !preloaded.empty() && PageImage::CanFillElsewhere(renderer)) {
         sender = std::make_unique<PageSender>(sharing);
     }
     for (auto& [id, decoding] : preloaded) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -65,14 +66,14 @@ public:
     static constexpr int kSheetSide = 2048;
 
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
-    /// to be made takes the pages over, and given a SharingContext, sends them whole from another thread in the
-    /// order in which they were asked for, so the first screen's atlases come first.
+    /// to be made takes the pages over, and given SharingContexts, sends them whole from other threads in the order
+    /// in which they were asked for, so the first screen's atlases come first.
     static void Preload(std::string_view atlas);
     /// The smallest size that draws a sprite as the whole page would, where it is drawn at `scale` screen pixels to
     /// a pixel of the page, at its widest.
     static int LevelFor(float scale);
 
-    explicit PageTextures(SDL_Renderer* renderer, SharingContext sharing = {});
+    explicit PageTextures(SDL_Renderer* renderer, std::span<const SharingContext> sharing = {});
     ~PageTextures();
 
     /// Moves the loading in the background on by a step.
