@@ -32,7 +32,7 @@ SDL_Renderer* MakeTarget(DisplayKind kind, SDL_Window* window) {
     return target;
 }
 
-/// Makes the context current in the hidden window, then the one that was.
+/// A context for the hidden window that shares the textures of the one that is current, which stays current.
 SDL_GLContext ShareContext(SDL_Window* window, SDL_Window* hidden) {
     SDL_GLContext drawing = SDL_GL_GetCurrentContext();
     if (!drawing || !hidden) return nullptr;

@@ -42,8 +42,7 @@ void PageSender::Run(SharingContext sharing) {
         }
         try {
             PageImage image = job.decoding.get();
-            if (!current)
-                throw std::runtime_error("Cannot send pages from another thread: " + std::string(SDL_GetError()));
+            if (!current) throw std::runtime_error("Cannot take up OpenGL to send pages from another thread");
             image.Fill(job.name, job.level);
             job.sent.set_value(std::move(image));
         } catch (...) {

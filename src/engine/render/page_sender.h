@@ -22,7 +22,7 @@ class PageSender {
 public:
     /// Takes each context up on a thread of its own. Nothing else may make them current until this ends.
     explicit PageSender(std::span<const SharingContext> sharing);
-    /// Finishes the page on its way and drops the others.
+    /// Finishes the pages on their way and drops the others.
     ~PageSender();
 
     PageSender(const PageSender&) = delete;
