@@ -350,6 +350,23 @@ TEST_F(Drawing, APagePreloadedAndSentFromAnotherThreadLooksAsOneSentHere) {
     }
 }
 
+// A page decoded ahead is decoded whole and plain, before anything tells whether the driver takes blocks; drawn small,
+// it goes to a sheet in blocks all the same. The loading screen's page is a quarter of 287 rows high at its smallest,
+// which is no whole number of blocks.
+TEST_F(Drawing, APreloadedPageDrawnSmallShowsFromItsSheet) {
+    Box(Root(), {0, 0}, {64, 36}).Add<Image>("loading/backdrop");
+    const Screenshot loadedHere = Window().Capture();
+    PageTextures::Preload("loading");
+    const Screenshot preloaded = Window().Capture();
+    for (int step = -28; step <= 28; step += 4) {
+        const Vec2 pixel = Camera::Main().WorldToScreen(Vec2(step, step / 2));
+        const int x = static_cast<int>(pixel.x);
+        const int y = static_cast<int>(pixel.y);
+        EXPECT_NE(preloaded.At(x, y), kBlack) << x << "," << y;
+        EXPECT_NEAR(preloaded.At(x, y).b, loadedHere.At(x, y).b, 24.f / 255) << x << "," << y;
+    }
+}
+
 TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {
     const auto run = [](int frames) {
         Runtime runtime(7);

@@ -77,6 +77,7 @@ struct PageImage::Gl {
     decltype(glGetIntegerv)* get = nullptr;
     decltype(glFlush)* flush = nullptr;
     decltype(glFinish)* finish = nullptr;
+    decltype(glGetTexLevelParameteriv)* getLevel = nullptr;
 
     explicit operator bool() const { return image && subImage && store && set; }
 };
@@ -96,7 +97,8 @@ Gl GlOfContext() {
             GlFunction<decltype(glBindTexture)>("glBindTexture"),
             GlFunction<decltype(glGetIntegerv)>("glGetIntegerv"),
             GlFunction<decltype(glFlush)>("glFlush"),
-            GlFunction<decltype(glFinish)>("glFinish")};
+            GlFunction<decltype(glFinish)>("glFinish"),
+            GlFunction<decltype(glGetTexLevelParameteriv)>("glGetTexLevelParameteriv")};
 }
 
 Gl GlOf(SDL_Renderer* renderer) {
@@ -256,6 +258,7 @@ bool PageImage::SendRows(const Gl* functions, SDL_Texture* texture, int level, i
     const bool useGl = functions != nullptr;
     const Gl gl = useGl ? *functions : Gl{};
     const bool onSheet = x >= 0;
+    const bool inBlocks = compressed || (useGl && onSheet && HoldsBlocks(gl));
     const int steps = useGl ? kHalvings - level : 0;
     if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
     int start = 0;
@@ -265,7 +268,7 @@ bool PageImage::SendRows(const Gl* functions, SDL_Texture* texture, int level, i
         const int levelHeight = height >> from;
         const int first = std::max(done - start, 0);
         // Blocks go whole, so only the last rows of a level may be fewer than a block's.
-        const int side = compressed ? BlockCompression::kBlockSide : 1;
+        const int side = inBlocks ? BlockCompression::kBlockSide : 1;
         const auto whole = [&](int length) { return (length + side - 1) / side * side; };
         const int left = levelHeight - first;
         const int count = rows >= left ? left : std::min(left, whole(rows));
@@ -273,8 +276,17 @@ bool PageImage::SendRows(const Gl* functions, SDL_Texture* texture, int level, i
         if (count <= 0) continue;
         const int left_ = onSheet ? x >> step : 0;
         const int top = (onSheet ? y >> step : 0) + first;
-        if (compressed) {
-            const std::uint8_t* from_ = blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first);
+        if (inBlocks) {
+            // Whole blocks of rows, so those made here are those that the decoding thread would have made.
+            std::vector<std::uint8_t> made;
+            if (!compressed) {
+                const auto* pixels =
+                    static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * levelWidth;
+                made = BlockCompression::Compress({pixels, static_cast<std::size_t>(count) * levelWidth}, levelWidth,
+                                                  count);
+            }
+            const std::uint8_t* from_ =
+                compressed ? blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first) : made.data();
             gl.compressedSubImage(GL_TEXTURE_2D, step, left_, top, onSheet ? whole(levelWidth) : levelWidth,
                                   onSheet ? whole(count) : count, kCompressedFormat,
                                   BlockCompression::BytesOfRows(levelWidth, count), from_);
@@ -294,6 +306,13 @@ bool PageImage::SendRows(const Gl* functions, SDL_Texture* texture, int level, i
         rows -= count;
     }
     return done >= TotalRows(level, steps);
+}
+
+// A page decoded plain, before anything told whether the driver takes blocks, may still go to a sheet of them.
+bool PageImage::HoldsBlocks(const Gl& gl) {
+    GLint format = 0;
+    if (gl.getLevel) gl.getLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    return format == kCompressedFormat;
 }
 
 int PageImage::TotalRows(int level, int steps) const {

@@ -63,6 +63,8 @@ private:
     /// In the texture that is bound.
     static void MakeRoom(const Gl& gl, int width, int height, int smaller, bool compressed);
     bool SendRows(const Gl* functions, SDL_Texture* texture, int level, int& done, int rows, int x, int y) const;
+    /// Whether the texture that is bound takes blocks.
+    static bool HoldsBlocks(const Gl& gl);
     const void* Level(int level) const;
     /// Of a texture at `level`, over all its levels.
     int TotalRows(int level, int steps) const;
