@@ -140,6 +140,15 @@ PageImage::PageImage(const std::string& path, int finest, bool compressed)
     mipmaps = {};
 }
 
+void PageImage::MakeBlocks(int level) {
+    if (compressed || !blocks[level].empty()) return;
+    const int levelWidth = width >> level;
+    const int levelHeight = height >> level;
+    const auto* pixels = static_cast<const Uint32*>(Level(level));
+    blocks[level] = BlockCompression::Compress({pixels, static_cast<std::size_t>(levelWidth) * levelHeight}, levelWidth,
+                                               levelHeight);
+}
+
 bool PageImage::CanCompress(SDL_Renderer* renderer) {
     const Gl gl = GlOf(renderer);
     return gl && gl.storage && gl.compressedSubImage && SDL_GL_ExtensionSupported(kCompressionExtension);
@@ -277,16 +286,16 @@ bool PageImage::SendRows(const Gl* functions, SDL_Texture* texture, int level, i
         const int left_ = onSheet ? x >> step : 0;
         const int top = (onSheet ? y >> step : 0) + first;
         if (inBlocks) {
-            // Whole blocks of rows, so those made here are those that the decoding thread would have made.
+            // Whole blocks of rows, so those made here are those that MakeBlocks would have made.
             std::vector<std::uint8_t> made;
-            if (!compressed) {
+            if (blocks[from].empty()) {
                 const auto* pixels =
                     static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * levelWidth;
                 made = BlockCompression::Compress({pixels, static_cast<std::size_t>(count) * levelWidth}, levelWidth,
                                                   count);
             }
             const std::uint8_t* from_ =
-                compressed ? blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first) : made.data();
+                made.empty() ? blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first) : made.data();
             gl.compressedSubImage(GL_TEXTURE_2D, step, left_, top, onSheet ? whole(levelWidth) : levelWidth,
                                   onSheet ? whole(count) : count, kCompressedFormat,
                                   BlockCompression::BytesOfRows(levelWidth, count), from_);

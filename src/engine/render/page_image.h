@@ -34,6 +34,10 @@ public:
     /// side by side at that size.
     static Texture AllocateSheet(SDL_Renderer* renderer, int side, int level, bool compressed);
 
+    /// For a plain page: blocks of `level` besides its pixels, which a sheet that holds blocks takes. Those that it
+    /// lacks are made as it goes there.
+    void MakeBlocks(int level);
+
     /// Whether a texture of the renderer's can be filled by Fill on another thread, from a context that shares it.
     static bool CanFillElsewhere(SDL_Renderer* renderer);
     /// The OpenGL name of a texture of the renderer's, or 0.
@@ -71,7 +75,7 @@ private:
 
     Surface image;
     std::array<std::vector<Uint32>, kHalvings> mipmaps;
-    /// By level, where compressed.
+    /// By level, where compressed, or those that MakeBlocks made.
     std::array<std::vector<std::uint8_t>, kHalvings + 1> blocks;
     bool compressed = false;
     int width = 0;

@@ -45,12 +45,14 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
-/// Keeps the levels from `finest` down.
-std::future<PageImage> Decode(const AtlasPage& page, int finest, bool compressed) {
+/// Keeps the levels from `finest` down, and given `smallestInBlocks`, blocks of the smallest besides.
+std::future<PageImage> Decode(const AtlasPage& page, int finest, bool compressed, bool smallestInBlocks = false) {
     ReturnLargeBlocksToTheSystem();
     IMG_Init(IMG_INIT_PNG);  // Or else the threads would race to do it.
-    return std::async(std::launch::async, [path = AssetPath(page.file), finest, compressed] {
-        return PageImage(path, finest, compressed);
+    return std::async(std::launch::async, [path = AssetPath(page.file), finest, compressed, smallestInBlocks] {
+        PageImage image(path, finest, compressed);
+        if (smallestInBlocks) image.MakeBlocks(PageImage::kHalvings);
+        return image;
     });
 }
 
@@ -272,7 +274,9 @@ void PageTextures::Preload(std::string_view atlas) {
     for (const AtlasPage& page : AtlasPages()) {
         if (AtlasOf(page) != folder) continue;
         std::erase_if(pages, [&](const auto& preloaded) { return preloaded.first == page.id; });
-        pages.emplace_back(page.id, Decode(page, 0, false));
+        // Plain, since nothing tells yet whether the driver takes blocks, but for the smallest size, which goes to a
+        // sheet that may hold them.
+        pages.emplace_back(page.id, Decode(page, 0, false, true));
     }
 }
 
