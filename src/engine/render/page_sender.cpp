@@ -6,10 +6,19 @@
 namespace engine {
 
 PageSender::PageSender(std::span<const SharingContext> sharing) {
-    for (const SharingContext& context : sharing) threads.emplace_back([this, context] { Run(context); });
+    try {
+        for (const SharingContext& context : sharing) threads.emplace_back([this, context] { Run(context); });
+    } catch (...) {
+        Stop();
+        throw;
+    }
 }
 
 PageSender::~PageSender() {
+    Stop();
+}
+
+void PageSender::Stop() {
     {
         const std::lock_guard lock(mutex);
         stopping = true;

@@ -43,6 +43,7 @@ private:
     };
 
     void Run(SharingContext sharing);
+    void Stop();
 
     std::mutex mutex;
     std::condition_variable wake;
