@@ -354,6 +354,52 @@ TEST_F(Drawing, ADisplayStartedBesideTheGameDrawsAsAnyOtherAndGetsPreloadedPages
     EXPECT_EQ(startedHere.Draw().pagesInBlocks, stats.pagesInBlocks);
 }
 
+// Pages decoded ahead go to the card from another thread, through a context that shares the display's textures. Whole
+// and drawn small from their levels, they look as a page sent here does, but for what holding that one in blocks
+// changes where the driver takes blocks.
+TEST_F(Drawing, APagePreloadedAndSentFromAnotherThreadLooksAsOneSentHere) {
+    Box(Root(), {-60, 0}, kWholeCoin).Add<Image>("ui/coin");
+    Box(Root(), {100, 0}, {40, 40}).Add<Image>("ui/coin");
+    const Screenshot sentHere = Window().Capture();
+    PageTextures::Preload("ui");
+    Window window;
+    window.PrepareOffScreen();
+    const Screenshot sentAhead = window.Capture();
+    EXPECT_EQ(window.Draw().loadedPages, 1);
+
+    constexpr float kBlocksError = 24.f / 255;
+    for (const auto& [centre, half] : {std::pair{Vec2{-60, 0}, 40}, std::pair{Vec2{100, 0}, 6}}) {
+        for (int step = -half; step <= half; step += 2) {
+            const Vec2 pixel = Camera::Main().WorldToScreen(centre + Vec2(step, step / 2));
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            const Color here = sentHere.At(x, y);
+            const Color ahead = sentAhead.At(x, y);
+            EXPECT_NE(ahead, kBlack) << x << "," << y;
+            EXPECT_NEAR(ahead.r, here.r, kBlocksError) << x << "," << y;
+            EXPECT_NEAR(ahead.g, here.g, kBlocksError) << x << "," << y;
+            EXPECT_NEAR(ahead.b, here.b, kBlocksError) << x << "," << y;
+        }
+    }
+}
+
+// A page decoded ahead is decoded whole and plain, before anything tells whether the driver takes blocks; drawn small,
+// it goes to a sheet in blocks all the same. The loading screen's page is a quarter of 287 rows high at its smallest,
+// which is no whole number of blocks.
+TEST_F(Drawing, APreloadedPageDrawnSmallShowsFromItsSheet) {
+    Box(Root(), {0, 0}, {64, 36}).Add<Image>("loading/backdrop");
+    const Screenshot loadedHere = Window().Capture();
+    PageTextures::Preload("loading");
+    const Screenshot preloaded = Window().Capture();
+    for (int step = -28; step <= 28; step += 4) {
+        const Vec2 pixel = Camera::Main().WorldToScreen(Vec2(step, step / 2));
+        const int x = static_cast<int>(pixel.x);
+        const int y = static_cast<int>(pixel.y);
+        EXPECT_NE(preloaded.At(x, y), kBlack) << x << "," << y;
+        EXPECT_NEAR(preloaded.At(x, y).b, loadedHere.At(x, y).b, 24.f / 255) << x << "," << y;
+    }
+}
+
 TEST(Screenshots, TheSameRunGivesTheSamePixelsAndLeavesTheGamesRandomnessAlone) {
     const auto run = [](int frames) {
         Runtime runtime(7);

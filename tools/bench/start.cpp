@@ -28,9 +28,10 @@ constexpr char kChildVariable[] = "VANTOREL_BENCH_CHILD";
 void StartOnce() {
     SetLogEnabled(false);
     Game game;
-    game.PreloadArt();
-    // Where the game opens its window; off the screen the driver starts beside the first frames.
+    // Where the game opens its window; off the screen the driver starts beside the first frames. First, since it
+    // takes longest.
     Global<Window>().PrepareOffScreen();
+    game.PreloadArt();
     game.Run(2 * Game::kFrameSeconds);
     Global<Window>().Capture();
     for (int frame = 0; !Scenes().Find(scene_names::kMainMenu) || Global<SceneManagement>().IsSwitching(); ++frame) {

@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// A page takes a software driver a few tens of milliseconds to send, and the first screen shows two.
+constexpr int kSendingThreads = 2;
+
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
 constexpr float kLeastAspect = 4.f / 3;
@@ -27,6 +30,17 @@ SDL_Renderer* MakeTarget(DisplayKind kind, SDL_Window* window) {
     SDL_Renderer* target = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
     CheckSdl(target != nullptr, "start OpenGL");
     return target;
+}
+
+/// A context for the hidden window that shares the textures of the one that is current, which stays current.
+SDL_GLContext ShareContext(SDL_Window* window, SDL_Window* hidden) {
+    SDL_GLContext drawing = SDL_GL_GetCurrentContext();
+    if (!drawing || !hidden) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext sharing = SDL_GL_CreateContext(hidden);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    CheckSdl(SDL_GL_MakeCurrent(window, drawing) == 0, "take up OpenGL");
+    return sharing;
 }
 
 /// On the thread that starts the display, since SDL's hints are not for two threads at once. It may also change the
@@ -67,12 +81,28 @@ Display::Base::Base(DisplayKind kind, const std::string& title, Vec2 size)
       video(std::make_unique<Video>()),
       window(MakeWindow(kind, title, size)),
       target(MakeTarget(kind, window.get())),
-      context(SDL_GL_GetCurrentContext()) {}
+      context(SDL_GL_GetCurrentContext()) {
+    for (int made = 0; context && made < kSendingThreads; ++made) {
+        Sharing& next = sharing.emplace_back();
+        next.window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        next.context.reset(ShareContext(window.get(), next.window.get()));
+        if (next.context) continue;
+        sharing.pop_back();
+        break;
+    }
+}
 
 Display::Display(DisplayKind kind, const std::string& title)
     : Display((PrepareVideo(kind), Base(kind, title, Screen::Size()))) {}
 
-Display::Display(Base base) : base(std::move(base)), renderer(TakeUp(this->base)) {}
+Display::Display(Base base)
+    : base(std::move(base)), sharing(SharingOf(this->base)), renderer(TakeUp(this->base), sharing) {}
+
+std::vector<SharingContext> Display::SharingOf(const Base& base) {
+    std::vector<SharingContext> contexts;
+    for (const Base::Sharing& sharing : base.sharing) contexts.push_back({sharing.window.get(), sharing.context.get()});
+    return contexts;
+}
 
 SDL_Renderer* Display::TakeUp(const Base& base) {
     if (base.context && SDL_GL_GetCurrentContext() != base.context) {

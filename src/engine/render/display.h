@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
@@ -34,6 +35,14 @@ public:
         SdlHandle<SDL_Renderer, SDL_DestroyRenderer> target;
         /// Released by the thread that made it, and taken up by the one that draws.
         SDL_GLContext context = nullptr;
+        struct Sharing {
+            /// Hidden, since a surface is current in one context at a time.
+            SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+            SdlHandle<void, SDL_GL_DeleteContext> context;
+        };
+        /// Where the renderer draws through OpenGL: contexts that share its textures, for pages sent from other
+        /// threads, each in a window of its own.
+        std::vector<Sharing> sharing;
     };
 
     Display(DisplayKind kind, const std::string& title);
@@ -61,8 +70,10 @@ private:
     /// Makes the context current on this thread, for the renderer asks the driver what it can do before SDL would
     /// take the context up by itself.
     static SDL_Renderer* TakeUp(const Base& base);
+    static std::vector<SharingContext> SharingOf(const Base& base);
 
     Base base;
+    std::vector<SharingContext> sharing;
     Renderer renderer;
 };
 

@@ -61,8 +61,10 @@ std::vector<Uint32> Halved(const Uint32* pixels, int width, int height) {
     return half;
 }
 
+}  // namespace
+
 /// The functions of OpenGL that SDL does not offer, or none where the driver is something else.
-struct Gl {
+struct PageImage::Gl {
     decltype(glTexImage2D)* image = nullptr;
     decltype(glTexSubImage2D)* subImage = nullptr;
     decltype(glPixelStorei)* store = nullptr;
@@ -70,19 +72,39 @@ struct Gl {
     /// Where the driver has it: room for every level at once.
     PFNGLTEXSTORAGE2DPROC storage = nullptr;
     PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC compressedSubImage = nullptr;
+    /// For a thread that has no renderer of its own, and the one that hands it textures.
+    decltype(glBindTexture)* bind = nullptr;
+    decltype(glGetIntegerv)* get = nullptr;
+    decltype(glFlush)* flush = nullptr;
+    decltype(glFinish)* finish = nullptr;
+    decltype(glGetTexLevelParameteriv)* getLevel = nullptr;
 
     explicit operator bool() const { return image && subImage && store && set; }
 };
 
-Gl GlOf(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+namespace {
+
+using Gl = PageImage::Gl;
+
+/// Of whatever context is current.
+Gl GlOfContext() {
     return {GlFunction<decltype(glTexImage2D)>("glTexImage2D"),
             GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D"),
             GlFunction<decltype(glPixelStorei)>("glPixelStorei"),
             GlFunction<decltype(glTexParameterf)>("glTexParameterf"),
             GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D"),
-            GlFunction<std::remove_pointer_t<PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC>>("glCompressedTexSubImage2D")};
+            GlFunction<std::remove_pointer_t<PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC>>("glCompressedTexSubImage2D"),
+            GlFunction<decltype(glBindTexture)>("glBindTexture"),
+            GlFunction<decltype(glGetIntegerv)>("glGetIntegerv"),
+            GlFunction<decltype(glFlush)>("glFlush"),
+            GlFunction<decltype(glFinish)>("glFinish"),
+            GlFunction<decltype(glGetTexLevelParameteriv)>("glGetTexLevelParameteriv")};
+}
+
+Gl GlOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+    return GlOfContext();
 }
 
 }  // namespace
@@ -116,6 +138,15 @@ PageImage::PageImage(const std::string& path, int finest, bool compressed)
     }
     image.reset();
     mipmaps = {};
+}
+
+void PageImage::MakeBlocks(int level) {
+    if (compressed || !blocks[level].empty()) return;
+    const int levelWidth = width >> level;
+    const int levelHeight = height >> level;
+    const auto* pixels = static_cast<const Uint32*>(Level(level));
+    blocks[level] = BlockCompression::Compress({pixels, static_cast<std::size_t>(levelWidth) * levelHeight}, levelWidth,
+                                               levelHeight);
 }
 
 bool PageImage::CanCompress(SDL_Renderer* renderer) {
@@ -160,19 +191,10 @@ bool PageImage::CopyArea(SDL_Renderer* renderer, SDL_Texture* from, glm::ivec2 f
                          glm::ivec2 toCorner, int side, int levels) {
     using Copy = void(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint, GLint, GLsizei,
                       GLsizei, GLsizei);
-    const Gl gl = GlOf(renderer);
-    const auto copy = gl ? GlFunction<Copy>("glCopyImageSubData") : nullptr;
-    const auto integer = gl ? GlFunction<decltype(glGetIntegerv)>("glGetIntegerv") : nullptr;
-    if (!copy || !integer) return false;
-    const auto name = [&](SDL_Texture* texture) {
-        GLint bound = 0;
-        if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return GLuint{0};
-        integer(GL_TEXTURE_BINDING_2D, &bound);
-        SDL_GL_UnbindTexture(texture);
-        return static_cast<GLuint>(bound);
-    };
-    const GLuint source = name(from);
-    const GLuint target = name(to);
+    const auto copy = GlOf(renderer) ? GlFunction<Copy>("glCopyImageSubData") : nullptr;
+    if (!copy) return false;
+    const GLuint source = NameOf(renderer, from);
+    const GLuint target = NameOf(renderer, to);
     if (!source || !target) return false;
     for (int step = 0; step < levels; ++step) {
         const glm::ivec2 a = fromCorner >> step;
@@ -192,6 +214,12 @@ Texture PageImage::AllocateLevels(SDL_Renderer* renderer, int width, int height,
         if (inOneGo) texture = CreateTexture(renderer, width, height);
         return texture;
     }
+    MakeRoom(gl, width, height, smaller, compressed);
+    SDL_GL_UnbindTexture(texture.get());
+    return texture;
+}
+
+void PageImage::MakeRoom(const Gl& gl, int width, int height, int smaller, bool compressed) {
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smaller));
     gl.set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
     // Before the pixels, or the driver makes room for one level and later copies it.
@@ -200,15 +228,43 @@ Texture PageImage::AllocateLevels(SDL_Renderer* renderer, int width, int height,
     // a new texture that has room for all: until then a page took twice its memory.
     if (gl.storage) {
         gl.storage(GL_TEXTURE_2D, smaller + 1, compressed ? kCompressedFormat : GL_RGBA8, width, height);
-        SDL_GL_UnbindTexture(texture.get());
-        return texture;
+        return;
     }
     for (int step = 1; step <= smaller; ++step) {
         gl.image(GL_TEXTURE_2D, step, GL_RGBA8, width >> step, height >> step, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  nullptr);
     }
-    SDL_GL_UnbindTexture(texture.get());
-    return texture;
+}
+
+bool PageImage::CanFillElsewhere(SDL_Renderer* renderer) {
+    const Gl gl = GlOf(renderer);
+    return gl && gl.storage && gl.bind && gl.get && gl.flush && gl.finish;
+}
+
+unsigned int PageImage::NameOf(SDL_Renderer* renderer, SDL_Texture* texture) {
+    const Gl gl = GlOf(renderer);
+    if (!gl.get || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
+    GLint name = 0;
+    gl.get(GL_TEXTURE_BINDING_2D, &name);
+    SDL_GL_UnbindTexture(texture);
+    return static_cast<unsigned int>(name);
+}
+
+void PageImage::Flush(SDL_Renderer* renderer) {
+    if (const Gl gl = GlOf(renderer); gl.flush) gl.flush();
+}
+
+// The same room and rows as Allocate and UploadRows give, from the context that this thread has taken up. It is done
+// with them when this returns.
+void PageImage::Fill(unsigned int name, int level) const {
+    const Gl gl = GlOfContext();
+    if (!gl || !gl.storage || !gl.bind || !gl.finish) throw std::runtime_error("Cannot send a page without OpenGL");
+    gl.bind(GL_TEXTURE_2D, name);
+    MakeRoom(gl, width >> level, height >> level, kHalvings - level, compressed);
+    int done = 0;
+    SendRows(&gl, nullptr, level, done, std::numeric_limits<int>::max(), -1, -1);
+    gl.bind(GL_TEXTURE_2D, 0);
+    gl.finish();
 }
 
 // On a sheet, blocks go whole also where a level's sides are not whole blocks: the last, partly filled ones lie in
@@ -218,7 +274,18 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
     const bool useGl = GlOf(renderer) && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
     const Gl gl = useGl ? GlOf(renderer) : Gl{};
     if (compressed && !useGl) throw std::runtime_error("Cannot send a page in blocks but through OpenGL");
+    const bool finished = SendRows(useGl ? &gl : nullptr, texture, level, done, rows, x, y);
+    if (useGl) SDL_GL_UnbindTexture(texture);
+    return finished;
+}
+
+/// Through OpenGL into the texture that is bound, given `functions`, or else through SDL into `texture`.
+bool PageImage::SendRows(const Gl* functions, SDL_Texture* texture, int level, int& done, int rows, int x,
+                         int y) const {
+    const bool useGl = functions != nullptr;
+    const Gl gl = useGl ? *functions : Gl{};
     const bool onSheet = x >= 0;
+    const bool inBlocks = compressed || (useGl && onSheet && HoldsBlocks(gl));
     const int steps = useGl ? kHalvings - level : 0;
     if (useGl) gl.store(GL_UNPACK_ROW_LENGTH, 0);
     int start = 0;
@@ -228,7 +295,7 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         const int levelHeight = height >> from;
         const int first = std::max(done - start, 0);
         // Blocks go whole, so only the last rows of a level may be fewer than a block's.
-        const int side = compressed ? BlockCompression::kBlockSide : 1;
+        const int side = inBlocks ? BlockCompression::kBlockSide : 1;
         const auto whole = [&](int length) { return (length + side - 1) / side * side; };
         const int left = levelHeight - first;
         const int count = rows >= left ? left : std::min(left, whole(rows));
@@ -236,8 +303,17 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         if (count <= 0) continue;
         const int left_ = onSheet ? x >> step : 0;
         const int top = (onSheet ? y >> step : 0) + first;
-        if (compressed) {
-            const std::uint8_t* from_ = blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first);
+        if (inBlocks) {
+            // Whole blocks of rows, so those made here are those that MakeBlocks would have made.
+            std::vector<std::uint8_t> made;
+            if (blocks[from].empty()) {
+                const auto* pixels =
+                    static_cast<const Uint32*>(Level(from)) + static_cast<std::size_t>(first) * levelWidth;
+                made = BlockCompression::Compress({pixels, static_cast<std::size_t>(count) * levelWidth}, levelWidth,
+                                                  count);
+            }
+            const std::uint8_t* from_ =
+                made.empty() ? blocks[from].data() + BlockCompression::BytesOfRows(levelWidth, first) : made.data();
             gl.compressedSubImage(GL_TEXTURE_2D, step, left_, top, onSheet ? whole(levelWidth) : levelWidth,
                                   onSheet ? whole(count) : count, kCompressedFormat,
                                   BlockCompression::BytesOfRows(levelWidth, count), from_);
@@ -256,8 +332,14 @@ bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int lev
         done += count;
         rows -= count;
     }
-    if (useGl) SDL_GL_UnbindTexture(texture);
     return done >= TotalRows(level, steps);
+}
+
+// A page decoded plain, before anything told whether the driver takes blocks, may still go to a sheet of them.
+bool PageImage::HoldsBlocks(const Gl& gl) {
+    GLint format = 0;
+    if (gl.getLevel) gl.getLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    return format == kCompressedFormat;
 }
 
 int PageImage::TotalRows(int level, int steps) const {

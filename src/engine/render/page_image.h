@@ -40,6 +40,21 @@ public:
     static bool CopyArea(SDL_Renderer* renderer, SDL_Texture* from, glm::ivec2 fromCorner, SDL_Texture* to,
                          glm::ivec2 toCorner, int side, int levels);
 
+    /// For a plain page: blocks of `level` besides its pixels, which a sheet that holds blocks takes. Those that it
+    /// lacks are made as it goes there.
+    void MakeBlocks(int level);
+
+    /// Whether a texture of the renderer's can be filled by Fill on another thread, from a context that shares it.
+    static bool CanFillElsewhere(SDL_Renderer* renderer);
+    /// The OpenGL name of a texture of the renderer's, or 0.
+    static unsigned int NameOf(SDL_Renderer* renderer, SDL_Texture* texture);
+    /// Hands what the renderer's context has made so far, such as new textures, to the contexts that share it.
+    static void Flush(SDL_Renderer* renderer);
+    /// Makes room in the texture named `name` for the page at `level` with its smaller levels, as Allocate does, and
+    /// sends them all, through the OpenGL context that is current on this thread, which shares the texture. It takes
+    /// the place of any room that the texture had, and is on the card when this returns.
+    void Fill(unsigned int name, int level) const;
+
     int Width() const { return width; }
     int Height() const { return height; }
     /// The largest level that it holds.
@@ -50,15 +65,23 @@ public:
     /// The gaps between the sprites of a page allow no more halvings than this.
     static constexpr int kHalvings = 2;
 
+    /// The OpenGL functions that SDL does not offer, which only the source file knows.
+    struct Gl;
+
 private:
     static Texture AllocateLevels(SDL_Renderer* renderer, int width, int height, int smaller, bool compressed);
+    /// In the texture that is bound.
+    static void MakeRoom(const Gl& gl, int width, int height, int smaller, bool compressed);
+    bool SendRows(const Gl* functions, SDL_Texture* texture, int level, int& done, int rows, int x, int y) const;
+    /// Whether the texture that is bound takes blocks.
+    static bool HoldsBlocks(const Gl& gl);
     const void* Level(int level) const;
     /// Of a texture at `level`, over all its levels.
     int TotalRows(int level, int steps) const;
 
     Surface image;
     std::array<std::vector<Uint32>, kHalvings> mipmaps;
-    /// By level, where compressed.
+    /// By level, where compressed, or those that MakeBlocks made.
     std::array<std::vector<std::uint8_t>, kHalvings + 1> blocks;
     bool compressed = false;
     int width = 0;

@@ -8,14 +8,15 @@
 #include <chrono>
 #include <future>
 #include <limits>
-#include <map>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/asset_files.h"
 #include "engine/render/block_compression.h"
 #include "engine/render/page_image.h"
+#include "engine/render/page_sender.h"
 #include "engine/runtime/global.h"
 
 namespace engine {
@@ -44,12 +45,14 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
-/// Keeps the levels from `finest` down.
-std::future<PageImage> Decode(const AtlasPage& page, int finest, bool compressed) {
+/// Keeps the levels from `finest` down, and given `smallestInBlocks`, blocks of the smallest besides.
+std::future<PageImage> Decode(const AtlasPage& page, int finest, bool compressed, bool smallestInBlocks = false) {
     ReturnLargeBlocksToTheSystem();
     IMG_Init(IMG_INIT_PNG);  // Or else the threads would race to do it.
-    return std::async(std::launch::async, [path = AssetPath(page.file), finest, compressed] {
-        return PageImage(path, finest, compressed);
+    return std::async(std::launch::async, [path = AssetPath(page.file), finest, compressed, smallestInBlocks] {
+        PageImage image(path, finest, compressed);
+        if (smallestInBlocks) image.MakeBlocks(PageImage::kHalvings);
+        return image;
     });
 }
 
@@ -66,8 +69,9 @@ int PageTextures::LargestSheetSide(SDL_Renderer* renderer) {
 
 namespace {
 
+/// In the order asked for.
 struct Preloaded {
-    std::map<int, std::future<PageImage>> byPageId;
+    std::vector<std::pair<int, std::future<PageImage>>> pages;
 };
 
 }  // namespace
@@ -294,6 +298,8 @@ struct PageTextures::Slot {
     std::int64_t touched = kNever;
     /// Decoded before anything asked for it, so it is wanted whole until a frame first touches it.
     bool preloaded = false;
+    /// Filled with the whole page on another thread while `decoding` is under way, and held once that is done.
+    Texture sentAhead;
     /// A size on its way to the card, a few rows a frame, and the pixels that it comes from.
     std::optional<PageImage> image;
     Texture building;
@@ -346,6 +352,15 @@ struct PageTextures::Slot {
         image.UploadRows(renderer, sheets.TextureOf(places[level]), level, done, std::numeric_limits<int>::max(),
                          corner.x, corner.y);
     }
+    /// Takes the page that another thread has sent whole, once `decoding` has given its image, if the whole page is
+    /// still wanted, or lets it go.
+    void TakeSent(const PageImage& decoded, std::int64_t frame) {
+        if (sentAhead && !textures[0] && std::max(Finest(frame), decoded.Finest()) == 0) {
+            textures[0] = std::move(sentAhead);
+            bytes[0] = decoded.BytesOnCard(0);
+        }
+        sentAhead.reset();
+    }
     /// Puts the finest size wanted on the card, with the smallest that stands in for it later.
     void Upload(const PageImage& image, SDL_Renderer* renderer, std::int64_t frame, Sheets& sheets) {
         const int finest = std::max(Finest(frame), image.Finest());
@@ -392,24 +407,49 @@ struct PageTextures::Slot {
 
 void PageTextures::Preload(std::string_view atlas) {
     const std::string folder = "art/" + std::string(atlas);
+    auto& pages = Global<Preloaded>().pages;
     for (const AtlasPage& page : AtlasPages()) {
-        if (AtlasOf(page) == folder) Global<Preloaded>().byPageId[page.id] = Decode(page, 0, false);
+        if (AtlasOf(page) != folder) continue;
+        std::erase_if(pages, [&](const auto& preloaded) { return preloaded.first == page.id; });
+        // Plain, since nothing tells yet whether the driver takes blocks, but for the smallest size, which goes to a
+        // sheet that may hold them.
+        pages.emplace_back(page.id, Decode(page, 0, false, true));
     }
 }
 
-PageTextures::PageTextures(SDL_Renderer* renderer)
+// The textures are made here, since only this thread may use the renderer, and filled on the sender's thread.
+PageTextures::PageTextures(SDL_Renderer* renderer, std::span<const SharingContext> sharing)
     : renderer(renderer),
       compressed(PageImage::CanCompress(renderer)),
       sheets(std::make_unique<Sheets>(renderer, compressed)),
       slots(AtlasPages().size()) {
-    for (auto& [id, decoding] : std::exchange(Global<Preloaded>().byPageId, {})) {
-        slots[id].decoding = std::move(decoding);
-        slots[id].demand = Demand::Soon;
-        slots[id].preloaded = true;
+    auto preloaded = std::exchange(Global<Preloaded>().pages, {});
+    if (!sharing.empty() && !preloaded.empty() && PageImage::CanFillElsewhere(renderer)) {
+        sender = std::make_unique<PageSender>(sharing);
+    }
+    for (auto& [id, decoding] : preloaded) {
+        Slot& slot = slots[id];
+        slot.decoding = std::move(decoding);
+        slot.demand = Demand::Soon;
+        slot.preloaded = true;
+        if (sender) slot.sentAhead = CreateTexture(renderer, 1, 1);
+    }
+    if (!sender) return;
+    PageImage::Flush(renderer);
+    for (const auto& entry : preloaded) {
+        Slot& slot = slots[entry.first];
+        if (const unsigned int name = PageImage::NameOf(renderer, slot.sentAhead.get())) {
+            slot.decoding = sender->Send(name, std::move(slot.decoding), 0);
+        } else {
+            slot.sentAhead.reset();
+        }
     }
 }
 
-PageTextures::~PageTextures() = default;
+// The sender stops before the textures that it fills go.
+PageTextures::~PageTextures() {
+    sender.reset();
+}
 
 int PageTextures::LevelFor(float scale) {
     if (scale >= kHalfBelow) return 0;
@@ -452,7 +492,11 @@ void PageTextures::UploadDecoded() {
     }
     if (!next) return;
     PageImage image = next->decoding.get();
-    if (next->Need(frame) == Demand::None) return;
+    if (next->Need(frame) == Demand::None) {
+        next->sentAhead.reset();
+        return;
+    }
+    next->TakeSent(image, frame);
     next->Upload(image, kSmallest, renderer, *sheets);
     // A larger size than the image holds may have been asked for since it was decoded: that comes with the next.
     const int finest = std::max(next->Finest(frame), image.Finest());
@@ -492,7 +536,10 @@ bool PageTextures::LoadShort() {
         }
         for (const std::size_t id : wave) {
             Slot& slot = slots[id];
-            if (!slot.image) slot.image = slot.decoding.get();
+            if (!slot.image) {
+                slot.image = slot.decoding.get();
+                slot.TakeSent(*slot.image, frame);
+            }
             // Decoded in the background for a smaller size than this frame shows.
             if (slot.image->Finest() > slot.Finest(frame)) {
                 slot.image.emplace(AssetPath(AtlasPages()[id].file), slot.Finest(frame), compressed);
@@ -507,8 +554,9 @@ bool PageTextures::LoadShort() {
 
 void PageTextures::SendPreloaded() {
     for (Slot& slot : slots) {
-        if (!slot.preloaded || slot.image || !slot.IsDecoded()) continue;
+        if (!slot.preloaded || slot.image || !(slot.sentAhead ? slot.IsDecoding() : slot.IsDecoded())) continue;
         const PageImage image = slot.decoding.get();
+        slot.TakeSent(image, frame);
         slot.Upload(image, renderer, frame, *sheets);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +10,20 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine {
 
-class PageImage;
+class PageSender;
+
+/// An OpenGL context that shares its textures with the one that draws, and the hidden window that it is current in.
+struct SharingContext {
+    SDL_Window* window = nullptr;
+    /// An SDL_GLContext.
+    void* context = nullptr;
+
+    explicit operator bool() const { return context != nullptr; }
+};
 
 /// What a frame does about a page that is not on the graphics card at full size yet.
 enum class PageLoading {
@@ -59,13 +70,14 @@ public:
     /// calls.
     static int LargestSheetSide(SDL_Renderer* renderer);
     /// Starts to decode an atlas before there is a display, whose start takes about as long. The next PageTextures
-    /// to be made takes the pages over.
+    /// to be made takes the pages over, and given SharingContexts, sends them whole from other threads in the order
+    /// in which they were asked for, so the first screen's atlases come first.
     static void Preload(std::string_view atlas);
     /// The smallest size that draws a sprite as the whole page would, where it is drawn at `scale` screen pixels to
     /// a pixel of the page, at its widest.
     static int LevelFor(float scale);
 
-    explicit PageTextures(SDL_Renderer* renderer);
+    explicit PageTextures(SDL_Renderer* renderer, std::span<const SharingContext> sharing = {});
     ~PageTextures();
 
     /// Moves the loading in the background on by a step.
@@ -83,7 +95,8 @@ public:
     /// were any, and the frame must be painted again.
     bool LoadShort();
     /// Puts every page that was decoded before anything asked for it on the card whole, as it would go in the
-    /// background: for while the driver paints a frame that does not show them.
+    /// background, and waits for those that another thread sends: for while the driver paints a frame that does not
+    /// show them.
     void SendPreloaded();
     /// Releases every atlas, at every size, but those with a page whose id is true in `needed`.
     void KeepOnly(const std::vector<bool>& needed);
@@ -119,6 +132,8 @@ private:
     bool compressed;
     std::unique_ptr<Sheets> sheets;
     std::vector<Slot> slots;
+    /// Sends the pages decoded ahead, where there is a SharingContext.
+    std::unique_ptr<PageSender> sender;
     PageLoading loading = PageLoading::Wait;
     std::int64_t frame = 0;
     int shortPages = 0;

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), pages(target), glyphs(target) {
+Renderer::Renderer(SDL_Renderer* target, std::span<const SharingContext> sharing)
+    : target(target), pages(target, sharing), glyphs(target) {
     CheckSdl(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0, "draw without OpenGL");
     Scenes().unloaded.Subscribe(this, [this] { sceneHasGone = true; });
 }

@@ -18,7 +18,8 @@ class Graphic;
 /// Draws all scenes as the main camera sees them.
 class Renderer : public Owner {
 public:
-    explicit Renderer(SDL_Renderer* target);
+    /// Given `sharing`, pages decoded ahead are sent from other threads (PageTextures).
+    explicit Renderer(SDL_Renderer* target, std::span<const SharingContext> sharing = {});
 
     /// Draws one frame and does not present it.
     FrameStats Draw(PageLoading loading);

@@ -70,6 +70,8 @@ void ForwardEvent(const SDL_Event& event, const Display& display) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::Current().SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
+            // SDL quits by itself on the last window's close only, and pages may be sent through a hidden one.
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) Runtime::Current().RequestQuit();
             return;
         case SDL_QUIT:
             return Runtime::Current().RequestQuit();
