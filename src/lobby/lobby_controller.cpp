@@ -147,6 +147,18 @@ TopUIPointer LobbyController::topUIPointer() const {
     return topmenu ? topmenu->Pointers() : TopUIPointer();
 }
 
+Ref<Object> LobbyController::CounterFor(std::string_view prize) {
+    const Ref<LobbyController> lobby = instance();
+    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {};
+    const TopUIPointer pointers = lobby->topUIPointer();
+    const Ref<Object> counter = prize == "Coins"                                 ? pointers.coins
+                                : prize == "Gems"                                ? pointers.gems
+                                : prize == "Stars"                               ? pointers.stars
+                                : prize == "Hearts" || prize == "UnlimitedLives" ? pointers.hearts
+                                                                                 : pointers.playButton;
+    return counter && counter->IsActiveInHierarchy() ? counter : Ref<Object>();
+}
+
 bool LobbyController::IsTopMenuActive() const {
     return topmenu && topmenu->GetObject().IsActiveSelf();
 }

@@ -50,6 +50,10 @@ public:
 
     /// Where flying rewards land; all empty before the top menu is built.
     TopUIPointer topUIPointer() const;
+    /// The counter in the top bar that a prize of that name flies to: "Coins", "Gems", "Stars", "Hearts" or
+    /// "UnlimitedLives"; the Play button for anything else, such as a booster. Null while no lobby is in front or the
+    /// counter is hidden.
+    static Ref<Object> CounterFor(std::string_view prize);
 
     /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
     int InfiniteLives_HourDiff = 1;

@@ -10,20 +10,10 @@
 #include "core/save/date_time.h"
 #include "engine/runtime/global.h"
 #include "events/quests/quests_state.h"
+#include "fuzz/attempt.h"
 #include "platform/clock.h"
 
 using namespace vantorel;
-
-namespace {
-
-void Attempt(auto read) {
-    try {
-        read();
-    } catch (const FormatError&) {
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // Dates are read in local time.

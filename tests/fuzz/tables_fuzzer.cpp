@@ -8,19 +8,9 @@
 #include "core/model/team_upgrades_data.h"
 #include "core/tables/room_tasks.h"
 #include "core/wallet/price_tables.h"
+#include "fuzz/attempt.h"
 
 using namespace vantorel;
-
-namespace {
-
-void Attempt(auto read) {
-    try {
-        read();
-    } catch (const FormatError&) {
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

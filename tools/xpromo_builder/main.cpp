@@ -233,6 +233,15 @@ void WriteClip(const Svg& svg, const std::string& path) {
             soundPages.emplace_back(static_cast<double>(ogg_page_granulepos(&page)) / kSampleRate, std::move(bytes));
         }
     };
+    // A kept page, whose header tells where its body starts, goes into the file as it came.
+    const auto writeSound = [&writer](const std::vector<unsigned char>& bytes) {
+        ogg_page copy{};
+        copy.header = const_cast<unsigned char*>(bytes.data());
+        copy.header_len = bytes[26] + 27;
+        copy.body = copy.header + copy.header_len;
+        copy.body_len = static_cast<long>(bytes.size()) - copy.header_len;
+        writer.Write(copy);
+    };
     constexpr int kChunk = 1024;
     for (std::size_t done = 0; done <= jingle.size(); done += kChunk) {
         const int count =
@@ -270,25 +279,13 @@ void WriteClip(const Svg& svg, const std::string& path) {
         while (th_encode_packetout(encoder, index == frames - 1, &packet) > 0) ogg_stream_packetin(&video, &packet);
         const double frameTime = static_cast<double>(index) / kFramesPerSecond;
         while (nextSound < soundPages.size() && soundPages[nextSound].first <= frameTime + 0.5) {
-            const auto& bytes = soundPages[nextSound++].second;
-            ogg_page copy{};
-            copy.header = const_cast<unsigned char*>(bytes.data());
-            copy.header_len = bytes[26] + 27;
-            copy.body = copy.header + copy.header_len;
-            copy.body_len = static_cast<long>(bytes.size()) - copy.header_len;
-            writer.Write(copy);
+            writeSound(soundPages[nextSound++].second);
         }
         while (ogg_stream_pageout(&video, &page)) writer.Write(page);
     }
     while (ogg_stream_flush(&video, &page)) writer.Write(page);
     for (; nextSound < soundPages.size(); ++nextSound) {
-        const auto& bytes = soundPages[nextSound].second;
-        ogg_page copy{};
-        copy.header = const_cast<unsigned char*>(bytes.data());
-        copy.header_len = bytes[26] + 27;
-        copy.body = copy.header + copy.header_len;
-        copy.body_len = static_cast<long>(bytes.size()) - copy.header_len;
-        writer.Write(copy);
+        writeSound(soundPages[nextSound].second);
     }
 
     cairo_surface_destroy(surface);

@@ -55,16 +55,8 @@ void ApplyGift(std::string_view fullName, int count) {
 }
 
 Object* GiftDestination(std::string_view fullName) {
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return nullptr;
-    const TopUIPointer pointers = lobby->topUIPointer();
-    const std::string base = GiftItemBase(fullName);
-    Ref<Object> target = base == "Coins"            ? pointers.coins
-                         : base == "Gems"           ? pointers.gems
-                         : base == "Stars"          ? pointers.stars
-                         : base == "UnlimitedLives" ? pointers.hearts
-                                                    : pointers.playButton;
-    return target && target->IsActiveInHierarchy() ? &*target : nullptr;
+    const Ref<Object> counter = LobbyController::CounterFor(GiftItemBase(fullName));
+    return counter ? &*counter : nullptr;
 }
 
 GiftItemView& GiftItemView::Create(Object& parent, std::string fullName, int count) {

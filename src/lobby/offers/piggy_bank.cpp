@@ -48,15 +48,6 @@ constexpr std::array<StepLook, kSteps> kStepLooks{{{"ui/star", "Stars", 1},
                                                    {"ui/gem", "Gems", 5},
                                                    {"ui/coin", "", 0}}};
 
-Ref<Object> CounterFor(std::string_view prize) {
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {};
-    const TopUIPointer pointers = lobby->topUIPointer();
-    if (prize == "Gems") return pointers.gems;
-    if (prize == "Coins") return pointers.coins;
-    return pointers.stars;
-}
-
 /// One step's controls.
 struct PiggyItem {
     Ref<Label> txtCount;
@@ -213,7 +204,7 @@ class PiggyBank : public ui::Dialog {
     }
 
     void FlyPrizes(std::string_view prize, int count, Vec2 from) {
-        const Ref<Object> counter = CounterFor(prize);
+        const Ref<Object> counter = LobbyController::CounterFor(prize);
         SoundManager::PlaySFXSound("QuestSound");
         if (!counter) return;
         const Vec2 to = counter->WorldPosition();

@@ -66,19 +66,9 @@ float BarFill(int step) {
     return kBarFills[static_cast<size_t>(std::clamp(step, 1, kWeekendSteps + 1) - 1)];
 }
 
-Ref<Object> CounterFor(std::string_view prize) {
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {};
-    const TopUIPointer pointers = lobby->topUIPointer();
-    if (prize == "Gems") return pointers.gems;
-    if (prize == "Coins") return pointers.coins;
-    if (prize == "Hearts") return pointers.hearts;
-    return pointers.playButton;
-}
-
 /// The flight of pieces of a prize to its counter in the top bar; only for show.
 void FlyPrize(std::string_view prizeName, Vec2 from, int numberOfElement) {
-    const Ref<Object> counter = CounterFor(prizeName);
+    const Ref<Object> counter = LobbyController::CounterFor(prizeName);
     if (!counter || numberOfElement <= 0) return;
     const int pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement;
     const Vec2 to = counter->WorldPosition();
@@ -100,7 +90,7 @@ void ShowFlights(const WeekendPack& pack, Object& source) {
     if (pack.lives_Val > 0) FlyPrize("Hearts", from, 5);
     if (pack.coinsVal != 0) FlyPrize("Coins", from, 20);
     if (pack.gemsVal != 0) FlyPrize("Gems", from, pack.gemsVal);
-    const Ref<Object> play = CounterFor("Play");
+    const Ref<Object> play = LobbyController::CounterFor("Play");
     for (const int count : {pack.boost1Count, pack.boost2Count}) {
         if (count == 0 || !play) continue;
         Log("Refill animation!!");

@@ -64,13 +64,11 @@ std::string PrizeText(const PotPrizeType& prize) {
 
 /// Flies a prize that was credited already to its counter in the top bar; extra coins have none.
 void FlyPrize(const PotPrizeType& prize, Vec2 from) {
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || prize._prizeType == PrizeType::extraCoins) return;
-    const TopUIPointer pointers = lobby->topUIPointer();
-    const Ref<Object> target = prize._prizeType == PrizeType::coin   ? pointers.coins
-                               : prize._prizeType == PrizeType::gems ? pointers.gems
-                                                                     : pointers.playButton;
-    if (!target || !target->IsActiveInHierarchy()) return;
+    if (prize._prizeType == PrizeType::extraCoins) return;
+    const Ref<Object> target = LobbyController::CounterFor(prize._prizeType == PrizeType::coin   ? "Coins"
+                                                           : prize._prizeType == PrizeType::gems ? "Gems"
+                                                                                                 : "Play");
+    if (!target) return;
     const Vec2 to = target->WorldPosition();
     PrizeAnimation::CreateWith(PrizeIcon(prize._prizeType), from)
         .Play(from, from + Vec2{-2, -2}, to, nullptr, 0, 0, kFlightSeconds);
