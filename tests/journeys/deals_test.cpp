@@ -55,6 +55,9 @@ TEST_F(DealJourney, TheSixteenthWinBringsADealThatIsBoughtAndCreditedOnceAndTheN
     EXPECT_TRUE(opener.ShouldShowPopup());
     EXPECT_EQ(TextOf("PurchaseDealPopup/Buy"), "$1.99");
     EXPECT_EQ(TextOf("PurchaseDealPopup/OldPrice"), "$9.95");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/Discount"), "-80 %");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/Gems/Count"), "40");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/BurnProofer/Count"), "X2");
     const int gems = Gems();
     Tap({"PurchaseDealPopup/Buy", "StoreSheet/Confirm"});
     Play("until PurchaseDealShowcaseUI/Collect; wait 1");

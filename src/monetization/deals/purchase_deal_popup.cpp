@@ -115,14 +115,14 @@ public:
             SetCostAndDiscounts(product->price, product->priceText, pack.Discount);
         } else {
             ShowPrice(*cost, pack.StoreId);
-            discount->SetText(fmt::format("-{}%", pack.Discount));
+            discount->SetText(DealTexts::Discount(pack.Discount));
             oldCost->GetObject().Parent()->SetActive(false);
         }
     }
 
 private:
     void SetGems(int gems) {
-        gemCount->SetText(fmt::format("x{}", gems));
+        gemCount->SetText(std::to_string(gems));
         gemContainer->SetActive(gems > 0);
     }
 
@@ -137,7 +137,7 @@ private:
             const int count = pack.BoosterCount(kBoosterViews[i]);
             boosterViews[i]->SetActive(count >= 1);
             if (count < 1) continue;
-            boosterCounts[i]->SetText(fmt::format("x{}", count));
+            boosterCounts[i]->SetText(DealTexts::Count(count));
             ++shown;
         }
         boostersContainer->SetScale(Vec2{kBoosterScales[static_cast<size_t>(shown)]});
@@ -154,7 +154,7 @@ private:
             oldCost->GetObject().Parent()->SetActive(false);
             return;
         }
-        discount->SetText(fmt::format("-{}%", packDiscount));
+        discount->SetText(DealTexts::Discount(packDiscount));
         ShowPrice(*cost, pack.StoreId, localizedPrice);
         const std::string old = DealTexts::OldPrice(localizedPrice, price, packDiscount);
         oldCost->GetObject().Parent()->SetActive(!old.empty());
