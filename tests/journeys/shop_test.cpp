@@ -634,6 +634,8 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     DeclineGems();
     Play("until ToolUpgradePanel/Confirm");
     Global<Hearts>().SetTotalGems(20);
+    // The bonus is for coins earned: a gem buys a hundred coins, and the change is exact.
+    Global<Hearts>().SetExtraCoinsBonus(25);
     EXPECT_FALSE(GPrefs::HasKey("XPromoTimer"));
     DoubleTapConfirm();
     EXPECT_TRUE(GPrefs::HasKey("XPromoTimer"));
