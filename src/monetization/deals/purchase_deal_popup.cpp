@@ -83,8 +83,11 @@ class PurchaseDealPopup : public ui::Dialog {
         Object& top = ui::Row(contents, 40, {.anchor = anchor::kTop, .at = {0, -10}});
         gemContainer = AddAmount(top, "Gems", "ui/gem", gemCount);
         livesContainer = AddAmount(top, "Lives", "ui/heart_infinite", livesCount);
+        // The boosters' tray fills what the amounts leave down to the countdown, so that one row or two stand
+        // in its middle with no bare band around them.
         boostersContainer = ui::Grid(
-            ui::Box(contents, "Boosters", {.anchor = anchor::kBottom, .at = {0, 70}, .size = {800, 340}}), 0, {18, 18});
+            ui::Panel(contents, "Boosters", "ui/inset", {.anchor = anchor::kBottom, .at = {0, 30}, .size = {800, 390}}),
+            0, {18, 18});
         for (size_t i = 0; i < kBoosterViews.size(); ++i) {
             const BoostType type = kBoosterViews[i];
             Object& view =
