@@ -62,6 +62,22 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     EXPECT_TRUE(IsShown("Step2/Check"));
 }
 
+TEST_F(Offers, EachPiggyBankStepStandsWhereTheBarsFillReachesAsTheBankReachesItsValue) {
+    Arrive(kPiggyBankLevel);
+    const piggy_bank::Config config = piggy_bank::Config::Current();
+    for (int step = 1; step <= piggy_bank::kSteps - 1; ++step) {
+        SCOPED_TRACE(step);
+        GPrefs::SetInt(Constant::PiggyBank, config.Threshold(step));
+        Tap("PiggyBankButton/Open");
+        Play("wait 1.5");
+        const float fillEnd = driver::FindShown("PiggyBank/Bar/Fill").at(0)->WorldRect().max.x;
+        const float stepAt = driver::FindShown(fmt::format("PiggyBank/Step{}", step)).at(0)->WorldRect().Center().x;
+        // Within a few design pixels.
+        EXPECT_NEAR(fillEnd, stepAt, 0.05f);
+        Tap("PiggyBank/Close");
+    }
+}
+
 TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
     Set(Constant::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);

@@ -38,6 +38,14 @@ void Bar::SetShare(float value) {
     object.SetSize({ends * (1 - share), 0});
 }
 
+float Bar::FillEndAt(float value) const {
+    const Vec2 size = GetObject().LocalRect().Size();
+    const float ends = size.y - 2 * kBarRim;
+    const float groove = size.x - 2 * kBarRim;
+    const float at = std::clamp(value, 0.f, 1.f);
+    return -size.x / 2 + kBarRim + at * groove + ends * (1 - at);
+}
+
 Tween Bar::TweenShare(float to, float seconds) {
     return TweenValue(*this, share, to, seconds, [this](float value) { SetShare(value); });
 }
