@@ -88,7 +88,10 @@ LocalAdvertising::LocalAdvertising()
     : mediation("local_mediation", LocalAdNetwork::Thread::Main, ServiceScript::FromSettings("ads.mediation.behaviour"),
                 *this),
       mobileAds("local_mobile_ads", LocalAdNetwork::Thread::Own, ServiceScript::FromSettings("ads.fallback.behaviour"),
-                *this) {}
+                *this) {
+    mediation.failsToDisplay = engine::Global<Settings>().Flag("ads.mediation.fails_to_display");
+    mobileAds.failsToDisplay = engine::Global<Settings>().Flag("ads.fallback.fails_to_display");
+}
 
 Task<BidResult> LocalAdvertising::RequestBid(BidRequest) {
     BidResult result;

@@ -58,6 +58,9 @@ inline constexpr SettingInfo kSettingsTable[] = {
     // For the two providers "fail" is "no fill".
     {"ads.mediation.behaviour", SettingKind::Behaviour, "ok"},
     {"ads.fallback.behaviour", SettingKind::Behaviour, "ok"},
+    // An advert that loaded and then fails as it is about to show, so that the game's failure paths can be tried.
+    {"ads.mediation.fails_to_display", SettingKind::Flag, "false"},
+    {"ads.fallback.fails_to_display", SettingKind::Flag, "false"},
     {"ads.bidding.behaviour", SettingKind::Behaviour, "ok"},
     {"ads.consent.behaviour", SettingKind::Behaviour, "ok"},
     // The consent form is shown in "EEA" and when this is unknown. A simulated device is in "US" unless told otherwise.

@@ -40,8 +40,11 @@ bool TryPay(ComplexCost cost) {
 
 bool TryPayWithTopUp(int price, int gems) {
     if (!CanPayOrOfferGems({price - gems * kCoinsPerGem, gems})) return false;
-    if (gems > 0) Global<Hearts>().AddCoins(gems * kCoinsPerGem);
-    return TryPay({price, gems});
+    // Gems buy exactly their coins: the extra-coins bonus is for coins earned, not for coins bought.
+    Hearts& wallet = Global<Hearts>();
+    wallet.SetTotalCoin(wallet.TotalCoin() + gems * kCoinsPerGem - price);
+    wallet.AddGems(-gems);
+    return true;
 }
 
 }  // namespace vantorel

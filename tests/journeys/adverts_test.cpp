@@ -85,6 +85,25 @@ TEST_F(Advertising, EveryAnswerOfEitherProviderEndsInOneCallbackWithTheGameAudib
     EXPECT_TRUE(Sent("ad_rewarded_video_requested").empty());
 }
 
+/// Told by its settings, as a tester would tell the game, that both providers fail to show what they loaded.
+class AdvertsThatFailToDisplay : public Advertising {
+protected:
+    AdvertsThatFailToDisplay() {
+        options.game.settings.Set("ads.mediation.fails_to_display", "true");
+        options.game.settings.Set("ads.fallback.fails_to_display", "true");
+    }
+};
+
+TEST_F(AdvertsThatFailToDisplay, AVideoThatLoadedButCannotShowCancelsAndTheGameGoesOn) {
+    Play("until Play; wait 2.5");
+    ASSERT_TRUE(Adverts().mediation.IsReady(AdFormat::Rewarded));
+    Global<AdManager>().ShowVideo("test", Noting("yes"), Noting("no"));
+    Play("wait 1");
+    EXPECT_EQ(outcomes, "no");
+    EXPECT_FALSE(IsShown("Advert"));
+    EXPECT_TRUE(CanTap("Settings"));
+}
+
 TEST_F(Advertising, ASecondRequestIsRefusedMilestonesGoByTheCountBeforeAndAMutedGameStaysMuted) {
     Set("Agreement", "1");
     Set("TotalNumberOfAdsShown", "10");

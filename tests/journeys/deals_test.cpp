@@ -55,6 +55,9 @@ TEST_F(DealJourney, TheSixteenthWinBringsADealThatIsBoughtAndCreditedOnceAndTheN
     EXPECT_TRUE(opener.ShouldShowPopup());
     EXPECT_EQ(TextOf("PurchaseDealPopup/Buy"), "$1.99");
     EXPECT_EQ(TextOf("PurchaseDealPopup/OldPrice"), "$9.95");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/Discount"), "-80 %");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/Gems/Count"), "40");
+    EXPECT_EQ(TextOf("PurchaseDealPopup/BurnProofer/Count"), "X2");
     const int gems = Gems();
     Tap({"PurchaseDealPopup/Buy", "StoreSheet/Confirm"});
     Play("until PurchaseDealShowcaseUI/Collect; wait 1");
@@ -227,6 +230,37 @@ TEST_F(DealJourney, ABoughtChainedPackIsFollowedByTheNextOnceItsMinutesAndWinsHa
     Play("journey 21; wait 2");
     EXPECT_EQ(Deal().state, PurchaseDealsState::Active);
     EXPECT_EQ(Deal().packId, "starter_2");
+}
+
+TEST_F(DealJourney, TheBoostersStandInTheMiddleOfTheSpaceBetweenTheAmountsAndTheCountdown) {
+    Arrive(kDealsLevel);
+    const auto rect = [](std::string_view name) { return driver::FindShown(name).at(0)->WorldRect(); };
+    // Three boosters make one row, nine make two.
+    for (const auto& [pack, boosters] : {std::pair{"welcomepack", 3u}, std::pair{"patron_2", 9u}}) {
+        SCOPED_TRACE(pack);
+        Offer(pack);
+        Tap("PurchaseDealOffer/PurchaseDeal");
+        Play("until PurchaseDealPopup/Buy; wait 1");
+        const Rect tray = rect("PurchaseDealPopup/Boosters");
+        const float above = rect("PurchaseDealPopup/Gems").min.y - tray.max.y;
+        const float below = tray.min.y - rect("PurchaseDealPopup/SaleTag").max.y;
+        // A design pixel is a hundredth of a unit.
+        EXPECT_GT(above, 0);
+        EXPECT_GT(below, 0);
+        EXPECT_LT(above, 0.3f);
+        EXPECT_LT(below, 0.3f);
+        float top = tray.min.y;
+        float bottom = tray.max.y;
+        const std::vector<Object*> counts = driver::FindShown("PurchaseDealPopup/Boosters/Count");
+        ASSERT_EQ(counts.size(), boosters);
+        for (const Object* view : counts) {
+            top = std::max(top, view->Parent()->WorldRect().max.y);
+            bottom = std::min(bottom, view->Parent()->WorldRect().min.y);
+        }
+        EXPECT_NEAR((top + bottom) / 2, tray.Center().y, 0.05f);
+        Tap("PurchaseDealPopup/Close");
+        Play("gone PurchaseDealPopup 2");
+    }
 }
 
 TEST_F(DealJourney, EveryDealIsRegisteredOnceAndPricedByTheStore) {

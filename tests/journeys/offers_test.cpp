@@ -1,6 +1,7 @@
 #include "core/model/app_model.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
+#include "core/services/agreement_state.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "engine/render/image.h"
@@ -11,6 +12,7 @@
 #include "monetization/offers/winning_pot_state.h"
 #include "platform/files.h"
 #include "support/money_journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -60,6 +62,22 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     EXPECT_TRUE(IsShown("Step2/Check"));
 }
 
+TEST_F(Offers, EachPiggyBankStepStandsWhereTheBarsFillReachesAsTheBankReachesItsValue) {
+    Arrive(kPiggyBankLevel);
+    const piggy_bank::Config config = piggy_bank::Config::Current();
+    for (int step = 1; step <= piggy_bank::kSteps - 1; ++step) {
+        SCOPED_TRACE(step);
+        GPrefs::SetInt(Constant::PiggyBank, config.Threshold(step));
+        Tap("PiggyBankButton/Open");
+        Play("wait 1.5");
+        const float fillEnd = driver::FindShown("PiggyBank/Bar/Fill").at(0)->WorldRect().max.x;
+        const float stepAt = driver::FindShown(fmt::format("PiggyBank/Step{}", step)).at(0)->WorldRect().Center().x;
+        // Within a few design pixels.
+        EXPECT_NEAR(fillEnd, stepAt, 0.05f);
+        Tap("PiggyBank/Close");
+    }
+}
+
 TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
     Set(Constant::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
@@ -104,6 +122,10 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     EXPECT_NE(TextOf("WinningPotButton/Timer"), start);
     Tap("WinningPotButton/Open");
     ExpectTextsFit();
+    EXPECT_TRUE(Sent("bonus_pot_shows").empty()) << "the player declined analytics";
+    AgreementStateHolder::SetState(AgreementState::Accepted);
+    Tap({"WiningPot/Close", "WinningPotButton/Open"});
+    EXPECT_EQ(Sent("bonus_pot_shows").size(), 1u);
 
     const int coins = Wallet().TotalCoin();
     Tap({"Pot1/Claim", "Pot1/Collect"});
@@ -111,6 +133,7 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     Play("until DoublePrize/Watch 5");
     Tap({"DoublePrize/Watch", "Advert/Close"});
     EXPECT_EQ(Wallet().TotalCoin(), coins + 200) << "doubled as the video ends";
+    EXPECT_FALSE(IsShown("DoublePrize/NoThanks")) << "paid, the double can no longer be declined";
     Tap("DoublePrize/Collect");
     Play("gone DoublePrize 5; wait 1");
     EXPECT_EQ(Wallet().TotalCoin(), coins + 200);

@@ -1,6 +1,9 @@
 // The shop played by taps, from the lobby and on into the next level.
 
+#include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -14,6 +17,7 @@
 #include "engine/animation/rig.h"
 #include "engine/input/input.h"
 #include "engine/runtime/time.h"
+#include "engine/text/label.h"
 #include "level/characters/character_view.h"
 #include "level/characters/characters_manager.h"
 #include "level/customers/waiter.h"
@@ -186,6 +190,25 @@ TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanel
     EXPECT_TRUE(std::ranges::none_of(ReadOffers(*CurrentCatalogue()), &Offer::IsOnSale));
     EXPECT_FALSE(IsShown("TopMenu/Shop/Badge"));
     EXPECT_EQ(quests->tools, std::ssize(List().purchases));
+}
+
+TEST_P(EveryPurchase, NameIsShownAtTheSizeOfTheOtherNamesOnItsShelfInEveryLanguage) {
+    Arrive(List().level, kRich);
+    TapSoon("TopMenu/Shop");
+    Play("until ShopRoot; wait 0.5");
+    for (const char* language : {"es", "en"}) {
+        SCOPED_TRACE(language);
+        Play(fmt::format("language {}; wait 0.2", language));
+        // A shelf is a row of the grid: the tiles that stand at one height.
+        std::map<int, std::set<float>> sizes;
+        for (const Object* name : driver::FindShown("ShopRoot/Name")) {
+            const int shelf = static_cast<int>(std::round(name->WorldPosition().y * 10));
+            sizes[shelf].insert(name->Require<Label>().Layout().fontSize);
+        }
+        EXPECT_GE(sizes.size(), 1u);
+        for (const auto& [shelf, shown] : sizes) EXPECT_EQ(shown.size(), 1u) << "shelf at " << shelf / 10.f;
+        ExpectTextsFit();
+    }
 }
 
 TEST_P(EveryPurchase, OfATeamLevelMakesCustomersWaitLongerAndTipMore) {
@@ -634,6 +657,8 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     DeclineGems();
     Play("until ToolUpgradePanel/Confirm");
     Global<Hearts>().SetTotalGems(20);
+    // The bonus is for coins earned: a gem buys a hundred coins, and the change is exact.
+    Global<Hearts>().SetExtraCoinsBonus(25);
     EXPECT_FALSE(GPrefs::HasKey("XPromoTimer"));
     DoubleTapConfirm();
     EXPECT_TRUE(GPrefs::HasKey("XPromoTimer"));

@@ -7,6 +7,7 @@
 #include "monetization/xpromo/xpromo_manager.h"
 #include "platform/files.h"
 #include "platform/promo_media.h"
+#include "platform/stored_settings.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
 #include "support/ogg_pages.h"
@@ -83,6 +84,14 @@ TEST_F(CrossPromotion, APictureThatIsNoneAndABadAddressAreNeverShown) {
     };
     EXPECT_TRUE(logged(fmt::format("{} is not an image or video", LocalPromoMedia::kClipUrl)));
     EXPECT_TRUE(logged("Error checking media type for https://xpromo.vantorel.example/../sample.ogv"));
+}
+
+TEST_F(CrossPromotion, SwitchedOffItAsksForNoMediaWhenItsTriggerComesRound) {
+    // The shipped configuration names no campaign, and its trigger falls due with the tenth level.
+    Play("lobby BurgerResturant 10; wait 2");
+    ASSERT_EQ(Global<platform::StoredSettings>().GetInt(XpromoV2Manager::kDueKey), 1);
+    for (const std::string& line : log) EXPECT_EQ(line.find("media type"), std::string::npos) << line;
+    EXPECT_FALSE(IsShown("XPromoV2Popup"));
 }
 
 /// With a media server named in the settings, as a release that serves its own campaigns would have it.

@@ -12,6 +12,8 @@ namespace {
 constexpr Vec2 kBarSize{600, 56};
 constexpr float kBarRim = 8;
 constexpr Vec2 kCounterSize{280, 88};
+/// Where a counter's digits begin, in icon widths from its left end.
+constexpr float kIconAir = 1.1f;
 constexpr Vec2 kSwitchSize{168, 88};
 constexpr float kKnobSeconds = 0.18f;
 constexpr Vec2 kTabSize{300, 100};
@@ -34,6 +36,14 @@ void Bar::SetShare(float value) {
     object.SetActive(share > 0);
     object.SetAnchors({0, 0}, {share, 1});
     object.SetSize({ends * (1 - share), 0});
+}
+
+float Bar::FillEndAt(float value) const {
+    const Vec2 size = GetObject().LocalRect().Size();
+    const float ends = size.y - 2 * kBarRim;
+    const float groove = size.x - 2 * kBarRim;
+    const float at = std::clamp(value, 0.f, 1.f);
+    return -size.x / 2 + kBarRim + at * groove + ends * (1 - at);
 }
 
 Tween Bar::TweenShare(float to, float seconds) {
@@ -63,14 +73,15 @@ CounterParts Counter(Object& parent, std::string name, Sprite icon, Place place)
     const float side = root.Size().y;
     Panel(root, "Pill", "ui/pill", {}).Stretch(side * 0.35f, side * 0.1f, 0, side * 0.04f);
     Label& value = Value(root, "Value", Sized(kNumber, side / 2));
-    value.GetObject().Stretch(side, side * 0.12f, side / 4, side * 0.12f);
+    // A little air between the icon and the digits, however many there are.
+    value.GetObject().Stretch(side * kIconAir, side * 0.12f, side / 4, side * 0.12f);
     return {root, Icon(root, icon, {.anchor = anchor::kLeft, .size = {side, side}}), value};
 }
 
 PushButton& AddPlus(const CounterParts& counter) {
     const float side = counter.root.Size().y;
     const Vec2 size = Vec2{0.82f, 0.88f} * side;
-    counter.value.GetObject().Stretch(side, side * 0.12f, size.x, side * 0.12f);
+    counter.value.GetObject().Stretch(side * kIconAir, side * 0.12f, size.x, side * 0.12f);
     return RoundButton(counter.root, "Add", "ui/plus", Tint::Green,
                        {.anchor = anchor::kRight, .at = {2, -3}, .size = size});
 }

@@ -14,6 +14,9 @@ public:
     float Share() const { return share; }
     /// Clamped to 0..1.
     void SetShare(float value);
+    /// Where the fill ends at that share, in x from the bar's centre: a fill is never shorter than its rounded ends,
+    /// so this is not simply the share of the bar's length. For marks that the fill reaches as it passes them.
+    float FillEndAt(float value) const;
     /// Glides there from where it stands. The tween's target is the bar.
     Tween TweenShare(float to, float seconds);
     void SetTint(Tint tint);

@@ -33,7 +33,7 @@ constexpr int kLevelsBeforeButton = 15;
 constexpr int kFlyingCoins = 20;
 constexpr float kFlightSeconds = 3;
 constexpr float kBetweenPrizes = 0.1f;
-constexpr float kBarWidth = 1160;
+constexpr float kBarWidth = 1200;
 constexpr Vec2 kItemSize{230, 400};
 
 /// What each step gives, as it flies: a prize of PrizeAnimation and how many of it.
@@ -97,7 +97,7 @@ class PiggyBank : public ui::Dialog {
 
     void AddItem(Object& steps, int step) {
         // Each step stands where the bar's fill reaches it.
-        const float x = -kBarWidth / 2 + kBarWidth * BarFill(config.Threshold(step), config);
+        const float x = progressBar->FillEndAt(BarFill(config.Threshold(step), config));
         Object& item = ui::Box(steps, fmt::format("Step{}", step), {.at = {x, 0}, .size = kItemSize});
         const StepLook& look = kStepLooks[static_cast<std::size_t>(step - 1)];
         Object& icon = ui::Icon(item, look.icon, {.anchor = anchor::kTop, .size = {120, 120}}).GetObject();
@@ -108,7 +108,7 @@ class PiggyBank : public ui::Dialog {
         parts.completed = ui::Icon(item, "ui/check_round", {.at = {0, 56}, .size = {64, 64}}).GetObject();
         parts.completed->SetName("Check");
         if (step > kRewardSteps) return;
-        const ui::Place below{.anchor = anchor::kBottom, .at = {0, 10}, .size = {220, 96}};
+        const ui::Place below{.anchor = anchor::kBottom, .at = {0, 10}, .size = {200, 96}};
         parts.btnWatchAd = ui::IconTextButton(item, "Watch", "ui/video", "piggy_watch", ui::Tint::Purple, below);
         parts.btnWatchAd->OnTap(this, [this, step] { WatchVideoForReward(step - 1); });
         parts.btnClaim = ui::TextButton(item, "Claim", "piggy_claim", ui::Tint::Green, below);

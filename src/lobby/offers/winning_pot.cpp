@@ -10,6 +10,8 @@
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
+#include "core/services/analytics.h"
+#include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
@@ -114,6 +116,7 @@ private:
         for (int index = 0; index < static_cast<int>(pots.size()); ++index) AddPot(row, index);
         AddDoublePrizePanel(body);
         Frame().FitHeightTo(column);
+        FirebaseManager::SendIfAgreed(AllAnalyticsEvents::BonusPotShows);
     }
 
     void AddPot(Object& row, int index) {
@@ -159,9 +162,9 @@ private:
         doubleWatch->OnTap(this, &WiningPot::WatchAdsDoubleCoin);
         doubleCollect = ui::TextButton(panel, "Collect", "pot_collect", ui::Tint::Gold, button);
         doubleCollect->OnTap(this, &WiningPot::CollectDouble);
-        auto& noThanks = ui::TextButton(panel, "NoThanks", "pot_no_thanks", ui::Tint::Grey,
+        doubleNoThanks = ui::TextButton(panel, "NoThanks", "pot_no_thanks", ui::Tint::Grey,
                                         {.anchor = anchor::kBottom, .at = {170, 30}, .size = {300, 100}});
-        noThanks.OnTap(this, &WiningPot::CloseWithoutAds);
+        doubleNoThanks->OnTap(this, &WiningPot::CloseWithoutAds);
         doublePanel->SetActive(false);
     }
 
@@ -290,9 +293,8 @@ private:
         doubleGranted = false;
         doubleIcon->SetSprite(PrizeIcon(prize._prizeType));
         doubleAmount->SetText(prize._prizeType == PrizeType::coin ? fmt::format("X{}", prize.prizeAmount) : "X1");
-        doubleWatch->GetObject().SetActive(true);
         doubleWatch->SetInteractable(true);
-        doubleCollect->GetObject().SetActive(false);
+        ShowDoubleButtons(false);
         doublePanel->SetActive(true);
         PopIn(*doubleBox, 0.3f);
     }
@@ -306,13 +308,21 @@ private:
             GrantPrize(prize);
             if (!popup) return;
             popup->doubleGranted = true;
-            popup->doubleWatch->GetObject().SetActive(false);
-            popup->doubleCollect->GetObject().SetActive(true);
+            popup->ShowDoubleButtons(true);
         };
         const auto cancel = [popup] {
             if (popup) popup->doubleWatch->SetInteractable(true);
         };
         Global<AdManager>().ShowVideo(kDoublePlacement, success, cancel);
+    }
+
+    /// Before the video: watch or decline. Once it has paid there is nothing left to decline, so Collect stands
+    /// alone in the middle.
+    void ShowDoubleButtons(bool paid) {
+        doubleWatch->GetObject().SetActive(!paid);
+        doubleNoThanks->GetObject().SetActive(!paid);
+        doubleCollect->GetObject().SetActive(paid);
+        doubleCollect->GetObject().SetPosition({paid ? 0.f : -170.f, doubleCollect->GetObject().Position().y});
     }
 
     void CollectDouble() {
@@ -331,6 +341,7 @@ private:
     }
 
     void CloseWithoutAds() {
+        if (doubleGranted) return;
         doublePrize.reset();
         doublePanel->SetActive(false);
     }
@@ -349,6 +360,7 @@ private:
     Ref<Label> doubleAmount;
     Ref<ui::PushButton> doubleWatch;
     Ref<ui::PushButton> doubleCollect;
+    Ref<ui::PushButton> doubleNoThanks;
     std::optional<PotPrizeType> doublePrize;
     bool doubleGranted = false;
 };

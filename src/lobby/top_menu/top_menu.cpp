@@ -38,6 +38,11 @@ constexpr float kEdge = 28;
 constexpr Vec2 kTabletButtonSize{210, 210};
 constexpr Vec2 kJobsButtonSize{500, 190};
 constexpr Vec2 kSmallCounter{220, 0};
+// Wide enough for seven digits at full size, since totals reach the millions, with the corner's counter and the
+// settings still beside them at 4:3.
+constexpr Vec2 kWalletCounter{340, 0};
+constexpr Vec2 kWalletCounterWithPlus{390, 0};
+constexpr float kWalletDigits = 40;
 constexpr Vec2 kQuestsButtonSize{130, 130};
 
 /// Shows the lobby's one tablet, which outlives each opening.
@@ -92,9 +97,13 @@ TopMenu& TopMenu::AddTo(Object& page, TabletMenu& tabletMenu) {
 void TopMenu::AddTopPanel(Object& panel) {
     Object& wallet = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopLeft, .at = {kEdge, -20}});
     pointers.hearts = AddLivesIndicator(wallet);
-    pointers.coins = ui::CoinsIndicator(wallet).root;
-    pointers.gems = ui::GemsIndicator(wallet).root;
-    pointers.stars = ui::StarsIndicator(wallet, {.size = kSmallCounter}).root;
+    const auto seven = [](const ui::CounterParts& counter) -> Object& {
+        counter.value.SetStyle(ui::Sized(counter.value.Style(), kWalletDigits));
+        return counter.root;
+    };
+    pointers.coins = seven(ui::CoinsIndicator(wallet, {.size = kWalletCounter}));
+    pointers.gems = seven(ui::GemsIndicator(wallet, {.size = kWalletCounterWithPlus}));
+    pointers.stars = seven(ui::StarsIndicator(wallet, {.size = kWalletCounter}));
     AddQuestsButton(panel);
 
     Object& corner = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopRight, .at = {-kEdge, -12}});

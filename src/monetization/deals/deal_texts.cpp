@@ -32,6 +32,14 @@ std::string Countdown(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+std::string Discount(int percent) {
+    return fmt::format("-{} %", percent);
+}
+
+std::string Count(int count) {
+    return fmt::format("X{}", count);
+}
+
 std::string Lives(int minutes) {
     if (minutes < 60) return Translate("deal_lives_minutes", minutes);
     std::string hours = fmt::format("{:.2f}", minutes / 60.0);

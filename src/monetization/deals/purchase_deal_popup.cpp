@@ -83,8 +83,11 @@ class PurchaseDealPopup : public ui::Dialog {
         Object& top = ui::Row(contents, 40, {.anchor = anchor::kTop, .at = {0, -10}});
         gemContainer = AddAmount(top, "Gems", "ui/gem", gemCount);
         livesContainer = AddAmount(top, "Lives", "ui/heart_infinite", livesCount);
+        // The boosters' tray fills what the amounts leave down to the countdown, so that one row or two stand
+        // in its middle with no bare band around them.
         boostersContainer = ui::Grid(
-            ui::Box(contents, "Boosters", {.anchor = anchor::kBottom, .at = {0, 70}, .size = {800, 340}}), 0, {18, 18});
+            ui::Panel(contents, "Boosters", "ui/inset", {.anchor = anchor::kBottom, .at = {0, 30}, .size = {800, 390}}),
+            0, {18, 18});
         for (size_t i = 0; i < kBoosterViews.size(); ++i) {
             const BoostType type = kBoosterViews[i];
             Object& view =
@@ -115,14 +118,14 @@ public:
             SetCostAndDiscounts(product->price, product->priceText, pack.Discount);
         } else {
             ShowPrice(*cost, pack.StoreId);
-            discount->SetText(fmt::format("-{}%", pack.Discount));
+            discount->SetText(DealTexts::Discount(pack.Discount));
             oldCost->GetObject().Parent()->SetActive(false);
         }
     }
 
 private:
     void SetGems(int gems) {
-        gemCount->SetText(fmt::format("x{}", gems));
+        gemCount->SetText(std::to_string(gems));
         gemContainer->SetActive(gems > 0);
     }
 
@@ -137,7 +140,7 @@ private:
             const int count = pack.BoosterCount(kBoosterViews[i]);
             boosterViews[i]->SetActive(count >= 1);
             if (count < 1) continue;
-            boosterCounts[i]->SetText(fmt::format("x{}", count));
+            boosterCounts[i]->SetText(DealTexts::Count(count));
             ++shown;
         }
         boostersContainer->SetScale(Vec2{kBoosterScales[static_cast<size_t>(shown)]});
@@ -154,7 +157,7 @@ private:
             oldCost->GetObject().Parent()->SetActive(false);
             return;
         }
-        discount->SetText(fmt::format("-{}%", packDiscount));
+        discount->SetText(DealTexts::Discount(packDiscount));
         ShowPrice(*cost, pack.StoreId, localizedPrice);
         const std::string old = DealTexts::OldPrice(localizedPrice, price, packDiscount);
         oldCost->GetObject().Parent()->SetActive(!old.empty());

@@ -39,6 +39,8 @@ const XPromoV2Campaign* XpromoV2Manager::GetCurrentCampain() const {
 
 void XpromoV2Manager::PrepareXPromo() {
     std::string url = Global<XPromoConfig>().CurrentCreativeUrl();
+    // Switched off, no campaign is named: there is nothing to ask for.
+    if (!GetCurrentCampain() || url.empty()) return;
     if (preparing.IsRunning() || (isDownload && url == preparedUrl)) return;
     preparing = Prepare(std::move(url));
 }

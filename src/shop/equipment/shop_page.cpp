@@ -1,5 +1,7 @@
 #include "shop/equipment/shop_page.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/ui/elements.h"
@@ -55,9 +57,17 @@ void ShopPage::AddTiles() {
     const float shelfGap = kShelfTops[0] - kShelfTops[1] - kTileHeight;
     Object& grid = ui::Grid(GetObject(), columns, {kTileGap, shelfGap},
                             {.at = {0, (kShelfTops[0] + kShelfTops[1] + kTileHeight) / 2}});
+    // The names of a shelf are shown at one size.
+    std::vector<Ref<ui::TextSizeGroup>> shelves;
+    int shown = 0;
     for (const Offer& offer : offers) {
         const size_t index = tiles.size();
-        ShopTile& tile = ShopTile::Make(grid, offer, catalogue.accent, size);
+        const auto shelf = static_cast<size_t>(shown / columns);
+        if (shelf == shelves.size()) {
+            shelves.emplace_back(GetObject().AddChild(fmt::format("ShelfNames{}", shelf + 1)).Add<ui::TextSizeGroup>());
+        }
+        if (offer.hasTile) ++shown;
+        ShopTile& tile = ShopTile::Make(grid, offer, catalogue.accent, size, *shelves[shelf]);
         tile.tapped.Subscribe(this, [this, index] { OnTileTapped(index); });
         tiles.emplace_back(tile);
     }

@@ -46,12 +46,13 @@ void AddFinishedMark(Object& parent, ui::Place place, bool hasUpgrades) {
 
 }  // namespace
 
-ShopTile& ShopTile::Make(Object& parent, const Offer& offer, Color accent, Vec2 size) {
+ShopTile& ShopTile::Make(Object& parent, const Offer& offer, Color accent, Vec2 size, ui::TextSizeGroup& names) {
     ui::PushButton& card = ui::SpriteButton(parent, offer.Item().station.name, "ui/card", {.size = size});
     ShopTile& tile = card.GetObject().Add<ShopTile>();
     card.OnTap(&tile, [&tile] { tile.tapped.Publish(); });
     tile.card = card;
     tile.accent = accent;
+    tile.names = names;
     tile.Show(offer);
     return tile;
 }
@@ -67,9 +68,10 @@ void ShopTile::Show(const Offer& newOffer) {
     const float width = GetObject().Size().x - 2 * kRim;
     AddPicture(AddPictureWell(content, locked ? kLockedWell : accent,
                               {.anchor = anchor::kTop, .at = {0, -kRim}, .size = {width, kWellHeight}}));
-    ui::Value(content, "Name", ui::Sized(ui::kHeading, 34),
-              {.anchor = anchor::kBottom, .at = {0, kFootLift + kFootHeight}, .size = {width, 50}})
-        .SetComposed([name = offer.Item().name] { return TranslatePhrase(name); });
+    Label& name = ui::Value(content, "Name", ui::Sized(ui::kHeading, 34),
+                            {.anchor = anchor::kBottom, .at = {0, kFootLift + kFootHeight}, .size = {width, 50}});
+    name.SetComposed([key = offer.Item().name] { return TranslatePhrase(key); });
+    if (names) names->Add(name);
 
     if (offer.IsOnSale()) AddPrice();
     if (locked) AddLockReason();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/buttons.h"
+#include "core/ui/text_size_group.h"
 #include "engine/tasks/task.h"
 #include "shop/equipment/offer.h"
 
@@ -9,7 +10,8 @@ namespace vantorel {
 /// One item's card on the page, named after the item. It draws the offer that it is given and decides nothing.
 class ShopTile : public Component {
 public:
-    static ShopTile& Make(Object& parent, const Offer& offer, Color accent, Vec2 size);
+    /// Its name is shown at the size that `names` shares out among the names of its row.
+    static ShopTile& Make(Object& parent, const Offer& offer, Color accent, Vec2 size, ui::TextSizeGroup& names);
 
     const Offer& GetOffer() const { return offer; }
     void Show(const Offer& newOffer);
@@ -28,6 +30,7 @@ private:
     Offer offer;
     Color accent;
     Ref<ui::PushButton> card;
+    Ref<ui::TextSizeGroup> names;
     Ref<Object> content;
     Ref<Object> picture;
     Ref<Object> lock;
