@@ -29,3 +29,43 @@ effect NewEquipment
   spin -120 120
   colors #ffffff #fff0a0
   fade 0.15 0.4
+
+# A spoon dips into a pot of glaze: drops jump up and fall back, in the glaze's own colour.
+effect ChocolateSplash
+  sprites fx/dot fx/bubble
+  burst 14
+  area 50 8
+  lifetime 0.35 0.55
+  speed 260 520
+  direction 55 125
+  gravity 1500
+  size 12 24
+  grow 0.6
+  colors #5a2e1c #7a4026 #4a2414
+  fade 0 0.3
+
+effect PinkSplash
+  sprites fx/dot fx/bubble
+  burst 14
+  area 50 8
+  lifetime 0.35 0.55
+  speed 260 520
+  direction 55 125
+  gravity 1500
+  size 12 24
+  grow 0.6
+  colors #ff8fc7 #ff6fae #ffb3d9
+  fade 0 0.3
+
+effect WhiteSplash
+  sprites fx/dot fx/bubble
+  burst 14
+  area 50 8
+  lifetime 0.35 0.55
+  speed 260 520
+  direction 55 125
+  gravity 1500
+  size 12 24
+  grow 0.6
+  colors #fffdf4 #f4ecd8 #ffffff
+  fade 0 0.3

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/motion/bezier_curve.h"
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
 #include "core/motion/timed_effects.h"
@@ -144,6 +145,27 @@ TEST_F(Effects, APrizeCountsOnArrivalAndSurvivesTheLossOfItsCounter) {
     EXPECT_TRUE(coin);
     RunFor(2);
     EXPECT_FALSE(coin);
+}
+
+TEST_F(Effects, AQuadraticPathSharesItsPointsAmongItsCurvesAndStopsShortOfItsLastControlPoint) {
+    const struct {
+        std::vector<Vec2> controls;
+        size_t points;
+        Vec2 last;
+    } cases[]{{{{0, 0}, {1, 2}, {2, 0}}, 101, BezierPathCalculation(0.99f, {0, 0}, {1, 2}, {2, 0})},
+              {{{0, 0}, {1, 2}, {2, 0}, {3, -2}, {4, 0}}, 101, BezierPathCalculation(0.98f, {2, 0}, {3, -2}, {4, 0})},
+              {{{0, 0}, {1, 2}, {2, 0}, {9, 9}}, 51, BezierPathCalculation(0.98f, {0, 0}, {1, 2}, {2, 0})},
+              {{{5, 5}}, 0, {}}};
+    for (const auto& [controls, points, last] : cases) {
+        SCOPED_TRACE(controls.size());
+        BezierPath path;
+        path.CreateCurve(controls);
+        ASSERT_EQ(path.pathPoints.size(), points);
+        if (points == 0) continue;
+        EXPECT_EQ(path.pathPoints[0], controls[0]);
+        EXPECT_EQ(path.pathPoints[1], controls[0]) << "the start is listed twice";
+        EXPECT_NEAR(glm::distance(path.pathPoints.back(), last), 0, 1e-4f);
+    }
 }
 
 TEST_F(Effects, SpriteAnimationWaitsAndThenLoops) {

@@ -30,7 +30,8 @@ TEST_F(SoundTest, EveryNamedEffectPlaysAndEndsEvenWhileTheGameIsPaused) {
     for (const AllAudioType sound : EnumValues<AllAudioType>()) EXPECT_FALSE(audio.IsPlaying(EnumName(sound)));
 
     SoundManager::PlaySFXSound("NoSuchSound");
-    EXPECT_EQ(TakeFaults().size(), 1u);
+    SoundManager::SetMixerFloat("NoSuchLevel", 0);
+    EXPECT_EQ(TakeFaults().size(), 2u);
 }
 
 TEST_F(SoundTest, APausedGroupWaitsAndTheMasterVolumeScalesIt) {

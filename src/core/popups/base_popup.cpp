@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/layers.h"
+#include "core/vfx/shimmers_observer_ui.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -31,6 +32,10 @@ Task<> BasePopup::ShowAsync() {
     closing = false;
     GetObject().SetActive(true);
     co_await AppearAnimation();
+    // Its pictures begin to shine only once it stands still.
+    if (auto* shimmers = GetObject().Get<ShimmersObserverUI>(); shimmers && state == PopupState::OnScreen) {
+        shimmers->StartAllShimmers();
+    }
 }
 
 Task<> BasePopup::HideAsync() {

@@ -1,8 +1,10 @@
 #include "core/screens/menu_street.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/asset_packs/custom_sprite_assigner.h"
+#include "core/motion/bezier_curve.h"
 #include "core/ui/elements.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
@@ -55,8 +57,14 @@ struct Flyer {
 
 constexpr Flyer kFlyers[] = {
     {"menu/cloud", {-700, 330}, 0.9f, 14}, {"menu/cloud", {760, 440}, 0.7f, 10},  {"menu/cloud", {-1200, 520}, 0.6f, 8},
-    {"menu/cloud", {200, 630}, 1, 16},     {"menu/cloud", {1250, 280}, 0.8f, 12}, {"menu/balloon", {690, 300}, 0.7f, 5},
+    {"menu/cloud", {200, 630}, 1, 16},     {"menu/cloud", {1250, 280}, 0.8f, 12},
 };
+
+/// The balloon rides the wind round a loop between the sign and the settings: up, over to the right, down and back to
+/// where it began.
+constexpr Vec2 kBalloonWay[] = {{690, 300}, {630, 420}, {760, 390}, {810, 220}, {690, 300}};
+constexpr float kBalloonScale = 0.7f;
+constexpr float kBalloonLoopSeconds = 26;
 
 /// Carries its object across the sky, and round again.
 class Drift : public Component {
@@ -80,6 +88,12 @@ void AddFlyers(Object& street) {
         object.SetScale(flyer.scale);
         object.Add<Drift>(flyer.speed);
     }
+    std::vector<Ref<Object>> way;
+    for (const Vec2 point : kBalloonWay) way.emplace_back(street.AddChild("BalloonWay", point));
+    Object& balloon = ui::Icon(street, "menu/balloon", {.at = kBalloonWay[0]}).GetObject();
+    balloon.SetName("Balloon");
+    balloon.SetScale(kBalloonScale);
+    balloon.Add<BezierCurveScript>(std::move(way), kBalloonLoopSeconds);
 }
 
 void AddTown(Object& street) {

@@ -1,11 +1,16 @@
 #include "core/sound/sound_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "engine/audio/audio.h"
+#include "engine/base/fault.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/stored_settings.h"
@@ -14,20 +19,22 @@ namespace vantorel::SoundManager {
 namespace {
 
 constexpr float kMusicFadeSeconds = 2;
+/// Decibels.
+constexpr float kMixerFloor = -80;
 /// Just long enough that cutting a sound off does not click.
 constexpr float kStopFadeSeconds = 0.08f;
 constexpr std::string_view kLobbyMusicScenes[] = {"Landing", "MainMenu", "Lobby", "LobbyLowend", "Shop"};
 
 /// One of the player's two switches. Both stores hold 1 for off; the device's copy is known before the save is read.
 struct Switch {
-    SoundGroup group;
+    std::vector<SoundGroup> groups;
     std::string_view saveKey;
     std::string_view deviceKey;
     bool enabled = true;
 
     void Apply(bool on) {
         enabled = on;
-        Global<Audio>().SetMuted(group, !on);
+        for (const SoundGroup group : groups) Global<Audio>().SetMuted(group, !on);
     }
     void ApplyAndMirror(bool on) {
         Apply(on);
@@ -42,8 +49,8 @@ struct Switch {
 };
 
 struct SoundState : Owner {
-    Switch effects{SoundGroup::Effects, Constant::GameSounds, "SoundState"};
-    Switch music{SoundGroup::Music, Constant::GameMusic, "MusicState"};
+    Switch effects{{SoundGroup::Effects, SoundGroup::Others}, Constant::GameSounds, "SoundState"};
+    Switch music{{SoundGroup::Music}, Constant::GameMusic, "MusicState"};
     std::string lobbyTrack = "lobby";
     std::string gameTrack = "kitchen";
     std::map<const void*, SoundHandle> playingByOwner;
@@ -104,7 +111,7 @@ void PlaySFXCustomSound(const void* owner, std::string_view clip, bool loop) {
     auto& playing = State().playingByOwner;
     // A sound that has ended frees its owner: an address may come back as another object.
     std::erase_if(playing, [&](const auto& entry) { return !audio.IsPlaying(entry.second); });
-    if (SfxEnabled() && !playing.contains(owner)) playing[owner] = audio.Play(clip, loop);
+    if (SfxEnabled() && !playing.contains(owner)) playing[owner] = audio.Play(clip, loop, SoundGroup::Others);
 }
 
 void StopSFXCustomSound(const void* owner) {
@@ -123,7 +130,19 @@ void StopSound() {
 }
 
 void StopAllEffects() {
-    Global<Audio>().StopAll(SoundGroup::Effects, kStopFadeSeconds);
+    for (const SoundGroup group : {SoundGroup::Effects, SoundGroup::Others}) {
+        Global<Audio>().StopAll(group, kStopFadeSeconds);
+    }
+}
+
+void SetMixerFloat(std::string_view parameter, float decibels) {
+    if (parameter != kOtherSoundsLevel) {
+        ReportFault(fmt::format("unknown mixer parameter \"{}\"", parameter));
+        return;
+    }
+    // The mixer's floor is silence, and it goes no louder than the sounds were made.
+    const float volume = decibels <= kMixerFloor ? 0 : std::min(1.0f, std::pow(10.0f, decibels / 20));
+    Global<Audio>().SetGroupVolume(SoundGroup::Others, volume);
 }
 
 void SetLobbyTrackAudio(std::string_view track) {

@@ -31,11 +31,18 @@ void PlaySFXSound(AllAudioType sound);
 /// Any file of assets/sounds/, without its extension.
 void PlaySFXSound(std::string_view clip);
 
-/// Starts a sound that `owner`, any address, stops later. Nothing happens while its earlier sound still plays.
+/// Starts a sound that `owner`, any address, stops later, in the mixer's group of other sounds. Nothing happens while
+/// its earlier sound still plays.
 /// PlayObjectSFX does this for an object, and stops with it.
 void PlaySFXCustomSound(const void* owner, AllAudioType sound, bool loop);
 void PlaySFXCustomSound(const void* owner, std::string_view clip, bool loop);
 void StopSFXCustomSound(const void* owner);
+
+/// The mixer's level of the sounds that owners start, in decibels.
+inline constexpr std::string_view kOtherSoundsLevel = "OtherAudioController";
+/// Sets a level of the mixer: -80 dB silences it, and 0 dB or more leaves its sounds as they were made. An unknown
+/// parameter is a fault.
+void SetMixerFloat(std::string_view parameter, float decibels);
 
 /// There is one such loop: a new one replaces the old.
 void PlaySoundInLoop(AllAudioType sound);

@@ -32,8 +32,8 @@ void Audio::SetOutput(std::unique_ptr<AudioOutput> device) {
     output = std::move(device);
 }
 
-SoundHandle Audio::Play(std::string_view effect, bool loop) {
-    const Voice* voice = StartVoice(effect, SoundGroup::Effects, loop);
+SoundHandle Audio::Play(std::string_view effect, bool loop, SoundGroup group) {
+    const Voice* voice = StartVoice(effect, group == SoundGroup::Music ? SoundGroup::Effects : group, loop);
     return voice ? voice->handle : SoundHandle::None;
 }
 
@@ -43,15 +43,17 @@ SoundHandle Audio::PlaySamples(std::string_view name, std::shared_ptr<const std:
     const std::string key = fmt::format("memory/{}/{}", name, static_cast<const void*>(samples.get()));
     constexpr float kFramesPerSecond = 44100;
     const float seconds = static_cast<float>(samples->size() / 2) / kFramesPerSecond;
-    auto [entry, isNew] = clips.try_emplace(key, Clip{std::string(name), key, SoundGroup::Effects, seconds});
+    auto [entry, isNew] = clips.try_emplace(key, Clip{std::string(name), key, seconds});
     if (isNew) entry->second.samples = std::move(samples);
     ++entry->second.playCount;
-    return voices.emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &entry->second, false}).handle;
+    return voices
+        .emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &entry->second, SoundGroup::Effects, false})
+        .handle;
 }
 
 void Audio::PlayMusic(std::string_view track, float fadeSeconds) {
     if (IsPlaying(track)) return;
-    const auto isMusic = [](const Voice& voice) { return voice.clip->group == SoundGroup::Music; };
+    const auto isMusic = [](const Voice& voice) { return voice.group == SoundGroup::Music; };
     const float fadeOutSeconds = std::ranges::any_of(voices, isMusic) ? fadeSeconds / 2 : 0;
     StopAll(SoundGroup::Music, fadeOutSeconds);
     Voice* voice = StartVoice(track, SoundGroup::Music, true);
@@ -68,7 +70,7 @@ void Audio::Stop(SoundHandle handle, float fadeSeconds) {
 
 void Audio::StopAll(SoundGroup group, float fadeSeconds) {
     for (Voice& voice : voices) {
-        if (voice.clip->group == group) FadeOut(voice, fadeSeconds);
+        if (voice.group == group) FadeOut(voice, fadeSeconds);
     }
 }
 
@@ -107,13 +109,13 @@ Audio::Voice* Audio::StartVoice(std::string_view name, SoundGroup group, bool lo
             ReportFault(fmt::format("unknown sound \"{}\"", asset));
             return nullptr;
         }
-        clips.emplace(asset, Clip{std::string(name), AssetPath(asset + ".ogg"), group, ReadLength(asset)});
+        clips.emplace(asset, Clip{std::string(name), AssetPath(asset + ".ogg"), ReadLength(asset)});
     }
     Clip& clip = clips.at(asset);
     ++clip.playCount;
     // So that a run without a sound device, such as the driver's with --verbose, still tells what would be heard.
     Log("sound {}", asset);
-    return &voices.emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &clip, loop});
+    return &voices.emplace_back(Voice{static_cast<SoundHandle>(++lastHandle), &clip, group, loop});
 }
 
 void Audio::FadeOut(Voice& voice, float seconds) {
@@ -122,7 +124,7 @@ void Audio::FadeOut(Voice& voice, float seconds) {
 }
 
 float Audio::GainOf(const Voice& voice) const {
-    const Group& group = groups[Index(voice.clip->group)];
+    const Group& group = groups[Index(voice.group)];
     return group.muted ? 0 : voice.fade * group.volume * masterVolume;
 }
 
@@ -134,7 +136,7 @@ void Audio::Advance() {
     if (output) UpdateOutput();
     const float seconds = Time::RealDelta();
     for (Voice& voice : voices) {
-        if (!groups[Index(voice.clip->group)].paused) voice.elapsed += seconds;
+        if (!groups[Index(voice.group)].paused) voice.elapsed += seconds;
         if (voice.elapsed >= 0) voice.fade = std::clamp(voice.fade + voice.fadePerSecond * seconds, 0.0f, 1.0f);
     }
 }
@@ -146,7 +148,7 @@ void Audio::UpdateOutput() {
         const Clip& clip = *voice.clip;
         const std::span<const std::int16_t> samples =
             clip.samples ? std::span(*clip.samples) : std::span<const std::int16_t>();
-        heard.push_back({voice.handle, clip.path, clip.group, voice.loop, groups[Index(clip.group)].paused,
+        heard.push_back({voice.handle, clip.path, voice.group, voice.loop, groups[Index(voice.group)].paused,
                          GainOf(voice), samples});
     }
     output->Update(heard);

@@ -22,7 +22,7 @@ public:
     /// Makes the sounds audible. Without an output everything plays in silence.
     void SetOutput(std::unique_ptr<AudioOutput> device);
 
-    SoundHandle Play(std::string_view effect, bool loop = false);
+    SoundHandle Play(std::string_view effect, bool loop = false, SoundGroup group = SoundGroup::Effects);
     /// Plays a sound made in memory, such as a clip's track, as an effect named `name`: 16-bit samples at 44100 Hz,
     /// left and right interleaved. The samples are kept for the rest of the run.
     SoundHandle PlaySamples(std::string_view name, std::shared_ptr<const std::vector<std::int16_t>> samples);
@@ -53,7 +53,6 @@ private:
     struct Clip {
         std::string name;
         std::string path;
-        SoundGroup group;
         float seconds;
         int playCount = 0;
         /// For a sound made in memory.
@@ -62,6 +61,7 @@ private:
     struct Voice {
         SoundHandle handle;
         const Clip* clip;
+        SoundGroup group;
         bool loop;
         float elapsed = 0;  ///< Negative while it waits for its turn.
         float fade = 1;
@@ -83,7 +83,7 @@ private:
 
     std::map<std::string, Clip> clips;  ///< By asset name.
     std::vector<Voice> voices;          ///< Oldest first.
-    std::array<Group, 2> groups;
+    std::array<Group, 3> groups;
     float masterVolume = 1;
     int lastHandle = 0;
     std::unique_ptr<AudioOutput> output;

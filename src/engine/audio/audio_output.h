@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class SoundGroup { Effects, Music };
+/// Others are the effects that their owners start and stop, such as a pan's sizzle, which a level can turn down
+/// apart from the rest.
+enum class SoundGroup { Effects, Music, Others };
 
 /// Names one playing of a sound. Harmless to use once that has ended.
 enum class SoundHandle { None };

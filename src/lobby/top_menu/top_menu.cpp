@@ -72,12 +72,11 @@ LevelData::LevelDifficult NextDifficulty() {
         .DifficultyLevel;
 }
 
+/// Every pack falls back on the default one, which has a frame for each difficulty.
 Sprite JobsButtonFrame(LevelData::LevelDifficult difficulty) {
     using enum CustomAssetType;
     constexpr CustomAssetType kFrames[] = {MenuIconJobsNormal, MenuIconJobsHard, MenuIconJobsVeryHard};
-    const auto packed = Global<AddressableAssetsProvider>().GetAsset(kFrames[static_cast<int>(difficulty)]);
-    const bool isNormal = difficulty == LevelData::LevelDifficult::Normal;
-    return packed ? Sprite(*packed) : ui::Tinted("button", isNormal ? ui::Tint::Green : DifficultyTint(difficulty));
+    return Sprite(Global<AddressableAssetsProvider>().GetAsset(kFrames[static_cast<int>(difficulty)]).value());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
+#include "core/vfx/shimmers_observer_ui.h"
 #include "core/wallet/price_tables.h"
 #include "engine/runtime/global.h"
 #include "engine/ui/layout.h"
@@ -54,6 +55,8 @@ bool MayOfferFreeGems() {
 }  // namespace
 
 void InAppPanel::Awake() {
+    // The best offers' pictures shine once the panel has opened.
+    GetObject().Add<ShimmersObserverUI>();
     Object& body = MakeFrame({.title = "bank_title", .size = kPanelSize, .tint = ui::Tint::Purple});
     AddHeader(body);
     Object& pages = ui::Panel(body, "Pages", "ui/inset", {.anchor = anchor::kBottom, .size = kPageSize});

@@ -23,13 +23,17 @@ inline constexpr const char* kLettuce = "Lettuce";
 inline constexpr const char* kTamatoSauce = "TamatoSauce";
 }  // namespace burger
 
-/// The burger kitchen's stations that the lessons point at and stage dishes on.
+/// The burger kitchen's stations that the lessons point at and stage dishes on. Its kitchen makes the stations' own
+/// noises heard as it opens.
 class RestaurantController : public Component {
 public:
     Ref<IngredientButton> bread;
     Ref<RawSpawner> rawMeat;
     Ref<PlateRack> allBurger;
     Ref<CupMachine> juicer;
+
+private:
+    void Start() override;
 };
 
 }  // namespace vantorel

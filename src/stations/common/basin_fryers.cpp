@@ -1,6 +1,7 @@
 #include "stations/common/basin_fryers.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "stations/common/flicker.h"
 #include "stations/common/spot_list.h"
 
 namespace vantorel {
@@ -17,7 +18,10 @@ void AddFryer(const Kitchen& kitchen, Object& parent, SpotList& spots, int usabl
             kitchen.AddCover(picture, {"fryer_lid", lid}).Require<SpriteRenderer>().SetFlip(left);
             continue;
         }
-        kitchen.AddCookingSpot(spots, {fryer.position + basin}, fryer.station, {"oil_bubbles", {}, look.scale});
+        const std::string& frying = look.frying[static_cast<std::size_t>(spots.Count() % 2)];
+        kitchen.AddCookingSpot(spots, {fryer.position + basin}, fryer.station, {frying, {}, look.scale});
+        // Oil drawn to spatter to one side must stay on that side as it bubbles.
+        spots.At(spots.Count() - 1).whileTaken->Require<Flicker>().keepsSide = look.frying[0] != look.frying[1];
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/prelude.h"
 #include "stations/common/kitchen.h"
@@ -10,12 +11,13 @@ namespace vantorel {
 
 class SpotList;
 
-/// How a fryer of two basins is drawn: where its basins lie from its middle, how far a lid sits off a basin, and
-/// the fryer's scale.
+/// How a fryer of two basins is drawn: where its basins lie from its middle, how far a lid sits off a basin, the
+/// fryer's scale, and what the oil looks like while it fries in an even spot of the line and in an odd one.
 struct BasinFryerLook {
     std::array<Vec2, 2> basins;
     Vec2 lidOffset{0, 0};
     float scale = 1;
+    std::array<std::string, 2> frying{"oil_bubbles", "oil_bubbles"};
 };
 
 /// One of the two fryers of a frying line: its station, where it stands, and what stands there before it is bought.

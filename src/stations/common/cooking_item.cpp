@@ -62,6 +62,11 @@ void CookingItem::OnCooked() {
 void CookingItem::OnBurnt() {
     ReleaseTimer();
     Become(CookedState::overCooked);
+    if (traits.opensSpotWhenBurnt) {
+        const Spot& spot = place.pans->At(place.spawnIndex);
+        if (spot.whileTaken) spot.whileTaken->SetActive(false);
+        if (spot.whileFree) spot.whileFree->SetActive(true);
+    }
     Level().ItemBurnt();
     if (traits.announcesBurn && Level().Data().SecondaryGoalType != SecondaryLevelGoalType::DontBurn) {
         GetEvent<ProductBurntEvent>().InvokeForGlobal();
@@ -100,7 +105,7 @@ void CookingItem::ThrowAway(bool report) {
     DismissTimer();
     place.pans->ReleasePoint(*this);
     look->Show(CookedState::trashed);
-    FlyToDustbin(traits.smokesInDustbin, traits.soundsInDustbin);
+    FlyToDustbin(traits.smokesInDustbin, traits.throwSound);
     if (report) Level().ItemThrownToTrashbox();
 }
 

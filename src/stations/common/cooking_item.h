@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "stations/common/dustbin.h"
 #include "stations/common/item_producer.h"
 #include "stations/common/item_with_timers.h"
 #include "stations/common/spot_list.h"
@@ -21,8 +22,8 @@ struct CookingTraits {
     Shake landing = kFirmShake;
     bool smokesWhenCooked = false;
     bool smokesInDustbin = true;
-    /// Off, it flies to the dustbin without the throw sound.
-    bool soundsInDustbin = true;
+    /// What it sounds like as it flies to the dustbin; empty, it goes in silence.
+    std::string throwSound{kThrowSound};
     /// A burnt item that is tapped away is always reported to the level.
     bool reportsDoubleTapThrow = false;
     /// The game's first level is forgiving: its first item cooks in `firstSeconds` (unless 0), and none burns.
@@ -32,6 +33,8 @@ struct CookingTraits {
     } firstLevel;
     /// A burn is announced to the lessons (`ProductBurntEvent`), unless the level's goal is to burn nothing.
     bool announcesBurn = false;
+    /// Burnt, it shows its spot as empty, as an oven's door lets down, though it holds the spot until it is thrown.
+    bool opensSpotWhenBurnt = false;
 };
 
 /// Where an item cooks, and where it goes when it is done.

@@ -29,8 +29,8 @@ void Dustbin::Awake() {
     blackSmoke = AddEffect(GetObject(), "DustbinSmoke", kMouth);
 }
 
-void Dustbin::Swallow(Object& food, float seconds, bool sounds) {
-    if (sounds) SoundManager::PlaySFXSound(AllAudioType::ThrowAway);
+void Dustbin::Swallow(Object& food, float seconds, std::string_view sound) {
+    if (!sound.empty()) SoundManager::PlaySFXSound(sound);
     food.SetSorting(layer::kDefault, kitchen_order::kThrown);
     const Vec2 start = food.WorldPosition();
     const Vec2 mouth = GetObject().WorldPosition() + kMouth;

@@ -15,9 +15,10 @@ constexpr float kStretch = 1.08f;
 void Flicker::OnEnable() {
     Every(WhileEnabled(), kFrameSeconds, kFrameSeconds, [this] {
         auto& picture = GetObject().Require<SpriteRenderer>();
-        picture.SetFlip(!picture.IsFlippedX());
+        const bool flipped = !(keepsSide ? picture.IsFlippedY() : picture.IsFlippedX());
+        picture.SetFlip(!keepsSide && flipped, keepsSide && flipped);
         const float width = GetObject().Scale().x;
-        GetObject().SetScale({width, picture.IsFlippedX() ? width * kStretch : width});
+        GetObject().SetScale({width, flipped ? width * kStretch : width});
     });
 }
 

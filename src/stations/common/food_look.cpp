@@ -19,7 +19,6 @@ void FoodLook::Show(CookedState state) {
     blackSmoke->Stop();
     if (state == CookedState::raw) {
         picture.SetSprite(stem + "_raw");
-        SoundManager::PlaySFXSound(AllAudioType::FryingSound);
         steam->Play();
     } else if (state == CookedState::cooked) {
         picture.SetSprite(stem + "_cooked");

@@ -73,10 +73,10 @@ void InputDetection::TakeOff(CookedState flight) {
     object.SetParent(object.GetScene().Root());
 }
 
-void InputDetection::FlyToDustbin(bool smokes, bool sounds) {
+void InputDetection::FlyToDustbin(bool smokes, std::string_view sound) {
     TakeOff(CookedState::trashed);
     Dustbin& dustbin = Dustbin::Of(GetObject());
-    dustbin.Swallow(GetObject(), kDustbinFlightSeconds, sounds);
+    dustbin.Swallow(GetObject(), kDustbinFlightSeconds, sound);
     if (smokes) dustbin.Smoke();
 }
 

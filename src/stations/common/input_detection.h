@@ -4,6 +4,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
+#include "stations/common/dustbin.h"
 #include "stations/common/feedback.h"
 
 namespace vantorel {
@@ -38,7 +39,7 @@ protected:
     /// Lifts the object off its spot for good. Taps go through it from now on.
     void TakeOff(CookedState flight);
     /// Takes off, and ends in the dustbin. Whether the level hears of it is the caller's business.
-    void FlyToDustbin(bool smokes, bool sounds = true);
+    void FlyToDustbin(bool smokes, std::string_view sound = kThrowSound);
 
     /// When set, a tap waits a moment for a second one before it acts.
     bool canDoDoubleClick = false;

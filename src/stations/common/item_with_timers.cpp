@@ -28,7 +28,8 @@ void ItemWithTimers::StartCookTimer() {
         Ring();
         OnCooked();
     });
-    if (timerTraits.cookBeginSound) SoundManager::PlaySFXCustomSound(this, *timerTraits.cookBeginSound, false);
+    if (timerTraits.cookBeginSound)
+        SoundManager::PlaySFXCustomSound(this, *timerTraits.cookBeginSound, timerTraits.loopsCookSound);
 }
 
 void ItemWithTimers::StartOverCookTimer() {

@@ -15,6 +15,8 @@ struct TimerTraits {
     /// From the station's position, in world units.
     Vec2 offset{0, 0};
     std::optional<AllAudioType> cookBeginSound;
+    /// The sound goes on for the whole countdown, as a machine's hum does.
+    bool loopsCookSound = false;
     /// Otherwise the bell rings only at the end of the first countdown.
     bool ringsEveryTime = false;
 };

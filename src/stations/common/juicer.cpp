@@ -22,13 +22,15 @@ CupMachine& AddJuicer(Kitchen& kitchen, const JuicerTraits& traits) {
     SpotList& glasses = kitchen.AddSpots(group, "Glasses", kGlasses, traits.glasses, {"coaster", kCoaster});
     const CupMachineLook look{.whileRunning = kitchen.AddPicture(PictureOf(juicer), {"juice_stream", kSpout}),
                               .gauge = kitchen.AddPicture(PictureOf(juicer), {"juice_level", kGlassBottom})};
-    const CupMachineTraits machine{
-        .cup = kitchen.Cup("JuiceGlass", traits.dish, kNarrowCup),
-        .timer = {.offset = kTimer, .cookBeginSound = AllAudioType::JuiceSound, .ringsEveryTime = true},
-        .station = traits.station,
-        .firstRun = traits.firstRun,
-        .restartsWhenCupTaken = traits.restartsWhenCupTaken,
-        .chewsWhenDone = traits.chewsWhenDone};
+    const CupMachineTraits machine{.cup = kitchen.Cup("JuiceGlass", traits.dish, kNarrowCup),
+                                   .timer = {.offset = kTimer,
+                                             .cookBeginSound = AllAudioType::JuiceSound,
+                                             .loopsCookSound = traits.loopsCookSound,
+                                             .ringsEveryTime = true},
+                                   .station = traits.station,
+                                   .firstRun = traits.firstRun,
+                                   .restartsWhenCupTaken = traits.restartsWhenCupTaken,
+                                   .chewsWhenDone = traits.chewsWhenDone};
     return juicer.Add<CupMachine>(glasses, machine, look);
 }
 

@@ -16,6 +16,8 @@ struct JuicerTraits {
     CupMachineTraits::FirstRun firstRun = CupMachineTraits::FirstRun::OnTap;
     bool restartsWhenCupTaken = false;
     bool chewsWhenDone = false;
+    /// Its pouring is heard for the whole run, rather than once as it starts.
+    bool loopsCookSound = false;
 };
 
 /// Adds the juicer and its coasters at the left end of the counter. The kitchen's atlas needs "juicer_0" to "_2",

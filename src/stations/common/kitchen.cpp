@@ -87,10 +87,10 @@ Object& Kitchen::AddStation(Object& parent, std::string name, const Prop& prop) 
     return object;
 }
 
-void Kitchen::AddIngredient(std::string equipment, std::string name, PlateRack& plates, const Prop& prop,
-                            std::string standIn) {
+IngredientButton& Kitchen::AddIngredient(std::string equipment, std::string name, PlateRack& plates, const Prop& prop,
+                                         std::string standIn) {
     Object& group = AddEquipment(std::move(equipment), prop.position, {std::move(standIn), prop.position});
-    AddStation(group, std::move(name), prop).Add<IngredientButton>(plates);
+    return AddStation(group, std::move(name), prop).Add<IngredientButton>(plates);
 }
 
 void Kitchen::AddDustbin(Vec2 position) {

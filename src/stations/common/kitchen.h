@@ -40,8 +40,8 @@ public:
     /// A picture that takes taps all over. Add the station's component to it.
     Object& AddStation(Object& parent, std::string name, const Prop& prop) const;
     /// Adds a supply of an ingredient or a topping, as the equipment `equipment`.
-    void AddIngredient(std::string equipment, std::string name, PlateRack& plates, const Prop& prop,
-                       std::string standIn = {});
+    IngredientButton& AddIngredient(std::string equipment, std::string name, PlateRack& plates, const Prop& prop,
+                                    std::string standIn = {});
     void AddDustbin(Vec2 position);
     /// A cover with a padlock over a spot that has not been bought.
     Object& AddCover(Object& parent, const Prop& cover) const;

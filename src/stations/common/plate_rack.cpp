@@ -1,9 +1,16 @@
 #include "stations/common/plate_rack.h"
 
 #include "core/sound/sound_manager.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/object.h"
 
 namespace vantorel {
+namespace {
+
+/// Above a supply's middle, where a pot's brim is.
+constexpr Vec2 kSplashPoint{0, 0.3f};
+
+}  // namespace
 
 ReadyDish::ReadyDish(PlateRack& rack, int spawnIndex, int itemType)
     : Deliverable(rack, itemType, rack.Traits().delivery), rack(rack), spawnIndex(spawnIndex) {}
@@ -89,6 +96,10 @@ Sprite PlateRack::PictureOf(int dish) const {
 
 void IngredientButton::SingleClick() {
     InputDetection::SingleClick();
+    if (!splash.empty()) {
+        if (!splashing) splashing = AddEffect(GetObject(), splash, kSplashPoint);
+        splashing->Play();
+    }
     if (!TryPut()) PlayRefusal();
 }
 

@@ -69,12 +69,17 @@ public:
 
     void SingleClick() override;
 
+    /// An effect that every tap throws up from the supply, whether a dish takes the topping or not, as a spoon dipped
+    /// into a pot of glaze splashes. None by default.
+    std::string splash;
+
 protected:
     /// False when no plate takes the ingredient.
     virtual bool TryPut();
 
 private:
     Ref<PlateRack> plates;
+    Ref<ParticleEmitter> splashing;
 };
 
 }  // namespace vantorel

@@ -89,11 +89,13 @@ PlateRack& AddDonutPlates(Kitchen& kitchen, Object& group) {
     return plates;
 }
 
+/// A tap on a glaze pot splashes, whether or not a donut is there to take the glaze.
 void AddGlazes(Kitchen& kitchen, PlateRack& plates) {
     constexpr float kRow = -4.68f;
-    kitchen.AddIngredient("chocolate", kChocolate, plates, {"pot_chocolate", {-5.2f, kRow}}, "cloche");
-    kitchen.AddIngredient("pink", kPink, plates, {"pot_pink", {-3.6f, kRow}}, "cloche");
-    kitchen.AddIngredient("white", kWhite, plates, {"pot_white", {-2.f, kRow}}, "cloche");
+    kitchen.AddIngredient("chocolate", kChocolate, plates, {"pot_chocolate", {-5.2f, kRow}}, "cloche").splash =
+        "ChocolateSplash";
+    kitchen.AddIngredient("pink", kPink, plates, {"pot_pink", {-3.6f, kRow}}, "cloche").splash = "PinkSplash";
+    kitchen.AddIngredient("white", kWhite, plates, {"pot_white", {-2.f, kRow}}, "cloche").splash = "WhiteSplash";
 }
 
 /// Adds a fryer's two basins to `spots` while it has fewer than `usable`, and covers the rest.
@@ -103,7 +105,11 @@ void AddDonutLine(Kitchen& kitchen) {
     AddBasinFryers(kitchen, group, spots, DuckFryingSpots()->Count(),
                    {{{StationOf(Duck_DonutFryer1), kFryers[0]},
                      {StationOf(Duck_DonutFryer2), kFryers[1], {"decor_jars", {-2.35f, -1.6f}, 0.9f}}}},
-                   {.basins = kBasins, .lidOffset = kLidOffset, .scale = kFryerScale});
+                   {.basins = kBasins,
+                    .lidOffset = kLidOffset,
+                    .scale = kFryerScale,
+                    // The spatter flies out over the basket's handle: right in the even spots, left in the odd.
+                    .frying = {"fry_right", "fry_left"}});
 
     PlateRack& plates = AddDonutPlates(kitchen, group);
     const CookingTraits ring{.name = "DonutFrying",

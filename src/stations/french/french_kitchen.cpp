@@ -10,7 +10,6 @@
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
 #include "stations/french/french_item.h"
-#include "stations/french/roast_chicken.h"
 #include "stations/kitchens.h"
 
 namespace vantorel {
@@ -60,14 +59,21 @@ void AddFishEggLine(Kitchen& kitchen) {
         kitchen.AddPlates(dishes, kFishEggPlates, FrenchFishEggPlates()->Count(), {"fish_plate", {0, -0.3f}});
     plates.GetObject().SetParent(group);
 
-    // Both timers stand at the pan's right, as the two kinds share the pans.
-    const CookingTraits fish{
-        .name = "FishCooking", .sprites = "french/fish", .tapSize = {1.6f, 1.1f}, .timer = {.offset = {0.8f, 0.5f}}};
+    // Both timers stand at the pan's right, as the two kinds share the pans. Neither makes a sound on the pan, nor
+    // on its way to the dustbin.
+    const CookingTraits fish{.name = "FishCooking",
+                             .sprites = "french/fish",
+                             .tapSize = {1.6f, 1.1f},
+                             .timer = {.offset = {0.8f, 0.5f}},
+                             .throwSound = ""};
     kitchen.AddStation(group, kFish, {"fish_tray", {-5.75f, kBottomRow}}).Add<RawSpawner>(pans, plates, fish);
 
     Object& eggs = kitchen.AddEquipment("egg", {-3.45f, kBottomRow}, {"egg_closed", {-3.45f, kBottomRow}});
-    const CookingTraits egg{
-        .name = "EggCooking", .sprites = "french/egg", .tapSize = {1.4f, 1.1f}, .timer = {.offset = {0.8f, 0.5f}}};
+    const CookingTraits egg{.name = "EggCooking",
+                            .sprites = "french/egg",
+                            .tapSize = {1.4f, 1.1f},
+                            .timer = {.offset = {0.8f, 0.5f}},
+                            .throwSound = ""};
     kitchen.AddStation(eggs, kEgg, {"egg_basket", {-3.45f, kBottomRow}}).Add<RawSpawner>(pans, plates, egg);
 }
 
@@ -113,12 +119,15 @@ void AddChickenLine(Kitchen& kitchen) {
         kitchen.AddPlates(chickens, kChickenPlates, FrenchChickenPlates()->Count(), {"chicken_plate", {0, -0.3f}});
 
     SpotList& ovens = AddOvens(kitchen, counter);
+    // A chicken roasts in silence, and its oven door bangs as a thrown one leaves.
     const CookingTraits chicken{.name = "ChickenCooking",
                                 .sprites = "french/chicken",
                                 .tapSize = {1.5f, 1.1f},
-                                .timer = {.offset = {0.75f, 0.6f}}};
+                                .timer = {.offset = {0.75f, 0.6f}},
+                                .throwSound = "OvenDoor",
+                                .opensSpotWhenBurnt = true};
     auto& tray = kitchen.AddStation(counter, kChicken, {"chicken_tray", {6.25f, -2.75f}})
-                     .Add<ChickenSpawner>(ovens, plates, chicken);
+                     .Add<RawSpawner>(ovens, plates, chicken);
     for (int index = 0; index < ovens.Count(); ++index) {
         counter.Find(fmt::format("Oven{}", index + 1))->Add<OvenDoor>(tray, ovens, index);
     }
@@ -140,7 +149,8 @@ JuicerTraits Juicer() {
     return {.station = StationOf(French_Juice),
             .dish = static_cast<int>(Dish::Juice),
             .glasses = FrenchGlasses()->Count(),
-            .standIn = "decor_wine"};
+            .standIn = "decor_wine",
+            .loopsCookSound = true};
 }
 
 void LayOut(Kitchen& kitchen) {

@@ -57,7 +57,7 @@ void AddLobsterLine(Kitchen& kitchen) {
                                 .sprites = "lobster/lobster",
                                 .tapSize = {1.9f, 1.5f},
                                 .timer = {.offset = {0.95f, 0.55f}, .cookBeginSound = AllAudioType::FryingPan},
-                                .soundsInDustbin = false};
+                                .throwSound = ""};
     kitchen.AddStation(counter, kLobster, {"lobster_tank", {-1.05f, kBottomRow}})
         .Add<RawSpawner>(pots, plates, cooking);
 
@@ -97,7 +97,7 @@ void AddShrimpLine(Kitchen& kitchen) {
                                 .sprites = "lobster/shrimp",
                                 .tapSize = {1.6f, 1.1f},
                                 .timer = {.offset = {0, 0.75f}, .cookBeginSound = AllAudioType::FryingPan},
-                                .soundsInDustbin = false};
+                                .throwSound = ""};
     kitchen.AddStation(group, kShrimp, {"shrimp_bucket", kBucket}).Add<RawSpawner>(pans, plates, cooking);
 }
 

@@ -85,11 +85,14 @@ SpotList& AddPots(Kitchen& kitchen, const Line& line, int usable, Object& parent
 
 RawSpawner& AddPastaLine(Kitchen& kitchen, const Line& line, PlateRack& plates, int usable, Object& parent) {
     SpotList& pots = AddPots(kitchen, line, usable, parent);
-    const std::string stem = line.side < 0 ? "penne" : "spaghetti";
+    const bool penne = line.side < 0;
+    const std::string stem = penne ? "penne" : "spaghetti";
+    // Spaghetti slips into the dustbin without a sound.
     const CookingTraits pasta{.name = std::string(line.name) + "Cooking",
                               .sprites = "lunch/" + stem,
                               .tapSize = {1.6f, 1.3f},
-                              .timer = {.offset = {0.75f, 0.6f}, .cookBeginSound = AllAudioType::BoilingWater}};
+                              .timer = {.offset = {0.75f, 0.6f}, .cookBeginSound = AllAudioType::BoilingWater},
+                              .throwSound = penne ? std::string(kThrowSound) : ""};
     const Vec2 jar{line.side * kJar, kPotRow - 0.1f};
     return kitchen.AddStation(parent, line.pasta, {"jar_" + stem, jar}).Add<RawSpawner>(pots, plates, pasta);
 }

@@ -75,7 +75,8 @@ CookingTraits Baking(std::string name, std::string sprites) {
     return {.name = std::move(name),
             .sprites = std::move(sprites),
             .tapSize = {1.4f, 1.1f},
-            .timer = {.offset = {0.7f, 0.55f}, .cookBeginSound = AllAudioType::OvenCooking}};
+            .timer = {.offset = {0.7f, 0.55f}, .cookBeginSound = AllAudioType::OvenCooking},
+            .opensSpotWhenBurnt = true};
 }
 
 /// One brick oven of three slots, which the pie and the polenta supplies fill alike, and their plates.
