@@ -59,7 +59,6 @@ PurchaseDealStateData PurchaseDealStateData::FromJson(std::string_view text) {
         data.maxCost = JsonFloat(json.at("maxCost"), "the highest price");
         data.levelCompletedAfterPackExpired =
             JsonWhole(json.at("levelCompletedAfterPackExpired"), "the count of levels");
-        if (!std::isfinite(data.maxCost)) throw FormatError("an impossible price");
         return data;
     } catch (const FormatError&) {
         throw;

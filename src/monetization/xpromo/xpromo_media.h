@@ -27,12 +27,12 @@ Task<platform::HttpResponse> RequestMedia(std::string url, bool headOnly, std::s
 /// that it is never fetched again: asking would only bring the same megabytes back. A failed connection is not this.
 void Refuse(const std::string& url);
 
-/// Downloads and decodes a picture. Null, after logging why, when it fails or is not a picture within the caps, and
-/// then the address is refused.
+/// Downloads and decodes a picture. Null, after logging why, when it fails or is not a picture within the caps; in the
+/// second case the address is refused.
 Task<std::shared_ptr<engine::Pixels>> DownloadPicture(std::string url);
 
-/// Downloads a clip and reads its headers. Null, after logging why, when it fails or is not a clip within the caps, and
-/// then the address is refused.
+/// Downloads a clip and reads its headers. Null, after logging why, when it fails or is not a clip within the caps; in
+/// the second case the address is refused.
 Task<std::shared_ptr<engine::OggClip>> DownloadClip(std::string url);
 
 }  // namespace vantorel::xpromo

@@ -31,8 +31,9 @@ std::vector<Count> Counts() {
                                  {Constant::Star, 0, kMost},      {Constant::ConstantHearts, 0, kMost},
                                  {Constant::PiggyBank, 0, kMost}, {Constant::TotalLevelNumberPlayed, 0, kMost}};
     for (const auto& restaurant : RestaurantsConfig::Restaurants()) counts.push_back({restaurant.prefsKey, 1, kMost});
-    for (const BoostType boost : EnumValues<BoostType>())
+    for (const BoostType boost : EnumValues<BoostType>()) {
         counts.push_back({DataUtils::GetBoostCountKey(boost), 0, kMost});
+    }
     return counts;
 }
 
