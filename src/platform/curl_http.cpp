@@ -161,7 +161,7 @@ private:
         long code = 0;
         curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         const int status = static_cast<int>(code);
-        if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The reply is too long"};
+        if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The reply is too long", .tooLong = true};
         if (result != CURLE_OK) return {.status = status, .error = curl.easy_strerror(result)};
         if (status / 100 != 2) return {.status = status, .error = fmt::format("HTTP status {}", status)};
         const char* type = nullptr;

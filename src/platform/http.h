@@ -42,6 +42,8 @@ struct HttpResponse {
     std::string contentType;
     /// Why the request failed: no network, a time-out, a bad certificate, a status outside 2xx. Holds no form field.
     std::string error;
+    /// The reply went on beyond the request's `maxReplyBytes`: a failure that asking again would only repeat.
+    bool tooLong = false;
 
     bool Ok() const { return error.empty(); }
 };

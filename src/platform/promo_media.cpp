@@ -26,7 +26,7 @@ engine::Task<HttpResponse> LocalPromoMedia::Fetch(HttpRequest request) {
     if (!asset) co_return HttpResponse{.status = 404, .error = "HTTP status 404"};
     std::string bytes = engine::ReadAsset(asset);
     if (bytes.size() > request.maxReplyBytes && !request.headOnly) {
-        co_return HttpResponse{.status = 200, .error = "The reply is too long"};
+        co_return HttpResponse{.status = 200, .error = "The reply is too long", .tooLong = true};
     }
     HttpResponse response{.status = 200, .contentType = MediaTypeOf(bytes)};
     if (!request.headOnly) response.body = std::move(bytes);

@@ -107,6 +107,29 @@ TEST_F(CloudOverHttp, ADamagedCopyReplacesNothingAndIsNotOverwritten) {
     EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
 }
 
+TEST_F(CloudOverHttp, ACopyWithAnImpossibleAmountIsRefusedBeforeAnyChoice) {
+    // Each would be shown on the sync screen as a number that it is not, and restored as it stands.
+    const char* const kCopies[] = {
+        R"({"VantorelCoin":-999999999,"TotalLevelNumberPlayed":40})",
+        R"({"TotalGems":"lots"})",
+        R"({"VantorelStar":{"value":3}})",
+        R"({"TotalLevelNumberPlayed":"99999999999"})",
+        R"({"_currentLevelOfGame":0})",
+        R"({"WaiterTimeRefill":-5})",
+    };
+    for (const char* bad : kCopies) {
+        SCOPED_TRACE(bad);
+        copy = bad;
+        SignIn();
+        ExpectMessage("cloud_copy_impossible");
+        EXPECT_FALSE(IsShown("Server"));
+        EXPECT_FALSE(Database().HasToken());
+        EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+        EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
+    }
+    EXPECT_EQ(Uploads(), 0);
+}
+
 TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {
     options.game.settings.Set("device.api_level", "23");
     SignIn();

@@ -240,6 +240,8 @@ TEST_F(Lobby, TheNextRestaurantIsPlayedFromItsOwnTableWhileItsDownloadStalls) {
     server.SetFault(LoopbackServer::Fault::Stall);
     Global<platform::Settings>().Set("tables.url", server.Url());
     Global<CsvLoadingService>().SetInitLoadType(CsvLoadMode::External);
+    // A stall that lasts longer than the way to the next restaurant.
+    Global<CsvLoadingService>().requestsTimeout = 600;
     Tap("GoalAchiveUI/Continue");
     Play("journey 20");
     ASSERT_FALSE(Global<CsvLoadingService>().HasRestaurantCsv());

@@ -1,4 +1,6 @@
 
+#include <algorithm>
+
 #include "core/asset_packs/assets_provider.h"
 #include "core/model/app_model.h"
 #include "core/save/gprefs.h"
@@ -146,16 +148,24 @@ TEST_F(Startup, ASeasonsPackReplacesThePicturesThatItHolds) {
     EXPECT_EQ(Global<AddressableAssetsProvider>().GetAsset(CustomAssetType::MenuIconShop), "lobby/shop");
 }
 
-TEST_F(Startup, AStalledTableServerIsReportedAndThenLeftBehind) {
-    LoopbackServer server([](auto&) { return LoopbackServer::Reply{}; });
-    server.SetFault(LoopbackServer::Fault::Stall);
+TEST_F(Startup, WhateverTheTableServerDoesTheStartGoesOnWithinTheDownloadsTimeLimit) {
+    using Fault = LoopbackServer::Fault;
+    LoopbackServer server([](auto&) { return LoopbackServer::Reply{"never a table"}; });
     options.game.settings.Set("tables.url", server.Url());
-    Play("wait 35");
-    EXPECT_FALSE(InMenu());
-    EXPECT_EQ(Sent("app_loading_takes_too_long").size(), 1u);
-
-    server.SetFault(LoopbackServer::Fault::Status500);
-    EXPECT_TRUE(StepUntil([&] { GetDriver().Frames(); }, InMenu));
+    for (const Fault fault : {Fault::Stall, Fault::Drop, Fault::Reset, Fault::CutShort}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.SetFault(fault);
+        log.clear();
+        // Ten seconds for the general file, and time for the menu to come; the game's clock runs far ahead of the
+        // machine's here, so a limit kept by the machine's alone would not have run out yet.
+        Play("wait 12");
+        EXPECT_TRUE(InMenu());
+        EXPECT_TRUE(Sent("app_loading_takes_too_long").empty());
+        EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
+            return line.starts_with("Using the built-in tables, because the download of general failed");
+        }));
+        Restart();
+    }
     EXPECT_EQ(server.Requests().at(0).path, "/path1/USA/default/general.csv");
 }
 

@@ -109,10 +109,10 @@ protected:
 
 TEST_F(CrossPromotionFromAServer, AClipLongerThanAMinuteIsNeverShown) {
     UseCampaign("", server.Url() + "media/long.ogv");
-    WinTheFifthLevel();
     // The sample's 96 frames at one a second.
     clip = engine::ReadAsset("xpromo/sample.ogv");
     SetFrameRate(clip, 1, 1);
+    WinTheFifthLevel();
     BuyInTheShop();
     Play("wait 1");
     EXPECT_FALSE(IsShown("XPromoV2Popup"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "core/model/csv_processors.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -317,7 +319,10 @@ TEST_F(Deals, APlayerWhoPaidBeforeStartsWithThePackForOldUsers) {
 
 TEST_F(Deals, ADamagedStateIsKeptAsideAndStartsAgain) {
     const std::string unknownPack = PurchaseDealStateData{.state = Cooldown, .packId = "Q"}.ToJson();
-    for (const std::string& damaged : {std::string("{\"state\":"), unknownPack, std::string(R"({"state":7})")}) {
+    const std::string hugeCount = std::regex_replace(PurchaseDealStateData{}.ToJson(), std::regex("Expired\":0"),
+                                                     "Expired\":" + std::string(85, '9'));
+    for (const std::string& damaged :
+         {std::string("{\"state\":"), unknownPack, std::string(R"({"state":7})"), hugeCount}) {
         SCOPED_TRACE(damaged);
         DataUtils::SetTotalsLevelsPlayed(30);
         GPrefs::SetString("PurhaseDeals", damaged);

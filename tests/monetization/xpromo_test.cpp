@@ -8,6 +8,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/audio/audio.h"
 #include "monetization/xpromo/xpromo_manager.h"
+#include "monetization/xpromo/xpromo_media.h"
 #include "monetization/xpromo/xpromo_popups.h"
 #include "monetization/xpromo/xpromo_v2_controller.h"
 #include "platform/files.h"
@@ -258,10 +259,13 @@ TEST_F(XPromo, APictureCreativeOpensTheStorePageFromItsTap) {
     EXPECT_EQ(Global<Audio>().GroupVolume(SoundGroup::Music), 1);
 }
 
-TEST_F(XPromo, ACreativeThatIsNotAPictureOrAClipWithinTheCapsIsNeverShown) {
+TEST_F(XPromo, ACreativeThatIsNotAPictureOrAClipWithinTheCapsIsNeverShownNorFetchedAgain) {
     std::string slow = ReadAsset("xpromo/sample.ogv");
     SetFrameRate(slow, 1, 1);
+    std::string huge = ReadAsset("xpromo/sample.ogv");
+    huge.resize(xpromo::kMostClipBytes + 1);
     UseServer({
+        {"/media/huge.ogv", {huge, 200, "video/ogg"}},
         {"/media/page", {"<html></html>", 200, "text/html"}},
         {"/media/fake.png", {"GIF89a", 200, "image/png"}},
         {"/media/clip.mp4", {ReadAsset("xpromo/sample.png"), 200, "video/mp4"}},
@@ -276,6 +280,7 @@ TEST_F(XPromo, ACreativeThatIsNotAPictureOrAClipWithinTheCapsIsNeverShown) {
         {Address("/media/fake.png"), " is not an image or video"},
         {Address("/media/clip.mp4"), "no Theora video"},
         {Address("/media/long.ogv"), "too long"},
+        {Address("/media/huge.ogv"), "The reply is too long"},
         {Address("/media/untyped"), " is not an image or video"},
         {Address("/media/none.ogv"), "Error checking media type for " + Address("/media/none.ogv")},
         {Address("/elsewhere.png"), "is not under the media server"},
@@ -292,6 +297,15 @@ TEST_F(XPromo, ACreativeThatIsNotAPictureOrAClipWithinTheCapsIsNeverShown) {
     }
     EXPECT_TRUE(Sent(kImpression).empty());
     for (const auto& request : server->Requests()) EXPECT_TRUE(request.path.starts_with("/media/")) << request.path;
+
+    // At the next lobby openings only the address that was not there is asked again.
+    const std::size_t asked = server->Requests().size();
+    for (const auto& [url, logged] : cases) {
+        UseCampaigns("", url);
+        Prepare();
+        Prepare();
+    }
+    EXPECT_EQ(server->Requests().size() - asked, 2u);
 }
 
 }  // namespace

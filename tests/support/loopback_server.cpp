@@ -1,6 +1,10 @@
 #include "support/loopback_server.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +24,7 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         requests.push_back(request);
         faultChanged.wait(lock, [this] { return fault != Fault::Stall; });
+        if (fault == Fault::Drop || fault == Fault::Reset) return Hang(in, fault == Fault::Reset);
         const Reply reply = Answer(request);
         out.status = reply.status;
         if (fault == Fault::CutShort || fault == Fault::Slow) return Trickle(out, reply.body, fault);
@@ -36,6 +41,32 @@ struct LoopbackServer::State {
                                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
                                      return sink.write(body.data() + offset, std::min(piece, end - offset));
                                  });
+    }
+
+    /// Ends the connection that `in` came on. The library offers no way to, so its socket is found by its two ports
+    /// and swapped for the null device: that closes the connection, and what the library writes after goes nowhere.
+    void Hang(const httplib::Request& in, bool reset) const {
+        for (int socket = 0; socket < 1024; ++socket) {
+            sockaddr_in local{}, peer{};
+            socklen_t size = sizeof local;
+            if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET ||
+                ntohs(local.sin_port) != port) {
+                continue;
+            }
+            size = sizeof peer;
+            if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+                ntohs(peer.sin_port) != in.remote_port) {
+                continue;
+            }
+            // Closing with a zero linger time sends a reset instead of the orderly end.
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            if (reset) setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+            dup2(nothing, socket);
+            close(nothing);
+            return;
+        }
+        throw std::logic_error("the connection's socket is not there");
     }
 
     Reply Answer(const Request& request) const {

@@ -36,6 +36,10 @@ public:
         CutShort,
         /// Sends the body a tenth at a time, 20 ms apart, so that progress can be seen.
         Slow,
+        /// Closes the connection once the request has arrived, without a word.
+        Drop,
+        /// Resets the connection once the request has arrived.
+        Reset,
     };
 
     /// `handler` answers GET, HEAD and POST on the server's threads, one request at a time.

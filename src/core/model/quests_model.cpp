@@ -11,6 +11,7 @@
 
 #include "core/model/general_csv.h"
 #include "core/tables/csv.h"
+#include "core/text/json_number.h"
 #include "core/text/parse.h"
 
 namespace vantorel {
@@ -39,7 +40,7 @@ constexpr DailyRegion kDailyRegions[] = {{DailyQuestJobs, "DailyQuestJobs"},
                                          {DailyQuestUpgradeTools, "DailyQuestUpgradeTools"}};
 
 float PositiveMultiplier(const nlohmann::json& entry, const char* key) {
-    const float value = entry.at(key).get<float>();
+    const float value = JsonFloat(entry.at(key), key);
     if (!std::isfinite(value) || value <= 0) throw FormatError(fmt::format("{} must be a positive number", key));
     return value;
 }
@@ -48,9 +49,9 @@ GeneralQuestConfigData ReadEntry(const nlohmann::json& entry) {
     const auto kind = TryParseEnum<GeneralQuestType>(entry.at("QuestType").get<std::string>(), LetterCase::Ignore);
     if (!kind) throw FormatError("unknown QuestType");
     GeneralQuestConfigData data{.questType = *kind,
-                                .required = entry.at("Required").get<int>(),
+                                .required = JsonWhole(entry.at("Required"), "Required"),
                                 .requiredMultiplier = PositiveMultiplier(entry, "RequiredMultiplier"),
-                                .reward = entry.at("Reward").get<int>(),
+                                .reward = JsonWhole(entry.at("Reward"), "Reward"),
                                 .rewardMultiplier = PositiveMultiplier(entry, "RewardMultiplier"),
                                 .questName = entry.at("QuestName").get<std::string>()};
     if (data.required < 1) throw FormatError("Required must be at least 1");

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/save/json_node.h"
 #include "core/text/parse.h"
 #include "engine/runtime/global.h"
@@ -88,7 +91,10 @@ DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int se
 }
 
 TimeSpan FromSeconds(double seconds) {
-    return round<TimeSpan>(duration<double>(seconds));
+    // A length from a table may be any number, and one beyond the ticks' range has no defined conversion. Ten thousand
+    // years is longer than any calendar date is apart from another, and leaves room to add it to one.
+    constexpr double kLongest = 10'000 * 365.25 * 86'400;
+    return round<TimeSpan>(duration<double>(std::isnan(seconds) ? 0 : std::clamp(seconds, -kLongest, kLongest)));
 }
 
 TimeSpan FromMinutes(double minutes) {

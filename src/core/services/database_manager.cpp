@@ -5,6 +5,7 @@
 #include "core/screens/main_menu.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
+#include "core/services/cloud/copy_check.h"
 #include "core/services/cloud/data_sync_canvas.h"
 #include "core/services/cloud/restore.h"
 #include "core/ui/info_canvas.h"
@@ -72,6 +73,11 @@ Task<> DatabaseManager::Login(std::string userId) {
         co_return InfoCanvas::ShowInfo(Translate("cloud_login_failed"));
     }
     if (reply.isCopyDamaged) co_return InfoCanvas::ShowInfo(Translate("cloud_copy_damaged"));
+    // A copy is checked as a downloaded table is, before the player is asked to choose it.
+    if (const auto impossible = reply.copy ? FindImpossibleValue(*reply.copy) : std::nullopt) {
+        LogError("The cloud save is not used, because {}", *impossible);
+        co_return InfoCanvas::ShowInfo(Translate("cloud_copy_impossible"));
+    }
 
     GrantSignInReward();
     if (reply.copy) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +39,19 @@ bool ParseBool(std::string_view text);
 
 /// 0 for a text that is not a whole number.
 int ToInt(std::string_view text);
+
+/// `value` without its fraction as an `Int`, or nothing when that lies outside `Int` or `value` is not finite. A
+/// plain conversion of such a value is undefined, so every whole number that comes as a double goes through here.
+template <std::integral Int>
+std::optional<Int> CheckedWhole(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double whole = std::trunc(value);
+    // Both ends are powers of two, so exactly doubles.
+    const double least = std::numeric_limits<Int>::is_signed ? std::ldexp(-1.0, std::numeric_limits<Int>::digits) : 0;
+    const double beyond = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+    if (whole < least || whole >= beyond) return std::nullopt;
+    return static_cast<Int>(whole);
+}
 
 /// Up to 7 significant digits.
 std::string FloatText(float value);

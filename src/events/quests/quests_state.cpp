@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/text/parse.h"
+#include "core/text/json_number.h"
 
 namespace vantorel {
 namespace {
@@ -35,14 +35,14 @@ ordered ProgressJson(const QuestProgress& quest) {
 }
 
 void ReadProgress(const json& node, QuestProgress& quest) {
-    quest.progress = node.at("progress").get<int>();
-    quest.target = node.at("target").get<int>();
-    quest.reward = node.at("reward").get<int>();
+    quest.progress = JsonWhole(node.at("progress"), "progress");
+    quest.target = JsonWhole(node.at("target"), "target");
+    quest.reward = JsonWhole(node.at("reward"), "reward");
 }
 
 template <class Enum>
 Enum KindOf(const json& node) {
-    const int value = node.at("questTypeTyped").get<int>();
+    const int value = JsonWhole(node.at("questTypeTyped"), "questTypeTyped");
     if (value < 0 || value >= static_cast<int>(EnumValues<Enum>().size())) throw FormatError("unknown quest kind");
     return static_cast<Enum>(value);
 }
@@ -133,7 +133,7 @@ QuestsSavedState QuestsSavedState::FromJson(std::string_view text) {
             state.generalQuestsProgress.push_back(quest);
         }
         for (const json& node : ListOr(root, "generalQuestsLevel")) {
-            state.generalQuestsLevel.push_back({KindOf<GeneralQuestType>(node), node.at("level").get<int>()});
+            state.generalQuestsLevel.push_back({KindOf<GeneralQuestType>(node), JsonWhole(node.at("level"), "level")});
         }
     } catch (const json::exception& error) {
         throw FormatError(error.what());

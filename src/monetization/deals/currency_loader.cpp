@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/constant.h"
+#include "core/text/json_number.h"
 #include "engine/assets/asset_files.h"
 
 namespace vantorel {
@@ -27,10 +28,11 @@ CurrencyRates CurrencyLoader::Parse(std::string_view json) {
     }
     CurrencyRates rates;
     for (const auto& [code, rate] : document["usd"].items()) {
-        if (!rate.is_number() || rate.get<float>() <= 0) throw FormatError(fmt::format("bad rate for {}", code));
+        const float value = JsonFloat(rate, fmt::format("the rate for {}", code));
+        if (value <= 0) throw FormatError(fmt::format("bad rate for {}", code));
         std::string lower = code;
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (!rates.emplace(lower, rate.get<float>()).second) throw FormatError(fmt::format("repeated code {}", code));
+        if (!rates.emplace(lower, value).second) throw FormatError(fmt::format("repeated code {}", code));
     }
     return rates;
 }

@@ -7,6 +7,7 @@
 #include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/text/json_number.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
 
@@ -27,7 +28,7 @@ DateTime DateFrom(const nlohmann::json& node) {
 
 template <class Enum>
 Enum EnumFrom(const nlohmann::json& node, int last) {
-    const int value = node.get<int>();
+    const int value = JsonWhole(node, "a state");
     if (value < 0 || value > last) throw FormatError("an unknown state");
     return static_cast<Enum>(value);
 }
@@ -55,9 +56,9 @@ PurchaseDealStateData PurchaseDealStateData::FromJson(std::string_view text) {
         data.currentPackTimeoutTime = DateFrom(json.at("currentPackTimeoutTime"));
         data.ignoreCompletedLevelsTill = DateFrom(json.at("ignoreCompletedLevelsTill"));
         data.currentPackState = EnumFrom<PackState>(json.at("currentPackState"), 2);
-        data.maxCost = json.at("maxCost").get<float>();
-        data.levelCompletedAfterPackExpired = json.at("levelCompletedAfterPackExpired").get<int>();
-        if (!std::isfinite(data.maxCost)) throw FormatError("an impossible price");
+        data.maxCost = JsonFloat(json.at("maxCost"), "the highest price");
+        data.levelCompletedAfterPackExpired =
+            JsonWhole(json.at("levelCompletedAfterPackExpired"), "the count of levels");
         return data;
     } catch (const FormatError&) {
         throw;

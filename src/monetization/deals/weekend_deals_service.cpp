@@ -6,7 +6,7 @@
 
 #include "core/events/core_events.h"
 #include "core/save/gprefs.h"
-#include "core/text/parse.h"
+#include "core/text/json_number.h"
 #include "engine/base/log.h"
 
 namespace vantorel {
@@ -31,8 +31,8 @@ WeekendDealsState WeekendDealsState::FromJson(std::string_view text) {
         if (!date) throw FormatError("an unreadable date");
         WeekendDealsState state{.lastWeekendDate = *date,
                                 .claimed = json.at("claimed").get<bool>(),
-                                .stepNumber = json.at("stepNumber").get<int>(),
-                                .packNumber = json.at("packNumber").get<int>()};
+                                .stepNumber = JsonWhole(json.at("stepNumber"), "the step"),
+                                .packNumber = JsonWhole(json.at("packNumber"), "the pack")};
         if (state.stepNumber < 1 || state.packNumber < 0) throw FormatError("an impossible step");
         return state;
     } catch (const FormatError&) {

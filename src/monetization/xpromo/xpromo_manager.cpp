@@ -83,6 +83,7 @@ Task<> XpromoV2Manager::Prepare(std::string url) {
         isDownload = true;
     } else {
         Log("{} is not an image or video", url);
+        xpromo::Refuse(url);
         promoType = PromoType::None;
     }
 }

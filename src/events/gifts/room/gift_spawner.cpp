@@ -105,8 +105,10 @@ void GiftSpawner::Init() {
         const CsvRow& settings = Global<AppModel>().GeneralCsv.GeneralData.Data;
         gift_TimeInterval = WholeSetting(settings, "GiftTimerInterval");
         if (DataUtils::HasUserPurchaseAnything()) {
-            gift_TimeInterval = static_cast<int>(
-                std::lround(PriceTables::Current().GetTimerForUsersWithPurchases("GiftTimerInterval")));
+            const auto interval = CheckedWhole<int>(
+                std::round(PriceTables::Current().GetTimerForUsersWithPurchases("GiftTimerInterval")));
+            if (!interval) throw FormatError("the gift's interval for players who paid is out of range");
+            gift_TimeInterval = *interval;
         }
         gift_MaxVideoCount = WholeSetting(settings, "Gift_MaxVideoCount");
         gift_rewardValue = WholeSetting(settings, "Gift_RewardValue");
