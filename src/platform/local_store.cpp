@@ -41,7 +41,7 @@ StoreProduct Describe(const std::string& id, const std::map<std::string, int>& c
 }  // namespace
 
 LocalStore::LocalStore() {
-    std::istringstream lines(Global<Files>().Read(kUnfinishedFile).value_or(""));
+    std::istringstream lines(Global<Files>().Read(kUnfinishedFile, kSmallFileLimit).value_or(""));
     for (std::string id, productId; lines >> id >> productId;) unfinished[id] = productId;
 }
 
