@@ -124,14 +124,14 @@ bool DiskFiles::Append(std::string_view name, std::string_view bytes) {
     const std::string path = PathOf(name);
     MakeParentFolder(path);
     if (!IsRegularOrMissing(path)) {
-        engine::LogError("{} is not a regular file, so it is kept aside", path);
+        engine::LogError("Cannot append to {}: it is not a regular file, so it is kept aside", path);
         if (!RenameAside(name)) return false;
     }
     // Opening a pipe for writing would wait for a reader; this fails instead, should one appear meanwhile.
     const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen()) return Fail("open", path);
     if (!IsRegular(file)) {
-        engine::LogError("{} is not a regular file", path);
+        engine::LogError("Cannot append to {}: it is not a regular file", path);
         return false;
     }
     const off_t oldSize = lseek(file.descriptor, 0, SEEK_END);
