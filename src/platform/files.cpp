@@ -159,10 +159,11 @@ bool DiskFiles::KeepCopy(std::string_view name, std::string_view copy) {
         }
         made = made && fsync(to.descriptor) == 0;
     }
-    if (made && rename(draft.c_str(), target.c_str()) == 0) return true;
-    Fail("copy", path);
+    const bool kept = made && rename(draft.c_str(), target.c_str()) == 0;
+    NoteWrite(target, kept);
+    // Also after a rename between two names of one file, which leaves both.
     unlink(draft.c_str());
-    return false;
+    return kept;
 }
 
 bool DiskFiles::Remove(std::string_view name) {
