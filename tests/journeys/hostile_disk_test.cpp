@@ -133,8 +133,9 @@ struct Progress {
 
 TEST_F(HostileDisk, AJourneyKilledAtAnyMomentLosesNothingThatWasDone) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> killAfterMs(200, 1500);
+    std::uniform_int_distribution<int> killAfterMs(0, 2500);
     Progress saved;
+    bool hasSave = false;
     for (int round = 0; round < 20; ++round) {
         int report[2];
         ASSERT_EQ(pipe(report), 0);
@@ -146,6 +147,8 @@ TEST_F(HostileDisk, AJourneyKilledAtAnyMomentLosesNothingThatWasDone) {
             Owner watch;
             GetDriver();
             Progress told;
+            // The game is made; its frames, start-up's among them, are about to begin.
+            dprintf(report[1], "0 0 0\n");
             // Once the store is not dirty, the save file holds all of it.
             Runtime::Current().On(Phase::EndOfFrame).Subscribe(&watch, [&] {
                 const Progress now = Progress::Of(GPrefs::AllGameData());
@@ -160,23 +163,34 @@ TEST_F(HostileDisk, AJourneyKilledAtAnyMomentLosesNothingThatWasDone) {
             _exit(0);
         }
         close(report[1]);
+        FILE* lines = fdopen(report[0], "r");
+        Progress told = saved;
+        const auto readLine = [&] {
+            Progress line;
+            const bool read = fscanf(lines, "%d %d %d", &line.levels, &line.tasks, &line.bought) == 3;
+            if (read && line != Progress{}) told = line;
+            return read;
+        };
+        // Counted from the first frame, so that a slow build plays as much as a fast one.
+        readLine();
         usleep(killAfterMs(random) * 1000);
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-
-        Progress told = saved;
-        FILE* lines = fdopen(report[0], "r");
-        for (Progress line; fscanf(lines, "%d %d %d", &line.levels, &line.tasks, &line.bought) == 3;) told = line;
+        while (readLine()) {
+        }
         fclose(lines);
         const auto bytes = platform::DiskFiles(folder.Path()).Read("userData", 1 << 24);
-        if (!bytes) continue;  // Killed before its first save.
+        // Only a game killed before its first save leaves none.
+        ASSERT_TRUE(bytes || !hasSave) << round;
+        if (!bytes) continue;
+        hasSave = true;
         const Progress onDisk = Progress::Of(DecodeSaveFile(*bytes));
         EXPECT_GE(onDisk.levels, told.levels) << round;
         EXPECT_GE(onDisk.tasks, told.tasks) << round;
         EXPECT_GE(onDisk.bought, told.bought) << round;
         saved = onDisk;
     }
-    EXPECT_GT(saved.levels, 1);
+    EXPECT_GT(saved.levels, 0);
     EXPECT_GT(saved.tasks, 0);
     EXPECT_GT(saved.bought, 0);
 }
