@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Pipes, NotAFileInTheDataFolder,
                                          NotAFile{"device.json", "device.json.damaged"},
                                          NotAFile{"analytics.jsonl", "analytics.jsonl.damaged"},
                                          NotAFile{"remote_config.json", nullptr},
-                                         NotAFile{"cache/remote_config.json", nullptr}),
+                                         NotAFile{"cache/remote_config.json", nullptr},
+                                         NotAFile{"store/unfinished.txt", "store/unfinished.txt.damaged"}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
