@@ -93,7 +93,9 @@ Task<> Landing::InitApp() {
 void Landing::LoadSaveData() {
     using enum GPrefsSaveUtility::LoadResult;
     if (const auto result = Global<GPrefsSaveUtility>().Load(); result != Loaded) {
-        const auto text = result == DamagedAndKeptAside ? "damaged_save_kept" : "damaged_save_stuck";
+        const auto text = result == RestoredLastGood      ? "damaged_save_restored"
+                          : result == DamagedAndKeptAside ? "damaged_save_kept"
+                                                          : "damaged_save_stuck";
         saveWarning = AddMessageBox(GetObject(), "damaged_save_title", text);
     }
     Global<AppModel>().Stats.Load();

@@ -18,6 +18,8 @@ using engine::Global;
 using namespace cloud_protocol;
 
 constexpr std::string_view kFailure = "0";
+/// A save in its text form, which takes more room than on the device.
+constexpr std::size_t kSaveLimit = 16 << 20;
 
 float TimeoutSeconds() {
     return static_cast<float>(Global<Settings>().Number("cloud_save.timeout"));
@@ -43,7 +45,7 @@ std::string TokenFile(const std::string& account) {
 // The save goes out as a text, so that a damaged one does not spoil the reply around it.
 std::string LogIn(Files& storage, const std::string& account) {
     if (!IsAccountId(account)) return Reply(kFailure);
-    const std::optional<std::string> save = storage.Read(SaveFile(account));
+    const std::optional<std::string> save = storage.Read(SaveFile(account), kSaveLimit);
     if (!save && storage.Exists(SaveFile(account))) return Reply(kFailure);
 
     std::random_device random;
@@ -62,7 +64,7 @@ std::string AnswerCloudRequest(Files& storage, std::string_view scriptName, Form
     const std::string token = form[kAccessToken];
     const std::string account = token.substr(0, token.find('-'));
     if (!IsAccountId(account)) return Reply(kFailure);
-    if (storage.Read(TokenFile(account)) != token) return Reply(kTokenReplaced);
+    if (storage.Read(TokenFile(account), kSmallFileLimit) != token) return Reply(kTokenReplaced);
 
     bool done = false;
     if (scriptName == kUpdateScript) done = storage.Write(SaveFile(account), form[kUserData]);

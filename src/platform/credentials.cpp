@@ -3,12 +3,19 @@
 #include "platform/files.h"
 
 namespace platform {
+namespace {
+
+/// A token or a key.
+constexpr std::size_t kSecretLimit = 64 << 10;
+
+}  // namespace
+
 std::string FileCredentials::FileOf(const std::string& name) {
     return "credentials/" + name;
 }
 
 std::optional<std::string> FileCredentials::Get(const std::string& name) {
-    return files.Read(FileOf(name));
+    return files.Read(FileOf(name), kSecretLimit);
 }
 
 bool FileCredentials::Set(const std::string& name, const std::string& secret) {

@@ -1,9 +1,12 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +41,17 @@ bool Fail(std::string_view action, const std::string& path) {
     return false;
 }
 
+/// Also true when there is nothing there.
+bool IsRegularOrMissing(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
+}
+
+bool IsRegular(const OpenFile& file) {
+    struct stat status {};
+    return fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 /// Returns the folder that holds `path`. If it cannot be made, opening the file will say why.
 std::string MakeParentFolder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
@@ -49,6 +63,8 @@ std::string MakeParentFolder(const std::string& path) {
 }  // namespace
 
 DiskFiles::DiskFiles(std::string path) : folder(std::move(path)) {
+    // Past the limit on a file's size, a write should fail like any other, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
@@ -60,11 +76,14 @@ bool DiskFiles::Exists(std::string_view name) const {
     return access(PathOf(name).c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> DiskFiles::Read(std::string_view name) const {
+std::optional<std::string> DiskFiles::Read(std::string_view name, std::size_t limit) const {
     const std::string path = PathOf(name);
-    auto bytes = ReadWholeFile(path);
-    if (!bytes && errno != ENOENT) Fail("read", path);
-    return bytes;
+    try {
+        return ReadWholeFile(path, limit);
+    } catch (const std::runtime_error& error) {
+        engine::LogError("Cannot read {}: {}", path, error.what());
+        return std::nullopt;
+    }
 }
 
 bool DiskFiles::Write(std::string_view name, std::string_view bytes, FileAccess access) {
@@ -74,9 +93,10 @@ bool DiskFiles::Write(std::string_view name, std::string_view bytes, FileAccess 
     unlink(draft.c_str());  // One left by a crash may have other permissions.
 
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
-    const bool written = file.IsOpen() && WriteBytes(file.descriptor, bytes) && fsync(file.descriptor) == 0;
-    if (!written || rename(draft.c_str(), path.c_str()) != 0) {
-        Fail("write", path);
+    const bool written = file.IsOpen() && WriteBytes(file.descriptor, bytes) && fsync(file.descriptor) == 0 &&
+                         rename(draft.c_str(), path.c_str()) == 0;
+    NoteWrite(path, written);
+    if (!written) {
         unlink(draft.c_str());
         return false;
     }
@@ -86,16 +106,64 @@ bool DiskFiles::Write(std::string_view name, std::string_view bytes, FileAccess 
     return true;
 }
 
+void DiskFiles::NoteWrite(const std::string& path, bool written) {
+    const int reason = errno;
+    const auto failing = failingWrites.find(path);
+    if (written) {
+        if (failing == failingWrites.end()) return;
+        failingWrites.erase(failing);
+        return engine::Log("Wrote {} again", path);
+    }
+    if (failing != failingWrites.end() && failing->second == reason) return;
+    failingWrites[path] = reason;
+    errno = reason;
+    Fail("write", path);
+}
+
 bool DiskFiles::Append(std::string_view name, std::string_view bytes) {
     const std::string path = PathOf(name);
     MakeParentFolder(path);
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!IsRegularOrMissing(path)) {
+        engine::LogError("Cannot append to {}: it is not a regular file, so it is kept aside", path);
+        if (!RenameAside(name)) return false;
+    }
+    // Opening a pipe for writing would wait for a reader; this fails instead, should one appear meanwhile.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen()) return Fail("open", path);
+    if (!IsRegular(file)) {
+        engine::LogError("Cannot append to {}: it is not a regular file", path);
+        return false;
+    }
     const off_t oldSize = lseek(file.descriptor, 0, SEEK_END);
     if (WriteBytes(file.descriptor, bytes)) return true;
     Fail("append to", path);
     if (ftruncate(file.descriptor, oldSize) != 0) Fail("restore", path);
     return false;
+}
+
+bool DiskFiles::KeepCopy(std::string_view name, std::string_view copy) {
+    const std::string path = PathOf(name);
+    const std::string target = PathOf(copy);
+    const std::string draft = target + ".tmp";
+    unlink(draft.c_str());
+    // A second name for the same bytes costs no copying, and Write gives `name` new bytes of its own.
+    bool made = link(path.c_str(), draft.c_str()) == 0;
+    if (!made && (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV)) {
+        // A file system without links.
+        const OpenFile from(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        const OpenFile to(draft, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        made = from.IsOpen() && IsRegular(from) && to.IsOpen();
+        char block[16384];
+        for (ssize_t count = 0; made && (count = read(from.descriptor, block, sizeof block)) != 0;) {
+            made = count > 0 ? WriteBytes(to.descriptor, {block, static_cast<size_t>(count)}) : errno == EINTR;
+        }
+        made = made && fsync(to.descriptor) == 0;
+    }
+    const bool kept = made && rename(draft.c_str(), target.c_str()) == 0;
+    NoteWrite(target, kept);
+    // Also after a rename between two names of one file, which leaves both.
+    unlink(draft.c_str());
+    return kept;
 }
 
 bool DiskFiles::Remove(std::string_view name) {
@@ -128,7 +196,7 @@ bool FaultyFiles::WriteBytes(int descriptor, std::string_view bytes) {
     ++writeCount;
     if (!room) return DiskFiles::WriteBytes(descriptor, bytes);
     DiskFiles::WriteBytes(descriptor, bytes.substr(0, *room));
-    errno = ENOSPC;
+    errno = failure;
     return false;
 }
 
@@ -141,14 +209,23 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(path, ignored);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
-    if (!file.IsOpen()) return std::nullopt;
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.descriptor, &status) != 0) throw std::runtime_error(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a regular file");
+    const auto tooLarge = [limit] { return std::runtime_error(fmt::format("it is larger than {} bytes", limit)); };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) throw tooLarge();
+
     std::string bytes;
+    bytes.reserve(status.st_size);
     char block[16384];
     while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) throw std::runtime_error(std::strerror(errno));
         if (count > 0) bytes.append(block, count);
+        if (bytes.size() > limit) throw tooLarge();  // It grew as it was read.
     }
     return bytes;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,9 @@ namespace platform {
 
 enum class FileAccess { Default, OwnerOnly };
 
+/// The most that a reader takes of a small file, such as a setting or a list; larger kinds name their own.
+constexpr std::size_t kSmallFileLimit = 1 << 20;
+
 /// The player's data folder. Names are relative to it and may hold sub-folders, which are made when written to.
 /// Nothing throws: a failure is logged and returned.
 class Files {
@@ -16,12 +21,17 @@ public:
     virtual ~Files() = default;
     virtual const std::string& Folder() const = 0;
     virtual bool Exists(std::string_view name) const = 0;
-    /// Nothing when the file is missing or cannot be read; Exists tells the two apart.
-    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    /// Nothing when the file is missing or cannot be read; Exists tells the two apart. A file that is not a regular
+    /// one, such as a pipe, or that holds more than `limit` bytes cannot be read, and reading never waits.
+    virtual std::optional<std::string> Read(std::string_view name, std::size_t limit = kSmallFileLimit) const = 0;
     /// Replaces the file. Whatever interrupts this, the file is afterwards the whole old one or the whole new one.
     virtual bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) = 0;
-    /// Adds all of `bytes` to the end of the file, or none of them.
+    /// Adds all of `bytes` to the end of the file, or none of them. Something other than a regular file in its place
+    /// is kept aside as damaged, and a new file begins.
     virtual bool Append(std::string_view name, std::string_view bytes) = 0;
+    /// Makes `copy` the same as the file `name` now is, replacing it. Whatever interrupts this, `copy` is afterwards
+    /// the whole old copy or the whole new one. Later writes to `name` leave it as it is.
+    virtual bool KeepCopy(std::string_view name, std::string_view copy) = 0;
     /// True when the file is gone, also if it never existed.
     virtual bool Remove(std::string_view name) = 0;
     /// Keeps a damaged file under an unused name ("userData.damaged", "userData.damaged-2"...) and returns that name.
@@ -35,9 +45,10 @@ public:
 
     const std::string& Folder() const override { return folder; }
     bool Exists(std::string_view name) const override;
-    std::optional<std::string> Read(std::string_view name) const override;
+    std::optional<std::string> Read(std::string_view name, std::size_t limit = kSmallFileLimit) const override;
     bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) override;
     bool Append(std::string_view name, std::string_view bytes) override;
+    bool KeepCopy(std::string_view name, std::string_view copy) override;
     bool Remove(std::string_view name) override;
     std::optional<std::string> RenameAside(std::string_view name) override;
 
@@ -47,16 +58,23 @@ protected:
 
 private:
     std::string PathOf(std::string_view name) const;
+    /// A write that keeps failing for one reason is logged once, and again when the reason changes or it succeeds.
+    void NoteWrite(const std::string& path, bool written);
 
     std::string folder;
+    /// The errno of each file's last failed write, while it lasts.
+    std::map<std::string, int> failingWrites;
 };
 
 /// A real folder whose disk a test can fill up.
 class FaultyFiles : public DiskFiles {
 public:
     using DiskFiles::DiskFiles;
-    /// From now on every write is cut short after this many bytes, and fails.
-    void FailWritesAfter(std::size_t bytes) { room = bytes; }
+    /// From now on every write is cut short after this many bytes, and fails with `error`.
+    void FailWritesAfter(std::size_t bytes, int error = ENOSPC) {
+        room = bytes;
+        failure = error;
+    }
     void StopFailing() { room.reset(); }
     /// How many writes and appends have been tried.
     int WriteCount() const { return writeCount; }
@@ -65,6 +83,7 @@ private:
     bool WriteBytes(int descriptor, std::string_view bytes) override;
 
     std::optional<std::size_t> room;
+    int failure = 0;
     int writeCount = 0;
 };
 
@@ -81,8 +100,9 @@ private:
     std::string path;
 };
 
-/// The whole of any file, or nothing, with errno set.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+/// The whole of a regular file of at most `limit` bytes, or nothing when there is no such file. Never waits: a pipe, a
+/// device or a folder is refused. Throws std::runtime_error, saying why, when the file is there and cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit);
 
 /// "vantorel" in the user's XDG data folder. Throws std::runtime_error when the user has none.
 std::string DefaultDataFolder();

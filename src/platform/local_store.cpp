@@ -41,7 +41,11 @@ StoreProduct Describe(const std::string& id, const std::map<std::string, int>& c
 }  // namespace
 
 LocalStore::LocalStore() {
-    std::istringstream lines(Global<Files>().Read(kUnfinishedFile).value_or(""));
+    Files& files = Global<Files>();
+    const auto text = files.Read(kUnfinishedFile, kSmallFileLimit);
+    // Kept for whoever sorts out what it was owed, rather than written over.
+    if (!text && files.Exists(kUnfinishedFile)) files.RenameAside(kUnfinishedFile);
+    std::istringstream lines(text.value_or(""));
     for (std::string id, productId; lines >> id >> productId;) unfinished[id] = productId;
 }
 

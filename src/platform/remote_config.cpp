@@ -21,10 +21,12 @@ constexpr std::string_view kLastFetchFile = "cache/remote_config.json";
 FlatJson ReadDocument() {
     const std::string& path = Global<Settings>().Text("remote_config.file");
     if (path.empty()) {
-        const auto own = Global<Files>().Read(kDocumentFile);
-        return ParseFlatJson(own ? *own : engine::ReadAsset(kShippedDocument));
+        if (!Global<Files>().Exists(kDocumentFile)) return ParseFlatJson(engine::ReadAsset(kShippedDocument));
+        const auto own = Global<Files>().Read(kDocumentFile, kSmallFileLimit);
+        if (!own) throw std::runtime_error(fmt::format("cannot read {}", kDocumentFile));
+        return ParseFlatJson(*own);
     }
-    const auto text = ReadWholeFile(path);
+    const auto text = ReadWholeFile(path, kSmallFileLimit);
     if (!text) throw std::runtime_error("cannot read " + path);
     return ParseFlatJson(*text);
 }
@@ -33,7 +35,7 @@ FlatJson ReadDocument() {
 
 LocalRemoteConfig::LocalRemoteConfig() {
     try {
-        values = ParseFlatJson(Global<Files>().Read(kLastFetchFile).value_or("{}"));
+        values = ParseFlatJson(Global<Files>().Read(kLastFetchFile, kSmallFileLimit).value_or("{}"));
     } catch (const std::runtime_error& error) {
         engine::LogError("The stored remote configuration is damaged: {}", error.what());
     }

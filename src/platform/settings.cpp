@@ -50,8 +50,8 @@ Settings::Settings() {
 
 Settings Settings::FromFile(const std::string& path) {
     try {
-        const auto text = ReadWholeFile(path);
-        if (!text) throw std::runtime_error(std::strerror(errno));
+        const auto text = ReadWholeFile(path, kSmallFileLimit);
+        if (!text) throw std::runtime_error(std::strerror(ENOENT));
         Settings settings;
         for (const auto& [name, value] : ParseFlatJson(*text)) settings.Set(name, value);
         return settings;

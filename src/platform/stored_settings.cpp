@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kFileName = "device.json";
+/// A language and a few switches.
+constexpr std::size_t kFileLimit = 64 << 10;
 
 template <class Number>
 Number ParseOr(const std::string& text, Number fallback) {
@@ -22,8 +24,12 @@ Number ParseOr(const std::string& text, Number fallback) {
 }  // namespace
 
 StoredSettings::StoredSettings(Files& files) : files(files) {
-    const auto text = files.Read(kFileName);
-    if (!text) return;
+    const auto text = files.Read(kFileName, kFileLimit);
+    if (!text) {
+        // The reason is logged already.
+        if (files.Exists(kFileName)) files.RenameAside(kFileName);
+        return;
+    }
     try {
         values = ParseFlatJson(*text);
     } catch (const std::runtime_error& error) {

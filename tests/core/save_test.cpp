@@ -1,7 +1,11 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
 
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -56,6 +60,26 @@ TEST(SaveFormat, DamagedBytesAreRefused) {
         EXPECT_THROW(DecodeSave(bytes), FormatError);
     }
     EXPECT_TRUE(DecodeSave("\2\xFF\xFF\xFF\xFF").Children().empty());
+}
+
+TEST(SaveFormat, TheFileChecksTheTreeAndStillReadsAsItDid) {
+    const JsonNode root = ParseJsonText(R"({"coins":120, "when":"3/7/2026 9:05:03 PM"})");
+    const std::string tree = EncodeSave(root);
+    const std::string file = EncodeSaveFile(root);
+    ASSERT_TRUE(file.starts_with(tree));
+    // What stops at the end of the tree reads it all the same, and so does a file written before checksums.
+    EXPECT_EQ(DecodeSave(file).TextOf("coins"), "120");
+    EXPECT_EQ(DecodeSaveFile(tree).TextOf("when"), "3/7/2026 9:05:03 PM");
+    EXPECT_EQ(DecodeSaveFile(file).TextOf("when"), "3/7/2026 9:05:03 PM");
+    // Whichever bit turns, the tree's or the checksum's, the file is refused or reads as it was written.
+    for (size_t bit = 0; bit < file.size() * 8; ++bit) {
+        std::string flipped = file;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        try {
+            EXPECT_EQ(ToJsonText(DecodeSaveFile(flipped)), ToJsonText(DecodeSaveFile(file))) << bit;
+        } catch (const FormatError&) {
+        }
+    }
 }
 
 TEST(SaveFormat, TextFormIsWhatTheCloudServerHolds) {
@@ -158,7 +182,12 @@ TEST_F(SaveStore, JsonTimesAreKeptInUtc) {
 
 class SaveFile : public ModelTest {
 protected:
-    int SavedCoins() { return ToInt(DecodeSave(files.Read("userData").value()).TextOf("coins")); }
+    int SavedCoins(const char* name = "userData") {
+        return ToInt(DecodeSaveFile(files.Read(name, 1 << 24).value()).TextOf("coins"));
+    }
+    long Lines(std::string_view part) const {
+        return std::ranges::count_if(log, [&](const std::string& line) { return line.find(part) != line.npos; });
+    }
 
     platform::FaultyFiles& files = platform::Simulated<platform::FaultyFiles, platform::Files>();
     GPrefsSaveUtility& saver = Global<GPrefsSaveUtility>();
@@ -208,6 +237,156 @@ TEST_F(SaveFile, ADamagedOneIsKeptAside) {
     EXPECT_EQ(SavedCoins(), 1);
     EXPECT_EQ(files.Read("userData.damaged"), notAnObject);
 }
+
+TEST_F(SaveFile, TheSaveBeforeTheLatestIsKeptAsTheLastGoodOne) {
+    saver.Load();
+    for (int coins = 1; coins <= 3; ++coins) {
+        GPrefs::SetInt("coins", coins);
+        Frames();
+    }
+    EXPECT_EQ(SavedCoins(), 3);
+    EXPECT_EQ(SavedCoins("userData.last"), 2);
+    // Neither copy is touched while nothing changes, and a burst of changes in a frame is one save.
+    Frames(3);
+    GPrefs::SetInt("coins", 4);
+    GPrefs::SetInt("coins", 5);
+    Frames();
+    EXPECT_EQ(SavedCoins("userData.last"), 3);
+    EXPECT_EQ(SavedCoins(), 5);
+}
+
+TEST_F(SaveFile, AFullDiskIsLoggedOnceForEachCauseAndOnceWhenItIsOver) {
+    saver.Load();
+    const auto playFor = [&](float seconds) {
+        for (int frame = 0; frame < seconds / kFrame; ++frame) {
+            GPrefs::SetInt("coins", frame);
+            Frames();
+        }
+    };
+    files.FailWritesAfter(0);
+    playFor(2);
+    EXPECT_EQ(Lines("Cannot write"), 1);
+    files.FailWritesAfter(0, EFBIG);
+    playFor(2);
+    EXPECT_EQ(Lines("Cannot write"), 2);
+    EXPECT_EQ(Lines("File too large"), 1);
+    files.StopFailing();
+    playFor(2);
+    EXPECT_EQ(Lines("again"), 1);
+    files.FailWritesAfter(0);
+    playFor(1);
+    EXPECT_EQ(Lines("Cannot write"), 3);
+}
+
+TEST_F(SaveFile, ALimitOnTheFileSizeIsACannotSaveLikeAFullDisk) {
+    files.Write("userData", EncodeSaveFile(ParseJsonText(R"({"coins":9})")));
+    saver.Load();
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        alarm(60);
+        int reports = 0;
+        saver.failing.Subscribe(&runtime, [&reports] { ++reports; });
+        const rlimit limit{.rlim_cur = 1000, .rlim_max = 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        GPrefs::SetString("filler", std::string(5000, 'x'));
+        Frames(3);
+        _exit(reports == 1 && GPrefs::IsDirty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << strsignal(WTERMSIG(status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(SavedCoins(), 9);
+}
+
+/// Puts a save on the disk, or what is left of it.
+using Placing = std::function<void(platform::Files&, const std::string& name, std::string bytes)>;
+
+const Placing kIntact = [](platform::Files& files, const std::string& name, std::string bytes) {
+    files.Write(name, bytes);
+};
+const Placing kGone = [](platform::Files&, const std::string&, std::string) {};
+const Placing kCut = [](platform::Files& files, const std::string& name, std::string bytes) {
+    files.Write(name, bytes.substr(0, bytes.size() / 2));
+};
+const Placing kWithoutChecksum = [](platform::Files& files, const std::string& name, std::string bytes) {
+    files.Write(name, EncodeSave(DecodeSaveFile(bytes)));
+};
+/// Far beyond what a save takes; sparse, so that only a reader that takes it whole pays for it.
+const Placing kPadded = [](platform::Files& files, const std::string& name, std::string bytes) {
+    files.Write(name, EncodeSave(DecodeSaveFile(bytes)));
+    std::filesystem::resize_file(files.Folder() + "/" + name, 64 << 20);
+};
+
+Placing Flipped(std::string_view inside, int bit) {
+    return [inside = std::string(inside), bit](platform::Files& files, const std::string& name, std::string bytes) {
+        const size_t at = bytes.find(inside);
+        ASSERT_NE(at, bytes.npos);
+        bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+        files.Write(name, bytes);
+    };
+}
+
+/// The save file and the last good one as start-up finds them, and what it makes of them.
+struct FoundSaves {
+    const char* name;
+    Placing latest;
+    Placing last;
+    LoadResult result;
+    /// The save that the store then holds, 0 for a new game.
+    int coins;
+    std::vector<std::string> keptAside;
+};
+
+constexpr auto kLatest = R"({"coins":2, "when":"3/8/2026 9:05:03 PM"})";
+constexpr auto kLast = R"({"coins":1, "when":"3/7/2026 9:05:03 PM"})";
+
+class StartingSaveFile : public SaveFile, public testing::WithParamInterface<FoundSaves> {};
+
+TEST_P(StartingSaveFile, LoadsTheLatestGoodSave) {
+    const FoundSaves& found = GetParam();
+    found.last(files, "userData.last", EncodeSaveFile(ParseJsonText(kLast)));
+    found.latest(files, "userData", EncodeSaveFile(ParseJsonText(kLatest)));
+
+    EXPECT_EQ(saver.Load(), found.result);
+    EXPECT_EQ(GPrefs::GetInt("coins"), found.coins);
+    const char* expected = found.coins == 0 ? "{}" : found.coins == 1 ? kLast : kLatest;
+    EXPECT_EQ(ToJsonText(ParseJsonText(ToJsonText(GPrefs::AllGameData()))), ToJsonText(ParseJsonText(expected)));
+    std::vector<std::string> aside;
+    for (const char* name : {"userData.damaged", "userData.last.damaged"}) {
+        if (files.Exists(name)) aside.emplace_back(name);
+    }
+    EXPECT_EQ(aside, found.keptAside);
+    EXPECT_EQ(Logged("damaged") || Logged("Cannot read"), !aside.empty());
+    // A save that was restored is whole again in the save file at once.
+    Frames();
+    if (found.result == LoadResult::RestoredLastGood) {
+        EXPECT_EQ(SavedCoins(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, StartingSaveFile,
+    testing::Values(
+        FoundSaves{"Intact", kIntact, kIntact, LoadResult::Loaded, 2, {}},
+        FoundSaves{"WrittenBeforeChecksums", kWithoutChecksum, kIntact, LoadResult::Loaded, 2, {}},
+        FoundSaves{"NewPlayer", kGone, kGone, LoadResult::Loaded, 0, {}},
+        // "coins" becomes "coint", so that the coins would read 0.
+        FoundSaves{"CoinsKey", Flipped("coins", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"Date", Flipped("3/8", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"Cut", kCut, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"Oversized", kPadded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"Lost", kGone, kIntact, LoadResult::RestoredLastGood, 1, {}},
+        FoundSaves{"OnlyTheLastDamaged", kIntact, kCut, LoadResult::Loaded, 2, {}},
+        FoundSaves{"Both",
+                   Flipped("coins", 0),
+                   kPadded,
+                   LoadResult::DamagedAndKeptAside,
+                   0,
+                   {"userData.damaged", "userData.last.damaged"}},
+        FoundSaves{"NoLastOne", kCut, kGone, LoadResult::DamagedAndKeptAside, 0, {"userData.damaged"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFile, KillingTheGameWhileItSavesLeavesAWholeSave) {
     saver.Load();

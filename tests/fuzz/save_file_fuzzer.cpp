@@ -10,11 +10,11 @@ using namespace vantorel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     JsonNode root;
     try {
-        root = DecodeSave({reinterpret_cast<const char*>(data), size});
+        root = DecodeSaveFile({reinterpret_cast<const char*>(data), size});
     } catch (const FormatError&) {
         return 0;
     }
-    const std::string saved = EncodeSave(root);
-    if (EncodeSave(DecodeSave(saved)) != saved) std::abort();
+    const std::string saved = EncodeSaveFile(root);
+    if (EncodeSaveFile(DecodeSaveFile(saved)) != saved) std::abort();
     return 0;
 }

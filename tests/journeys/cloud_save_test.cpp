@@ -82,7 +82,8 @@ TEST_F(CloudSave, ADamagedSaveIsNotUploadedOverTheCopyThatCanReplaceIt) {
     Global<Hearts>().SetTotalCoin(777);
     Connect();
     Restart();
-    platform::DiskFiles(folder.Path()).Write("userData", "\2\7");
+    platform::DiskFiles files(folder.Path());
+    for (const char* copy : {"userData", "userData.last"}) files.Write(copy, "\2\7");
 
     Play("until Ok; tap Ok; until Play");
     Database().UpdateData();

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,33 @@ TEST_F(PlatformTest, AFullDiskLeavesFilesAsTheyWere) {
     files.Append("save.tmp", "left by a crash");
     EXPECT_TRUE(files.Write("save", "new"));
     EXPECT_EQ(files.Read("save"), "new");
+}
+
+TEST_F(PlatformTest, OnlyARegularFileWithinItsLimitIsRead) {
+    files.Write("four", "1234");
+    fs::create_directory(folder.Path() + "/folder");
+    ASSERT_EQ(mkfifo((folder.Path() + "/pipe").c_str(), 0600), 0);
+    EXPECT_EQ(files.Read("four", 4), "1234");
+    for (const char* refused : {"four", "folder", "pipe"}) {
+        EXPECT_EQ(files.Read(refused, 3), std::nullopt) << refused;
+        EXPECT_TRUE(files.Exists(refused));
+    }
+    EXPECT_EQ(files.Read("missing"), std::nullopt);
+    // Nothing waits for a reader at the other end either.
+    EXPECT_TRUE(files.Append("pipe", "line\n"));
+    EXPECT_EQ(files.Read("pipe"), "line\n");
+    EXPECT_TRUE(fs::is_fifo(folder.Path() + "/pipe.damaged"));
+}
+
+TEST_F(PlatformTest, ACopyStaysAsItWasWhenTheFileIsReplaced) {
+    files.Write("save", "first");
+    ASSERT_TRUE(files.KeepCopy("save", "save.last"));
+    files.Write("save", "second");
+    EXPECT_EQ(files.Read("save.last"), "first");
+    ASSERT_TRUE(files.KeepCopy("save", "save.last"));
+    EXPECT_EQ(files.Read("save.last"), "second");
+    EXPECT_FALSE(files.KeepCopy("missing", "save.last"));
+    EXPECT_EQ(files.Read("save.last"), "second");
 }
 
 TEST_F(PlatformTest, ASecondDamagedFileDoesNotReplaceTheFirst) {

@@ -15,18 +15,27 @@ namespace vantorel {
 namespace {
 
 constexpr double kSecondsBetweenReports = 60;
+/// Far beyond what a whole game's progress takes.
+constexpr std::size_t kFileLimit = 8 << 20;
 
-/// False when there is a file and it cannot be used.
-bool ReadStore(const platform::Files& files) {
-    if (!files.Exists(GPrefsSaveUtility::kFileName)) return true;
-    const auto bytes = files.Read(GPrefsSaveUtility::kFileName);
-    if (!bytes) return false;
+/// A save file as it was found.
+struct Found {
+    enum { Missing, Good, Damaged } state = Missing;
+    JsonNode tree;
+};
+
+Found ReadSave(const platform::Files& files, std::string_view name) {
+    if (!files.Exists(name)) return {};
+    // When it cannot be read, the reason is logged already.
+    const auto bytes = files.Read(name, kFileLimit);
+    if (!bytes) return {Found::Damaged};
     try {
-        GPrefs::SetDataJson(DecodeSave(*bytes), false);
-        return true;
+        JsonNode tree = DecodeSaveFile(*bytes);
+        if (tree.GetKind() != JsonNode::Kind::Object) throw FormatError("The saved data is not an object");
+        return {Found::Good, std::move(tree)};
     } catch (const FormatError& error) {
-        LogError("The save file is damaged: {}", error.what());
-        return false;
+        LogError("The save file {} is damaged: {}", name, error.what());
+        return {Found::Damaged};
     }
 }
 
@@ -35,18 +44,41 @@ bool ReadStore(const platform::Files& files) {
 GPrefsSaveUtility::LoadResult GPrefsSaveUtility::Load() {
     if (std::exchange(attempted, true)) return LoadResult::Loaded;
     auto& files = Global<platform::Files>();
-    const bool loaded = ReadStore(files);
-    if (!loaded && !files.RenameAside(kFileName)) return LoadResult::DamagedAndStuck;
+    Found current = ReadSave(files, kFileName);
+    LoadResult result = LoadResult::Loaded;
+    if (current.state == Found::Good) {
+        GPrefs::SetDataJson(std::move(current.tree), false);
+        isCopyDue = true;
+    } else {
+        const bool isStuck = current.state == Found::Damaged && !files.RenameAside(kFileName);
+        Found last = ReadSave(files, kLastGoodFileName);
+        if (last.state == Found::Good) {
+            Log("The last good save, {}, takes the place of the save file", kLastGoodFileName);
+            // Written at once, so that the save file is whole again.
+            GPrefs::SetDataJson(std::move(last.tree), true);
+            result = LoadResult::RestoredLastGood;
+        } else if (last.state == Found::Damaged) {
+            files.RenameAside(kLastGoodFileName);
+            result = LoadResult::DamagedAndKeptAside;
+        } else if (current.state == Found::Damaged) {
+            result = LoadResult::DamagedAndKeptAside;
+        }
+        if (isStuck) return LoadResult::DamagedAndStuck;
+    }
 
     maySave = true;
     Runtime::Current().On(Phase::EndOfFrame).Subscribe(this, &GPrefsSaveUtility::Save);
     Runtime::Current().ended.Subscribe(this, &GPrefsSaveUtility::Save);
-    return loaded ? LoadResult::Loaded : LoadResult::DamagedAndKeptAside;
+    return result;
 }
 
 void GPrefsSaveUtility::Save() {
     if (!maySave || !GPrefs::IsDirty()) return;
-    if (!Global<platform::Files>().Write(kFileName, EncodeSave(GPrefs::AllGameData()))) return ReportFailure();
+    auto& files = Global<platform::Files>();
+    // One try for each save written: a copy that fails leaves the older last good save, which still serves.
+    if (std::exchange(isCopyDue, false)) files.KeepCopy(kFileName, kLastGoodFileName);
+    if (!files.Write(kFileName, EncodeSaveFile(GPrefs::AllGameData()))) return ReportFailure();
+    isCopyDue = true;
     GPrefs::SetDirty(false);
 }
 

@@ -7,17 +7,23 @@
 namespace vantorel {
 
 /// Keeps the save store and the save file in step; reached as Global<GPrefsSaveUtility>(). Once the file has been
-/// loaded, the store is written at the end of every frame in which it changed, and once more on quitting.
+/// loaded, the store is written at the end of every frame in which it changed, and once more on quitting. Before the
+/// file is replaced, the save in it is kept as the last good one, which serves when the file turns out damaged.
 class GPrefsSaveUtility : public Owner {
 public:
     static constexpr auto kFileName = "userData";
+    static constexpr auto kLastGoodFileName = "userData.last";
 
     enum class LoadResult {
         /// Also when there is no file yet.
         Loaded,
-        /// The file could not be used and was given another name. The store starts empty.
+        /// The file could not be used and was given another name; the last good save was loaded in its place.
+        RestoredLastGood,
+        /// The file could not be used and was given another name, and there was no good save to take its place. The
+        /// store starts empty.
         DamagedAndKeptAside,
-        /// The file could be neither used nor moved. The store starts empty and nothing is saved over the file.
+        /// The file could be neither used nor moved. The store starts from the last good save, if there is one, or
+        /// empty, and nothing is saved over the file.
         DamagedAndStuck,
     };
 
@@ -35,6 +41,8 @@ private:
     double nextReportTime = 0;
     bool attempted = false;
     bool maySave = false;
+    /// The file holds a save that decoded, or that this run wrote, and has not been kept as the last good one.
+    bool isCopyDue = false;
 };
 
 }  // namespace vantorel

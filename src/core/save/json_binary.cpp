@@ -1,6 +1,7 @@
 // The save file's encoding of a JsonNode.
 #include <fmt/core.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -129,7 +130,47 @@ private:
     std::string_view rest;
 };
 
+// After the tree, the file ends with these four bytes and the CRC-32 of the tree. A file without them is older and
+// is taken as it is.
+constexpr std::string_view kChecksumMark = "csum";
+constexpr size_t kTrailerSize = kChecksumMark.size() + sizeof(std::uint32_t);
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+        std::uint32_t value = i;
+        for (int bit = 0; bit < 8; ++bit) value = (value >> 1) ^ (value & 1 ? 0xEDB88320u : 0);
+        table[i] = value;
+    }
+    return table;
+}();
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) crc = (crc >> 8) ^ kCrcTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF];
+    return ~crc;
+}
+
 }  // namespace
+
+std::string EncodeSaveFile(const JsonNode& root) {
+    std::string bytes = EncodeSave(root);
+    const std::uint32_t crc = Crc32(bytes);
+    bytes += kChecksumMark;
+    bytes.append(reinterpret_cast<const char*>(&crc), sizeof crc);
+    return bytes;
+}
+
+JsonNode DecodeSaveFile(std::string_view bytes) {
+    const bool isChecked = bytes.size() >= kTrailerSize &&
+                           bytes.substr(bytes.size() - kTrailerSize, kChecksumMark.size()) == kChecksumMark;
+    if (!isChecked) return DecodeSave(bytes);
+    const std::string_view tree = bytes.substr(0, bytes.size() - kTrailerSize);
+    std::uint32_t crc = 0;
+    std::memcpy(&crc, bytes.data() + bytes.size() - sizeof crc, sizeof crc);
+    if (Crc32(tree) != crc) throw FormatError("The save's checksum does not match: it has been changed on the disk");
+    return DecodeSave(tree);
+}
 
 std::string EncodeSave(const JsonNode& root) {
     Writer writer;

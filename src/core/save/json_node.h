@@ -51,10 +51,15 @@ private:
     std::map<std::string, size_t, std::less<>> positions;
 };
 
-/// The bytes of the save file; docs/data.md describes them.
+/// The encoded tree; docs/data.md describes it.
 std::string EncodeSave(const JsonNode& root);
 /// Throws FormatError. Bytes after the root are ignored.
 JsonNode DecodeSave(std::string_view bytes);
+/// The bytes of the save file: the encoded tree and a checksum of it.
+std::string EncodeSaveFile(const JsonNode& root);
+/// Throws FormatError, also when the checksum does not match. A file without one, written before there were
+/// checksums, is read as the tree alone.
+JsonNode DecodeSaveFile(std::string_view bytes);
 
 /// The store's own dialect of JSON, in which it travels to the cloud-save server.
 std::string ToJsonText(const JsonNode& node);
