@@ -242,8 +242,7 @@ void CheatsPanel::AddLiveEvents() {
     Button(group, "AddChestPoints", fmt::format("Chest points +{}", kChestPoints), [addPoints] {
         addPoints.Raise();
     }).SetInteractable(chests != nullptr);
-    Button(group, "OlderDailyBonus", "Older daily bonus",
-           [] { OpenPopup<DailyBonusPopup>(PopupOpenMode::ChildOnTop); });
+    Button(group, "OlderDailyBonus", "Older daily bonus", [] { OpenPopup<DailyBonusPopup>(PopupOpenMode::Replace); });
 }
 
 void CheatsPanel::AddWallet() {
@@ -318,11 +317,11 @@ bool CheatsEnabled() {
 Object* AddCheatsButton(Object& root, CheatsButtonPlace place) {
     if (!CheatsEnabled()) return nullptr;
     Object& canvas = ui::MakeCanvas(root, "CheatsCanvas", layer::kTopPanel, 50);
-    // In a level the lower left corner holds stations, and the wall beside the counter nothing that takes taps.
-    const ui::Place spot =
-        place == CheatsButtonPlace::Level
-            ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
-            : ui::Place{.anchor = anchor::kBottomLeft, .at = {ui::kGap, ui::kGap}, .size = {100, 100}};
+    // In a level the lower left corner holds stations, and the wall beside the counter nothing that takes taps; in the
+    // lobby the corner holds the tablet, and the left edge between the top bar's buttons and it is free.
+    const ui::Place spot = place == CheatsButtonPlace::Level
+                               ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
+                               : ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, -60}, .size = {100, 100}};
     ui::PushButton& button = ui::SquareButton(canvas, "OpenCheats", "ui/warning", ui::Tint::Purple, spot);
     button.OnTap(&button,
                  [&button] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop, Ref<Object>(button.GetObject())); });

@@ -87,10 +87,9 @@ void ChestChallengePopup::Awake() {
     Object& time = ui::Row(body, 12, {.anchor = anchor::kTop, .at = {0, -14}});
     ui::Icon(time, "ui/clock", {.size = {64, 64}});
     timeText = ui::Value(time, "Time", ui::kHeading, {.size = {560, 66}});
-    ui::Text(body, "chestchallenge_description", ui::kBody,
-             {.anchor = anchor::kTop, .at = {0, -92}, .size = {1300, 110}})
-        .GetObject()
-        .SetName("Description");
+    descriptionText = ui::Text(body, "chestchallenge_description", ui::kBody,
+                               {.anchor = anchor::kTop, .at = {0, -92}, .size = {1300, 110}});
+    descriptionText->GetObject().SetName("Description");
 
     Object& track = ui::Box(body, "Track", {.at = {0, -40}, .size = {kTrackWidth, 340}});
     progressBar = ui::ProgressBar(track, "Bar", ui::Tint::Gold,
@@ -114,7 +113,7 @@ void ChestChallengePopup::Awake() {
                 .GetObject();
         done.SetName("Opened");
         ui::PushButton& open = ui::TextButton(column, "Open", "chestchallenge_open", ui::Tint::Green,
-                                              {.anchor = anchor::kTop, .at = {0, -150}, .size = {210, 80}});
+                                              {.anchor = anchor::kTop, .at = {0, -104}, .size = {210, 80}});
         open.OnTap(this, &ChestChallengePopup::Claim);
         open.GetObject().Add<PingPongScaler>(1.08f);
         chestLevels.push_back(
@@ -163,12 +162,11 @@ void ChestChallengePopup::ShowTime() {
 void ChestChallengePopup::ShowInfo(int chest) {
     ChestChallengeService* service = Service();
     if (!service) return;
-    if (infoPopup->GetObject().IsActiveSelf() && lastActiveChestInfo == chest) {
-        infoPopup->GetObject().SetActive(false);
-        return;
-    }
+    if (infoPopup->GetObject().IsActiveSelf() && lastActiveChestInfo == chest) return HideInfo();
     lastActiveChestInfo = chest;
     infoPopup->GetObject().SetActive(true);
+    // The preview stands where the description was.
+    descriptionText->GetObject().SetActive(false);
     infoPopup->SetRewards(service->RewardOnStep(chest));
     Object& column = *chestLevels[static_cast<std::size_t>(chest)].LevelRoot;
     // Above the chest, kept inside the panel.
@@ -179,9 +177,14 @@ void ChestChallengePopup::ShowInfo(int chest) {
     PopIn(infoPopup->GetObject(), 0.25f);
 }
 
+void ChestChallengePopup::HideInfo() {
+    infoPopup->GetObject().SetActive(false);
+    descriptionText->GetObject().SetActive(true);
+}
+
 void ChestChallengePopup::Claim() {
     if (IsClosing()) return;
-    infoPopup->GetObject().SetActive(false);
+    HideInfo();
     if (ChestChallengeService* service = Service()) service->ClaimReward();
 }
 

@@ -48,6 +48,7 @@ private:
     void Redraw();
     void ShowTime();
     void ShowInfo(int chest);
+    void HideInfo();
     void Claim();
     void Play();
 
@@ -59,6 +60,7 @@ private:
     };
 
     Ref<Label> timeText;
+    Ref<Label> descriptionText;
     Ref<ui::Bar> progressBar;
     std::vector<LevelProgressInfo> chestLevels;
     Ref<ChestChallengeInfoPopup> infoPopup;

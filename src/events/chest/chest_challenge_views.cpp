@@ -33,7 +33,7 @@ std::string TimeLeftText(const ChestChallengeService& service) {
 ChestChallengeButton& ChestChallengeButton::AddTo(Object& topPanel) {
     // Below the quests' button, on the left edge.
     Object& holder =
-        ui::Box(topPanel, "ChestChallenge", {.anchor = anchor::kTopLeft, .at = {28, -300}, .size = kButtonSize});
+        ui::Box(topPanel, "ChestChallengeSlot", {.anchor = anchor::kTopLeft, .at = {28, -300}, .size = kButtonSize});
     ChestChallengeButton& view = holder.Add<ChestChallengeButton>();
     ui::PushButton& button = ui::SquareButton(holder, "MenuChestChallengeButton", "gifts/challenge_chest_3",
                                               ui::Tint::Gold, {.size = kButtonSize});

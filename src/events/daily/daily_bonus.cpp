@@ -27,8 +27,8 @@ constexpr char kCollectedKey[] = "CollectedDailyBaonus";
 constexpr char kLastTimeKey[] = "LastDailyBonusTime";
 constexpr char kDoubleSetting[] = "IsDoubleRewardsForDailyBonusEnabled";
 constexpr char kVideoPlacement[] = "dailybonus";
-constexpr Vec2 kPanelSize{1640, 800};
-constexpr Vec2 kDaySize{206, 300};
+constexpr Vec2 kPanelSize{1640, 720};
+constexpr Vec2 kDaySize{206, 250};
 constexpr int kMostFlying = 11;
 constexpr float kFlightSeconds = 3;
 constexpr float kBetweenFlights = 0.1f;
@@ -95,18 +95,20 @@ void DailyBonusDay::Show(int unlockedBonus) {
                                {.anchor = anchor::kTop, .at = {0, -6}, .size = {kDaySize.x - 20, 56}});
     ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 30), {.size = {kDaySize.x - 44, 48}})
         .SetKey("dailybonus_day", data.bonusNumber);
-    Object& prizes = ui::Column(card, 6, {.at = {0, -26}});
+    Object& prizes = ui::Column(card, 4, {.at = {0, -24}});
     for (const DailyBonusPrize& prize : data.bonusPrizes) {
         Object& line = ui::Row(prizes, 4);
         line.SetName("Prize");
-        const float icon = data.bonusPrizes.size() > 1 ? 70 : 100;
+        const float icon = data.bonusPrizes.size() > 1 ? 64 : 84;
         ui::Icon(line, PrizeIcon(prize.prizeType), {.size = {icon, icon}});
         ui::Value(line, "Count", ui::Sized(ui::kNumber, 34), {.size = {96, 48}})
             .SetText(fmt::format("x{}", prize.prizeCount));
     }
     if (collected) {
         card.SetOpacity(0.55f);
-        ui::Icon(tile, "ui/check_round", {.at = {0, -30}, .size = {110, 110}}).GetObject().SetName("Collected");
+        ui::Icon(tile, "ui/check_round", {.anchor = anchor::kBottomRight, .at = {-4, 4}, .size = {76, 76}})
+            .GetObject()
+            .SetName("Collected");
     }
 }
 
