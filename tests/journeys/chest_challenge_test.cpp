@@ -59,6 +59,16 @@ TEST_F(ChestJourney, AJourneyFillsTheThreeChestsInTurnAndIsPaidForEachOnceAlsoAc
     Play("until ChestChallengePopup/Close");
     ExpectTextsFit();
     EXPECT_EQ(TextOf("ChestChallengePopup/Bar/Count"), "0/10");
+    // A chest shows its gift's items in their order; another chest's replace them, and a second tap hides them.
+    Tap("ChestChallengePopup/Chest1/ChestButton");
+    EXPECT_EQ(TextOf("ChestChallengeInfoPopup/CoinsGiftItem/Count"), "x150");
+    EXPECT_EQ(driver::FindShown("ChestChallengeInfoPopup/Row/Count").size(), 2u);
+    Tap("ChestChallengePopup/Chest2/ChestButton");
+    EXPECT_EQ(driver::FindShown("ChestChallengeInfoPopup/Row/Count").size(), 3u);
+    EXPECT_FALSE(IsShown("ChestChallengePopup/Description"));
+    Tap("ChestChallengePopup/Chest2/ChestButton");
+    EXPECT_FALSE(IsShown("ChestChallengeInfoPopup"));
+    EXPECT_TRUE(IsShown("ChestChallengePopup/Description"));
     Tap("ChestChallengePopup/Close");
     ASSERT_TRUE(Chests() && Chests()->IsActive());
 

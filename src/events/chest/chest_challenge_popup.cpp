@@ -33,6 +33,10 @@ ProgressBarWorkZone ZoneOf(int chest) {
 
 }  // namespace
 
+Sprite ChestSprite(int chest) {
+    return Sprite(fmt::format("gifts/challenge_chest_{}", std::clamp(chest, 0, 2) + 1));
+}
+
 // The reward preview.
 
 void ChestChallengeInfoPopup::Awake() {
@@ -102,8 +106,7 @@ void ChestChallengePopup::Awake() {
         Object& column = ui::Box(track, fmt::format("Chest{}", chest + 1),
                                  {.anchor = anchor::kTop, .at = {x, 0}, .size = {kChestSize.x, 260}});
         ui::PushButton& button =
-            ui::SpriteButton(column, "ChestButton", Sprite(fmt::format("gifts/challenge_chest_{}", chest + 1)),
-                             {.anchor = anchor::kTop, .size = kChestSize});
+            ui::SpriteButton(column, "ChestButton", ChestSprite(chest), {.anchor = anchor::kTop, .size = kChestSize});
         button.OnTap(this, [this, chest] { ShowInfo(chest); });
         Object& need = ui::Row(column, 6, {.anchor = anchor::kBottom, .at = {0, 0}});
         ui::Icon(need, "gifts/challenge_key", {.size = {48, 48}});

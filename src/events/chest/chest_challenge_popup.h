@@ -12,6 +12,9 @@ namespace vantorel {
 
 class ChestChallengeService;
 
+/// The picture of chest `chest`, from 0: wood, silver, gold, and gold again for any later one.
+Sprite ChestSprite(int chest);
+
 /// The reward preview: a bubble with a line for each item of a chest's gift pack.
 class ChestChallengeInfoPopup : public Component {
 public:

@@ -19,6 +19,8 @@ namespace {
 constexpr char kDamaged[] = ".damaged";
 /// Points for a win at each difficulty: normal, hard, very hard.
 constexpr std::array kPointsForWin{1, 2, 3};
+/// The chests' names, plainer to grander; a table of more chests names the later ones as the last.
+constexpr std::array kChestTitles{"chestchallenge_chest_1", "chestchallenge_chest_2", "chestchallenge_chest_3"};
 
 /// The saved record of that key, or none; a damaged one is logged, kept aside and removed.
 template <class Record>
@@ -144,7 +146,7 @@ void ChestChallengeService::OpenChest() {
     const int chest = currentProgress->ClaimedRewards++;
     Save();
     ShowGift(GiftArgs(RewardOnStep(chest))
-                 .AddTitle(fmt::format("chestchallenge_chest_{}", chest + 1))
+                 .AddTitle(kChestTitles[std::min<std::size_t>(chest, kChestTitles.size() - 1)])
                  .SetGiftboxType(GiftboxType::chest)
                  .SetSender(kSender));
 }

@@ -9,6 +9,7 @@
 #include "core/ui/layers.h"
 #include "core/vfx/vfx_component.h"
 #include "engine/tasks/waits.h"
+#include "events/chest/chest_challenge_popup.h"
 #include "events/chest/chest_challenge_service.h"
 #include "monetization/deals/deal_texts.h"
 
@@ -82,9 +83,8 @@ void ChestChallengeCollectable::AddTo(Object& screen, bool won) {
     view.won = won;
     view.collectable = root;
     const int chest = std::min(service->Progress().ClaimedRewards, service->ChestsCount() - 1) + 1;
-    view.endPoint = ui::Icon(root, Sprite(fmt::format("gifts/challenge_chest_{}", chest)),
-                             {.anchor = anchor::kLeft, .at = {8, 6}, .size = {130, 110}})
-                        .GetObject();
+    view.endPoint =
+        ui::Icon(root, ChestSprite(chest - 1), {.anchor = anchor::kLeft, .at = {8, 6}, .size = {130, 110}}).GetObject();
     Object& points = ui::Row(root, 4, {.anchor = anchor::kTopRight, .at = {-14, -14}});
     ui::Icon(points, "gifts/challenge_key", {.size = {52, 52}});
     view.progressText = ui::Value(points, "Points", ui::kNumber, {.size = {150, 54}});
