@@ -234,18 +234,23 @@ void DailyBonusPopup::EnableDoubleRewardPanel(DailyBonus::PrizeType rewardType, 
     PopIn(*doubleRewardPanel, 0.3f);
 }
 
+// The double is the player's once the video has been watched, whatever has become of the popup meanwhile, and only
+// once however often the button was pressed.
 void DailyBonusPopup::OnClickWatchVideoBtn() {
-    Global<AdManager>().ShowVideo(kVideoPlacement, [popup = Ref(this)] {
+    if (*doubleTaken || doubleRewardValue == 0) return;
+    const auto taken = doubleTaken;
+    const DailyBonus::PrizeType type = lastPrizeType;
+    const int value = doubleRewardValue;
+    Global<AdManager>().ShowVideo(kVideoPlacement, [popup = Ref(this), taken, type, value] {
+        if (std::exchange(*taken, true)) return;
+        GrantDouble(type, value);
         if (popup) popup->videoCallback();
     });
 }
 
-// Credited on the video's success, once; the pictures only show it.
-void DailyBonusPopup::videoCallback() {
-    watchAdBtn->SetInteractable(false);
-    if (doubleRewardValue == 0) return;
+void DailyBonusPopup::GrantDouble(DailyBonus::PrizeType type, int value) {
     BoostsIngameData& boosts = Global<BoostsIngameData>();
-    switch (lastPrizeType) {
+    switch (type) {
         case ServeAll:
             boosts.ChangeBoostsAmount(BoostType::ServeAll, 2);
             break;
@@ -253,11 +258,15 @@ void DailyBonusPopup::videoCallback() {
             boosts.ChangeBoostsAmount(BoostType::InstantCook, 2);
             break;
         case Coins:
-            Global<Hearts>().AddCoins(doubleRewardValue);
+            Global<Hearts>().AddCoins(value);
             break;
         default:
             break;
     }
+}
+
+void DailyBonusPopup::videoCallback() {
+    watchAdBtn->SetInteractable(false);
     DoubleRewardAnimation();
 }
 

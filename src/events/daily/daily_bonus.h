@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/ui/dialog.h"
@@ -59,6 +60,8 @@ private:
     Routine Appear();
     void SetUnlockedBonus(int bonus);
     void SetGetBonus(int bonus);
+    static void GrantDouble(DailyBonus::PrizeType type, int value);
+    /// Shows the double that a watched video gave.
     void videoCallback();
     Routine DoubleRewardAnimation();
 
@@ -72,6 +75,7 @@ private:
     int doubleRewardValue = 0;
     DailyBonus::PrizeType lastPrizeType = DailyBonus::PrizeType::Coins;
     bool isDoubleRewardsEnabled = false;
+    std::shared_ptr<bool> doubleTaken = std::make_shared<bool>(false);
 };
 
 }  // namespace vantorel
