@@ -107,12 +107,15 @@ void ChestChallengeCollectable::Start() {
     }
 }
 
-void ChestChallengeCollectable::ShowPoints(int points) {
+int ChestChallengeCollectable::NearestRewardStep() {
     const ChestChallengeService* service = Service();
-    if (!service || !service->IsActive()) return;
-    const int goal =
-        service->GetRewardPointOnStep(std::min(service->Progress().ClaimedRewards, service->ChestsCount() - 1));
-    progressText->SetText(fmt::format("{}/{}", points, goal));
+    if (!service || !service->IsActive()) return 0;
+    // Once every chest is reached, the last one's points.
+    return service->GetRewardPointOnStep(std::min(service->Progress().ClaimedRewards, service->ChestsCount() - 1));
+}
+
+void ChestChallengeCollectable::ShowPoints(int points) {
+    progressText->SetText(fmt::format("{}/{}", points, NearestRewardStep()));
 }
 
 // A key for the points of the level flies from the middle of the screen to the chest.

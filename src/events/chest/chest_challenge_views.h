@@ -26,6 +26,8 @@ private:
 class ChestChallengeCollectable : public Component {
 public:
     static void AddTo(Object& screen, bool won);
+    /// The points of the next chest to open.
+    static int NearestRewardStep();
 
 private:
     void Start() override;
