@@ -117,6 +117,16 @@ TEST_F(ChestChallenges, EachChestIsPaidOnceInTurnAlsoAcrossARestart) {
     EXPECT_TRUE(GPrefs::HasKey(ChestChallengeService::NextChallengeKey));
 }
 
+TEST_F(ChestChallenges, ASaveRestoredFromTheCloudBringsItsChallengeWithIt) {
+    ChestChallengeService& service = Restarted();
+    const ChallengeProgressData cloud{.EndTime = Now() + FromHours(5), .CurrentCollectables = 7, .ClaimedRewards = 2};
+    GPrefs::SetString(ChestChallengeService::StoredDataKey, cloud.ToJson());
+    GetEvent<SaveRestoredEvent>().InvokeForGlobal();
+    ASSERT_TRUE(service.IsActive());
+    EXPECT_EQ(service.Progress().CurrentCollectables, 7);
+    EXPECT_FALSE(service.ClaimReward()) << "its two chests were opened on the other device";
+}
+
 TEST_F(ChestChallenges, ChestsReachedButNotOpenedWhenTheTimeRunsOutAreGivenAsItEnds) {
     ChestChallengeService& service = Restarted();
     service.StartChallenge();
