@@ -21,6 +21,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
+#include "events/chest/chest_challenge_service.h"
 #include "events/daily/daily_reward_service.h"
 #include "events/quests/quests_setup.h"
 #include "level/characters/characters_manager.h"
@@ -134,6 +135,7 @@ Task<> Landing::InitServices() {
     // These go on while the other services are set up.
     std::vector<Task<>> initTasks{tables.UpdateRestaurantCsv()};
     times.SkipStep();
+    if (auto* chests = dynamic_cast<ChestChallengeService*>(FindChestChallenge())) chests->Init();
     times.EndStep("loading_chestchallenges_inited");
 
     Global<ISeasonsService>().Initialize();

@@ -14,6 +14,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/search.h"
 #include "engine/scene/templates.h"
+#include "events/chest/chest_challenge_popup.h"
+#include "events/chest/chest_challenge_service.h"
+#include "events/chest/chest_challenge_views.h"
 #include "events/daily/daily_reward_service.h"
 #include "events/daily/daily_rewards_popup.h"
 #include "events/gifts/deal_showcase_ui.h"
@@ -87,6 +90,12 @@ void RegisterFeatures() {
     Global<PopupsStorage>().Add(Global<DailyBonusPopupOpener>());
     Provide<IQuestsService>(std::make_unique<QuestsService>());
     Global<QuestsPopupOpener>().open = OpenQuestsPopup;
+    // The chest challenge is not in this release: only developers meet it, where the cheats are on.
+    if (CheatsEnabled()) {
+        Provide<IChestChallengeService>(std::make_unique<ChestChallengeService>());
+        Global<PopupsStorage>().Add(Global<ChestChallengePopupOpener>());
+        Global<LevelChestCollectable>().add = ChestChallengeCollectable::AddTo;
+    }
     Scenes().Register(scene_names::kLanding, [](Object& root) { root.Add<Landing>(); });
 }
 

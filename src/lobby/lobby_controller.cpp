@@ -14,6 +14,7 @@
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/hearts.h"
 #include "engine/input/input.h"
+#include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_records.h"
@@ -123,6 +124,11 @@ void LobbyController::ShowJobsMenu() {
 
 void LobbyController::ClickOnQuestButton() {
     Global<QuestsPopupOpener>().OpenPopup();
+}
+
+Object* LobbyController::ChestButtonPosition() const {
+    Object* button = FindByName("MenuChestChallengeButton");
+    return button && button->IsActiveInHierarchy() ? button : nullptr;
 }
 
 Object* LobbyController::QuestsButtonPos() const {

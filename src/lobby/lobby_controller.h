@@ -43,6 +43,8 @@ public:
     /// What the shop opens on.
     ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
 
+    /// The chest challenge's button, where its lesson points; null while it is not on show.
+    Object* ChestButtonPosition() const;
     /// Opens the winning pot, as its button does.
     void ClickOnWiningPot();
     /// The centre of the winning pot's button, in the world.

@@ -14,7 +14,9 @@ TEST_F(GiftTables, TheBuiltInPacksAndThresholdsAreRead) {
     EXPECT_EQ(file.Table<GiftPacksTable>().Pack(GiftPack::UnlimitedLives30),
               (GiftItems{{"UnlimitedLivesGiftItem", 30}}));
     EXPECT_FALSE(file.Table<GiftPacksTable>().Pack(GiftPack::WelcomeBack_2).empty());
-    EXPECT_TRUE(file.Table<GiftPacksTable>().Pack(GiftPack::ChestChallenge1).empty());
+    for (const GiftPack chest : {GiftPack::ChestChallenge1, GiftPack::ChestChallenge2, GiftPack::ChestChallenge3}) {
+        EXPECT_FALSE(file.Table<GiftPacksTable>().Pack(chest).empty()) << EnumName(chest);
+    }
     EXPECT_EQ(file.Table<WelcomeBackTable>().rows,
               (std::vector<std::pair<std::string, int>>{{"WelcomeBack_1", 24}, {"WelcomeBack_2", 72}}));
     EXPECT_TRUE(file.Table<GameEventRewardsTable>().rows.empty());

@@ -1,14 +1,16 @@
-// Whatever a table server, the remote configuration or a damaged save holds for gifts, quests and the daily calendar,
-// the readers either accept it or throw FormatError.
+// Whatever a table server, the remote configuration or a damaged save holds for gifts, quests, the chest challenge and
+// the daily calendar, the readers either accept it or throw FormatError.
 #include <cstdint>
 #include <memory>
 
 #include "core/model/chest_challenge_config.h"
+#include "core/model/chest_challenge_steps.h"
 #include "core/model/general_csv.h"
 #include "core/model/gift_tables.h"
 #include "core/model/quests_model.h"
 #include "core/save/date_time.h"
 #include "engine/runtime/global.h"
+#include "events/chest/chest_challenge_state.h"
 #include "events/quests/quests_state.h"
 #include "fuzz/attempt.h"
 #include "platform/clock.h"
@@ -30,12 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         Attempt([&] { file.Table<WelcomeBackTable>(); });
         Attempt([&] { file.Table<GameEventRewardsTable>(); });
         Attempt([&] { file.Table<DailyQuestTables>(); });
+        Attempt([&] { file.Table<ChestChallengeSteps>(); });
     });
     Attempt([&] { DailyQuestTables::ReadRows(text); });
     Attempt([&] { RemoteQuestsData::Read(text); });
     Attempt([&] { ChestChallengeConfig::Read(text); });
-    // The saved records: the quests, and the calendar's dates in both of their forms.
+    // The saved records: the quests, the chest challenge, and the calendar's dates in both of their forms.
     Attempt([&] { QuestsSavedState::FromJson(text); });
+    Attempt([&] { ChallengeProgressData::FromJson(text); });
+    Attempt([&] { NextChallengeData::FromJson(text); });
     Attempt([&] { DateTimeParser::ParseDateTime(text); });
     (void)JsonDateTime::FromJson(text);
     return 0;

@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/search.h"
+#include "events/chest/chest_challenge_service.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/boosts.h"
@@ -329,6 +330,24 @@ TEST_F(Lessons, TheWinningPotsLessonComesAtTenWinsAndOpensThePotHoweverItEnds) {
     EXPECT_NE(Showing(), "WinningPot") << "only at exactly ten wins";
 }
 
+TEST_F(Lessons, TheChestChallengesLessonPointsAtItsButtonOnceAndOpensItsPopup) {
+    options.game.settings.Set("cheats", "true");
+    Open(12, {Type::ChestChallenge});
+    dynamic_cast<ChestChallengeService&>(*FindChestChallenge()).StartChallenge();
+    Level().GoToLobby();
+    Play("until ChestChallenge 10");
+    ExpectTidy();
+    Play("tap Hole; until ChestChallengePopup/Close 5");
+    EXPECT_TRUE(GetTutorialShown(Type::ChestChallenge));
+    Play("tap ChestChallengePopup/Close; wait 1");
+
+    Open(13, {});
+    Level().GoToLobby();
+    Play("until TopMenu/Jobs; wait 3");
+    EXPECT_TRUE(IsShown("MenuChestChallengeButton"));
+    EXPECT_NE(Showing(), "ChestChallenge") << "once";
+}
+
 using LongLessons = Lessons;
 
 TEST_F(LongLessons, AJourneyFromAnEmptyFolderMeetsEveryScreenOnItsWayThroughAllLevels) {
@@ -342,7 +361,9 @@ TEST_F(LongLessons, AJourneyFromAnEmptyFolderMeetsEveryScreenOnItsWayThroughAllL
     Play("journey 80");
     // These are for players of an older version, and for mistakes that the bot need not make.
     std::erase_if(unseen, [](const std::string& name) {
-        return name.starts_with("OldUser") || name == "BurnFirstTime" || name == "ThreeLossStreak";
+        // The chest challenge's runs only where the cheats are on.
+        return name.starts_with("OldUser") || name == "BurnFirstTime" || name == "ThreeLossStreak" ||
+               name == "ChestChallenge";
     });
     EXPECT_THAT(unseen, testing::IsEmpty());
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("is skipped"))));

@@ -1,10 +1,12 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "core/tables/room_tasks.h"
 #include "engine/runtime/runtime.h"
 #include "events/daily/daily_reward_service.h"
@@ -61,6 +63,8 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     int days = 1;
     for (int won = 1; levels == 0 || won < levels; ++won) {
         Play(fmt::format("journey {}", won));
+        // The chest challenge is only for developers, whose cheats are on.
+        EXPECT_THAT(Play("ui"), testing::Not(testing::HasSubstr("ChestChallenge"))) << "after level " << won;
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
         if (won % kLevelsADay == 0) {
@@ -68,6 +72,7 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
             ++days;
         }
     }
+    EXPECT_FALSE(GPrefs::HasKey("ChestChallenge"));
     // A task that costs nothing follows another by itself, and is not one that the journey does.
     int tasks = 0;
     for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {

@@ -12,6 +12,7 @@
 #include "core/model/app_model.h"
 #include "core/model/purchase_deals_model.h"
 #include "core/popups/open_popup.h"
+#include "core/services/chest_challenge.h"
 #include "core/ui/dialog.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
@@ -19,6 +20,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "events/chest/chest_challenge_service.h"
+#include "events/daily/daily_bonus.h"
 #include "level/engine/i_main_restaurant.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "platform/device.h"
@@ -31,6 +34,7 @@ constexpr float kWidth = 1640;
 constexpr int kColumns = 4;
 constexpr Vec2 kButtonSize{380, 96};
 constexpr int kBoostMinutes = 60;
+constexpr int kChestPoints = 3;
 
 constexpr int kTopMenuChecks = 20;
 constexpr float kTopMenuCheckSeconds = 0.1f;
@@ -86,6 +90,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void BeforeClose() override;
+    void OnDestroy() override;
     void ShowPanel() const;
     void HidePanel() const;
 
@@ -99,6 +104,7 @@ private:
     void AddOffers();
     void AddBoosters();
     void AddTools();
+    void AddLiveEvents();
     void AddInert();
     void ShowRoom();
 
@@ -116,6 +122,7 @@ void CheatsPanel::Awake() {
     AddDeals();
     AddRooms();
     AddGifts();
+    AddLiveEvents();
     AddViews();
     AddWallet();
     AddOffers();
@@ -131,6 +138,11 @@ void CheatsPanel::OnEnable() {
 void CheatsPanel::BeforeClose() {
     // It also hides under a gift that it asked for, and then the level must go on standing still.
     if (IsClosing()) HidePanel();
+}
+
+// Swept away by a popup that replaces every other, such as the chest challenge's that a cheat opens.
+void CheatsPanel::OnDestroy() {
+    HidePanel();
 }
 
 void CheatsPanel::ShowPanel() const {
@@ -213,6 +225,26 @@ void CheatsPanel::AddGifts() {
     Button(group, "TestGift", "Test gift of all", [] { GetCustomGiftPack(TestCustomGiftPack::kNames.size()); });
 }
 
+// What players of this release never meet: it runs the same code as it would for them.
+void CheatsPanel::AddLiveEvents() {
+    Object& group = Group("LiveEvents", "Chest challenge, older daily bonus");
+    auto* chests = dynamic_cast<ChestChallengeService*>(FindChestChallenge());
+    const TestingEvent startChallenge{.ToDo = {[chests] {
+                                                   if (chests) chests->StartChallenge();
+                                               },
+                                               [] { GetEvent<ChestChallengeOpenPopupEvent>().InvokeForGlobal(); }}};
+    Button(group, "StartChestChallenge", "Start challenge", [startChallenge] {
+        startChallenge.Raise();
+    }).SetInteractable(chests != nullptr);
+    const TestingEvent addPoints{.ToDo = {[chests] {
+                                     if (chests) chests->AddCollectables(kChestPoints);
+                                 }}};
+    Button(group, "AddChestPoints", fmt::format("Chest points +{}", kChestPoints), [addPoints] {
+        addPoints.Raise();
+    }).SetInteractable(chests != nullptr);
+    Button(group, "OlderDailyBonus", "Older daily bonus", [] { OpenPopup<DailyBonusPopup>(PopupOpenMode::Replace); });
+}
+
 void CheatsPanel::AddWallet() {
     using namespace MethodsForTesting;
     Object& group = Group("Wallet", "Wallet");
@@ -285,11 +317,11 @@ bool CheatsEnabled() {
 Object* AddCheatsButton(Object& root, CheatsButtonPlace place) {
     if (!CheatsEnabled()) return nullptr;
     Object& canvas = ui::MakeCanvas(root, "CheatsCanvas", layer::kTopPanel, 50);
-    // In a level the lower left corner holds stations, and the wall beside the counter nothing that takes taps.
-    const ui::Place spot =
-        place == CheatsButtonPlace::Level
-            ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
-            : ui::Place{.anchor = anchor::kBottomLeft, .at = {ui::kGap, ui::kGap}, .size = {100, 100}};
+    // In a level the lower left corner holds stations, and the wall beside the counter nothing that takes taps; in the
+    // lobby the corner holds the tablet, and the left edge between the top bar's buttons and it is free.
+    const ui::Place spot = place == CheatsButtonPlace::Level
+                               ? ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, 120}, .size = {100, 100}}
+                               : ui::Place{.anchor = anchor::kLeft, .at = {ui::kGap, -60}, .size = {100, 100}};
     ui::PushButton& button = ui::SquareButton(canvas, "OpenCheats", "ui/warning", ui::Tint::Purple, spot);
     button.OnTap(&button,
                  [&button] { OpenPopup<CheatsPanel>(PopupOpenMode::ChildOnTop, Ref<Object>(button.GetObject())); });

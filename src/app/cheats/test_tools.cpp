@@ -175,6 +175,12 @@ void TopMenuButtonsClick() {
 
 }  // namespace MethodsForTesting
 
+void TestingEvent::Raise() const {
+    for (const std::function<void()>& action : ToDo) {
+        if (action) action();
+    }
+}
+
 void ResetProgressCheat::Execute() {
     if (Global<platform::Device>().IsDebugBuild()) Global<platform::Advertising>().ResetConsentInformation();
 }

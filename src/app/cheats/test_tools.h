@@ -4,7 +4,9 @@
 // panel calls them.
 
 #include <array>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/services/gifts.h"
 
@@ -58,6 +60,13 @@ void GetComboPack();
 /// Taps the button of the chest challenge, when there is one, and 0.3 s later the lobby's "Jobs".
 void TopMenuButtonsClick();
 }  // namespace MethodsForTesting
+
+/// A developer's actions, bound to one control: Raise runs them in order, when there are any.
+struct TestingEvent {
+    std::vector<std::function<void()>> ToDo;
+
+    void Raise() const;
+};
 
 namespace ResetProgressCheat {
 /// In a debug build, makes the advertising services ask for consent again at the next start; nothing else.

@@ -7,6 +7,7 @@
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/save/data_utils.h"
+#include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/hearts.h"
@@ -62,6 +63,7 @@ void GoalAchiveUI::Wire() {
     txtGameCoin = AddWalletTally(GetObject(), std::max(0, wallet - coinEarned));
     txtGameCoin->CountTo(wallet - comboCoins, kCountSeconds, kWalletDelay);
     Global<VFXSystem>().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
+    if (const auto& addChest = Global<LevelChestCollectable>().add) addChest(GetObject(), true);
     AwardStar();
     CountReward();
 }

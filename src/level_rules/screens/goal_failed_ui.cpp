@@ -5,6 +5,7 @@
 #include "core/motion/pops.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/scene_contracts.h"
+#include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
 #include "engine/animation/animator.h"
@@ -65,6 +66,7 @@ void GoalFailedUI::Wire() {
     GetEvent<HeartsUpdatedEvent>().Subscribe(this, [this] { ShowLives(); });
     GetEvent<GlobalTimerUpdatedEvent>().Subscribe(this, &GoalFailedUI::ShowLives);
     ShowLives();
+    if (const auto& addChest = Global<LevelChestCollectable>().add) addChest(GetObject(), false);
 }
 
 void GoalFailedUI::AddOutcomes(Object& body) {

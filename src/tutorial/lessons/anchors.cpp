@@ -116,6 +116,12 @@ Object& QuestsButton() {
     return *button;
 }
 
+Object& ChestButton() {
+    Object* button = First<LobbyController>().ChestButtonPosition();
+    if (!button) throw MissingTarget("MenuChestChallengeButton");
+    return *button;
+}
+
 Object& WinningPotButton() {
     Object* button = PartOf<TopMenu>("WinningPotButton").Find("Open");
     if (!button || !button->IsActiveInHierarchy()) throw MissingTarget("the winning pot's button");

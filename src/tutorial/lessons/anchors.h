@@ -42,6 +42,8 @@ Anchor Burger(int burgerIndex);
 Object& OpenTabletButton();
 Object& TeamUpgradeButton();
 Object& QuestsButton();
+/// The chest challenge's button, while a challenge runs.
+Object& ChestButton();
 /// The winning pot's button, while it shows.
 Object& WinningPotButton();
 Object& TodosListButton();

@@ -1,6 +1,7 @@
 // The lessons of the lobby, the tablet and the team's page of the shop.
 
 #include "core/hub/app_facade.h"
+#include "core/services/chest_challenge.h"
 #include "core/text/localization_consts.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/tablet/tablet_menu.h"
@@ -23,6 +24,8 @@ constexpr Vec2 kUnderFirstTask{60, -270};
 constexpr Vec2 kBesideUpgrade{-410, -340};
 constexpr Vec2 kBesideQuests{-60, 110};
 constexpr Vec2 kBesidePot{-250, 60};
+constexpr Vec2 kBesideChest{-40, 40};
+constexpr std::string_view kChestButtonKey = "chestchallenge_tutorial";
 constexpr std::string_view kWinningPotKey = "collect_coin_tutorial";
 
 /// What a lesson opens should not be followed by whatever was waiting.
@@ -115,6 +118,19 @@ TutorialSequence WinningPotLesson() {
                          }}}};
 }
 
+/// Points at the chest challenge's button; its popup opens once the lesson is over.
+TutorialSequence ChestChallengeButtonLesson() {
+    return {.screens = {{.type = ChestChallenge,
+                         .tobrin = TobrinData{kBesideChest, kChestButtonKey},
+                         .activeAreas = {{anchors::ChestButton, Orientation::Left}}}},
+            .onClose =
+                [] {
+                    DropQueuedPopups();
+                    GetEvent<ChestChallengeOpenPopupEvent>().InvokeForGlobal();
+                },
+            .dependentTutorials = {TutorialType::ChestChallenge}};
+}
+
 TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
     return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
@@ -147,6 +163,8 @@ std::optional<TutorialSequence> Menus(TutorialType type) {
             return QuestsButtonLesson();
         case TutorialType::WinningPot:
             return WinningPotLesson();
+        case TutorialType::ChestChallenge:
+            return ChestChallengeButtonLesson();
         case TutorialType::TeamUpgradesOldUser:
             return TutorialSequence{.screens = {TeamTalk(OldUserTeamUpgrade1, OldUserWaiterUpgrades1Key),
                                                 TeamTalk(OldUserTeamUpgrade2, OldUserWaiterUpgrades2Key)}};

@@ -5,6 +5,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
+#include "core/services/chest_challenge.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/waits.h"
 #include "tutorial/queue/sequence_player.h"
@@ -30,6 +31,9 @@ std::vector<TutorialType> DueLessons() {
     // else to teach.
     const bool questsDue = GPrefs::GetInt(Constant::FirstQuests) == 1 && !DataUtils::GetTutorialShown(Quests);
     if (questsDue && due.empty() && wins > 1 && PrologDataUtils::IsPrologComplete()) due.push_back(Quests);
+    // The chest challenge's button is shown once its first challenge has begun.
+    const IChestChallengeService* chests = FindChestChallenge();
+    if (chests && chests->IsActive() && !DataUtils::GetTutorialShown(ChestChallenge)) due.push_back(ChestChallenge);
     return due;
 }
 
