@@ -3,19 +3,30 @@
 #include "events/daily/daily_rewards_popup.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/room/gift_spawner.h"
+#include "events/seasons/season_menu_button.h"
+#include "events/seasons/season_openers.h"
 #include "lobby/offers/piggy_bank.h"
 #include "lobby/offers/super_deal.h"
 #include "lobby/reference_holder.h"
+#include "lobby/top_menu/top_menu.h"
 #include "monetization/deals/purchase_deal_popup.h"
 
 namespace vantorel {
 
 LobbyEventParts LobbyEvents() {
     return {.openers = {Global<DailyBonusPopupOpener>(), Global<PurchaseDealPopupOpener>(),
-                        Global<WeekendDealsPopupOpener>(), Global<PiggyBankPopupOpener>()},
+                        Global<WeekendDealsPopupOpener>(), Global<PiggyBankPopupOpener>(),
+                        Global<ChristmasSeasonStartPopupOpener>(), Global<ChristmasSeasonFinishedPopupOpener>(),
+                        Global<ChristmasSeasonPopupOpener>()},
             .addParts = [](Object& root, ReferenceHolder& lobby) {
                 root.AddChild("GiftsController").Add<GiftsController>();
                 lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
+                // Under the quests button, at the top panel's left edge.
+                if (const Ref<TopMenu> menu = TopMenu::instance(); menu && menu->QuestsButton()) {
+                    ChristmasSeasonMenuButton::AddTo(
+                        *menu->QuestsButton()->Parent(),
+                        {.anchor = anchor::kTopLeft, .at = {28, -292}, .size = {130, 130}});
+                }
             }};
 }
 

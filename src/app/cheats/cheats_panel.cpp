@@ -19,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "events/seasons/seasons_service.h"
 #include "level/engine/i_main_restaurant.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "platform/device.h"
@@ -99,6 +100,7 @@ private:
     void AddOffers();
     void AddBoosters();
     void AddTools();
+    void AddSeasons();
     void AddInert();
     void ShowRoom();
 
@@ -121,6 +123,7 @@ void CheatsPanel::Awake() {
     AddOffers();
     AddBoosters();
     AddTools();
+    AddSeasons();
     AddInert();
 }
 
@@ -260,6 +263,20 @@ void CheatsPanel::AddTools() {
             InfoCanvas::ShowInfo("The ad consent is asked again at the next start");
         });
     }
+}
+
+void CheatsPanel::AddSeasons() {
+    auto* seasons = dynamic_cast<SeasonsService*>(&Global<ISeasonsService>());
+    if (!seasons) return;
+    Object& group = Group("Seasons", "Seasons");
+    Button(group, "StartTestSeason", "Start test season", [seasons] {
+        seasons->StartTestSeason();
+        InfoCanvas::ShowInfo(
+            fmt::format("A Christmas season runs for {} days from now", SeasonsService::kTestSeasonDays));
+    });
+    Button(group, "SeasonCollectables", "Season +10", [seasons] {
+        if (SeasonGameEventBase* season = seasons->CurrentActiveSeason()) season->AddCollectables(10);
+    });
 }
 
 void CheatsPanel::AddInert() {

@@ -3,6 +3,7 @@
 #include "core/model/app_model.h"
 #include "core/model/gift_tables.h"
 #include "core/model/quests_model.h"
+#include "core/model/season_tables.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {
@@ -12,6 +13,7 @@ void GeneralCsvConfigProcessor::Process(std::string_view text) {
     CheckGiftTables(file);
     // A bad file is refused as it arrives, and not when a quest is drawn.
     file.Table<DailyQuestTables>();
+    file.Table<SeasonsTable>();
     Global<AppModel>().GeneralCsv = std::move(file);
 }
 
