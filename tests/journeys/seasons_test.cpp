@@ -11,6 +11,7 @@
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "driver/lessons.h"
+#include "level/characters/characters_manager.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -159,6 +160,38 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
     EXPECT_EQ(Coins(), coins + 400);
 }
 
+TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
+    Arrive(12);
+    StartTestSeason();
+    Tap("SeasonButton/Open");
+    Tap({"ChristmasSeasonPopup/BuyTicket"});
+    Buy("SeasonPremiumPopup/Buy");
+    Play("until ChristmasSeasonPopup/Close; wait 1");
+    Tap("ChristmasSeasonPopup/Close");
+    Play("gone ChristmasSeasonPopup");
+    // Past step 12, whose gold reward is the winter skins.
+    Season().AddCollectables(80);
+    Tap("SeasonButton/Open");
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 1.5");
+    EXPECT_TRUE(IsShown("GiftSystemUI/WinterSkinGiftItem"));
+    Tap({"GiftSystemUI/TapToOpen"});
+    Play("wait 2.5; gone GiftSystemUI");
+    const auto& characters = Global<CharactersManager>();
+    for (const CharacterType type : EnumValues<CharacterType>()) {
+        EXPECT_TRUE(characters.IsSkinSelected(type, "WinterSkin")) << EnumName(type);
+    }
+    EXPECT_EQ(Season().GetRewardsStatusForStep(11), std::make_pair(false, true)) << "only its gold side";
+    Play("until ChristmasSeasonPopup/Close; wait 1");
+    EXPECT_EQ(Season().GetRewardsStatusForStep(11), std::make_pair(false, true)) << "given once";
+
+    // The shop offers the winter skins while the season runs, as the festival's prize.
+    Tap("ChristmasSeasonPopup/Close");
+    Play("tap TopMenu/TeamUpgrade; until SkinsTab; tap SkinsTab; wait 0.5");
+    Play("tap MIA; wait 0.3; tap UniformSkin/Get; until SkinPurchaseView/Close; tap SkinPurchaseView/Close; wait 1");
+    EXPECT_TRUE(IsShown("WinterSkin"));
+}
+
 class SeasonLessons : public Seasons {
 protected:
     SeasonLessons() { options.skipsLessons = false; }
@@ -175,6 +208,12 @@ TEST_F(SeasonLessons, ThePassTeachesItsSnowflakesGoldAndTicketOnceAndThenOffersT
         Play(fmt::format("until {} 5; wait 1.1", screen));
         ExpectTextsFit();
         EXPECT_EQ(driver::ShownLesson()->Name(), screen);
+        // The chef covers nothing that he points at.
+        for (const Object* hole : driver::FindShown("TutorialManagerUI/Hole")) {
+            for (const Object* chef : driver::FindShown("TobrinPopUp")) {
+                EXPECT_FALSE(chef->WorldRect().Overlaps(hole->WorldRect())) << screen;
+            }
+        }
         Play("tap TutorialManagerUI/Hole; wait 0.5");
     }
     Play("until SeasonPremiumPopup/Buy 5");

@@ -41,7 +41,8 @@ void ChristmasSeasonPopupOpener::Init() {
 
 bool ChristmasSeasonPopupOpener::ShouldShowPopup() {
     const SeasonGameEventBase* season = Current();
-    return season && season->IsRunning() && season->HasAvailableRewards();
+    // The start notice, queued before, leads to the pass itself.
+    return season && season->IsRunning() && season->HasAvailableRewards() && !season->ShouldShowStartNotification();
 }
 
 std::shared_ptr<IPopupCreator> ChristmasSeasonPopupOpener::GetPopupCreator() {

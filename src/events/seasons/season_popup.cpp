@@ -62,7 +62,7 @@ void SeasonPopupBase::Awake() {
     scrollRect = ui::Scroll(body, Axis::Horizontal,
                             {.anchor = anchor::kTopLeft, .at = {196, -128}, .size = {1530, 550}}, kColumnGap);
     helper.tutorialGoldRewardsPosition =
-        ui::Box(body, "GoldRewardsMarker", {.anchor = anchor::kTopLeft, .at = {700, -570}, .size = {10, 10}});
+        ui::Box(body, "GoldRewardsMarker", {.anchor = anchor::kTopLeft, .at = {196, -482}, .size = {616, 176}});
     stepPointer = ui::Icon(body, "ui/arrow", {.size = {70, 70}}).GetObject();
     stepPointer->SetName("StepPointer");
     stepPointer->SetRotation(-90);

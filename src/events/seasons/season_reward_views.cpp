@@ -82,7 +82,7 @@ EventRewardItemView* EventRewardItemView::Create(Object& parent, const GameEvent
     view.lockIcon =
         ui::Icon(face, "ui/lock", {.anchor = anchor::kTopRight, .at = {6, 6}, .size = {64, 64}}).GetObject();
     Label& claim = ui::Text(face, "season_claim", ui::Sized(ui::kSmallCaption, 30),
-                            {.anchor = anchor::kTop, .at = {0, 20}, .size = {170, 44}});
+                            {.anchor = anchor::kTop, .at = {0, 2}, .size = {166, 42}});
     view.claimLabel = claim.GetObject();
     view.claimLabel->Add<PingPongScaler>();
     view.claimedLabel = ui::Icon(face, "ui/check_round", {.size = {110, 110}}).GetObject();

@@ -46,7 +46,7 @@ void BuyForSeason(std::string_view productId, SeasonType season, std::function<v
 // The start notice.
 
 void SeasonStartPopupBase::Awake() {
-    Object& body = MakeFrame({.title = "season_start_title", .size = {1100, 780}, .tint = ui::Tint::Blue});
+    Object& body = MakeFrame({.title = "season_start_title", .size = {1100, 840}, .tint = ui::Tint::Blue});
     ui::Icon(body, "seasons/season_banner", {.anchor = anchor::kTop, .at = {0, -6}, .size = {520, 260}});
     ui::Text(body, "season_start_text", ui::Sized(ui::kBody, 36), {.at = {0, -60}, .size = {960, 120}});
     Object& time = ui::Row(body, 10, {.at = {0, -150}});

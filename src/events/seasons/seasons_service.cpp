@@ -4,6 +4,7 @@
 #include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
+#include "level/characters/characters_manager.h"
 #include "level/engine/level_events.h"
 
 namespace vantorel {
@@ -16,7 +17,10 @@ void SeasonsService::Initialize() {
         args.Rewards.SeasonCoins = christmas->AddCollectables(christmas->CollectableReward());
     });
     // A save brought back from the cloud brings its own progress.
-    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] { SetUp(); });
+    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] {
+        SetUp();
+        Global<CharactersManager>().LoadAdditionalSkins();
+    });
 }
 
 void SeasonsService::SetUp() {
@@ -41,6 +45,12 @@ void SeasonsService::SetUp() {
         season.StartDate = *start;
         season.EndDate = *start + std::chrono::days(kTestSeasonDays);
     }
+    // The skin packs that the rewards name can be given as gifts.
+    for (const auto& [key, row] : rewards.rows) {
+        for (const GameEventReward& reward : row) {
+            if (reward.type == GameEventRewardType::SkinsPack) Global<GiftSkinPacks>().keys.insert(reward.key);
+        }
+    }
     christmas = std::make_unique<ChristmasSeasonEvent>();
     christmas->Setup(std::move(season), table.steps[SeasonType::Christmas], std::move(rewards));
 }
@@ -49,6 +59,8 @@ void SeasonsService::StartTestSeason() {
     GPrefs::SetDateTime(kTestSeasonKey, Now());
     GPrefs::DeleteKey(ChristmasSeasonEvent().ProgressKey());
     SetUp();
+    // Its skins are on offer from now.
+    Global<CharactersManager>().LoadAdditionalSkins();
     GetEvent<LiveOpsActivatedEvent>().InvokeForGlobal();
 }
 

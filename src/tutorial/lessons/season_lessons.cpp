@@ -10,7 +10,7 @@ namespace {
 
 using enum TutorialScreenType;
 
-constexpr Vec2 kBesideCoins{260, 150};
+constexpr Vec2 kBesideCoins{400, 40};
 constexpr Vec2 kAboveGoldRewards{-60, 330};
 constexpr Vec2 kBesideTicket{-420, 40};
 
