@@ -103,6 +103,11 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
     Tap("ChristmasSeasonPopup/Step1/Gold/Gems");
     OpenGift();
     EXPECT_EQ(Gems(), gems + 5);
+    // The notice led to the pass, which is not queued a second time behind it.
+    Play("until ChristmasSeasonPopup/Close; wait 1");
+    Tap("ChristmasSeasonPopup/Close");
+    Play("gone ChristmasSeasonPopup; wait 2");
+    EXPECT_FALSE(IsShown("ChristmasSeasonPopup"));
 
     // A restart keeps every claim and the ticket.
     Restart();
@@ -190,6 +195,18 @@ TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
     Play("tap TopMenu/TeamUpgrade; until SkinsTab; tap SkinsTab; wait 0.5");
     Play("tap MIA; wait 0.3; tap UniformSkin/Get; until SkinPurchaseView/Close; tap SkinPurchaseView/Close; wait 1");
     EXPECT_TRUE(IsShown("WinterSkin"));
+}
+
+TEST_F(Seasons, ALostLevelShowsTheSeasonAndLeavingItAsksTwice) {
+    Arrive(12);
+    StartTestSeason();
+    Play("level BurgerResturant 12; until FirstFailBoostUi 400; wait 1");
+    EXPECT_TRUE(IsShown("FirstFailBoostUi/GameEventIcons/SeasonEvent"));
+    ExpectTextsFit();
+    Tap("FirstFailBoostUi/Close");
+    EXPECT_TRUE(IsShown("FirstFailBoostUi")) << "the first press only warns that the season's snowflakes go";
+    Tap("FirstFailBoostUi/Close");
+    Play("gone FirstFailBoostUi");
 }
 
 class SeasonLessons : public Seasons {

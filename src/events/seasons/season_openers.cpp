@@ -41,8 +41,9 @@ void ChristmasSeasonPopupOpener::Init() {
 
 bool ChristmasSeasonPopupOpener::ShouldShowPopup() {
     const SeasonGameEventBase* season = Current();
-    // The start notice, queued before, leads to the pass itself.
-    return season && season->IsRunning() && season->HasAvailableRewards() && !season->ShouldShowStartNotification();
+    // The start notice, queued before it, leads to the pass itself.
+    return season && season->IsRunning() && season->HasAvailableRewards() &&
+           !Global<ChristmasSeasonStartPopupOpener>().Queued();
 }
 
 std::shared_ptr<IPopupCreator> ChristmasSeasonPopupOpener::GetPopupCreator() {
@@ -50,6 +51,7 @@ std::shared_ptr<IPopupCreator> ChristmasSeasonPopupOpener::GetPopupCreator() {
 }
 
 bool ChristmasSeasonStartPopupOpener::ShouldShowPopup() {
+    queued = false;
     if (!Seasons().LiveOpsActive()) return false;
     const SeasonGameEventBase* season = Seasons().TryGetSeason(SeasonType::Christmas);
     return season && season->State() == SeasonState::Active && season->ShouldShowStartNotification();
@@ -57,6 +59,11 @@ bool ChristmasSeasonStartPopupOpener::ShouldShowPopup() {
 
 std::shared_ptr<IPopupCreator> ChristmasSeasonStartPopupOpener::GetPopupCreator() {
     return Creator<ChristmasSeasonStartPopup>();
+}
+
+void ChristmasSeasonStartPopupOpener::QueuePopup() {
+    queued = true;
+    AutoPopupOpener::QueuePopup();
 }
 
 bool ChristmasSeasonFinishedPopupOpener::ShouldShowPopup() {

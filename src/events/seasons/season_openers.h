@@ -16,11 +16,17 @@ public:
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
 };
 
-/// The start notice, once per season.
+/// The start notice, once per season. It leads to the pass, which is then not queued as well.
 class ChristmasSeasonStartPopupOpener final : public AutoPopupOpener {
 public:
     bool ShouldShowPopup() override;
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
+    void QueuePopup() override;
+    /// Queued in this round of the lobby's queue.
+    bool Queued() const { return queued; }
+
+private:
+    bool queued = false;
 };
 
 /// The pass of a finished season whose rewards were left, which grants them.

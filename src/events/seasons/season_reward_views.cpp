@@ -81,7 +81,7 @@ EventRewardItemView* EventRewardItemView::Create(Object& parent, const GameEvent
     view.minutes = CountsMinutes(reward.type);
     view.lockIcon =
         ui::Icon(face, "ui/lock", {.anchor = anchor::kTopRight, .at = {6, 6}, .size = {64, 64}}).GetObject();
-    Label& claim = ui::Text(face, "season_claim", ui::Sized(ui::kSmallCaption, 30),
+    Label& claim = ui::Text(face, "season_claim", ui::Sized(ui::kSmallCaption, 28),
                             {.anchor = anchor::kTop, .at = {0, 2}, .size = {166, 42}});
     view.claimLabel = claim.GetObject();
     view.claimLabel->Add<PingPongScaler>();

@@ -69,15 +69,14 @@ Object* AddSeasonCard(Object& hand, int seasonCoins, float delay) {
 // The icon of a lost level.
 
 LevelFailedGameEventView& LevelFailedGameEventView::Add(Object& parent) {
-    Object& root = ui::Box(parent, "GameEventIcons", {.anchor = anchor::kTopLeft, .at = {20, -20}, .size = {150, 150}});
-    auto& view = root.Add<LevelFailedGameEventView>();
-    view.iconsRoot = root;
-    return view;
+    Object& root = ui::Box(parent, "GameEventIcons", {.anchor = anchor::kTopLeft, .at = {8, -8}, .size = {120, 120}});
+    return root.Add<LevelFailedGameEventView>();
 }
 
 void LevelFailedGameEventView::OnEnable() {
     if (!Global<ISeasonsService>().HasActiveSeason()) return;
-    Object& icon = ui::Icon(*iconsRoot, "seasons/snowflake", {.size = {130, 130}}).GetObject();
+    // The icons stand on this object, which is their root.
+    Object& icon = ui::Icon(GetObject(), "seasons/snowflake", {.size = {110, 110}}).GetObject();
     icon.SetName("SeasonEvent");
     spawnedObjects.emplace_back(icon);
 }

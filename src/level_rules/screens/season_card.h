@@ -55,7 +55,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Object> iconsRoot;
     std::vector<Ref<Object>> spawnedObjects;
 };
 
