@@ -3,6 +3,7 @@
 #include "events/daily/daily_rewards_popup.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/room/gift_spawner.h"
+#include "events/seasons/season_asset_instantiator.h"
 #include "events/seasons/season_menu_button.h"
 #include "events/seasons/season_openers.h"
 #include "lobby/offers/piggy_bank.h"
@@ -23,9 +24,10 @@ LobbyEventParts LobbyEvents() {
                 lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
                 // Under the quests button, at the top panel's left edge.
                 if (const Ref<TopMenu> menu = TopMenu::instance(); menu && menu->QuestsButton()) {
+                    Object& panel = *menu->QuestsButton()->Parent();
                     ChristmasSeasonMenuButton::AddTo(
-                        *menu->QuestsButton()->Parent(),
-                        {.anchor = anchor::kTopLeft, .at = {28, -292}, .size = {130, 130}});
+                        panel, {.anchor = anchor::kTopLeft, .at = {28, -292}, .size = {130, 130}});
+                    SeasonAssetInstantiator::AddToLobby(panel);
                 }
             }};
 }

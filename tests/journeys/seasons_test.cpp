@@ -120,7 +120,18 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
     EXPECT_EQ(WinALevel(), "+5");
     Play("until ChristmasSeasonPopup/Close; wait 1");
     EXPECT_EQ(TextOf("ChristmasSeasonPopup/Collectables/Count"), "1/5");
-    Tap("ChristmasSeasonPopup/Close");
+
+    // A game quit while a claimed reward's gift waits to be opened still pays it, once.
+    coins = Coins();
+    Tap("ChristmasSeasonPopup/Step2/Gold/Coins");
+    Play("until GiftSystemUI/TapToOpen");
+    Restart();
+    EnterLobby();
+    Play("wait 3");
+    EXPECT_EQ(Coins(), coins + 400);
+    EXPECT_FALSE(IsShown("GiftSystemUI"));
+    EXPECT_EQ(Season().GetRewardsStatusForStep(1), std::make_pair(false, true));
+    if (IsShown("ChristmasSeasonPopup")) Tap("ChristmasSeasonPopup/Close");
     Play("gone ChristmasSeasonPopup");
 
     // The season ends: three days to buy more, shown on the button.
@@ -137,7 +148,7 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
     EXPECT_EQ(WinALevel(), "+3");
 
     // After the extension, what was left unclaimed comes in one gift when the pass opens by itself: step 2's free
-    // burn proofer and its 400 gold coins.
+    // burn proofer.
     Play(fmt::format("clock {}", 3 * kDay + 60));
     Restart();
     EnterLobby();
@@ -148,11 +159,11 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
     if (IsShown("SuperDealPanel")) Tap("SuperDealPanel/Close");
     Tap({"GiftSystemUI/TapToOpen"});
     Play("wait 1.5");
-    EXPECT_EQ(TextOf("GiftSystemUI/CoinsGiftItem"), "x400");
     EXPECT_EQ(TextOf("GiftSystemUI/BurnProoferGiftItem"), "x1");
+    EXPECT_FALSE(IsShown("GiftSystemUI/CoinsGiftItem")) << "the gold coins were paid before";
     Tap({"GiftSystemUI/TapToOpen"});
     Play("wait 2.5; gone GiftSystemUI");
-    EXPECT_EQ(Coins(), coins + 400);
+    EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Boosters(BoostType::BurnProofer), burnProofers + 1);
     Play("gone ChristmasSeasonPopup; wait 1");
     EXPECT_FALSE(Season().HasAvailableRewards());
@@ -162,7 +173,8 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
     EnterLobby();
     Play("wait 3");
     EXPECT_FALSE(IsShown("GiftSystemUI")) << "granted once";
-    EXPECT_EQ(Coins(), coins + 400);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Boosters(BoostType::BurnProofer), burnProofers + 1);
 }
 
 TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
