@@ -25,6 +25,8 @@
 #include "events/quests/quest_canvas.h"
 #include "events/quests/quests_service.h"
 #include "events/seasons/disabled_seasons_service.h"
+#include "events/seasons/season_openers.h"
+#include "events/seasons/seasons_service.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/i_level_rules.h"
 #include "level_rules/boosters/boosts_shop_tab.h"
@@ -83,7 +85,13 @@ void RegisterFeatures() {
         AddBoostsShopTab(page, std::move(showGemsTab));
     };
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
-    Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+    // Seasons run only for developers until a season ships.
+    if (CheatsEnabled()) {
+        Provide<ISeasonsService>(std::make_unique<SeasonsService>());
+    } else {
+        Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+    }
+    AddSeasonOpeners();
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     Global<PurchaseDealShowcase>().show = PurchaseDealShowcaseUI::Show;
     Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());

@@ -24,7 +24,7 @@ NAMED_ENUM(TutorialScreenType, FirstLevelBread, FirstLevelMeat, FirstLevelCookin
            CoinsGoal, CombosGoal, BurnProoferBoost, InstantCookBoost, PriceDoublerBoost, EasyComboBoost, ServeAllBoost,
            RefillAllBoost, TeamUpgradeButton, UpgradeWaiter, AdditionalWaiterUpgradeInfo, OldUserTeamUpgrade1,
            OldUserTeamUpgrade2, DontBurnSecondaryGoal, DontLoseOrderSecondaryGoal, DontThrowAnythingSecondaryGoal,
-           QuestButton, WinningPot, ChestChallenge);
+           QuestButton, WinningPot, ChestChallenge, SeasonCoins, SeasonGoldRewards, SeasonGoldTicket);
 
 /// An abort also ends the screen's lesson.
 enum class CloseType { Proper, Abort };

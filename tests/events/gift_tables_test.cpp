@@ -19,7 +19,7 @@ TEST_F(GiftTables, TheBuiltInPacksAndThresholdsAreRead) {
     }
     EXPECT_EQ(file.Table<WelcomeBackTable>().rows,
               (std::vector<std::pair<std::string, int>>{{"WelcomeBack_1", 24}, {"WelcomeBack_2", 72}}));
-    EXPECT_TRUE(file.Table<GameEventRewardsTable>().rows.empty());
+    EXPECT_FALSE(file.Table<GameEventRewardsTable>().rows.empty());
 }
 
 TEST(GiftPacksTable, AnUnknownPackOrItemABadCountOrAnItemTwiceIsRefused) {

@@ -22,6 +22,7 @@
 #include "engine/tasks/waits.h"
 #include "events/chest/chest_challenge_service.h"
 #include "events/daily/daily_bonus.h"
+#include "events/seasons/seasons_service.h"
 #include "level/engine/i_main_restaurant.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "platform/device.h"
@@ -105,6 +106,7 @@ private:
     void AddBoosters();
     void AddTools();
     void AddLiveEvents();
+    void AddSeasons();
     void AddInert();
     void ShowRoom();
 
@@ -128,6 +130,7 @@ void CheatsPanel::Awake() {
     AddOffers();
     AddBoosters();
     AddTools();
+    AddSeasons();
     AddInert();
 }
 
@@ -292,6 +295,20 @@ void CheatsPanel::AddTools() {
             InfoCanvas::ShowInfo("The ad consent is asked again at the next start");
         });
     }
+}
+
+void CheatsPanel::AddSeasons() {
+    auto* seasons = dynamic_cast<SeasonsService*>(&Global<ISeasonsService>());
+    if (!seasons) return;
+    Object& group = Group("Seasons", "Seasons");
+    Button(group, "StartTestSeason", "Start test season", [seasons] {
+        seasons->StartTestSeason();
+        InfoCanvas::ShowInfo(
+            fmt::format("A Christmas season runs for {} days from now", SeasonsService::kTestSeasonDays));
+    });
+    Button(group, "SeasonCollectables", "Season +10", [seasons] {
+        if (SeasonGameEventBase* season = seasons->CurrentActiveSeason()) season->AddCollectables(10);
+    });
 }
 
 void CheatsPanel::AddInert() {

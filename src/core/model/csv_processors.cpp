@@ -4,6 +4,7 @@
 #include "core/model/chest_challenge_steps.h"
 #include "core/model/gift_tables.h"
 #include "core/model/quests_model.h"
+#include "core/model/season_tables.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {
@@ -14,6 +15,7 @@ void GeneralCsvConfigProcessor::Process(std::string_view text) {
     // A bad file is refused as it arrives, and not when a quest is drawn.
     file.Table<DailyQuestTables>();
     file.Table<ChestChallengeSteps>();
+    file.Table<SeasonsTable>();
     Global<AppModel>().GeneralCsv = std::move(file);
 }
 

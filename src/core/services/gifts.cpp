@@ -37,6 +37,11 @@ std::vector<std::string> GiftItemBaseNames() {
     return all;
 }
 
+bool IsSkinPackGift(std::string_view baseName) {
+    const GiftSkinPacks* packs = FindGlobal<GiftSkinPacks>();
+    return packs && packs->keys.contains(baseName);
+}
+
 std::string GiftItemName(std::string_view baseName) {
     return fmt::format("{}{}", baseName, CustomGiftPack::GIFT_ITEM);
 }
@@ -45,10 +50,12 @@ std::string GiftItemBase(std::string_view fullName) {
     if (!fullName.ends_with(CustomGiftPack::GIFT_ITEM)) return {};
     const std::string_view base = fullName.substr(0, fullName.size() - CustomGiftPack::GIFT_ITEM.size());
     const std::vector<std::string> names = GiftItemBaseNames();
-    return std::ranges::find(names, base) != names.end() ? std::string(base) : std::string();
+    return std::ranges::find(names, base) != names.end() || IsSkinPackGift(base) ? std::string(base) : std::string();
 }
 
 std::string GiftCountText(std::string_view fullName, int count) {
+    // A skin pack is one pack, whatever the count.
+    if (IsSkinPackGift(GiftItemBase(fullName))) return {};
     return CountsMinutes(GiftItemBase(fullName)) ? MinutesText(count) : fmt::format("x{}", count);
 }
 

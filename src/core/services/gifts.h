@@ -4,6 +4,7 @@
 // "UnlimitedLives"...) followed by "GiftItem", with a count. ShowGift shows one gift at a time in the gift popup,
 // queues the others, and credits each item when it lands on its counter. app/registry.cpp provides the system.
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,8 +26,15 @@ NAMED_ENUM(SubtitlePosition, UnderTitle, UnderGifts);
 /// Full item names with their counts, in the order in which they are shown.
 using GiftItems = std::vector<std::pair<std::string, int>>;
 
-/// The base names that a gift item may have; "Unlim" ones count minutes, the others pieces.
+/// The skin packs that gifts may hold, each an item of its own ("WinterSkinGiftItem"); the seasons name them.
+struct GiftSkinPacks {
+    std::set<std::string, std::less<>> keys;
+};
+
+/// The base names that a gift item may have; "Unlim" ones count minutes, skin packs nothing, the others pieces.
 std::vector<std::string> GiftItemBaseNames();
+/// Whether the base name is a skin pack's.
+bool IsSkinPackGift(std::string_view baseName);
 /// "CoinsGiftItem" for "Coins".
 std::string GiftItemName(std::string_view baseName);
 /// The base name of a known full item name, or empty.

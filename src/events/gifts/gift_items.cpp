@@ -9,6 +9,7 @@
 #include "engine/base/fault.h"
 #include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
+#include "level/characters/characters_manager.h"
 #include "lobby/lobby_controller.h"
 
 namespace vantorel {
@@ -33,6 +34,7 @@ Sprite GiftItemIcon(std::string_view fullName) {
     if (base == "Gems") return "ui/gem";
     if (base == "Stars") return "ui/star";
     if (base == "UnlimitedLives") return "ui/heart_infinite";
+    if (IsSkinPackGift(base)) return "seasons/skin_pack";
     if (base.starts_with(kUnlimited)) return Sprite(fmt::format("ui/boost_{}", base.substr(kUnlimited.size())));
     if (Booster(base)) return Sprite(fmt::format("ui/boost_{}", base));
     throw std::invalid_argument(fmt::format("no gift item is called {}", fullName));
@@ -45,6 +47,15 @@ void ApplyGift(std::string_view fullName, int count) {
     if (base == "Gems") return wallet.AddGems(count);
     if (base == "Stars") return wallet.AddStars(count);
     if (base == "UnlimitedLives") return wallet.AddFreeUnlimitedLives(count);
+    if (IsSkinPackGift(base)) {
+        CharactersManager& characters = Global<CharactersManager>();
+        characters.OpenSkinForAllCharacters(base);
+        for (const CharacterType character : {CharacterType::MIKE, CharacterType::MIA, CharacterType::FLYNN,
+                                              CharacterType::JENNY, CharacterType::LOUIE, CharacterType::OLLIE}) {
+            characters.SelectSkinForCharacter(character, base);
+        }
+        return;
+    }
     if (base.starts_with(kUnlimited)) {
         if (const auto boost = Booster(std::string_view(base).substr(kUnlimited.size()))) {
             return Global<BoostsIngameData>().AddUnlimitedBoost(*boost, count);

@@ -3,6 +3,7 @@
 #include "core/events/core_events.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/services/seasons_service.h"
 #include "engine/animation/rig.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
@@ -38,6 +39,12 @@ void CharactersManager::Initialize() {
 void CharactersManager::LoadAdditionalSkins() {
     availableSkins.insert(DefaultSkinsKey);
     if (DataUtils::GetTotalsLevelsPlayed() > kLevelsBeforeUniforms) availableSkins.insert(kUniformSkin);
+    // A season's skins are offered while it runs, and worn by whoever won them ever after.
+    const ISeasonsService* seasons = FindGlobal<ISeasonsService>();
+    if (const auto season = seasons ? seasons->TryGetSeasonSkinsSettings() : std::nullopt) {
+        allSkins.insert(season->skinsKey);
+        if (season->isActive) availableSkins.insert(season->skinsKey);
+    }
     allSkins.insert(availableSkins.begin(), availableSkins.end());
     for (const CharacterState& state : CharactersStateData::Load().States) {
         allSkins.insert(state.OpenedSkins.begin(), state.OpenedSkins.end());

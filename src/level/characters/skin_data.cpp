@@ -31,6 +31,9 @@ std::vector<SkinData> ReadSkinsTable() {
                 return other.SkinKey == skin.SkinKey && other.Character == skin.Character;
             };
             if (std::ranges::any_of(skins, same)) throw FormatError("the skin is there twice for this character");
+            if (skin.ObtainingMethod == SkinObtainingMethod::Coins) {
+                throw FormatError("a skin is free, for gems or a special event's prize, never for coins");
+            }
             skins.push_back(std::move(skin));
         });
     }

@@ -168,9 +168,9 @@ std::function<void()> ResturantUI::Releasing(int placement) {
     };
 }
 
-void ResturantUI::ShowLevelCompleted(int coinEarned, int comboCoins) {
+void ResturantUI::ShowLevelCompleted(int coinEarned, int comboCoins, int seasonCoins) {
     interiorUI->SetShown(false);
-    LevelScreen::Open<GoalAchiveUI>(GetObject(), level, coinEarned, comboCoins);
+    LevelScreen::Open<GoalAchiveUI>(GetObject(), level, coinEarned, comboCoins, seasonCoins);
 }
 
 void ResturantUI::ShowLevelFailed(const FailPopupSettings& settings) {

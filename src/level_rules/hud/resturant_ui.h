@@ -47,7 +47,7 @@ public:
 
     // The end.
     /// The win is already saved and paid. `coinEarned` includes `comboCoins`.
-    void ShowLevelCompleted(int coinEarned, int comboCoins);
+    void ShowLevelCompleted(int coinEarned, int comboCoins, int seasonCoins = 0);
     /// Opens the first fail panel, which leads back into the level or on to the failed screen.
     void ShowLevelFailed(const FailPopupSettings& settings);
 

@@ -63,7 +63,7 @@ void LevelEnd::Win() {
     Guarded([&] {
         SoundManager::PlaySFXSound(AllAudioType::GoalAchievedPopup);
         After(this, kShineDelaySeconds, [] { SoundManager::PlaySFXSound(AllAudioType::ShineEffect); });
-        RulesOf(level).CommonUI().ShowLevelCompleted(coinEarned, earnings.comboCoins);
+        RulesOf(level).CommonUI().ShowLevelCompleted(coinEarned, earnings.comboCoins, rewards.SeasonCoins);
         shown = true;
     });
     Guarded(level_records::ReportMilestones);

@@ -16,6 +16,7 @@
 #include "level_rules/goals/main_goal.h"
 #include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_result.h"
+#include "level_rules/screens/season_card.h"
 #include "monetization/ads/ad_manager.h"
 
 namespace vantorel {
@@ -37,6 +38,7 @@ void FirstFailBoostUi::Wire() {
     AddGoalResult(body, level, {.anchor = anchor::kTop, .at = {0, -6}});
     AddEncouragement(body);
     AddButtons(body);
+    LevelFailedGameEventView::Add(body);
     ui::GemsIndicator(GetObject(), ui::kTopRightCorner);
     GetEvent<BoostAmountChangedEvent>().Subscribe(this, [this] { UpdateBoostData(); });
     UpdateBoostData();

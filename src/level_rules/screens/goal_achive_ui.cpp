@@ -51,7 +51,7 @@ void GoalAchiveUI::Wire() {
     FriendsGoalUI::Make(GetObject(), false, {.anchor = anchor::kRight, .at = {-16, -20}})
         .GetObject()
         .SetScale(kBoardScale);
-    cards = RewardCards::Make(body, level.Data().DifficultyLevel, withAdPanel);
+    cards = RewardCards::Make(body, level.Data().DifficultyLevel, withAdPanel, seasonCoins);
     if (withAdPanel) {
         WatchAdPanel::Make(body, coinEarned, {.at = {0, -156}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);
     } else {

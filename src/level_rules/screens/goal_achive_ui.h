@@ -11,8 +11,8 @@ class RewardCards;
 /// levels offer videos that raise the reward.
 class GoalAchiveUI : public LevelScreen {
 public:
-    GoalAchiveUI(IMainRestaurant& level, int coinEarned, int comboCoins)
-        : LevelScreen(level), coinEarned(coinEarned), comboCoins(comboCoins) {}
+    GoalAchiveUI(IMainRestaurant& level, int coinEarned, int comboCoins, int seasonCoins = 0)
+        : LevelScreen(level), coinEarned(coinEarned), comboCoins(comboCoins), seasonCoins(seasonCoins) {}
 
 private:
     void Wire() override;
@@ -25,6 +25,7 @@ private:
 
     int coinEarned;
     int comboCoins;
+    int seasonCoins;
     Ref<RewardCards> cards;
     Ref<CountUpText> txtGameCoin;
     bool leaving = false;

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "level_rules/hud/earning_animations.h"
 #include "level_rules/screens/difficulty_look.h"
+#include "level_rules/screens/season_card.h"
 
 namespace vantorel {
 namespace {
@@ -60,7 +61,7 @@ void Decorate(Object& stage) {
 
 }  // namespace
 
-RewardCards& RewardCards::Make(Object& body, LevelData::LevelDifficult difficulty, bool withAdPanel) {
+RewardCards& RewardCards::Make(Object& body, LevelData::LevelDifficult difficulty, bool withAdPanel, int seasonCoins) {
     Object& stage = AddStage(body, difficulty, {.anchor = anchor::kTop, .at = {0, 8}, .size = kStageSize});
     Decorate(stage);
     // Either composition comes to lie in the middle of the stage.
@@ -69,11 +70,11 @@ RewardCards& RewardCards::Make(Object& body, LevelData::LevelDifficult difficult
     Object& hand = table.AddChild("Composition");
     Apply(hand, withAdPanel ? kCompositionWithAds : kCompositionAlone);
     auto& cards = stage.Add<RewardCards>();
-    cards.Deal(hand);
+    cards.Deal(hand, seasonCoins);
     return cards;
 }
 
-void RewardCards::Deal(Object& hand) {
+void RewardCards::Deal(Object& hand, int seasonCoins) {
     Object& starCard = AddCard(hand, "StarCard", "results/card_star", kLeftCard, 0.25f);
     starImg = AddCardIcon(starCard, "ui/star");
     AddCardAmount(starCard).SetText("+1");
@@ -81,6 +82,8 @@ void RewardCards::Deal(Object& hand) {
     coinImg = AddCardIcon(coinCard, "ui/coin");
     rewardCoins = CountUpText::Make(AddCardAmount(coinCard), 0);
     cardBack = ui::Icon(coinCard, "results/card_back").GetObject();
+    // A third card moves the hand over, so that the three stay in the middle.
+    if (AddSeasonCard(hand, seasonCoins, 0.65f)) hand.SetPosition(hand.Position() - Vec2{108, 0});
 }
 
 Routine RewardCards::RevealCoins() {

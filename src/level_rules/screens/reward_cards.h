@@ -10,7 +10,8 @@ namespace vantorel {
 class RewardCards : public Component {
 public:
     /// At the top of the screen's body. Above the video offer the cards are a little smaller.
-    static RewardCards& Make(Object& body, LevelData::LevelDifficult difficulty, bool withAdPanel);
+    /// A season that counts the level adds its card: `seasonCoins` is what it counted.
+    static RewardCards& Make(Object& body, LevelData::LevelDifficult difficulty, bool withAdPanel, int seasonCoins = 0);
 
     Routine RevealCoins();
     /// Pops a sticker up beside the coins.
@@ -21,7 +22,7 @@ public:
     Ref<CountUpText> rewardCoins;
 
 private:
-    void Deal(Object& hand);
+    void Deal(Object& hand, int seasonCoins);
 
     Ref<Object> coinCard;
     Ref<Object> cardBack;

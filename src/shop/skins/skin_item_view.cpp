@@ -19,8 +19,8 @@ ui::PushButton& AddGetButton(Object& card, const StoreSkinInfo& info) {
     if (info.ObtainingMethod == SpecialEvent) {
         return ui::IconTextButton(card, "Get", "ui/gift", "skin_event", ui::Tint::Purple, kFoot);
     }
-    const Sprite currency = info.ObtainingMethod == Gems ? "ui/gem" : "ui/coin";
-    return ui::PriceButton(card, "Get", currency, static_cast<int>(info.SkinPrice), kFoot);
+    if (info.ObtainingMethod != Gems) throw std::out_of_range("ObtainingMethod");
+    return ui::PriceButton(card, "Get", "ui/gem", static_cast<int>(info.SkinPrice), kFoot);
 }
 
 }  // namespace

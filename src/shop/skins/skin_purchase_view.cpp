@@ -2,6 +2,7 @@
 
 #include "core/wallet/hearts.h"
 #include "level/characters/characters_manager.h"
+#include "level/characters/season_skin_source_link.h"
 #include "shop/skins/skin_item_view.h"
 #include "shop/widgets/character_selector.h"
 #include "shop/widgets/two_currency_buy_button.h"
@@ -23,20 +24,29 @@ void SkinPurchaseView::Awake() {
     GetObject().Find("Shade")->SetOpacity(kShadeOpacity);
     AddSkinPortrait(body, skinInfo);
     if (skinInfo.ObtainingMethod == SkinObtainingMethod::SpecialEvent) {
-        ui::Text(body, "skin_event_info", ui::kBody, kFoot);
+        if (!SeasonSkinSourceLink::Leads(skinInfo.SkinKey)) {
+            ui::Text(body, "skin_event_info", ui::kBody, kFoot);
+            return;
+        }
+        ui::TextButton(body, "GoToEvent", "skin_event_go", ui::Tint::Purple, kFoot).OnTap(this, [this] {
+            Hide(false);
+            SeasonSkinSourceLink().OpenSource();
+        });
         return;
     }
 
     auto& confirm = TwoCurrencyBuyButton::Make(body, "Confirm", kFoot);
     confirm.GetButton().OnTap(this, &SkinPurchaseView::OnBuyClick);
-    const int price = static_cast<int>(skinInfo.SkinPrice);
-    if (skinInfo.ObtainingMethod == SkinObtainingMethod::Coins) {
-        cost = ComplexCost::Get(price, Global<Hearts>().TotalCoin());
-        confirm.SetCost(cost, price);
-    } else {
-        cost.Gems = skinInfo.ObtainingMethod == SkinObtainingMethod::Gems ? price : 0;
-        confirm.SetCost(cost);
+    switch (skinInfo.ObtainingMethod) {
+        case SkinObtainingMethod::Free:
+            break;
+        case SkinObtainingMethod::Gems:
+            cost.Gems = static_cast<int>(skinInfo.SkinPrice);
+            break;
+        default:
+            throw std::out_of_range("ObtainingMethod");
     }
+    confirm.SetCost(cost);
 }
 
 void SkinPurchaseView::OnBuyClick() {

@@ -6,7 +6,7 @@ namespace vantorel {
 namespace {
 
 std::optional<TutorialSequence> Make(TutorialType type) {
-    for (const auto group : {lessons::Cooking, lessons::Rules, lessons::Boosters, lessons::Menus}) {
+    for (const auto group : {lessons::Cooking, lessons::Rules, lessons::Boosters, lessons::Menus, lessons::Seasons}) {
         if (std::optional<TutorialSequence> lesson = group(type)) return lesson;
     }
     return std::nullopt;

@@ -18,6 +18,7 @@ std::optional<TutorialSequence> Cooking(TutorialType type);
 std::optional<TutorialSequence> Rules(TutorialType type);
 std::optional<TutorialSequence> Boosters(TutorialType type);
 std::optional<TutorialSequence> Menus(TutorialType type);
+std::optional<TutorialSequence> Seasons(TutorialType type);
 
 }  // namespace lessons
 }  // namespace vantorel

@@ -10,6 +10,7 @@
 #include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
+#include "core/services/season_events.h"
 #include "engine/scene/scene_manager.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_controller.h"
@@ -74,6 +75,7 @@ void TutorialScreenManager::Init() {
     GetEvent<RestaurantCookingStartedEvent>().Subscribe(this, &Self::StartSequence);
     GetEvent<ProductBurntEvent>().Subscribe(this, &Self::OnMeatBurned);
     GetEvent<RestaurantPreLoseEvent>().Subscribe(this, &Self::OnLevelLost);
+    GetEvent<SeasonPopupOpened>().Subscribe(this, &Self::OnSeasonPopupOpened);
     Scenes().unloaded.Subscribe(this, &Self::RestartSequence);
 }
 
@@ -130,6 +132,12 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
 void TutorialScreenManager::OnMeatBurned() {
     RestartSequence();
     sequence.AddIfNew(FirstTimeBurn);
+    StartSequence();
+}
+
+void TutorialScreenManager::OnSeasonPopupOpened() {
+    RestartSequence();
+    sequence.AddIfNew(Season);
     StartSequence();
 }
 

@@ -25,6 +25,7 @@ private:
     void OnRestaurantStartedPreparing();
     void OnMeatBurned();
     void OnLevelLost();
+    void OnSeasonPopupOpened();
 
     TutorialQueue sequence;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+// The smaller season screens around the pass: the start notice, the ticket and extension offers, the rules.
+
+#include "core/services/season_event.h"
+#include "core/ui/dialog.h"
+
+namespace vantorel {
+
+/// Announces a running season once: its time left, the rules, and on to the pass.
+class SeasonStartPopupBase : public ui::Dialog {
+public:
+    static constexpr std::string_view timeLocKey = "days";
+
+protected:
+    virtual SeasonGameEventBase* TryGetService() const = 0;
+    virtual void OnInfoClick() = 0;
+    virtual void OnContinueClick() = 0;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { eventService = nullptr; }
+    void ShowTime();
+
+    Ref<Label> timeText;
+    SeasonGameEventBase* eventService = nullptr;
+};
+
+class ChristmasSeasonStartPopup final : public SeasonStartPopupBase {
+    SeasonGameEventBase* TryGetService() const override;
+    void OnInfoClick() override;
+    void OnContinueClick() override;
+};
+
+/// Offers the premium ticket, which opens the gold rewards and more collectables per level.
+class SeasonPremiumPopup final : public ui::Dialog {
+public:
+    static constexpr std::string_view premiumProductKey = "golden_ticket";
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { seasonEvent = nullptr; }
+    void PurchasePremium();
+
+    Ref<Label> priceText;
+    SeasonGameEventBase* seasonEvent = nullptr;
+};
+
+/// Offers three more days once the season has ended.
+class SeasonExtendPopup final : public ui::Dialog {
+public:
+    static constexpr std::string_view priceLocKey = "season_extend";
+    static constexpr std::string_view extendSeasonProductKey = "extend_season";
+    void SkipSeasonExtend() {}
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { seasonEvent = nullptr; }
+    void PurchaseExtend();
+
+    Ref<Label> priceText;
+    SeasonGameEventBase* seasonEvent = nullptr;
+};
+
+/// How a season works.
+class SeasonInfoPopup final : public ui::Dialog {
+    void Awake() override;
+    void OnEnable() override;
+};
+
+}  // namespace vantorel
