@@ -125,6 +125,34 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     EXPECT_FALSE(IsShown("BuildingFinishedPopup"));
 }
 
+TEST_F(Lobby, ATaskThatFollowsAnotherByItselfIsCountedToo) {
+    SetTasksDone("R1", 20);
+    SetTasksDone("R2", 25);
+    SetTasksDone("R3", 11);
+    Set("TotalTasks", "56");
+    Set("VantorelStar", "2");
+    Enter();
+    Tap("Tablet");
+    Play("tap Task1/Do; until Next 30; wait 0.5; tap Next; until StartWork 30; wait 0.5; tap StartWork");
+    Play("until TopMenu/Jobs 60; wait 1");
+    EXPECT_EQ(Play("get R3_T12; get R3_T13"), "R3_T12=1\nR3_T13=1\n");
+    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=58\n");
+}
+
+TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
+    Set("NoAdsShown", "");
+    for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
+    Set(Constant::CurrentLevelOfGame, "9");
+    Set(Constant::TotalLevelNumberPlayed, "8");
+    Enter();
+    Play("until RewardController/Close 10");
+    EXPECT_FALSE(IsShown("NoAdsOfferPopup"));
+    // The offer waits behind what the start-up queue opens.
+    Tap("RewardController/Close");
+    Tap("RateUs/Panel/Close");
+    Play("until NoAdsOfferPopup/Close 10");
+}
+
 TEST_F(Lobby, TheLaterRoomsOfferTheFreeStarWithoutItsDescription) {
     Enter();
     Tap("Tablet");
@@ -347,6 +375,15 @@ TEST_F(Lobby, ANameOfBlanksIsRefused) {
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(DataUtils::GetPlayerName(), "Ana");
     EXPECT_FALSE(IsShown("FillYourName"));
+}
+
+TEST_F(Lobby, TheNameThatTheFieldOffersGivesWayToTheFirstKey) {
+    Set("PlayerName", "Guest");
+    Enter();
+    LobbyController::instance()->EnableSpecificPage(lobby_pages::kFillYourName);
+    Tap("Name");
+    Play("type chefann; tap Continue; wait 1");
+    EXPECT_EQ(DataUtils::GetPlayerName(), "chefann");
 }
 
 }  // namespace
