@@ -19,6 +19,8 @@ namespace {
 /// A player who comes back the next day for as many levels again plays the campaign over the calendar's four weeks.
 constexpr int kLevelsADay = 16;
 constexpr std::chrono::hours kADay{24};
+/// At most this many levels are left to play once the last task is done.
+constexpr int kLevelsAfterTheBuilding = 5;
 
 class LongJourney : public Journey {
 protected:
@@ -63,6 +65,10 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
         Play(fmt::format("journey {}", won));
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
+        // The building takes the stars of the last levels too.
+        if (won == levels - kLevelsAfterTheBuilding) {
+            EXPECT_FALSE(Global<RoomsConfig>().Rooms().back().IsFinished()) << "finished before level " << won;
+        }
         if (won % kLevelsADay == 0) {
             ComeBackTomorrow();
             ++days;
