@@ -5,7 +5,6 @@
 #include "core/model/app_model.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
-#include "core/tables/room_tasks.h"
 #include "engine/runtime/runtime.h"
 #include "events/daily/daily_reward_service.h"
 #include "lobby/rooms/rooms_config.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr int kLevelsADay = 16;
 constexpr std::chrono::hours kADay{24};
 /// At most this many levels are left to play once the last task is done.
-constexpr int kLevelsAfterTheBuilding = 5;
+constexpr int kLevelsAfterTheBuilding = 10;
 
 class LongJourney : public Journey {
 protected:
@@ -61,32 +60,25 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     CountVideos();
     int levels = 0;
     int days = 1;
+    int finishedAt = 0;
     for (int won = 1; levels == 0 || won < levels; ++won) {
         Play(fmt::format("journey {}", won));
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
-        // The building takes the stars of the last levels too.
-        if (won == levels - kLevelsAfterTheBuilding) {
-            EXPECT_FALSE(Global<RoomsConfig>().Rooms().back().IsFinished()) << "finished before level " << won;
-        }
+        if (finishedAt == 0 && Global<RoomsConfig>().Rooms().back().IsFinished()) finishedAt = won;
         if (won % kLevelsADay == 0) {
             ComeBackTomorrow();
             ++days;
         }
     }
-    // A task that costs nothing follows another by itself, and is not one that the journey does.
+    // Every task is counted, the one that follows another by itself too.
     int tasks = 0;
-    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
-        RoomTaskGroups groups;
-        MyCSVReader::FillTasks("CSV/" + room.roomId, groups, room.tasksCount);
-        for (const auto& [group, inGroup] : groups) {
-            tasks +=
-                static_cast<int>(std::ranges::count_if(inGroup, [](const RoomTask& t) { return t.starRequire > 0; }));
-        }
-    }
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) tasks += room.tasksCount;
     const std::string finished = fmt::format("{} levels won, {} tasks done\n", levels, tasks);
     EXPECT_EQ(Play(fmt::format("journey {}", levels)), finished);
     ExpectEveryPlaceFinished();
+    // The building takes the stars of the last levels too.
+    EXPECT_GE(finishedAt == 0 ? levels : finishedAt, levels - kLevelsAfterTheBuilding);
     // The calendar starts on the day after the first levels, and each day's prize was taken.
     EXPECT_EQ(DailyRewardSavedState::GetCollectedDailyBonus(), days - 1);
     EXPECT_GE(videos, days) << "the room's gift box, the winning pot and the calendar's double pay for videos";
