@@ -76,7 +76,9 @@ void RegisterFeatures() {
         Global<CharactersManager>().LoadAdditionalSkins();
         return Task<>();
     };
-    Global<platform::SocialLogin>().SetNameSheet(ShowSignInSheet);
+    Global<platform::SocialLogin>().SetNameSheet([](std::string name) { return ShowSignInSheet(std::move(name)); });
+    Global<platform::PlatformLogin>().SetNameSheet(
+        [](std::string name) { return ShowSignInSheet(std::move(name), "platform_sign_in"); });
     RegisterShop();
     AttachSystemScreens();
     Global<PopupsStorage>().Add(Global<InAppPopupOpener>());

@@ -7,6 +7,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
+#include "core/scenes/shop_tips.h"
 #include "core/services/quests_service.h"
 #include "core/services/remote_configuration.h"
 #include "core/services/seasons_service.h"
@@ -74,9 +75,11 @@ void LobbyController::LobbyRestored() {
 
     CsvLoadingService& tables = Global<CsvLoadingService>();
     if (!tables.HasRestaurantCsv()) tables.UpdateRestaurantCsv();
+    if (const std::optional<ShopTeamMenu> menu = ShopTips::Take()) LodeShopPage(*menu);
     if (DataUtils::GetHeartsCount() == 0 && IsTopMenuActive()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
-    // It comes only once, so it queues behind the lives panel instead of being replaced by it.
-    NoAdsOfferCheck();
+    // It comes only once, so it queues behind the lives panel instead of being replaced by it. On a start it waits for
+    // the start-up queue, which orders what opens by itself.
+    if (preparedBefore) NoAdsOfferCheck();
 }
 
 void LobbyController::LodeShopPage(ShopTeamMenu menu) {
@@ -100,6 +103,7 @@ void LobbyController::OnLobbyPrepared() {
 
     if (isFirstTime) {
         startupPopupsQueue.OpenPopups();
+        NoAdsOfferCheck();
     } else if (isAfterLevel) {
         restorePopupsQueue.OpenPopups();
     }

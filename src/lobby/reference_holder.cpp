@@ -58,8 +58,9 @@ float ReferenceHolder::LoadProgress() const {
 
 void ReferenceHolder::CompleteRoomTask() {
     if (!activeRoomController || activeRoomController->IsTaskRunning()) return;
-    TaskPayment::Pay(currentTask.starRequire);
+    // The count before this task.
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", DataUtils::GetTaskCount()}});
+    TaskPayment::Pay(currentTask.starRequire);
     activeRoomController->RoomTask(currentTask.taskNumber);
     Global<DatabaseManager>().UpdateData();
 }
@@ -85,10 +86,6 @@ Task<> ReferenceHolder::HideOnceCovered() {
 
 void ReferenceHolder::OpenLevelCover(int level, const std::string& restaurantSceneName) {
     PlayPopupOpener::OpenPopup(level, restaurantSceneName);
-}
-
-void ReferenceHolder::OpenShop() {
-    if (const auto controller = LobbyController::instance()) controller->ClickOnLoadShopPage();
 }
 
 ShopTeamMenu ReferenceHolder::ShopMenuToOpen() const {

@@ -33,7 +33,6 @@ public:
     void OnOpenRestaurant() override;
     void OnReturnToLobby() override;
     void OpenLevelCover(int level, const std::string& restaurantSceneName) override;
-    void OpenShop() override;
     ShopTeamMenu ShopMenuToOpen() const override;
 
     void MoveCamera(RoomCameraPosition view, std::function<void()> onFinish) override;

@@ -86,6 +86,7 @@ void ProvidePlatform(const PlatformOptions& options) {
     Use<Advertising, LocalAdvertising>();
     Use<Sharing, LocalSharing>();
     Use<SocialLogin, LocalSocialLogin>();
+    Use<PlatformLogin, LocalPlatformLogin>();
     const std::string& promoUrl = options.settings.Text("xpromo.url");
     if (promoUrl.empty()) {
         Use<PromoMedia, LocalPromoMedia>();

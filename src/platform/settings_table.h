@@ -48,6 +48,7 @@ inline constexpr SettingInfo kSettingsTable[] = {
 
     {"analytics.behaviour", SettingKind::Behaviour, "ok"},
     {"sign_in.behaviour", SettingKind::Behaviour, "ok"},
+    {"platform_sign_in.behaviour", SettingKind::Behaviour, "ok"},
     {"cloud_save.behaviour", SettingKind::Behaviour, "ok"},
     {"remote_config.behaviour", SettingKind::Behaviour, "ok"},
     {"remote_config.file", SettingKind::Text, ""},

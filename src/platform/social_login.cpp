@@ -11,10 +11,9 @@ namespace {
 
 using engine::Global;
 
-constexpr char kLoginSecret[] = "SocialLogin";
 constexpr float kTimeoutSeconds = 10;
 
-/// The FNV-1a hash of the name in lower case.
+/// The FNV-1a hash of the name in lower case: digits only, as the cloud save wants.
 std::string IdOf(const std::string& name) {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const unsigned char letter : name) {
@@ -25,29 +24,32 @@ std::string IdOf(const std::string& name) {
 
 }  // namespace
 
-bool LocalSocialLogin::IsLoggedIn() {
+LocalLogin::LocalLogin(std::string secret, std::string_view behaviour, std::string idSalt)
+    : script(ServiceScript::FromSettings(behaviour)), secret(std::move(secret)), idSalt(std::move(idSalt)) {}
+
+bool LocalLogin::IsLoggedIn() {
     return !AccountName().empty();
 }
 
-engine::Task<LoginAnswer> LocalSocialLogin::LogIn() {
-    const engine::Task<std::string> sheet = nameSheet(AccountName());
-    const std::string name = co_await sheet;
+engine::Task<LoginAnswer> LocalLogin::LogIn(SocialLogin::NameSheet sheet) {
+    const engine::Task<std::string> asking = sheet(AccountName());
+    const std::string name = co_await asking;
     if (name.empty()) co_return LoginAnswer{.cancelled = true};
 
     const bool answered = co_await script.AnswerWithin(kTimeoutSeconds);
     if (!answered || !Global<Device>().IsNetworkReachable()) co_return LoginAnswer{};
     AccountName() = name;
-    Global<Credentials>().Set(kLoginSecret, name);
-    co_return LoginAnswer{.account = SocialAccount{IdOf(name), name}};
+    Global<Credentials>().Set(secret, name);
+    co_return LoginAnswer{.account = SocialAccount{IdOf(idSalt + name), name}};
 }
 
-void LocalSocialLogin::LogOut() {
+void LocalLogin::LogOut() {
     accountName = "";
-    Global<Credentials>().Remove(kLoginSecret);
+    Global<Credentials>().Remove(secret);
 }
 
-std::string& LocalSocialLogin::AccountName() {
-    if (!accountName) accountName = Global<Credentials>().Get(kLoginSecret).value_or("");
+std::string& LocalLogin::AccountName() {
+    if (!accountName) accountName = Global<Credentials>().Get(secret).value_or("");
     return *accountName;
 }
 

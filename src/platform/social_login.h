@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/tasks/task.h"
@@ -42,22 +43,49 @@ protected:
     NameSheet nameSheet;
 };
 
-/// An account is a name and needs no password: the same name, in any letter case, is the same player everywhere. The
-/// name is asked for on the game's name sheet.
-class LocalSocialLogin : public SocialLogin {
+/// The phone platform's own account, which the game offers beside the social network's. Same contract.
+class PlatformLogin : public SocialLogin {};
+
+/// The local stand-in of either service. An account is a name and needs no password: the same name, in any letter
+/// case, is the same player everywhere on that service. The name is asked for on the game's name sheet.
+class LocalLogin {
 public:
-    bool IsLoggedIn() override;
-    engine::Task<LoginAnswer> LogIn() override;
-    void LogOut() override;
+    /// `secret` is where the login is kept from run to run, `behaviour` the setting of its script, and `idSalt`
+    /// keeps its players apart from those of the other service.
+    LocalLogin(std::string secret, std::string_view behaviour, std::string idSalt);
+
+    bool IsLoggedIn();
+    engine::Task<LoginAnswer> LogIn(SocialLogin::NameSheet sheet);
+    void LogOut();
 
     /// How the service answers once the sheet is confirmed.
-    ServiceScript script = ServiceScript::FromSettings("sign_in.behaviour");
+    ServiceScript script;
 
 private:
     /// Empty while nobody is logged in.
     std::string& AccountName();
 
+    std::string secret;
+    std::string idSalt;
     std::optional<std::string> accountName;
+};
+
+class LocalSocialLogin : public SocialLogin {
+public:
+    bool IsLoggedIn() override { return local.IsLoggedIn(); }
+    engine::Task<LoginAnswer> LogIn() override { return local.LogIn(nameSheet); }
+    void LogOut() override { local.LogOut(); }
+
+    LocalLogin local{"SocialLogin", "sign_in.behaviour", ""};
+};
+
+class LocalPlatformLogin : public PlatformLogin {
+public:
+    bool IsLoggedIn() override { return local.IsLoggedIn(); }
+    engine::Task<LoginAnswer> LogIn() override { return local.LogIn(nameSheet); }
+    void LogOut() override { local.LogOut(); }
+
+    LocalLogin local{"PlatformLogin", "platform_sign_in.behaviour", "platform:"};
 };
 
 }  // namespace platform

@@ -26,7 +26,7 @@ struct KeyTaker {
 constexpr KeyTaker kKeyTakers[] = {
     {"Translate(", 0},      {"SetKey(", 0},          {"ui::Text(", 1},           {"ui::Title(", 1},
     {"ui::TextButton(", 2}, {"ui::Tab(", 2},         {"ui::IconTextButton(", 3}, {"ui::TextField(", 2},
-    {".title = ", 0},       {"MakeSystemSheet(", 1}, {"AddLinkButton(", 2},
+    {".title = ", 0},       {"ShowSignInSheet(", 1}, {"AddLinkButton(", 2},
 };
 
 /// The keys that the code puts together with a number or a name, for which * stands.

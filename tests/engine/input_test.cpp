@@ -212,5 +212,24 @@ TEST_F(InputTest, AFieldTakesWholeCharactersOnlyWhileItHasTheFocus) {
     EXPECT_EQ(field.Text().Value(), "añ");
 }
 
+TEST_F(InputTest, AFieldsGivenTextGoesAtTheFirstKeyAndWhatIsTypedThenStays) {
+    Object& object = Box(canvas, "field", {0, 0}, {400, 90});
+    InputField& field = object.Add<InputField>(object.Add<Label>(), object.AddChild("hint"));
+    for (const auto& [keys, typed] : {std::pair{"ann", "ann"}, {"\b", ""}, {"an\bx", "ax"}}) {
+        SCOPED_TRACE(keys);
+        field.SetText("Guest");
+        Tap();
+        for (const char key : std::string_view(keys)) {
+            if (key == '\b') {
+                Global<Input>().PostKey(Key::Backspace);
+            } else {
+                Global<Input>().PostText(std::string(1, key));
+            }
+            Frames();
+        }
+        EXPECT_EQ(field.Text().Value(), typed);
+    }
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -130,7 +130,7 @@ TEST_F(CloudSave, TheLobbyIsUnloadedBeforeASaveCanBeRestored) {
     LeaveASaveInTheCloud();
     Play("level BurgerResturant 3; journey 3");
     Play("until TopMenu/Tablet; tap TopMenu/Tablet; until NewsTab; tap NewsTab");
-    SignIn();
+    Play("until SocialNetwork/SignIn; tap SocialNetwork/SignIn; until Confirm; tap Edit; type Ann; tap Confirm");
     Play("until Server/Keep");
     EXPECT_FALSE(SceneManagement::FindLobby());
     Play("tap Server/Keep; until Account");
@@ -144,7 +144,7 @@ TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {
     ExpectMessage("facebook_login_cancel");
     EXPECT_EQ(Time::Scale(), 1);
 
-    auto& script = platform::Simulated<platform::LocalSocialLogin, platform::SocialLogin>().script;
+    auto& script = platform::Simulated<platform::LocalSocialLogin, platform::SocialLogin>().local.script;
     for (const platform::ServiceScript bad :
          {platform::ServiceScript{.fails = true}, {.stalls = true}, {.delaySeconds = 12}}) {
         script = bad;
@@ -154,7 +154,7 @@ TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {
         EXPECT_FALSE(IsSignedIn());
     }
     OperationState answer = OperationState::Idle;
-    Global<ExternalAuthController>().SignIn(AuthProvider::Apple, [&](const auto& result) { answer = result.State; });
+    Global<ExternalAuthController>().SignIn(AuthProvider::None, [&](const auto& result) { answer = result.State; });
     EXPECT_EQ(answer, OperationState::Failed);
 
     script = {.delaySeconds = 3};
@@ -166,6 +166,37 @@ TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {
     SignIn();
     Play("until Account");
     EXPECT_EQ(GPrefs::GetString("PlayerName"), "Ann");
+}
+
+TEST_F(CloudSave, TheTabletsNewsSignsInWithEitherServiceAndTheLastOneHoldsTheSave) {
+    Set("NoAdsShown", "1");
+    QuietLiveEvents();
+    const auto openNews = [this] {
+        Play("lobby BurgerResturant 5; until TopMenu/Jobs 20; tap TopMenu/BottomBar/Row/Tablet; until NewsTab");
+        Play("tap NewsTab; wait 1");
+    };
+    openNews();
+    ExpectTextsFit();
+    EXPECT_TRUE(CanTap("Rate/Open"));
+    EXPECT_FALSE(IsShown("LikeUs") || IsShown("FollowUs")) << "the maker's pages are in the settings";
+
+    Play("tap Platform/SignIn; until SignInSheet; until Confirm; tap Edit; type Ann; tap Confirm");
+    AwaitReply([] { return Database().HasToken(); });
+    EXPECT_EQ(Global<ExternalAuthController>().ActiveSignInProvider(), AuthProvider::Apple);
+    EXPECT_EQ(GPrefs::GetString("PlayerName"), "Ann");
+    openNews();
+    EXPECT_TRUE(IsShown("Platform/Account"));
+    EXPECT_TRUE(IsShown("SocialNetwork/SignIn"));
+
+    // The other service takes the save over, under its own account.
+    Play("tap SocialNetwork/SignIn; until Confirm; tap Confirm");
+    AwaitReply([] { return Global<ExternalAuthController>().ActiveSignInProvider() == AuthProvider::Facebook; });
+    openNews();
+    EXPECT_TRUE(IsShown("SocialNetwork/Account"));
+    EXPECT_TRUE(IsShown("Platform/SignIn"));
+    Restart();
+    Play("until Settings");
+    EXPECT_EQ(Global<ExternalAuthController>().ActiveSignInProvider(), AuthProvider::Facebook);
 }
 
 TEST_F(CloudSave, AnotherAccountDoesNotInheritTheToken) {

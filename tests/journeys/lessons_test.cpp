@@ -97,11 +97,13 @@ TEST_F(Lessons, EachComesOnceInItsLevelAndLeavesTheLevelRunning) {
     const std::vector<std::pair<int, std::vector<std::string>>> expected{
         {1,
          {"FirstLevelBread", "FirstLevelMeat", "FirstLevelCookingMeat", "FirstLevelCookedMeat",
-          "FirstLevelUnservedBurger", "CustomersDuration", "CoinsGoal"}},
+          "FirstLevelUnservedBurger"}},
         {1, {}},
         {2, {"ComboTimer", "ComboJuice", "ComboBurger1", "ComboBurger2"}},
-        {3, {"DishesGoal"}},
-        {4, {"TimerDuration"}},
+        {3, {}},
+        // The goals and limits are explained once more than two levels are won.
+        {4, {"TimerDuration", "CoinsGoal"}},
+        {5, {"CustomersDuration", "DishesGoal"}},
         {5, {}},
         // Both boosters are open by now, and wait for a level each.
         {16, {"LikesGoal1", "LikesGoal2"}},
@@ -126,6 +128,10 @@ TEST_F(Lessons, EachGoalLimitAndTaughtStationOfTheTablesFirstComesWithItsLesson)
     const auto firstScreen = [](Type lesson) {
         return std::string(EnumName(GetScreenSequence(lesson).screens.at(0).type));
     };
+    // The first levels, before their lessons come, ask only for what the first level's lesson shows: serving
+    // customers for coins. Every other goal and limit first comes on a level whose lesson explains it.
+    constexpr int kFirstLevels = 3;
+    const std::set<std::string> shownOnTheFirstLevel{"Coins", "Waiters"};
     std::set<std::string> met;
     std::set<std::string> taught;
     // By the tenth level every goal and limit has come.
@@ -134,12 +140,18 @@ TEST_F(Lessons, EachGoalLimitAndTaughtStationOfTheTablesFirstComesWithItsLesson)
         driver::OpenLevel(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
         const LevelData& data = Global<AppModel>().LevelData.value();
         const std::vector<std::string> screens = Follow();
-        taught.insert(screens.begin(), screens.end());
         for (const std::string& rule :
              {std::string(EnumName(data.MainGoalType)), std::string(EnumName(data.DurationRestrictionType))}) {
-            const bool isNew = met.insert(rule).second;
-            EXPECT_EQ(std::ranges::count(screens, firstScreen(ruleLessons.at(rule))), isNew ? 1 : 0) << rule;
+            met.insert(rule);
+            const std::string lesson = firstScreen(ruleLessons.at(rule));
+            if (level <= kFirstLevels) {
+                EXPECT_TRUE(shownOnTheFirstLevel.contains(rule)) << rule;
+                EXPECT_EQ(std::ranges::count(screens, lesson), 0) << rule;
+            } else {
+                EXPECT_EQ(std::ranges::count(screens, lesson), taught.contains(lesson) ? 0 : 1) << rule;
+            }
         }
+        taught.insert(screens.begin(), screens.end());
         for (const auto& [station, lesson] : stationLessons) {
             if (IsShown(station)) {
                 EXPECT_TRUE(taught.contains(firstScreen(lesson))) << station;

@@ -267,6 +267,17 @@ TEST_F(LevelScreens, TheFailedScreensShopButtonLeavesTheLevelForTheShop) {
     EXPECT_EQ(leaves, std::vector{Loss});
 }
 
+TEST_F(LevelScreens, TheShopThatTheFailedScreenAskedForOpensAfterAQuitAndOnlyOnce) {
+    Open(kTimedCoins);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until GoalFailedUI/Shop; tap GoalFailedUI/Shop");
+    Restart();
+    Play("until Play; tap Play; until ShopTopPanel 30");
+    Restart();
+    Play("until Play; tap Play; until TopMenu/Jobs 30; wait 2");
+    EXPECT_FALSE(IsShown("ShopTopPanel"));
+}
+
 TEST_F(LevelScreens, TheGoalBannerIgnoresTapsForASecondAndOtherwiseLeavesByItself) {
     const auto secondsToPlay = [&](const std::string& taps) {
         Play("gone RestaurantGoal");

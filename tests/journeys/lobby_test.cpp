@@ -6,15 +6,20 @@
 #include "core/events/prolog_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/level_data.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/tables/csv_loading_service.h"
+#include "core/ui/elements.h"
 #include "core/wallet/hearts.h"
 #include "driver/inspect.h"
+#include "engine/render/screen.h"
 #include "engine/scene/search.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "lobby/characters/tobrin.h"
+#include "lobby/level_cover/play_popup_opener.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/rooms_config.h"
@@ -123,6 +128,86 @@ TEST_F(Lobby, AFinishedRoomLeadsThroughTheMenuToTheNextAndTheLastToTheCover) {
     Restart();
     Enter();
     EXPECT_FALSE(IsShown("BuildingFinishedPopup"));
+}
+
+TEST_F(Lobby, ATaskThatFollowsAnotherByItselfIsCountedToo) {
+    SetTasksDone("R1", 20);
+    SetTasksDone("R2", 25);
+    SetTasksDone("R3", 11);
+    Set("TotalTasks", "56");
+    Set("VantorelStar", "2");
+    Enter();
+    Tap("Tablet");
+    Play("tap Task1/Do; until Next 30; wait 0.5; tap Next; until StartWork 30; wait 0.5; tap StartWork");
+    Play("until TopMenu/Jobs 60; wait 1");
+    EXPECT_EQ(Play("get R3_T12; get R3_T13"), "R3_T12=1\nR3_T13=1\n");
+    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=58\n");
+}
+
+TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
+    Set("NoAdsShown", "");
+    for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
+    Set(Constant::CurrentLevelOfGame, "9");
+    Set(Constant::TotalLevelNumberPlayed, "8");
+    Enter();
+    Play("until RewardController/Close 10");
+    EXPECT_FALSE(IsShown("NoAdsOfferPopup"));
+    // The offer waits behind what the start-up queue opens.
+    Tap("RewardController/Close");
+    Tap("RateUs/Panel/Close");
+    Play("until NoAdsOfferPopup/Close 10");
+}
+
+/// The width of a dialog's rim, in design pixels.
+constexpr float kPanelBorder = 24;
+
+/// How large a label's letters are drawn, in the design pixels of its canvas.
+float DrawnTextSize(const Label& label) {
+    const Object& object = label.GetObject();
+    const Object& canvas = ui::CanvasOf(object);
+    const float scale = object.WorldRect().Size().y / object.LocalRect().Size().y;
+    return label.Layout().fontSize * scale / (canvas.WorldRect().Size().y / canvas.LocalRect().Size().y);
+}
+
+TEST_F(Lobby, TheLevelCoverKeepsItsColumnsInsideOnEveryScreenAndItsScoresReadable) {
+    Set(Constant::CurrentLevelOfGame, "22");
+    Set(Constant::CurrentLevelOfGameForDonut, "32");
+    Set(Constant::CurrentLevelOfGameForFish, "12");
+    Set(Constant::TotalLevelNumberPlayed, "61");
+    Enter();
+    Tap("TopMenu/Jobs");
+    Tap("CookNow");
+    Play("until TaskDetailsUI/Play; tap TaskDetailsUI/Close; gone TaskDetailsUI");
+    // Friends who score six digits.
+    LevelData level = Global<AppModel>().LevelData.value();
+    level.MainGoalValue = 150000;
+    Global<AppModel>().SetLevelData(level);
+    PlayPopupOpener::OpenPopup(12, "FishRestaurant");
+    Play("until TaskDetailsUI/Play; wait 1.5");
+    EXPECT_EQ(TextOf("Entry1/Friend/Score"), "195000");
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        for (const char* language : {"en", "es"}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language));
+            Screen::SetSize(width, height);
+            Play(fmt::format("language {}; wait 0.2", language));
+            // Within the panel's border.
+            const Object& panel = *driver::FindShown("TaskDetailsUI/Panel").at(0);
+            const Object& canvas = ui::CanvasOf(panel);
+            const float designPixel = canvas.WorldRect().Size().y / canvas.LocalRect().Size().y;
+            const Rect inside = panel.WorldRect().Grown(Vec2(-kPanelBorder * designPixel));
+            const Object& columns = *driver::FindShown("TaskDetailsUI/Panel/Body").at(0)->Find("Row");
+            for (const Object* column : columns.Children()) {
+                const Rect drawn = column->WorldRect();
+                EXPECT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max)) << column->Name();
+            }
+            for (const Object* score : driver::FindShown("FriendsGoal/Entries/Score")) {
+                EXPECT_GE(DrawnTextSize(score->Require<Label>()), 26) << score->Path();
+            }
+        }
+    }
+    Screen::SetSize(1280, 720);
+    ExpectTextsFit();
 }
 
 TEST_F(Lobby, TheLaterRoomsOfferTheFreeStarWithoutItsDescription) {
@@ -349,6 +434,15 @@ TEST_F(Lobby, ANameOfBlanksIsRefused) {
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(DataUtils::GetPlayerName(), "Ana");
     EXPECT_FALSE(IsShown("FillYourName"));
+}
+
+TEST_F(Lobby, TheNameThatTheFieldOffersGivesWayToTheFirstKey) {
+    Set("PlayerName", "Guest");
+    Enter();
+    LobbyController::instance()->EnableSpecificPage(lobby_pages::kFillYourName);
+    Tap("Name");
+    Play("type chefann; tap Continue; wait 1");
+    EXPECT_EQ(DataUtils::GetPlayerName(), "chefann");
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "lobby/camera/camera_handler.h"
+#include "lobby/characters/tobrin.h"
 #include "lobby/reference_holder.h"
 #include "support/journey.h"
+#include "tutorial/prologue/prolog_script.h"
 
 namespace vantorel {
 namespace {
@@ -96,8 +98,11 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
 
     Restart();
     EnterLobby();
-    Play("until TopMenu/Jobs; wait 2");
-    EXPECT_TRUE(CanTap("TopMenu/Jobs"));
+    // The first task paid a quest, whose lesson waited for this visit rather than cut into the tablet's.
+    Play(
+        "until QuestButton 20; wait 1.1; tap QuestButton/Hole; until QuestCanvas/Panel/Close; tap "
+        "QuestCanvas/Panel/Close");
+    ExpectToFinish();
 }
 
 TEST_F(Prologue, TheScreenClosesOverTheCutTreeFourSecondsAfterTheChefsLastLine) {
@@ -106,6 +111,11 @@ TEST_F(Prologue, TheScreenClosesOverTheCutTreeFourSecondsAfterTheChefsLastLine) 
     HearLine();
     Play("gone StoryText");
     const double hidden = Time::Now();
+    Play("wait 0.1");
+    EXPECT_TRUE(IsShown("BlockedEntrance/chainsaw")) << "the cut starts as the panel goes";
+    const Vec2 chef = Tobrin::instance()->GetObject().WorldPosition();
+    EXPECT_NEAR(chef.x, PrologConsts::TobrinTimbersawPosition.x, 0.01f);
+    EXPECT_NEAR(chef.y, PrologConsts::TobrinTimbersawPosition.y, 0.01f);
     Play("until BlackPanel/Cover 10");
     EXPECT_NEAR(Time::Now() - hidden, 4, 0.05);
     EXPECT_TRUE(IsShown("BlockedEntrance/logs")) << "the tree is down by then";

@@ -90,6 +90,13 @@ protected:
     }
 };
 
+TEST_F(QuestsJourney, TheQuestsLessonTakesItsTurnAsSoonAsTheFirstQuestIsCollected) {
+    Set(Constant::FirstQuests, "1");
+    LobbyBefore(2);
+    Play("until QuestButton 30; wait 1.1; tap QuestButton/Hole; until QuestCanvas/Panel/Close");
+    EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Quests));
+}
+
 TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheGemsArePaidAtOnce) {
     LobbyBefore(2);
     GiveQuests({DailyQuestWinStars, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestCollectLikes});

@@ -15,11 +15,12 @@ TEST_F(Journey, QuittingInTheMiddleOfATaskLosesNoStarAndAFinishedOneStays) {
     Play(kEnterLobby);
     Play(kStartFirstTask);
     ASSERT_EQ(Play("wait 1; get VantorelStar"), "VantorelStar=0\n");
+    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=1\n") << "a task is counted as it is confirmed";
     Restart();
 
     Play(kEnterLobby);
     EXPECT_EQ(TextOf("TopMenu/Stars"), "1");
-    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=\n") << "an unfinished task is not counted";
+    EXPECT_EQ(Play("get TotalTasks"), "TotalTasks=0\n") << "an unfinished task is taken back with its star";
     EXPECT_TRUE(IsShown("R1/steps_old"));
     Play(kStartFirstTask);
     Play("until R1/steps; until Tablet");

@@ -21,6 +21,8 @@ namespace {
 /// A player who comes back the next day for as many levels again plays the campaign over the calendar's four weeks.
 constexpr int kLevelsADay = 16;
 constexpr std::chrono::hours kADay{24};
+/// At most this many levels are left to play once the last task is done.
+constexpr int kLevelsAfterTheBuilding = 10;
 
 class LongJourney : public Journey {
 protected:
@@ -61,31 +63,28 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     CountVideos();
     int levels = 0;
     int days = 1;
+    int finishedAt = 0;
     for (int won = 1; levels == 0 || won < levels; ++won) {
         Play(fmt::format("journey {}", won));
         // The chest challenge is only for developers, whose cheats are on.
         EXPECT_THAT(Play("ui"), testing::Not(testing::HasSubstr("ChestChallenge"))) << "after level " << won;
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
+        if (finishedAt == 0 && Global<RoomsConfig>().Rooms().back().IsFinished()) finishedAt = won;
         if (won % kLevelsADay == 0) {
             ComeBackTomorrow();
             ++days;
         }
     }
     EXPECT_FALSE(GPrefs::HasKey("ChestChallenge"));
-    // A task that costs nothing follows another by itself, and is not one that the journey does.
+    // Every task is counted, the one that follows another by itself too.
     int tasks = 0;
-    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
-        RoomTaskGroups groups;
-        MyCSVReader::FillTasks("CSV/" + room.roomId, groups, room.tasksCount);
-        for (const auto& [group, inGroup] : groups) {
-            tasks +=
-                static_cast<int>(std::ranges::count_if(inGroup, [](const RoomTask& t) { return t.starRequire > 0; }));
-        }
-    }
+    for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) tasks += room.tasksCount;
     const std::string finished = fmt::format("{} levels won, {} tasks done\n", levels, tasks);
     EXPECT_EQ(Play(fmt::format("journey {}", levels)), finished);
     ExpectEveryPlaceFinished();
+    // The building takes the stars of the last levels too.
+    EXPECT_GE(finishedAt == 0 ? levels : finishedAt, levels - kLevelsAfterTheBuilding);
     // The calendar starts on the day after the first levels, and each day's prize was taken.
     EXPECT_EQ(DailyRewardSavedState::GetCollectedDailyBonus(), days - 1);
     EXPECT_GE(videos, days) << "the room's gift box, the winning pot and the calendar's double pay for videos";

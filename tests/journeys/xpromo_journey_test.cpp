@@ -22,6 +22,9 @@ constexpr char kStore[] = "https://vantorel.example/scoops";
 
 class CrossPromotion : public Journey {
 protected:
+    /// The no-adverts offer of the lobby's first start has been seen, and stays out of the way.
+    CrossPromotion() { Set("NoAdsShown", "1"); }
+
     /// A campaign document in the data folder, as a player's local configuration would give it.
     void UseCampaign(std::string_view picture, std::string_view creative) {
         platform::DiskFiles(folder.Path())

@@ -43,8 +43,6 @@ public:
     /// Opens the cover of the prepared level in place of the popup that is showing, which comes back if the cover is
     /// closed.
     virtual void OpenLevelCover(int /*level*/, const std::string& /*restaurantSceneName*/) {}
-    /// Opens the shop on its equipment, unless every restaurant is completed.
-    virtual void OpenShop() {}
     virtual ShopTeamMenu ShopMenuToOpen() const { return ShopTeamMenu::Shop; }
 };
 

@@ -63,6 +63,7 @@ inline constexpr std::string_view app_close = "app_close";
 inline constexpr std::string_view cover_view = "cover_view";
 inline constexpr std::string_view cover_play_click = "cover_play_click";
 inline constexpr std::string_view cover_fb_login_click = "cover_fb_login_click";
+inline constexpr std::string_view cover_apple_login_click = "cover_apple_login_click";
 inline constexpr std::string_view fb_login = "fb_login";
 inline constexpr std::string_view settings_modal_view = "settings_modal_view";
 inline constexpr std::string_view settings_music_on_click = "settings_music_on_click";

@@ -39,6 +39,12 @@ void InputField::OnEnable() {
 }
 
 void InputField::SetText(const std::string& value) {
+    Type(value);
+    prefilled = !text.Value().empty();
+}
+
+void InputField::Type(const std::string& value) {
+    prefilled = false;
     text.Set(FirstCharacters(value, maxCharacters));
     Show();
 }
@@ -54,13 +60,13 @@ void InputField::Update() {
 }
 
 void InputField::Append(const std::string& typed) {
-    if (focused) SetText(text.Value() + typed);
+    if (focused) Type(prefilled ? typed : text.Value() + typed);
 }
 
 void InputField::OnKey(Key key) {
     if (!focused) return;
     if (key == Key::Backspace) {
-        SetText(FirstCharacters(text.Value(), CharacterCount(text.Value()) - 1));
+        Type(prefilled ? std::string() : FirstCharacters(text.Value(), CharacterCount(text.Value()) - 1));
     } else {
         SetFocused(false);
         if (key == Key::Enter) submitted.Publish();

@@ -17,6 +17,7 @@ public:
     InputField(Label& label, Object& placeholder);
 
     const Observable<std::string>& Text() const { return text; }
+    /// A text given by the game stands until the player types: the first key, Backspace included, replaces it.
     void SetText(const std::string& value);
     bool IsFocused() const { return focused; }
     void SetFocused(bool value);
@@ -32,6 +33,7 @@ private:
     void OnDisable() override { SetFocused(false); }
     void Update() override;
     void Append(const std::string& typed);
+    void Type(const std::string& value);
     void OnKey(Key key);
     void Show();
 
@@ -40,6 +42,8 @@ private:
     Observable<std::string> text;
     bool focused = false;
     bool caretLit = false;
+    /// The text is the game's and not yet the player's.
+    bool prefilled = false;
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ namespace {
 constexpr float kChefFactor = 1.3f;
 constexpr float kRuvizaveduFactor = 1.15f;
 constexpr char kUnknownScore[] = "?";
-constexpr float kBoardWidth = 470;
+/// Wide enough for a name and a score of six digits side by side, each at its own size.
+constexpr float kBoardWidth = 540;
+constexpr float kScoreWidth = 160;
 constexpr float kStartDelay = 0.2f;
 constexpr float kStepDelay = 0.25f;
 constexpr float kPopSeconds = 0.3f;
@@ -227,7 +229,8 @@ void FriendsGoalUI::CreateHighScoreEntryTransform(const HighScoreEntry& entry, i
         name.SetText(entry.Name);
     }
     const bool hidden = entry.IsThisPlayer && isBeforePlayMenu;
-    ui::Value(panel, "Score", ui::Sized(ui::kHeading, 40), {.anchor = anchor::kRight, .at = {-10, 0}, .size = {96, 60}})
+    ui::Value(panel, "Score", ui::Sized(ui::kHeading, 40),
+              {.anchor = anchor::kRight, .at = {-10, 0}, .size = {kScoreWidth, 60}})
         .SetText(hidden ? std::string(kUnknownScore) : std::to_string(entry.Score));
     panel.SetActive(false);
     PlayerScorePanel& appearing = row.Add<PlayerScorePanel>();

@@ -4,7 +4,7 @@
 #include "core/model/level_data.h"
 #include "core/motion/pops.h"
 #include "core/save/data_utils.h"
-#include "core/scenes/scene_contracts.h"
+#include "core/scenes/shop_tips.h"
 #include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
@@ -113,9 +113,9 @@ void GoalFailedUI::Close() {
 
 void GoalFailedUI::OpenShop() {
     level.AnnounceLeave(LevelCompletionStatus::Loss);
-    level.GoToLobby([] {
-        if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->OpenShop();
-    });
+    // A note rather than a call, so that a lobby that has to be loaded afresh opens the shop all the same.
+    ShopTips::Ask(ShopTeamMenu::Shop);
+    level.GoToLobby();
 }
 
 void GoalFailedUI::Replay() {

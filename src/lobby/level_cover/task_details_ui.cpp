@@ -31,7 +31,8 @@ constexpr float kPanelWidth = 1800;
 constexpr float kRulesWidth = 900;
 /// Levels lost in a row after which the cover suggests better equipment.
 constexpr int kLossesForReminder = 3;
-constexpr float kBoardScale = 0.78f;
+constexpr float kBoardScale = 0.72f;
+constexpr float kColumnGap = 30;
 
 void DropBoosts() {
     GetEvent<BoostsAbortGameEvent>().InvokeForGlobal();
@@ -59,12 +60,16 @@ void TaskDetailsUI::Awake() {
     Object& body = MakeFrame({.size = {kPanelWidth, 0}, .tint = DifficultyTint(level.DifficultyLevel)});
     Frame().title->SetKey("level_number", targetLevel);
 
-    Object& columns = ui::Row(body, 40);
+    Object& columns = ui::Row(body, kColumnGap);
     Object& restaurant = ui::Column(columns, 12);
     Object& rules = ui::Column(columns, 12, {.size = {kRulesWidth, 0}});
     AddRules(rules, level);
     AddRestaurant(restaurant);
-    FriendsGoalUI::Make(columns, true).GetObject().SetScale(kBoardScale);
+    // The row lays out sizes, not scales, so the smaller board stands in a box of the size that it is drawn at.
+    Object& boardPlace = ui::Box(columns, "FriendsGoalPlace");
+    Object& board = FriendsGoalUI::Make(boardPlace, true).GetObject();
+    board.SetScale(kBoardScale);
+    boardPlace.SetSize(board.Size() * kBoardScale);
     Frame().FitHeightTo(columns);
     AddDifficultyBadge(Frame().panel, level.DifficultyLevel);
 

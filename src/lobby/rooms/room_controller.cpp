@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
@@ -160,9 +161,13 @@ Task<> RoomController::DoTask(int taskId) {
     while (std::exchange(chained, false) && changed) {
         SetCharactersPosition();
         SetTaskCompleted(++taskId);
+        DataUtils::CountTaskDone();
         changed = co_await steps.at(taskId)->DoTransitionAsync();
         // A follower that finds nothing to change is not done: the tablet can offer it again.
-        if (!changed) GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 0);
+        if (!changed) {
+            GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 0);
+            DataUtils::SetTaskCount(DataUtils::GetTaskCount() - 1);
+        }
     }
     if (!changed) ReturnToMainMenu();
     // A scene keeps the camera until its last move.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/hearts.h"
@@ -32,20 +34,22 @@ void TaskPayment::Pay(int stars) {
     Hearts& wallet = Global<Hearts>();
     const int before = wallet.TotalStar();
     wallet.AddStars(-stars);
+    // Noted even for a free task, so that its count is taken back with it.
     GPrefs::SetInt(kUnsettledStarsKey, before - wallet.TotalStar());
+    DataUtils::CountTaskDone();
 }
 
 void TaskPayment::Settle() {
     GPrefs::DeleteKey(kUnsettledStarsKey);
-    // Counted when done and not when paid, so that a task interrupted by quitting and done again counts once.
-    DataUtils::CountTaskDone();
 }
 
 void TaskPayment::Refund() {
+    if (!GPrefs::HasKey(kUnsettledStarsKey)) return;
     const int stars = GPrefs::GetInt(kUnsettledStarsKey);
-    if (stars <= 0) return;
     GPrefs::DeleteKey(kUnsettledStarsKey);
-    Global<Hearts>().AddStars(stars);
+    if (stars > 0) Global<Hearts>().AddStars(stars);
+    // The task was counted when it was confirmed; one interrupted and done again counts once.
+    DataUtils::SetTaskCount(std::max(0, DataUtils::GetTaskCount() - 1));
 }
 
 }  // namespace vantorel

@@ -22,11 +22,12 @@ bool HasRuvizaveduArrived();
 /// a task that fails can lose them.
 namespace TaskPayment {
 
-/// Takes the stars from the wallet. Call it just before RoomController::RoomTask.
+/// Takes the stars from the wallet and counts the task in DataUtils::GetTaskCount. Call it just before
+/// RoomController::RoomTask.
 void Pay(int stars);
-/// The task is done, and the stars are spent for good. Counts the task in DataUtils::GetTaskCount.
+/// The task is done, and the stars are spent for good.
 void Settle();
-/// Gives back what has been paid and not settled, if anything.
+/// Gives back what has been paid and not settled, if anything, and takes its count back.
 void Refund();
 
 }  // namespace TaskPayment

@@ -6,39 +6,37 @@
 namespace vantorel {
 namespace {
 
-struct NewsItem {
+/// A card: its picture, and the keys of its texts, which are `key` with "_title" and "_text".
+struct NewsCard {
     const char* name;
     const char* picture;
-    /// The keys of its texts are this with "_title", "_text" and "_button".
     std::string_view key;
-    ui::Tint tint;
-    void (*open)();
 };
 
-constexpr NewsItem kNews[] = {
-    {"Rate", "lobby/news_rate", "news_rate", ui::Tint::Green, NativeReviewUIInvoker::ShowReviewUI},
-    {"LikeUs", "lobby/news_like", "news_like", ui::Tint::Blue, OpenFacebookPage},
-    {"FollowUs", "lobby/news_follow", "news_follow", ui::Tint::Purple, OpenInstagramPage},
-};
-
-void AddNewsCard(Object& row, const NewsItem& item) {
-    const std::string key(item.key);
-    Object& card = ui::Panel(row, item.name, "ui/card", {.size = {400, 690}});
-    ui::Icon(card, item.picture, {.anchor = anchor::kTop, .at = {0, -18}});
-    ui::Text(card, key + "_title", ui::Sized(ui::kHeading, 40), {.at = {0, -14}, .size = {360, 60}});
-    ui::Text(card, key + "_text", ui::Sized(ui::kNote, 30), {.at = {0, -112}, .size = {350, 136}});
-    ui::TextButton(card, "Open", key + "_button", item.tint,
-                   {.anchor = anchor::kBottom, .at = {0, 32}, .size = {330, 0}})
-        .OnTap(&card, item.open);
+Object& AddCard(Object& row, const NewsCard& card) {
+    const std::string key(card.key);
+    Object& panel = ui::Panel(row, card.name, "ui/card", {.size = {400, 690}});
+    ui::Icon(panel, card.picture, {.anchor = anchor::kTop, .at = {0, -18}});
+    ui::Text(panel, key + "_title", ui::Sized(ui::kHeading, 40), {.at = {0, -14}, .size = {360, 60}});
+    ui::Text(panel, key + "_text", ui::Sized(ui::kNote, 30), {.at = {0, -112}, .size = {350, 136}});
+    return panel;
 }
+
+constexpr ui::Place kButtonPlace{.anchor = anchor::kBottom, .at = {0, 32}, .size = {372, 100}};
 
 }  // namespace
 
+// The store's rating, and a sign-in with each of the two services. The maker's pages are not offered here.
 void AddNews(Object& panel) {
     AddPanelTitle(panel, "news_title", 720);
-    AddSignInButton(panel, {.anchor = anchor::kTopRight, .at = {-8, 8}, .size = {420, 100}});
     Object& row = ui::Row(panel, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
-    for (const NewsItem& item : kNews) AddNewsCard(row, item);
+    Object& rate = AddCard(row, {"Rate", "lobby/news_rate", "news_rate"});
+    ui::TextButton(rate, "Open", "news_rate_button", ui::Tint::Green,
+                   {.anchor = anchor::kBottom, .at = {0, 32}, .size = {330, 0}})
+        .OnTap(&rate, NativeReviewUIInvoker::ShowReviewUI);
+    AddSignInButton(AddCard(row, {"SocialNetwork", "lobby/news_club", "news_social"}), kButtonPlace,
+                    AuthProvider::Facebook);
+    AddSignInButton(AddCard(row, {"Platform", "lobby/news_phone", "news_platform"}), kButtonPlace, AuthProvider::Apple);
 }
 
 }  // namespace vantorel

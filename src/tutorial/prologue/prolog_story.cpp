@@ -33,8 +33,6 @@ constexpr float kCameraSizeSeconds = 1;
 constexpr float kOpeningSeconds = 1.5f;
 /// From the chef's last line at the fallen tree to the screen closing over it.
 constexpr float kBeforeBlackPanel = 4;
-// World units a second. In a hurry he reaches the tree and cuts it in time to see it fall before the screen closes.
-constexpr float kHurrySpeed = 6;
 constexpr float kWalkInSpeed = 2;
 
 PrologStep StoredStep() {
@@ -172,10 +170,10 @@ void PrologStory::GoToTree() {
         });
     });
     lobby->LobbyCameraHandler->Glide(CameraSawWorkPosition, kCameraMoveSeconds, kCameraMoveSeconds);
-    const auto arrived = [story = Ref(this)] {
-        if (story) story->Saw();
-    };
-    lobby->tobrin->MoveAndStopForStory(TobrinTimbersawPosition, arrived, kHurrySpeed);
+    // The cut starts as the panel goes, with the chef already at the saw, so the tree is down well before the screen
+    // closes.
+    lobby->tobrin->ReplaceToNewPosition(TobrinTimbersawPosition);
+    Saw();
 }
 
 Routine PrologStory::Saw() {

@@ -4,7 +4,6 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/save/prolog_data_utils.h"
 #include "core/services/chest_challenge.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/waits.h"
@@ -25,12 +24,10 @@ std::vector<TutorialType> DueLessons() {
     if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
+    // From the first quest collected, in its turn among the others.
+    if (GPrefs::GetInt(Constant::FirstQuests) == 1) due.push_back(Quests);
     if (wins == kWinsForPot) due.push_back(WinningPot);
     std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
-    // The quests wait for a visit after the new player's road from the first task to the next level, with nothing
-    // else to teach.
-    const bool questsDue = GPrefs::GetInt(Constant::FirstQuests) == 1 && !DataUtils::GetTutorialShown(Quests);
-    if (questsDue && due.empty() && wins > 1 && PrologDataUtils::IsPrologComplete()) due.push_back(Quests);
     // The chest challenge's button is shown once its first challenge has begun.
     const IChestChallengeService* chests = FindChestChallenge();
     if (chests && chests->IsActive() && !DataUtils::GetTutorialShown(ChestChallenge)) due.push_back(ChestChallenge);
@@ -47,13 +44,19 @@ public:
     void SetScene(Scene&, int) override {}
 
 private:
+    // One lesson at a time, asked again before each, since this popup may have waited behind another of its kind. A
+    // lesson that leads elsewhere, such as into the tablet, replaces this popup, and the lessons behind it wait for
+    // the next visit instead of being started and cut short there.
     Task<> Play() {
         co_await NextFrame();
-        // Asked again, since this popup may have waited behind another of its kind.
-        TutorialQueue queue;
-        for (const TutorialType type : DueLessons()) queue.TryAddTutorialSubSequence(type);
-        const Task<> lessons = Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(queue.Take());
-        co_await lessons;
+        for (std::vector<TutorialType> due = DueLessons(); !due.empty(); due = DueLessons()) {
+            TutorialQueue queue;
+            queue.TryAddTutorialSubSequence(due.front());
+            const Task<> lesson = Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(queue.Take());
+            co_await lesson;
+            co_await NextFrame();
+            if (GetObject().IsBeingDestroyed() || !DataUtils::GetTutorialShown(due.front())) break;
+        }
         OnCloseFromUi.Publish();
     }
 

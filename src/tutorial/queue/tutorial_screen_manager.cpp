@@ -26,6 +26,8 @@ using DataUtils::GetTotalsLevelsPlayed;
 using DataUtils::GetTutorialShown;
 
 constexpr int kLossesForHint = 3;
+/// The goals and limits are explained from the level after this many wins.
+constexpr int kWinsBeforeRuleLessons = 2;
 
 constexpr std::array kLobbyTutorials{Quests, JobsLobby, TeamUpgrades, WinningPot, TeamUpgradesLobby, ToDoLobby};
 
@@ -122,10 +124,14 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
     if (wins != 0 && CurrentOpenResturantHelper::CurrentOpenRestaurant() == Constant::burgerResturant) {
         sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
     }
-    // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson.
-    const LevelData& level = Global<AppModel>().LevelData.value();
-    sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
-    sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
+    // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson. The first
+    // levels ask only for what the first level's lesson shows, serving customers for coins, so the explanations wait
+    // until the kitchen is known.
+    if (wins > kWinsBeforeRuleLessons) {
+        const LevelData& level = Global<AppModel>().LevelData.value();
+        sequence.AddIfNew(kDurationLessons.at(static_cast<size_t>(level.DurationRestrictionType)));
+        sequence.AddIfNew(kMainGoalLessons.at(static_cast<size_t>(level.MainGoalType)));
+    }
     AddBoosts(sequence, kInLevelBoosts);
 }
 

@@ -13,6 +13,7 @@
 namespace vantorel {
 namespace {
 
+using platform::PlatformLogin;
 using platform::SocialLogin;
 
 Task<SignInOperationResult> SignInWithSocialNetwork(bool isLoginFromSettings) {
@@ -25,7 +26,23 @@ Task<SignInOperationResult> SignInWithSocialNetwork(bool isLoginFromSettings) {
     }
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::fb_login,
                                   {{"from", isLoginFromSettings ? "settings_screen" : "star_screen"}});
+    Global<PlatformLogin>().LogOut();
     GPrefs::SetString(Constant::PlayerName, answer.account->name);
+    Global<DatabaseManager>().Login(answer.account->id);
+    co_return SignInOperationResult{OperationState::Success, *answer.account};
+}
+
+Task<SignInOperationResult> SignInWithPlatform(bool isLoginFromSettings) {
+    if (!isLoginFromSettings) FirebaseManager::SendIfAgreed(NewFirebaseEvents::cover_apple_login_click);
+    const WaitingScreen waiting;
+    const platform::LoginAnswer answer = co_await Global<PlatformLogin>().LogIn();
+    if (!answer.account) {
+        InfoCanvas::ShowInfo(Translate("apple_signin_cancel"));
+        co_return SignInOperationResult{OperationState::Failed};
+    }
+    Global<SocialLogin>().LogOut();
+    // The platform may keep the name to itself.
+    if (!answer.account->name.empty()) GPrefs::SetString(Constant::PlayerName, answer.account->name);
     Global<DatabaseManager>().Login(answer.account->id);
     co_return SignInOperationResult{OperationState::Success, *answer.account};
 }
@@ -33,19 +50,26 @@ Task<SignInOperationResult> SignInWithSocialNetwork(bool isLoginFromSettings) {
 }  // namespace
 
 AuthProvider ExternalAuthController::ActiveSignInProvider() const {
+    if (Global<PlatformLogin>().IsLoggedIn()) return AuthProvider::Apple;
     return Global<SocialLogin>().IsLoggedIn() ? AuthProvider::Facebook : AuthProvider::None;
 }
 
 Task<> ExternalAuthController::SignIn(AuthProvider provider, SignInListener callback, bool isLoginFromSettings) {
     SignInOperationResult result{OperationState::Failed};
-    if (IsSupported(provider)) result = co_await SignInWithSocialNetwork(isLoginFromSettings);
+    if (provider == AuthProvider::Facebook) {
+        result = co_await SignInWithSocialNetwork(isLoginFromSettings);
+    } else if (provider == AuthProvider::Apple) {
+        result = co_await SignInWithPlatform(isLoginFromSettings);
+    }
     if (callback) callback(result);
 }
 
 void ExternalAuthController::Logout(bool suppressPopup) {
     if (!IsSignedIn()) return;
     Log("Signout Facebook");
+    // One account at a time holds the cloud save, so both services are left.
     Global<SocialLogin>().LogOut();
+    Global<PlatformLogin>().LogOut();
     if (!suppressPopup) InfoCanvas::ShowInfo(Translate("youlogoutfromfacebook"));
     OnSignOut.Publish();
 }

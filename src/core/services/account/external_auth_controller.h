@@ -18,15 +18,15 @@ using SignInListener = std::function<void(const SignInOperationResult&)>;
 /// Signs the player in and out, and hands the account to the cloud save. Reached as `Global<ExternalAuthController>()`.
 class ExternalAuthController : public Owner {
 public:
-    /// Only the social network works on this platform.
-    static bool IsSupported(AuthProvider provider) { return provider == AuthProvider::Facebook; }
+    /// The social network and the platform's account.
+    static bool IsSupported(AuthProvider provider) { return provider != AuthProvider::None; }
 
     /// A sign-in from an earlier run counts.
     AuthProvider ActiveSignInProvider() const;
     bool IsSignedIn() const { return ActiveSignInProvider() != AuthProvider::None; }
 
     /// Tells the player of a failure itself. A success ends in the main menu, whatever scene it began in. A provider
-    /// that is not supported answers Failed at once.
+    /// that is not supported answers Failed at once. A second sign-in replaces the first.
     Task<> SignIn(AuthProvider provider, SignInListener callback = {}, bool isLoginFromSettings = false);
     void Logout(bool suppressPopup);
 

@@ -13,6 +13,10 @@ namespace vantorel {
 namespace {
 
 class SignInButton : public Component {
+public:
+    explicit SignInButton(AuthProvider provider) : provider(provider) {}
+
+private:
     void Awake() override {
         ui::PushButton& signIn = AddButton("SignIn", "ui/cloud", "sign_in", 42);
         if (!GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) AddReward(signIn.Face());
@@ -20,13 +24,16 @@ class SignInButton : public Component {
         Update();
     }
 
-    void Update() override { looks.SwitchOfTwo(Global<DatabaseManager>().HasToken()); }
+    void Update() override {
+        const bool through = Global<ExternalAuthController>().ActiveSignInProvider() == provider;
+        looks.SwitchOfTwo(through && Global<DatabaseManager>().HasToken());
+    }
 
     ui::PushButton& AddButton(std::string name, Sprite icon, std::string_view key, float textSize) {
         auto& button =
             ui::IconTextButton(GetObject(), std::move(name), icon, key, ui::Tint::Blue, {.size = GetObject().Size()});
         button.Caption().SetStyle(ui::Sized(ui::kCaption, textSize));
-        return button.OnTap(this, [] { Global<ExternalAuthController>().SignIn(AuthProvider::Facebook); });
+        return button.OnTap(this, [this] { Global<ExternalAuthController>().SignIn(provider); });
     }
 
     static void AddReward(Object& face) {
@@ -37,13 +44,14 @@ class SignInButton : public Component {
             .SetText(fmt::format("+{}", DatabaseManager::kSignInStars));
     }
 
+    AuthProvider provider;
     ChangeActiveUI looks;
 };
 
 }  // namespace
 
-void AddSignInButton(Object& parent, ui::Place place) {
-    ui::Box(parent, "SignInButton", place).Add<SignInButton>();
+void AddSignInButton(Object& parent, ui::Place place, AuthProvider provider) {
+    ui::Box(parent, "SignInButton", place).Add<SignInButton>(provider);
 }
 
 }  // namespace vantorel

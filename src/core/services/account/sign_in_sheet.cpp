@@ -24,8 +24,8 @@ InputField& AddNameField(Object& column, const std::string& name) {
     return field;
 }
 
-ui::DialogFrame& BuildSheet(const std::string& name, const Completion<std::string>& answer) {
-    auto& frame = ui::MakeSystemSheet("SignInSheet", "sign_in", 1060);
+ui::DialogFrame& BuildSheet(std::string_view title, const std::string& name, const Completion<std::string>& answer) {
+    auto& frame = ui::MakeSystemSheet("SignInSheet", title, 1060);
     Object& column = ui::Column(frame.body, 20);
     ui::Icon(column, "account/two_devices", {.size = {520, 210}});
     ui::Text(column, "sign_in_text", ui::kBody, {.size = {920, 120}});
@@ -44,14 +44,14 @@ ui::DialogFrame& BuildSheet(const std::string& name, const Completion<std::strin
 
 }  // namespace
 
-Task<std::string> ShowSignInSheet(std::string accountName) {
+Task<std::string> ShowSignInSheet(std::string accountName, std::string title) {
     const Completion<std::string> answer;
-    const Ref<ui::DialogFrame> frame =
-        BuildSheet(accountName.empty() ? DataUtils::GetPlayerName() : accountName, answer);
-    const Task<std::string> name = answer.GetTask();
-    const Task<> sheet = ui::ShowSystemSheet(frame, name);
+    const std::string name = accountName.empty() ? DataUtils::GetPlayerName() : accountName;
+    const Ref<ui::DialogFrame> frame = BuildSheet(title, name, answer);
+    const Task<std::string> confirmed = answer.GetTask();
+    const Task<> sheet = ui::ShowSystemSheet(frame, confirmed);
     co_await sheet;
-    co_return name.Result();
+    co_return confirmed.Result();
 }
 
 }  // namespace vantorel
