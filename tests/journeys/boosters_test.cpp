@@ -74,6 +74,46 @@ TEST_F(Boosters, TheHudButtonsRefillPatienceAndServeEverybody) {
     EXPECT_EQ(Stock(RefillTime) + Stock(ServeAll), 0);
 }
 
+TEST_F(Boosters, ServingEverybodyRaisesTheComboOnlyForTheDishesItHandsOver) {
+    Open(kAllBoosters);
+    Give(ServeAll, 1);
+    Global<ComboSettings>().comboExpireTime = 30;
+    // Wait for a customer who has had a dish and still waits for others, with room below the top step.
+    const auto missing = [] {
+        int count = 0;
+        for (const Waiter* waiter : Level().WaitingCustomers()) {
+            count +=
+                std::ranges::count_if(waiter->Model().Orders(), [](const auto& dish) { return !dish.IsDelivered; });
+        }
+        return count;
+    };
+    const auto partlyServed = [] {
+        return std::ranges::any_of(Level().WaitingCustomers(), [](const Waiter* waiter) {
+            const auto& orders = waiter->Model().Orders();
+            return std::ranges::any_of(orders, [](const auto& dish) { return dish.HasTransferredToWaiter; }) &&
+                   std::ranges::any_of(orders, [](const auto& dish) { return !dish.IsDelivered; });
+        });
+    };
+    // A dish on its way would raise it as it lands.
+    const auto inFlight = [] {
+        return std::ranges::any_of(Level().WaitingCustomers(), [](const Waiter* waiter) {
+            return std::ranges::any_of(waiter->Model().Orders(), [](const auto& dish) {
+                return dish.IsDelivered && !dish.HasTransferredToWaiter;
+            });
+        });
+    };
+    ComboManager& combo = RulesOf(Level()).Combo();
+    for (int step = 0; step < 3000; ++step) {
+        const int level = combo.CurrentComboLevel();
+        if (partlyServed() && !inFlight() && level > 0 && level + missing() < 5) break;
+        driver::CookOneStep(GetDriver());
+    }
+    ASSERT_TRUE(partlyServed());
+    const int expected = combo.CurrentComboLevel() + missing();
+    Play("tap ServeAll");
+    EXPECT_EQ(combo.CurrentComboLevel(), expected);
+}
+
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     Open(kAllBoosters);
     Wallet().SetTotalGems(10);

@@ -155,11 +155,11 @@ TEST_F(LevelHud, SettingsThatPayForTheFirstStepOrHaveNoDelayAreShownSoundly) {
     EXPECT_EQ(FindByName("combo_ring")->Require<Image>().FillAmount(), 0);
 }
 
-TEST_F(LevelHud, ThePauseMenuNumbersTheLevelBothWaysAndHoldsItWhileTheGemShopIsOpen) {
+TEST_F(LevelHud, ThePauseMenuNumbersTheLevelOverTheWholeGameAndHoldsItWhileTheGemShopIsOpen) {
+    // The third level of the second restaurant follows the twenty of the first and two of its own.
     driver::OpenLevel(GetDriver(), "DonutResturant", 3);
     Play("until Pause; tap Pause; until Resume");
-    EXPECT_EQ(TextOf("ResturantPause/Level"), "Donut Corner · Level 3");
-    EXPECT_TRUE(TextOf("ResturantPause/Overall").starts_with("Level 23 "));
+    EXPECT_EQ(TextOf("ResturantPause/Level"), "Level 23");
     EXPECT_EQ(TextOf("ResturantPause/Coins"), std::to_string(Wallet().TotalCoin()));
     ExpectTextsFit();
 

@@ -1,6 +1,5 @@
 #include "level_rules/screens/resturant_pause.h"
 
-#include "core/model/restaurants_config.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/settings/sound_switches.h"
@@ -22,18 +21,10 @@ Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
     return ui::Switch(pair, std::move(name), on).State().Changed();
 }
 
-/// The level as its cover names it and, past the first restaurant, its number over the whole game as well.
-void AddLevelNumbers(Object& parent) {
-    const IMainRestaurant& level = *IMainRestaurant::instance();
-    const auto caption = [](int number) { return fmt::format("{} {}", Translate("Level"), number); };
-    const std::string restaurant =
-        Translate(RestaurantsConfig::GetRestaurantByName(level.SceneName())->localizationKey);
-    Object& lines = ui::Column(parent, 0);
-    ui::Value(lines, "Level", ui::kHeading, {.size = {900, 64}})
-        .SetText(fmt::format("{} · {}", restaurant, caption(level.CurrentLevelOfGame())));
-    const int overall = DataUtils::GetPlayerNextLevel();
-    if (overall == level.CurrentLevelOfGame()) return;
-    ui::Value(lines, "Overall", ui::kNote, {.size = {900, 42}}).SetKey("LevelOverall", caption(overall));
+/// The next level over the whole game, which is the one being played.
+void AddLevelCaption(Object& parent) {
+    ui::Value(parent, "Level", ui::kHeading, {.size = {900, 64}})
+        .SetText(fmt::format("{} {}", Translate("Level"), DataUtils::GetPlayerNextLevel()));
 }
 
 /// The top bar has no room for the wallet during play, when it does not change anyway. It is on the left, so that a
@@ -54,7 +45,7 @@ void ResturantPause::Open() {
 
 void ResturantPause::Awake() {
     Object& column = ui::Column(MakeFrame({.title = "Paused", .size = {1040, 720}}));
-    AddLevelNumbers(column);
+    AddLevelCaption(column);
     AddWallet(GetObject());
     AddSwitches(column);
     if (PregameBoostButtonsUi::IsAnyBoostOpened()) {
