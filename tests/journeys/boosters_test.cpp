@@ -10,6 +10,7 @@
 #include "level_rules/rules/level_rules.h"
 #include "stations/common/cooking_item.h"
 #include "support/level_journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -112,6 +113,25 @@ TEST_F(Boosters, ServingEverybodyRaisesTheComboOnlyForTheDishesItHandsOver) {
     const int expected = combo.CurrentComboLevel() + missing();
     Play("tap ServeAll");
     EXPECT_EQ(combo.CurrentComboLevel(), expected);
+}
+
+TEST_F(Boosters, EachUseIsReportedAndThoseUnlimitedActFromTheStartForFreeAndUnreported) {
+    Set("Agreement", "1");
+    Open(kAllBoosters);
+    Give(RefillTime, 1);
+    Play("wait 5; tap RefillTime; wait 0.5");
+    const std::vector<platform::EventParameters> sent = Sent("booster_used");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(sent[0].at(0).value), "RefillTime");
+
+    for (BoostType type : {InstantCook, EasyCombo, ServeAll}) Global<BoostsIngameData>().AddUnlimitedBoost(type, 60);
+    Level().TryAgain();
+    AwaitPlay();
+    EXPECT_TRUE(HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCookInstantly));
+    EXPECT_TRUE(HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::EasierCombo));
+    EXPECT_EQ(FindByName("ActiveBoosts")->ChildCount(), 2);
+    EXPECT_EQ(Stock(InstantCook) + Stock(EasyCombo), 0);
+    EXPECT_EQ(Sent("booster_used").size(), 1u);
 }
 
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
