@@ -1,6 +1,8 @@
 // Boosters from the level cover and from the HUD. Those that continue a level are in level_screens_test.cpp.
 
+#include "driver/inspect.h"
 #include "engine/scene/search.h"
+#include "engine/ui/button.h"
 #include "level/customers/waiter.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/boosts.h"
@@ -132,6 +134,58 @@ TEST_F(Boosters, EachUseIsReportedAndThoseUnlimitedActFromTheStartForFreeAndUnre
     EXPECT_EQ(FindByName("ActiveBoosts")->ChildCount(), 2);
     EXPECT_EQ(Stock(InstantCook) + Stock(EasyCombo), 0);
     EXPECT_EQ(Sent("booster_used").size(), 1u);
+}
+
+TEST_F(Boosters, TheBoosterPanelShowsOnePageAtATimeAndItsInfoExplainsThatPage) {
+    Open(kAllBoosters);
+    Play("tap Pause; until Resume; tap BoostsInfo; until TimeTab; wait 0.5");
+    const auto expectPage = [this](std::string_view shown) {
+        for (const std::string page : {"Speed", "Coin", "Time"}) {
+            EXPECT_EQ(IsShown(page + "Page"), page == shown) << page;
+            EXPECT_EQ(IsShown(page + "Tab/Active"), page == shown) << page;
+            EXPECT_EQ(IsShown(page + "Tab/Inactive"), page != shown) << page;
+        }
+    };
+    expectPage("Speed");
+    Play("tap TimeTab; wait 0.2");
+    expectPage("Time");
+    ExpectTextsFit();
+
+    Play("tap Info; wait 0.3");
+    EXPECT_TRUE(IsShown("WaitingInfo"));
+    EXPECT_FALSE(IsShown("CoinInfo"));
+    EXPECT_FALSE(IsShown("SpeedInfo"));
+    Play("tap UniversalPopup; wait 0.2");
+    EXPECT_FALSE(IsShown("DarkScreen"));
+
+    // Every booster is unlocked here: all are lit, and only the last of a page sells more.
+    const std::vector<Object*> steps = Ref<Object>(FindByName("TimePage"))->Children();
+    ASSERT_EQ(steps.size(), 4u);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string step = "TimePage/" + steps[i]->Name();
+        EXPECT_FALSE(IsShown(step + "/Inactive"));
+        const Object& upgrade = *driver::FindShown(step + "/Active/Upgrade").at(0);
+        EXPECT_EQ(upgrade.Require<Button>().IsInteractable(), i + 1 == steps.size()) << step;
+    }
+    Play("tap TimePage/" + steps.back()->Name() + "/Active/Upgrade; until BuyBoostUI/Buy");
+}
+
+TEST_F(Boosters, TheBoosterPanelOfTheTryAgainScreenTellsWhenALockedOneUnlocks) {
+    // The first booster to choose before a level is unlocked, and the refill is not yet.
+    Open(kDontBurn);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until Replay; tap Replay; until TryAgainBoosts/Play");
+    Play("tap TryAgainBoosts/BoostsInfo; until TimeTab; wait 0.5; tap TimeTab; wait 0.2");
+    int locked = 0;
+    for (const Object* step : Ref<Object>(FindByName("TimePage"))->Children()) {
+        const std::string name = "TimePage/" + step->Name();
+        if (!IsShown(name + "/Inactive")) continue;
+        ++locked;
+        EXPECT_FALSE(IsShown(name + "/Active"));
+        EXPECT_TRUE(TextOf(name + "/Unlock").starts_with("Unlocks at level ")) << name;
+    }
+    EXPECT_GT(locked, 0);
+    ExpectTextsFit();
 }
 
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {

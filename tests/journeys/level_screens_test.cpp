@@ -310,6 +310,18 @@ TEST_F(LevelScreens, TheGoalBannerIgnoresTapsForASecondAndOtherwiseLeavesByItsel
     EXPECT_NEAR(secondsToPlay("wait 1.2; tap 640 360"), 2, 0.25);
 }
 
+TEST_F(LevelScreens, TheChefIsStillOnHisWayOutOfTheGoalBannerAsPlayBegins) {
+    Open(kDontLoseOrder);
+    Play("gone RestaurantGoal");
+    Level().TryAgain();
+    Play("until RestaurantGoal; wait 1.2; tap 640 360; wait 0.75");
+    EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
+    Play("wait 0.55");
+    EXPECT_TRUE(IsShown("RestaurantGoal/tobrin")) << "a second after the goals have shrunk";
+    Play("wait 0.4");
+    EXPECT_FALSE(IsShown("RestaurantGoal"));
+}
+
 TEST(VideoBonus, RoundsEachStepUp) {
     const std::pair<int, int> expected[] = {{21, 122}, {30, 152}, {51, 202}};
     for (int video = 1; video <= 3; ++video) {

@@ -9,6 +9,7 @@
 #include "core/wallet/hearts.h"
 #include "engine/text/localization.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level_rules/boosters/boosts_panel.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 
 namespace vantorel {
@@ -23,18 +24,16 @@ Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
 
 /// The next level over the whole game, which is the one being played.
 void AddLevelCaption(Object& parent) {
-    ui::Value(parent, "Level", ui::kHeading, {.size = {900, 64}})
-        .SetText(fmt::format("{} {}", Translate("Level"), DataUtils::GetPlayerNextLevel()));
+    ui::Value(parent, "Level", ui::kHeading, {.size = {900, 64}}).SetComposed([] {
+        return fmt::format("{} {}", Translate("Level"), DataUtils::GetPlayerNextLevel());
+    });
 }
 
-/// The top bar has no room for the wallet during play, when it does not change anyway. It is on the left, so that a
-/// double tap on the pause button does not open the gem shop.
-void AddWallet(Object& screen) {
-    Object& savings = ui::Column(screen, ui::kGap / 2, ui::kTopLeftCorner);
-    const ui::Place place{.size = {330, 0}};
-    ui::CoinsIndicator(savings, place);
-    ui::StarsIndicator(savings, place);
-    ui::GemsIndicator(savings, place);
+/// Below the wallet of the HUD, which shows the coins and the stars. On the left, so that a double tap on the pause
+/// button does not open the gem shop.
+void AddGems(Object& screen) {
+    constexpr Vec2 kBelowTheHudsWallet{20, -214};
+    ui::GemsIndicator(screen, {.anchor = anchor::kTopLeft, .at = kBelowTheHudsWallet, .size = {330, 0}});
 }
 
 }  // namespace
@@ -46,12 +45,13 @@ void ResturantPause::Open() {
 void ResturantPause::Awake() {
     Object& column = ui::Column(MakeFrame({.title = "Paused", .size = {1040, 720}}));
     AddLevelCaption(column);
-    AddWallet(GetObject());
+    AddGems(GetObject());
     AddSwitches(column);
     if (PregameBoostButtonsUi::IsAnyBoostOpened()) {
         Object& tray = ui::Panel(column, "Tray", "ui/inset", {.size = {944, 310}});
         ui::Text(tray, "boost_use_now", ui::Sized(ui::kHeading, 36),
-                 {.anchor = anchor::kTop, .at = {0, -10}, .size = {800, 0}});
+                 {.anchor = anchor::kTopLeft, .at = {24, -14}, .size = {520, 0}});
+        BoostsPanel::AddOpener(tray, {.anchor = anchor::kTopRight, .at = {-20, -8}, .size = {370, 80}});
         PregameBoostApplierImmediately::Make(tray, {.anchor = anchor::kBottom, .at = {0, 24}});
     }
     Object& buttons = ui::Row(column);
