@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/save/gprefs.h"
 #include "driver/inspect.h"
 #include "engine/audio/audio.h"
 #include "engine/render/graphic.h"
@@ -189,6 +190,22 @@ TEST_F(LevelHud, ATipsCoinFliesToTheWalletsCounter) {
     Play("wait 1.4");
     EXPECT_TRUE(counter.Contains(coin->WorldPosition()));
     EXPECT_FALSE(coin->IsActiveSelf()) << "it has landed";
+}
+
+TEST_F(LevelHud, ARestaurantThatHasBeenWonOftenPaysLessForEachCustomer) {
+    const auto firstCustomersPay = [this](int difficulty) {
+        GetDriver();
+        GPrefs::SetInt("BurgerResturantDifficulty", difficulty);
+        Open(kTimedCoins);
+        AwaitPlay();
+        while (RulesOf(Level()).Progress().WaitersServed == 0) driver::CookOneStep(GetDriver());
+        return Level().TotalCoins();
+    };
+    const int full = firstCustomersPay(0);
+    const int lowered = firstCustomersPay(-25);
+    // A tip is the same whatever the difficulty.
+    EXPECT_EQ(full - lowered, Level().Data().EarningPerWaiter / 4);
+    EXPECT_GT(full - lowered, 0);
 }
 
 TEST_F(LevelHud, ThePauseMenuNumbersTheLevelOverTheWholeGameAndHoldsItWhileTheGemShopIsOpen) {
