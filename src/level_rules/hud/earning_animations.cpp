@@ -122,6 +122,8 @@ public:
         text = AddCoinAmount(graphics, 50);
         coin = graphics->Child(0);
         coinHome = coin->Position();
+        // Under every text that flies, so that one that it passes over does not part the coins' draw call.
+        coin->SetSorting(layer::kCoinLayer, kUnderTexts);
         ui::Text(graphics, "hud_tip", ui::kSmallCaption, {.at = {-6, 46}, .size = {200, 0}});
     }
 
@@ -162,6 +164,7 @@ private:
     static constexpr float kCoinLeaves = 0.5f;
     /// It lands before the group is stored.
     static constexpr float kCoinFlightSeconds = 0.8f;
+    static constexpr int kUnderTexts = -1;
 
     Ref<Object> graphics;
     Ref<Object> coin;
