@@ -1,6 +1,8 @@
 // Boosters from the level cover and from the HUD. Those that continue a level are in level_screens_test.cpp.
 
+#include "driver/inspect.h"
 #include "engine/scene/search.h"
+#include "engine/ui/button.h"
 #include "level/customers/waiter.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "level_rules/boosters/boosts.h"
@@ -10,6 +12,7 @@
 #include "level_rules/rules/level_rules.h"
 #include "stations/common/cooking_item.h"
 #include "support/level_journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -72,6 +75,117 @@ TEST_F(Boosters, TheHudButtonsRefillPatienceAndServeEverybody) {
     Play("tap ServeAll; wait 4");
     EXPECT_EQ(RulesOf(Level()).Progress().WaitersServed, waiting);
     EXPECT_EQ(Stock(RefillTime) + Stock(ServeAll), 0);
+}
+
+TEST_F(Boosters, ServingEverybodyRaisesTheComboOnlyForTheDishesItHandsOver) {
+    Open(kAllBoosters);
+    Give(ServeAll, 1);
+    Global<ComboSettings>().comboExpireTime = 30;
+    // Wait for a customer who has had a dish and still waits for others, with room below the top step.
+    const auto missing = [] {
+        int count = 0;
+        for (const Waiter* waiter : Level().WaitingCustomers()) {
+            count +=
+                std::ranges::count_if(waiter->Model().Orders(), [](const auto& dish) { return !dish.IsDelivered; });
+        }
+        return count;
+    };
+    const auto partlyServed = [] {
+        return std::ranges::any_of(Level().WaitingCustomers(), [](const Waiter* waiter) {
+            const auto& orders = waiter->Model().Orders();
+            return std::ranges::any_of(orders, [](const auto& dish) { return dish.HasTransferredToWaiter; }) &&
+                   std::ranges::any_of(orders, [](const auto& dish) { return !dish.IsDelivered; });
+        });
+    };
+    // A dish on its way would raise it as it lands.
+    const auto inFlight = [] {
+        return std::ranges::any_of(Level().WaitingCustomers(), [](const Waiter* waiter) {
+            return std::ranges::any_of(waiter->Model().Orders(), [](const auto& dish) {
+                return dish.IsDelivered && !dish.HasTransferredToWaiter;
+            });
+        });
+    };
+    ComboManager& combo = RulesOf(Level()).Combo();
+    for (int step = 0; step < 3000; ++step) {
+        const int level = combo.CurrentComboLevel();
+        if (partlyServed() && !inFlight() && level > 0 && level + missing() < 5) break;
+        driver::CookOneStep(GetDriver());
+    }
+    ASSERT_TRUE(partlyServed());
+    const int expected = combo.CurrentComboLevel() + missing();
+    Play("tap ServeAll");
+    EXPECT_EQ(combo.CurrentComboLevel(), expected);
+}
+
+TEST_F(Boosters, EachUseIsReportedAndThoseUnlimitedActFromTheStartForFreeAndUnreported) {
+    Set("Agreement", "1");
+    Open(kAllBoosters);
+    Give(RefillTime, 1);
+    Play("wait 5; tap RefillTime; wait 0.5");
+    const std::vector<platform::EventParameters> sent = Sent("booster_used");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(sent[0].at(0).value), "RefillTime");
+
+    for (BoostType type : {InstantCook, EasyCombo, ServeAll}) Global<BoostsIngameData>().AddUnlimitedBoost(type, 60);
+    Level().TryAgain();
+    AwaitPlay();
+    EXPECT_TRUE(HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCookInstantly));
+    EXPECT_TRUE(HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::EasierCombo));
+    EXPECT_EQ(FindByName("ActiveBoosts")->ChildCount(), 2);
+    EXPECT_EQ(Stock(InstantCook) + Stock(EasyCombo), 0);
+    EXPECT_EQ(Sent("booster_used").size(), 1u);
+}
+
+TEST_F(Boosters, TheBoosterPanelShowsOnePageAtATimeAndItsInfoExplainsThatPage) {
+    Open(kAllBoosters);
+    Play("tap Pause; until Resume; tap BoostsInfo; until TimeTab; wait 0.5");
+    const auto expectPage = [this](std::string_view shown) {
+        for (const std::string page : {"Speed", "Coin", "Time"}) {
+            EXPECT_EQ(IsShown(page + "Page"), page == shown) << page;
+            EXPECT_EQ(IsShown(page + "Tab/Active"), page == shown) << page;
+            EXPECT_EQ(IsShown(page + "Tab/Inactive"), page != shown) << page;
+        }
+    };
+    expectPage("Speed");
+    Play("tap TimeTab; wait 0.2");
+    expectPage("Time");
+    ExpectTextsFit();
+
+    Play("tap Info; wait 0.3");
+    EXPECT_TRUE(IsShown("WaitingInfo"));
+    EXPECT_FALSE(IsShown("CoinInfo"));
+    EXPECT_FALSE(IsShown("SpeedInfo"));
+    Play("tap UniversalPopup; wait 0.2");
+    EXPECT_FALSE(IsShown("DarkScreen"));
+
+    // Every booster is unlocked here: all are lit, and only the last of a page sells more.
+    const std::vector<Object*> steps = Ref<Object>(FindByName("TimePage"))->Children();
+    ASSERT_EQ(steps.size(), 4u);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string step = "TimePage/" + steps[i]->Name();
+        EXPECT_FALSE(IsShown(step + "/Inactive"));
+        const Object& upgrade = *driver::FindShown(step + "/Active/Upgrade").at(0);
+        EXPECT_EQ(upgrade.Require<Button>().IsInteractable(), i + 1 == steps.size()) << step;
+    }
+    Play("tap TimePage/" + steps.back()->Name() + "/Active/Upgrade; until BuyBoostUI/Buy");
+}
+
+TEST_F(Boosters, TheBoosterPanelOfTheTryAgainScreenTellsWhenALockedOneUnlocks) {
+    // The first booster to choose before a level is unlocked, and the refill is not yet.
+    Open(kDontBurn);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until Replay; tap Replay; until TryAgainBoosts/Play");
+    Play("tap TryAgainBoosts/BoostsInfo; until TimeTab; wait 0.5; tap TimeTab; wait 0.2");
+    int locked = 0;
+    for (const Object* step : Ref<Object>(FindByName("TimePage"))->Children()) {
+        const std::string name = "TimePage/" + step->Name();
+        if (!IsShown(name + "/Inactive")) continue;
+        ++locked;
+        EXPECT_FALSE(IsShown(name + "/Active"));
+        EXPECT_TRUE(TextOf(name + "/Unlock").starts_with("Unlocks at level ")) << name;
+    }
+    EXPECT_GT(locked, 0);
+    ExpectTextsFit();
 }
 
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "core/save/gprefs.h"
 #include "driver/inspect.h"
+#include "engine/audio/audio.h"
 #include "engine/render/graphic.h"
 #include "engine/render/image.h"
 #include "engine/scene/search.h"
@@ -83,7 +85,7 @@ TEST_F(LevelHud, ComboAndTipTextsNeverCoverABubbleTheHudOrOneAnother) {
             for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
                 if (const std::optional<Rect> shown = bubble->ShownRect()) occupied.push_back(*shown);
             }
-            for (const char* hud : {"Rules", "Goal", "ComboBar", "Buttons"}) {
+            for (const char* hud : {"Rules", "Goal", "ComboBar", "Buttons", "Wallet"}) {
                 occupied.push_back(Covered(Ref<Object>(FindByName("Interior")->Find(hud))));
             }
             for (size_t i = 0; i < texts.size(); ++i) {
@@ -155,12 +157,63 @@ TEST_F(LevelHud, SettingsThatPayForTheFirstStepOrHaveNoDelayAreShownSoundly) {
     EXPECT_EQ(FindByName("combo_ring")->Require<Image>().FillAmount(), 0);
 }
 
-TEST_F(LevelHud, ThePauseMenuNumbersTheLevelBothWaysAndHoldsItWhileTheGemShopIsOpen) {
+TEST_F(LevelHud, ShowsTheWalletSellsGemsAndMutesWhilePlayGoesOn) {
+    Open(kTimedCoins);
+    AwaitPlay();
+    EXPECT_EQ(TextOf("Wallet/Coins"), std::to_string(Wallet().TotalCoin()));
+    EXPECT_EQ(TextOf("Wallet/Stars"), std::to_string(Wallet().TotalStar()));
+
+    Play("tap Interior/Shop; until InAppPanel/GemsPage");
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
+    CloseInAppPanel();
+    EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+
+    Play("tap Interior/Mute");
+    EXPECT_EQ(Play("get _gameAudio"), "_gameAudio=1\n");
+    EXPECT_EQ(Global<Audio>().MasterVolume(), 0);
+    Play("tap Interior/Mute");
+    EXPECT_EQ(Play("get _gameAudio"), "_gameAudio=0\n");
+    EXPECT_EQ(Global<Audio>().MasterVolume(), 1);
+}
+
+TEST_F(LevelHud, ATipsCoinFliesToTheWalletsCounter) {
+    Open(kAllBoosters);
+    const Rect counter = Ref<Object>(Ref<Object>(FindByName("Wallet"))->Find("Coins"))->WorldRect();
+    const Object* tip = nullptr;
+    for (int step = 0; step < 3000 && !tip; ++step) {
+        driver::CookOneStep(GetDriver());
+        if (const Object* text = FindByName("hud_tip")) tip = text->Parent()->Parent();
+    }
+    ASSERT_TRUE(tip);
+    const Ref<Object> coin = tip->Find("Graphics")->Child(0);
+    EXPECT_FALSE(counter.Contains(coin->WorldPosition()));
+    Play("wait 1.4");
+    EXPECT_TRUE(counter.Contains(coin->WorldPosition()));
+    EXPECT_FALSE(coin->IsActiveSelf()) << "it has landed";
+}
+
+TEST_F(LevelHud, ARestaurantThatHasBeenWonOftenPaysLessForEachCustomer) {
+    const auto firstCustomersPay = [this](int difficulty) {
+        GetDriver();
+        GPrefs::SetInt("BurgerResturantDifficulty", difficulty);
+        Open(kTimedCoins);
+        AwaitPlay();
+        while (RulesOf(Level()).Progress().WaitersServed == 0) driver::CookOneStep(GetDriver());
+        return Level().TotalCoins();
+    };
+    const int full = firstCustomersPay(0);
+    const int lowered = firstCustomersPay(-25);
+    // A tip is the same whatever the difficulty.
+    EXPECT_EQ(full - lowered, Level().Data().EarningPerWaiter / 4);
+    EXPECT_GT(full - lowered, 0);
+}
+
+TEST_F(LevelHud, ThePauseMenuNumbersTheLevelOverTheWholeGameAndHoldsItWhileTheGemShopIsOpen) {
+    // The third level of the second restaurant follows the twenty of the first and two of its own.
     driver::OpenLevel(GetDriver(), "DonutResturant", 3);
     Play("until Pause; tap Pause; until Resume");
-    EXPECT_EQ(TextOf("ResturantPause/Level"), "Donut Corner · Level 3");
-    EXPECT_TRUE(TextOf("ResturantPause/Overall").starts_with("Level 23 "));
-    EXPECT_EQ(TextOf("ResturantPause/Coins"), std::to_string(Wallet().TotalCoin()));
+    EXPECT_EQ(TextOf("ResturantPause/Level"), "Level 23");
+    EXPECT_EQ(TextOf("ResturantPause/Gems"), std::to_string(Wallet().TotalGems()));
     ExpectTextsFit();
 
     Play("tap ResturantPause/Add; until InAppPanel/GemsPage");

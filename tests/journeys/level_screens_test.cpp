@@ -144,6 +144,33 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     EXPECT_EQ(Level().Result(), Loss);
 }
 
+TEST_F(LevelScreens, APanelThatSpendsIgnoresAFingerBusyInTheKitchenAndOpensWithItsButtonClearOfIt) {
+    Open(kTimedCoins);
+    // Nothing else of the panel then stands under the finger.
+    Global<AdsSettings>().ContinueLevelWithAds = false;
+    AwaitLoss();
+    // Where the continue button stands when nobody has been tapping: over the kitchen's stations.
+    const auto continueRect = [] { return Ref<Object>(FindByName("Continue"))->WorldRect(); };
+    const Rect calm = continueRect();
+    const Vec2 finger = Camera::Main().WorldToScreen(calm.Center());
+    const std::string tap = fmt::format("tap {} {}", std::lround(finger.x), std::lround(finger.y));
+    Wallet().SetTotalGems(100);
+    Level().TryAgain();
+    AwaitPlay();
+    // A player who goes on tapping there as the time runs out, and for a while after.
+    while (!IsShown("FirstFailBoostUi")) Play(tap + "; wait 0.1");
+    EXPECT_FALSE(CanTap("FirstFailBoostUi/Continue")) << "in its first half second";
+    for (int i = 0; i < 12; ++i) Play(tap + "; wait 0.1");
+    EXPECT_EQ(Wallet().TotalGems(), 100);
+    EXPECT_TRUE(IsShown("FirstFailBoostUi"));
+    EXPECT_FALSE(continueRect().Contains(calm.Center()));
+    ExpectTextsFit();
+    // It takes taps as ever, where it now stands.
+    Play("tap FirstFailBoostUi/Continue; wait 0.7");
+    EXPECT_LT(Wallet().TotalGems(), 100);
+    EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
+}
+
 TEST_F(LevelScreens, ANarrowLossSaysWhatIsMissing) {
     Open(kTimedCoins);
     RulesOf(Level()).Progress().Coins.AddToAllCounters(Level().Data().MainGoalValue - 7);
@@ -292,6 +319,18 @@ TEST_F(LevelScreens, TheGoalBannerIgnoresTapsForASecondAndOtherwiseLeavesByItsel
     Open(kDontLoseOrder);
     EXPECT_NEAR(secondsToPlay("wait 0.6; tap 640 360"), 4.2, 0.15);
     EXPECT_NEAR(secondsToPlay("wait 1.2; tap 640 360"), 2, 0.25);
+}
+
+TEST_F(LevelScreens, TheChefIsStillOnHisWayOutOfTheGoalBannerAsPlayBegins) {
+    Open(kDontLoseOrder);
+    Play("gone RestaurantGoal");
+    Level().TryAgain();
+    Play("until RestaurantGoal; wait 1.2; tap 640 360; wait 0.75");
+    EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
+    Play("wait 0.55");
+    EXPECT_TRUE(IsShown("RestaurantGoal/tobrin")) << "a second after the goals have shrunk";
+    Play("wait 0.4");
+    EXPECT_FALSE(IsShown("RestaurantGoal"));
 }
 
 TEST(VideoBonus, RoundsEachStepUp) {

@@ -15,7 +15,7 @@ using enum LevelCompletionStatus;
 constexpr const char* kRestaurant = "BurgerResturant";
 
 TEST_F(LevelRecords, WinsLowerTheDifficultyAndLossesRaiseItWithinItsBounds) {
-    // The shipped step is 0.
+    // Steps other than the shipped ones.
     auto& rows = const_cast<PriceTables&>(PriceTables::Current()).resturantTimeupCosts;
     rows.at(1)[kRestaurant] = "3";
     rows.at(2)[kRestaurant] = "50";

@@ -140,7 +140,7 @@ PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::s
 PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int price, Place place) {
     PushButton& button = IconTextButton(parent, std::move(name), currency, "", Tint::Green, place);
     button.Caption().SetText(std::to_string(price));
-    return button;
+    return Spends(button);
 }
 
 PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place) {

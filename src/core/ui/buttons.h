@@ -51,6 +51,10 @@ PushButton& TextButton(Object& parent, std::string name, std::string_view key, T
 /// The same with a picture before the caption: a price, or a sign.
 PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::string_view key, Tint tint,
                            Place place = {});
+/// Marks a button that spends the player's coins, gems or stars. A dialog frame that holds one is guarded against a
+/// finger that was busy a moment before it opened: it takes no taps for its first half second, and stands where no
+/// such button covers a spot that was pressed just before. `PriceButton` is marked already.
+PushButton& Spends(PushButton& button);
 /// A green button with a currency's picture and an amount.
 PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int price, Place place = {});
 PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place = {});

@@ -4,6 +4,13 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/runtime/global.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/search.h"
+#include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -18,6 +25,31 @@ constexpr float kRibbonRise = 58;
 constexpr float kWidestRibbon = 900;
 /// Room on each side of the ribbon for the close button.
 constexpr float kRibbonInset = 90;
+/// How long a frame that spends ignores taps, and how far back a press may lie for its buttons to keep clear of it.
+constexpr double kSpendingGuardSeconds = 0.5;
+constexpr double kRecentPressSeconds = 1.5;
+/// How far, in design pixels, a spending button keeps from such a press, and the steps in which the panel moves.
+constexpr float kPressClearance = 30;
+constexpr float kMoveStep = 20;
+constexpr float kScreenMargin = 8;
+
+/// Tags a button that spends.
+class SpendingButton : public Component {};
+
+/// From `low` to `high` by `step`, and both ends.
+std::vector<float> Steps(float low, float high, float step) {
+    std::vector<float> steps{high};
+    for (float at = low; at < high; at += step) steps.push_back(at);
+    return steps;
+}
+
+int CountInside(const std::vector<Rect>& buttons, const std::vector<Vec2>& presses, Vec2 shift) {
+    int count = 0;
+    for (const Rect& button : buttons) {
+        for (const Vec2 press : presses) count += Rect{button.min + shift, button.max + shift}.Contains(press);
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -39,6 +71,11 @@ DialogFrame& DialogFrame::Make(Object& root, const DialogLook& look) {
     return frame;
 }
 
+PushButton& Spends(PushButton& button) {
+    if (!button.GetObject().Get<SpendingButton>()) button.GetObject().Add<SpendingButton>();
+    return button;
+}
+
 void DialogFrame::FitHeightTo(Object& layout) {
     layout.Require<Layout>().Arrange();
     // The body is stretched, so its size is minus its margins.
@@ -49,7 +86,58 @@ Task<> DialogFrame::Appear() {
     SoundManager::PlaySFXSound("PopupOpen");
     GetObject().SetOpacity(0);
     panel->SetScale(kSmallScale);
+    if (!FindAll<SpendingButton>(panel.Get()).empty()) {
+        takesTapsFrom = Time::RealNow() + kSpendingGuardSeconds;
+        std::vector<Vec2> presses = Global<Input>().RecentPresses(kRecentPressSeconds);
+        if (!presses.empty()) KeepSpendingClearOf(std::move(presses));
+    }
     return Play(1, 1, kAppearSeconds, Ease::OutBack);
+}
+
+Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {
+    // Once the layouts have placed the buttons.
+    co_await NextFrame();
+    const Vec2 centre = panel->WorldPosition();
+    // As they will stand at full size.
+    const float shrunk = panel->Scale().x;
+    const auto unshrunk = [&](const Rect& rect) {
+        return Rect{centre + (rect.min - centre) / shrunk, centre + (rect.max - centre) / shrunk};
+    };
+    const float pixel = panel->Parent()->LocalToWorld().x.x;
+    std::vector<Rect> buttons;
+    for (const SpendingButton* button : FindAll<SpendingButton>(panel.Get())) {
+        buttons.push_back(
+            unshrunk(button->GetObject().WorldRect()).Grown({kPressClearance * pixel, kPressClearance * pixel}));
+    }
+    if (CountInside(buttons, presses, {0, 0}) == 0) co_return;
+
+    // The panel, its ribbon and whatever stands beside it stay on the screen.
+    Rect whole = unshrunk(panel->WorldRect());
+    for (const Graphic* piece : FindAll<Graphic>(panel.Get())) {
+        const Rect bounds = unshrunk(piece->WorldBounds());
+        whole = {glm::min(whole.min, bounds.min), glm::max(whole.max, bounds.max)};
+    }
+    const Rect view = Camera::Main().View().Grown({-kScreenMargin * pixel, -kScreenMargin * pixel});
+    const Vec2 lowest = glm::min(view.min - whole.min, Vec2{0, 0});
+    const Vec2 highest = glm::max(view.max - whole.max, Vec2{0, 0});
+    Vec2 best{0, 0};
+    int fewest = CountInside(buttons, presses, best);
+    float nearest = 0;
+    const std::vector<float> xs = Steps(lowest.x, highest.x, kMoveStep * pixel);
+    const std::vector<float> ys = Steps(lowest.y, highest.y, kMoveStep * pixel);
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 shift{x, y};
+            const int count = CountInside(buttons, presses, shift);
+            const float distance = glm::length(shift);
+            if (count < fewest || (count == fewest && distance < nearest)) {
+                best = shift;
+                fewest = count;
+                nearest = distance;
+            }
+        }
+    }
+    panel->SetWorldPosition(centre + best);
 }
 
 Task<> DialogFrame::Disappear() {
@@ -63,13 +151,20 @@ Task<> DialogFrame::Dismiss() {
 
 Task<> DialogFrame::Play(float opacity, float scale, float seconds, Ease ease) {
     playing.Kill();
+    const int play = ++plays;
     panel->Require<InputGroup>().interactable = false;
     Sequence sequence(*this);
     sequence.Append(TweenScale(panel, scale, seconds, ease));
     sequence.Join(TweenOpacity(GetObject(), opacity, kDisappearSeconds, Ease::Linear));
     playing = sequence.SetUnscaled();
     const bool finished = co_await sequence;
-    if (finished && opacity > 0) panel->Require<InputGroup>().interactable = true;
+    if (!finished || opacity <= 0) co_return;
+    if (const double early = takesTapsFrom - Time::RealNow(); early > 0) {
+        co_await RealSeconds(static_cast<float>(early));
+        // Unless it has begun to go meanwhile.
+        if (plays != play) co_return;
+    }
+    panel->Require<InputGroup>().interactable = true;
 }
 
 Object& Dialog::MakeFrame(const DialogLook& look) {

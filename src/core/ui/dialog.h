@@ -39,8 +39,14 @@ public:
 
 private:
     Task<> Play(float opacity, float scale, float seconds, Ease ease);
+    /// Moves the panel as little as it can so that none of its spending buttons covers one of `presses`.
+    Task<> KeepSpendingClearOf(std::vector<Vec2> presses);
 
     Tween playing;
+    /// The real time before which a frame that spends takes no taps.
+    double takesTapsFrom = 0;
+    /// Counts the animations begun, so that one that ends late knows whether another has begun since.
+    int plays = 0;
 };
 
 /// A popup in the standard frame. Call MakeFrame in Awake and fill what it returns.

@@ -41,6 +41,14 @@ double BoostsIngameData::GetBoostUnlimitedTime(BoostType type) const {
     return std::max(0.0, TotalSeconds(end - Now()));
 }
 
+std::vector<BoostType> BoostsIngameData::GetAllUnlimited() const {
+    std::vector<BoostType> unlimited;
+    for (const BoostType type : EnumValues<BoostType>()) {
+        if (IsUnlimitedNow(type)) unlimited.push_back(type);
+    }
+    return unlimited;
+}
+
 int BoostsIngameData::UnlimitedTimeToInt(BoostType type) const {
     return static_cast<int>(std::nearbyint(GetBoostUnlimitedTime(type)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/wallet/boost_type.h"
 
@@ -16,6 +17,8 @@ public:
     void ChangeBoostsAmount(BoostType type, int amount);
 
     bool IsUnlimitedNow(BoostType type) const { return GetBoostUnlimitedTime(type) > 0; }
+    /// Those that are unlimited now, in the order of their type.
+    std::vector<BoostType> GetAllUnlimited() const;
     /// Starts an unlimited period, or lengthens the running one.
     void AddUnlimitedBoost(BoostType type, double minutes);
     /// Seconds left of the unlimited period.

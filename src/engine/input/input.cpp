@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/search.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace {
 
 /// How far a finger moves before a press becomes a drag, as a share of the screen's height.
 constexpr float kDragThreshold = 0.015f;
+/// The longest span that `RecentPresses` is asked about.
+constexpr double kPressMemorySeconds = 5;
 
 template <class Hook, class Argument>
 void Send(Ref<Object> receiver, Hook hook, const Argument& argument) {
@@ -109,6 +112,15 @@ void Input::Handle(const WheelInput& input) {
     if (!hit || !IsUi(hit->GetObject())) wheel += input.notches;
 }
 
+std::vector<Vec2> Input::RecentPresses(double seconds) const {
+    std::vector<Vec2> recent;
+    const double since = Time::RealNow() - seconds;
+    for (const PastPress& press : pastPresses) {
+        if (press.at >= since) recent.push_back(press.world);
+    }
+    return recent;
+}
+
 void Input::Press(const PointerInput& input) {
     const auto isDown = [](const Touch& touch) { return touch.phase != TouchPhase::Ended; };
     if (!multiTouch && std::ranges::any_of(touches, isDown)) return;
@@ -124,6 +136,9 @@ void Input::Press(const PointerInput& input) {
         touch.dragReceiver = DragReceiver(object);
     }
     const PointerEvent event = EventOf(touch, touch.screen);
+    const double now = Time::RealNow();
+    while (!pastPresses.empty() && pastPresses.front().at < now - kPressMemorySeconds) pastPresses.pop_front();
+    pastPresses.push_back({event.world, now});
     pressed.Publish(event);
     Send(touch.pressReceiver, &PointerHandler::OnPointerDown, event);
 }

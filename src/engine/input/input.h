@@ -58,6 +58,9 @@ public:
     void SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
     bool IsMultiTouchEnabled() const { return multiTouch; }
 
+    /// Where fingers went down, in the world, in the last `seconds` of real time; the latest last.
+    std::vector<Vec2> RecentPresses(double seconds) const;
+
     /// Every press, on whatever or nothing, before its handler hears of it.
     Signal<PointerEvent> pressed;
     Signal<std::string> textEntered;
@@ -79,8 +82,15 @@ private:
     void Press(const PointerInput& input);
     Touch* FindTouch(int finger);
 
+    struct PastPress {
+        Vec2 world;
+        double at;
+    };
+
     std::deque<Queued> queue;
     std::vector<Touch> touches;
+    /// The presses of the last few seconds.
+    std::deque<PastPress> pastPresses;
     float wheel = 0;
     bool multiTouch = true;
 };

@@ -94,10 +94,11 @@ Task<> WaiterModel::RefillTime() {
 Task<> WaiterModel::ServeAllAsync() {
     wasFullyServed = true;
     OnBoosterApplied.Publish(BoostType::ServeAll);
+    // Only the dishes that it hands over count as deliveries: one served before must not raise the combo again.
     for (size_t index = 0; index < orders.size(); ++index) {
         orders[index].IsWaitingWhileServeAll = !orders[index].IsDelivered;
         orders[index].IsDelivered = true;
-        OnItemDelivered.Publish(static_cast<int>(index));
+        if (orders[index].IsWaitingWhileServeAll) OnItemDelivered.Publish(static_cast<int>(index));
     }
     co_await Seconds(kServeAllSeconds);
     // A last dish that was already in flight may have ended the order meanwhile.

@@ -58,6 +58,10 @@ int InterstitialsToday() {
     return last && DateOf(*last) == Today() ? GPrefs::GetInt(kInterstitialCountKey) : 0;
 }
 
+std::string DifficultyKey(const std::string& restaurant) {
+    return restaurant + "Difficulty";
+}
+
 }  // namespace
 
 void RecordWin(const std::string& restaurant, int nextLevel) {
@@ -74,9 +78,12 @@ void DifficultySegmentation(const std::string& restaurant, int levelNumber, Leve
     const PriceTables& tables = PriceTables::Current();
     if (levelNumber < std::max(2, tables.GetTimeupCost(restaurant, kDifficultyStartLevelRow))) return;
     const int step = tables.GetTimeupCost(restaurant, kDifficultyStepRow);
-    const std::string key = restaurant + "Difficulty";
-    const int difficulty = AddSaturated(GPrefs::GetInt(key), result == LevelCompletionStatus::Win ? -step : step);
-    GPrefs::SetInt(key, std::clamp(difficulty, kLowestDifficulty, 0));
+    const int difficulty = AddSaturated(Difficulty(restaurant), result == LevelCompletionStatus::Win ? -step : step);
+    GPrefs::SetInt(DifficultyKey(restaurant), std::clamp(difficulty, kLowestDifficulty, 0));
+}
+
+int Difficulty(const std::string& restaurant) {
+    return std::clamp(GPrefs::GetInt(DifficultyKey(restaurant)), kLowestDifficulty, 0);
 }
 
 void ReportMilestones() {

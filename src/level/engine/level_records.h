@@ -10,6 +10,8 @@ namespace vantorel::level_records {
 void RecordWin(const std::string& restaurant, int nextLevel);
 /// Moves the restaurant's stored difficulty a step: down to -90 with wins, up to 0 with losses.
 void DifficultySegmentation(const std::string& restaurant, int levelNumber, LevelCompletionStatus result);
+/// The restaurant's stored difficulty, from -90 to 0: the share, in percent, by which its customers pay less.
+int Difficulty(const std::string& restaurant);
 /// The analytics and cross-promotions that are due after a win.
 void ReportMilestones();
 void FeedPiggyBank();

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/components_pool.h"
+#include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/gameplay_pools.h"
 
@@ -119,10 +120,22 @@ public:
     void OnCreate() override {
         graphics = GetObject().AddChild("Graphics");
         text = AddCoinAmount(graphics, 50);
+        coin = graphics->Child(0);
+        coinHome = coin->Position();
+        // Under every text that flies, so that one that it passes over does not part the coins' draw call.
+        coin->SetSorting(layer::kCoinLayer, kUnderTexts);
         ui::Text(graphics, "hud_tip", ui::kSmallCaption, {.at = {-6, 46}, .size = {200, 0}});
     }
 
-    void AnimateTip(int amount, std::function<void()> done) {
+    void OnStore() override {
+        KillTweens(coin);
+        coin->SetParent(graphics, false);
+        coin->SetPosition(coinHome);
+        coin->SetActive(true);
+    }
+
+    /// The coin rises with the amount, and then flies off to `counter`, while the amount fades where it is.
+    void AnimateTip(int amount, Vec2 counter, std::function<void()> arrived, std::function<void()> done) {
         text->SetText(fmt::format("+{}", amount));
         graphics->SetPosition(kStart);
         graphics->SetScale(0);
@@ -132,16 +145,30 @@ public:
             .Insert(0, TweenPositionY(graphics, kEndHeight, TipFlightTime, Ease::Linear))
             .Insert(TipFadeStart, TweenOpacity(graphics, 0, 1))
             .OnComplete(std::move(done));
+        After(this, kCoinLeaves, [this, counter, arrived = std::move(arrived)]() mutable {
+            // Out of the fading group, so that it stays whole on its way.
+            coin->SetParent(GetObject(), true);
+            TweenWorldPosition(coin, counter, kCoinFlightSeconds, Ease::InQuad).OnComplete([this, arrived] {
+                coin->SetActive(false);
+                if (arrived) arrived();
+            });
+        });
     }
 
 private:
     static constexpr float TipFlightTime = 1.5f;
     static constexpr float TipFadeStart = 1;
-    /// A short rise, so that it stays within its footprint.
+    /// A short rise, so that the amount stays within its footprint.
     static constexpr Vec2 kStart{0, 0};
     static constexpr float kEndHeight = 50;
+    static constexpr float kCoinLeaves = 0.5f;
+    /// It lands before the group is stored.
+    static constexpr float kCoinFlightSeconds = 0.8f;
+    static constexpr int kUnderTexts = -1;
 
     Ref<Object> graphics;
+    Ref<Object> coin;
+    Vec2 coinHome{0, 0};
     Ref<Label> text;
 };
 
@@ -158,11 +185,11 @@ void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight) {
     pool.Get(parent, flight.from).AnimateCoinGain(flight);
 }
 
-void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action) {
-    if (tipAmount == 0) return;
+void AnimateTip(GameplayPools& pools, Object& parent, TipFlight flight, std::function<void()> action) {
+    if (flight.amount == 0) return;
     TipsPool& pool = pools.Of<TipsPool>();
-    TipAnimation& tip = pool.Get(parent, position);
-    tip.AnimateTip(tipAmount, [&pool, &tip, action = std::move(action)] {
+    TipAnimation& tip = pool.Get(parent, flight.from);
+    tip.AnimateTip(flight.amount, flight.to, std::move(flight.arrived), [&pool, &tip, action = std::move(action)] {
         pool.Store(tip);
         action();
     });

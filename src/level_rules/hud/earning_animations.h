@@ -37,8 +37,18 @@ void FlyEarning(GameplayPools& pools, Object& parent, EarningFlight flight);
 /// What a tip covers around its position, in the pixels of its canvas, as it rises and fades.
 inline constexpr Rect kTipFootprint{{-115, -45}, {170, 150}};
 
-/// A coin and "+N" rise a little and fade, and then `action` runs. A tip of 0 does nothing at all.
-void AnimateTip(GameplayPools& pools, Object& parent, int tipAmount, Vec2 position, std::function<void()> action);
+struct TipFlight {
+    int amount;
+    Vec2 from;
+    /// Where its coin goes: the wallet's counter.
+    Vec2 to;
+    /// As the coin gets there. May be empty.
+    std::function<void()> arrived;
+};
+
+/// A coin and "+N" rise a little; the coin flies on to the counter and "+N" fades, and then `action` runs. A tip of 0
+/// does nothing at all.
+void AnimateTip(GameplayPools& pools, Object& parent, TipFlight flight, std::function<void()> action);
 /// A coin, with a text to its right for the amount. Together they are centred on `parent`.
 Label& AddCoinAmount(Object& parent, float textSize);
 

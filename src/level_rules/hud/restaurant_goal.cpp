@@ -36,6 +36,9 @@ constexpr float kOffScreen = 1700;
 constexpr float kWinkDelay = 0.5f;
 constexpr float kTapDelay = 0.5f;
 constexpr float kReadingSeconds = 2.5f;
+constexpr float kBlocksShrinkSeconds = 0.5f;
+constexpr float kChefExitSeconds = 1;
+constexpr float kBeforeThePanelGoes = 0.2f;
 
 void AddAmount(Object& block, int amount) {
     const TextStyle style = ui::Colored(ui::Sized(ui::kTitle, 92), kEarningColor);
@@ -124,15 +127,16 @@ Task<> RestaurantGoal::ShowAndClose() {
 }
 
 Task<> RestaurantGoal::Close() {
-    for (const Ref<Object>& block : blocks) TweenScale(block, 0, 0.5f, Ease::InCubic);
-    co_await Seconds(0.5f);
-    TweenPositionX(tobrin, -kOffScreen, 0.5f, Ease::InBack);
-    TweenOpacity(shade, 0, 0.2f);
-    co_await Seconds(0.2f);
+    for (const Ref<Object>& block : blocks) TweenScale(block, 0, kBlocksShrinkSeconds, Ease::InCubic);
+    co_await Seconds(kBlocksShrinkSeconds);
+    // The chef is still on his way out as play begins.
+    TweenPositionX(tobrin, -kOffScreen, kChefExitSeconds, Ease::OutBack).OnComplete([this] { GetObject().Destroy(); });
+    TweenOpacity(shade, 0, kBeforeThePanelGoes);
+    co_await Seconds(kBeforeThePanelGoes);
     shade->SetActive(false);
     Shout(*GetObject().Parent(), "goal_go", 150, kGoPlace, 0.5f);
     TweenPositionY(bg, 1000, 0.35f, Ease::InQuad);
-    TweenScale(bg, 0, 0.35f, Ease::InQuad).OnComplete([this] { GetObject().Destroy(); });
+    TweenScale(bg, 0, 0.35f, Ease::InQuad);
 }
 
 }  // namespace vantorel

@@ -1,13 +1,18 @@
 #include "level_rules/hud/restaurant_interior_ui.h"
 
+#include "core/events/in_app_events.h"
 #include "core/model/boosters_model.h"
 #include "core/model/level_resources.h"
 #include "core/motion/custom_animator.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
+#include "core/save/constant.h"
+#include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
+#include "core/ui/wallet_counters.h"
 #include "core/vfx/vfx_system.h"
+#include "engine/audio/audio.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"
@@ -30,6 +35,10 @@ constexpr float kBarHeight = 104;
 constexpr float kFillSeconds = 0.6f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kAlertPulseSeconds = 1;
+constexpr float kWalletGap = 10;
+constexpr float kWalletHeight = 72;
+constexpr Vec2 kButtonSize{92, 100};
+constexpr float kButtonGap = 14;
 
 TweenComponent SlideIn(Object& object, AnimationLocation from, float delay) {
     return {.rectTransform = object,
@@ -51,10 +60,12 @@ void RestaurantInteriorUI::Awake() {
     const MainLevelGoalType goalType = level.Data().MainGoalType;
     const bool countsCoins = goalType == MainLevelGoalType::Coins || goalType == MainLevelGoalType::Combos;
     comboBar->Add<ComboUiManager>(level, countsCoins ? mainGoal : Ref<Object>());
+    Object& wallet = AddWallet();
     Object& buttons = AddButtons();
     const std::vector<TweenComponent> entrances{
         SlideIn(rules, AnimationLocation::Top, 0), SlideIn(goal, AnimationLocation::Top, 0.08f),
-        SlideIn(comboBar, AnimationLocation::Top, 0.16f), SlideIn(buttons, AnimationLocation::Right, 0.16f)};
+        SlideIn(comboBar, AnimationLocation::Top, 0.16f), SlideIn(buttons, AnimationLocation::Right, 0.16f),
+        SlideIn(wallet, AnimationLocation::Left, 0.24f)};
     GetObject().Add<CustomAnimator>(entrances, false);
 
     auto& input = GetObject().Add<InputGroup>();
@@ -109,17 +120,60 @@ Object& RestaurantInteriorUI::AddGoalBar() {
     return goal;
 }
 
+// Under the rules, above the first customer's head.
+Object& RestaurantInteriorUI::AddWallet() {
+    Object& row =
+        ui::Row(GetObject(), 10, {.anchor = anchor::kTopLeft, .at = {20, -kTopMargin - kBarHeight - kWalletGap}});
+    row.SetName("Wallet");
+    const ui::CounterParts coins = ui::CoinsIndicator(row, {.size = {250, kWalletHeight}});
+    coinPosition = coins.icon.GetObject();
+    ui::StarsIndicator(row, {.size = {190, kWalletHeight}});
+    return row;
+}
+
 // The strip right of the last order bubble is the only one that no kitchen uses.
 Object& RestaurantInteriorUI::AddButtons() {
-    Object& column = ui::Column(GetObject(), 22, {.anchor = anchor::kTopRight, .at = {-8, -kTopMargin}});
+    Object& column = ui::Column(GetObject(), kButtonGap, {.anchor = anchor::kTopRight, .at = {-8, -kTopMargin}});
     column.SetName("Buttons");
-    ui::SquareButton(column, "Pause", "ui/pause", ui::Tint::Blue, {.size = {92, 100}}).OnTap(this, [] {
-        ResturantPause::Open();
-    });
+    ui::SquareButton(column, "Pause", "ui/pause", ui::Tint::Blue, {.size = kButtonSize})
+        .OnTap(this, &RestaurantInteriorUI::ClickOnSettings);
+    ui::SquareButton(column, "Shop", "ui/cart", ui::Tint::Gold, {.size = kButtonSize})
+        .OnTap(this, &RestaurantInteriorUI::ShowInAppCanvas);
+    muteButton = ui::SquareButton(column, "Mute", "ui/sound", ui::Tint::Blue, {.size = kButtonSize});
+    muteButton->OnTap(this, [this] { GPrefs::GetInt(Constant::GameAudio) == 1 ? UnMuteVolume() : MuteVolume(); });
+    ShowMuted(GPrefs::GetInt(Constant::GameAudio) == 1);
     for (BoostType type : BoostTypeHelper::inLevelBoosts) {
         if (Global<BoostersModel>().IsUnlocked(type)) IngameBoostButton::Make(column, type);
     }
     return column;
+}
+
+void RestaurantInteriorUI::ClickOnSettings() {
+    ResturantPause::Open();
+}
+
+void RestaurantInteriorUI::ShowInAppCanvas() {
+    IMainRestaurant::instance()->SetPauseState(RestaurantPausable::All);
+    GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({.closeCallback = [] {
+        if (const Ref<IMainRestaurant> level = IMainRestaurant::instance())
+            level->SetPauseState(RestaurantPausable::None);
+    }});
+}
+
+void RestaurantInteriorUI::MuteVolume() {
+    Global<Audio>().SetMasterVolume(0);
+    GPrefs::SetInt(Constant::GameAudio, 1);
+    ShowMuted(true);
+}
+
+void RestaurantInteriorUI::UnMuteVolume() {
+    Global<Audio>().SetMasterVolume(1);
+    GPrefs::SetInt(Constant::GameAudio, 0);
+    ShowMuted(false);
+}
+
+void RestaurantInteriorUI::ShowMuted(bool muted) {
+    muteButton->Picture().SetSprite(muted ? "ui/sound_off" : "ui/sound");
 }
 
 Task<> RestaurantInteriorUI::AppearAnimation() {

@@ -31,13 +31,23 @@ public:
     Ref<Object> mainGoal;
     Ref<ui::Bar> goalFillBar;
     Ref<Object> comboBar;
+    /// The wallet's coin counter, which tips fly to.
+    Ref<Object> coinPosition;
 
 private:
     void Awake() override;
     void AddRedAlert();
     Object& AddRules();
     Object& AddGoalBar();
+    Object& AddWallet();
     Object& AddButtons();
+    void ClickOnSettings();
+    /// Opens the shop on its gems, and holds the level still until it closes.
+    void ShowInAppCanvas();
+    /// Both write "_gameAudio", which the next start reads too.
+    void MuteVolume();
+    void UnMuteVolume();
+    void ShowMuted(bool muted);
     void UpdateMainGoal(int currentValue, int maxValue);
     void OnBoostActivated(BoostType type);
 
@@ -47,6 +57,7 @@ private:
     Ref<Object> secondaryGoalHolder;
     Ref<Label> totalGoalText;
     Ref<VFXComponent> hitEffect;
+    Ref<ui::PushButton> muteButton;
 };
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include "core/hub/app_facade.h"
 #include "core/model/ads_settings.h"
 #include "core/model/level_data.h"
+#include "core/motion/pops.h"
 #include "core/popups/popup_manager.h"
 #include "core/ui/kit.h"
 #include "engine/render/camera.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr float kGoalPanelDelay = 0.6f;
 /// The parts of the HUD that floating texts keep clear of.
-constexpr const char* kHudParts[]{"Rules", "Goal", "ComboBar", "Buttons"};
+constexpr const char* kHudParts[]{"Rules", "Goal", "ComboBar", "Buttons", "Wallet"};
 /// Floating texts keep this far, in world units, from the screen's edges.
 constexpr float kViewMargin = 0.1f;
 
@@ -111,7 +112,11 @@ void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<
 void ResturantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed) {
     if (tipAmount == 0) return;
     const TextPlacer::Placement place = PlaceText(startPosition, kTipFootprint);
-    AnimateTip(level.Pools(), flights, tipAmount, place.at,
+    const Ref<RestaurantInteriorUI> hud = interiorUI;
+    const auto arrived = [hud] {
+        if (hud) PulseHit(hud->coinPosition);
+    };
+    AnimateTip(level.Pools(), flights, {tipAmount, place.at, interiorUI->coinPosition->WorldPosition(), arrived},
                [landed = std::move(landed), release = Releasing(place.id)] {
                    release();
                    if (landed) landed();

@@ -7,10 +7,16 @@
 #include "level/characters/order_popup.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_records.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "level_rules/rules/level_rules.h"
 
 namespace vantorel {
+namespace {
+
+constexpr int kPercent = 100;
+
+}  // namespace
 
 void Earnings::AddEarningForServedItem(Vec2 position) {
     const LevelData& data = level.Data();
@@ -55,9 +61,16 @@ std::function<void()> Earnings::Count(int coins, ValueHolder* tally) {
     };
 }
 
+void Earnings::Initialize() {
+    const LevelData& data = level.Data();
+    if (data.MainGoalType != MainLevelGoalType::Coins) return;
+    const int difficulty = level_records::Difficulty(level.SceneName());
+    coinEarn = data.EarningPerWaiter + difficulty * data.EarningPerWaiter / kPercent;
+}
+
 int Earnings::GetEarningPerCharacter(bool canGiveLike) const {
     const LevelData& data = level.Data();
-    if (data.MainGoalType == MainLevelGoalType::Coins) return WithBonus(data.EarningPerWaiter);
+    if (data.MainGoalType == MainLevelGoalType::Coins) return WithBonus(coinEarn);
     if (data.MainGoalType == MainLevelGoalType::Likes && canGiveLike) return WithBonus(data.EarningPerLike);
     return 0;
 }

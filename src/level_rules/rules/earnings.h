@@ -19,11 +19,15 @@ public:
     void AddEarningForServedItem(Vec2 position);
     void AddEarningForServedOrder(const Waiter& waiter);
     void AddComboCoins(int payout);
+    /// Reads the restaurant's difficulty, which lowers the pay of each customer on a level of coins.
+    void Initialize();
 
     LevelProgress progress;
     /// Coins from all but combos. Unlike the counters, it still grows after play has ended.
     int totalCoins = 0;
     int comboCoins = 0;
+    /// What a served customer pays on a level of coins, before boosters.
+    int coinEarn = 0;
 
 private:
     /// Counts coins, and one more in `tally` if there is one, at once. Returns what shows them in the HUD.

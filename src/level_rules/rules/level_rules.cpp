@@ -34,6 +34,7 @@ std::vector<Task<>> LevelRules::Opening(bool withGoalPanel) {
 
 void LevelRules::Setup() {
     const LevelData& data = level.Data();
+    earnings.Initialize();
     duration = MakeDurationStrategy(data, level, CommonUI());
     duration->OnDurationEnded.Subscribe(&end, [this] { OnEnded.Publish(); });
     secondaryGoal.emplace(data, level.SpecialFeature(), level);

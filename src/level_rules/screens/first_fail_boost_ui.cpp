@@ -2,7 +2,6 @@
 
 #include "core/events/in_app_events.h"
 #include "core/model/level_data.h"
-#include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
@@ -22,8 +21,6 @@
 namespace vantorel {
 namespace {
 
-/// A finger that is still busy in the kitchen must not spend gems.
-constexpr float kButtonsDelay = 0.6f;
 /// From this share of the goal on, the panel says how little is missing.
 constexpr float kCloseShare = 0.6f;
 
@@ -73,12 +70,11 @@ void FirstFailBoostUi::AddEncouragement(Object& body) {
 
 void FirstFailBoostUi::AddButtons(Object& body) {
     Object& row = ui::Row(body, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
-    PopIn(row, 0.3f).SetDelay(kButtonsDelay);
     showAds = ui::IconTextButton(row, "WatchAd", "ui/video", "fail_free", ui::Tint::Purple, {.size = {330, 130}});
     showAds->OnTap(this, &FirstFailBoostUi::OnContinueWithAdsClick).GetObject().SetActive(adsAvailable);
 
     ui::PushButton& button =
-        ui::TextButton(row, "Continue", data.continueButtonText, ui::Tint::Green, {.size = {650, 130}});
+        ui::Spends(ui::TextButton(row, "Continue", data.continueButtonText, ui::Tint::Green, {.size = {650, 130}}));
     continueText = button.OnTap(this, &FirstFailBoostUi::OnContinueClick).Caption();
     const ui::CounterParts cost =
         ui::Counter(button.Face(), "Price", "ui/gem", {.anchor = anchor::kRight, .at = {-20, 10}, .size = {170, 80}});

@@ -1,6 +1,5 @@
 #include "level_rules/screens/resturant_pause.h"
 
-#include "core/model/restaurants_config.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/settings/sound_switches.h"
@@ -10,6 +9,7 @@
 #include "core/wallet/hearts.h"
 #include "engine/text/localization.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level_rules/boosters/boosts_panel.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 
 namespace vantorel {
@@ -22,28 +22,18 @@ Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
     return ui::Switch(pair, std::move(name), on).State().Changed();
 }
 
-/// The level as its cover names it and, past the first restaurant, its number over the whole game as well.
-void AddLevelNumbers(Object& parent) {
-    const IMainRestaurant& level = *IMainRestaurant::instance();
-    const auto caption = [](int number) { return fmt::format("{} {}", Translate("Level"), number); };
-    const std::string restaurant =
-        Translate(RestaurantsConfig::GetRestaurantByName(level.SceneName())->localizationKey);
-    Object& lines = ui::Column(parent, 0);
-    ui::Value(lines, "Level", ui::kHeading, {.size = {900, 64}})
-        .SetText(fmt::format("{} · {}", restaurant, caption(level.CurrentLevelOfGame())));
-    const int overall = DataUtils::GetPlayerNextLevel();
-    if (overall == level.CurrentLevelOfGame()) return;
-    ui::Value(lines, "Overall", ui::kNote, {.size = {900, 42}}).SetKey("LevelOverall", caption(overall));
+/// The next level over the whole game, which is the one being played.
+void AddLevelCaption(Object& parent) {
+    ui::Value(parent, "Level", ui::kHeading, {.size = {900, 64}}).SetComposed([] {
+        return fmt::format("{} {}", Translate("Level"), DataUtils::GetPlayerNextLevel());
+    });
 }
 
-/// The top bar has no room for the wallet during play, when it does not change anyway. It is on the left, so that a
-/// double tap on the pause button does not open the gem shop.
-void AddWallet(Object& screen) {
-    Object& savings = ui::Column(screen, ui::kGap / 2, ui::kTopLeftCorner);
-    const ui::Place place{.size = {330, 0}};
-    ui::CoinsIndicator(savings, place);
-    ui::StarsIndicator(savings, place);
-    ui::GemsIndicator(savings, place);
+/// Below the wallet of the HUD, which shows the coins and the stars. On the left, so that a double tap on the pause
+/// button does not open the gem shop.
+void AddGems(Object& screen) {
+    constexpr Vec2 kBelowTheHudsWallet{20, -214};
+    ui::GemsIndicator(screen, {.anchor = anchor::kTopLeft, .at = kBelowTheHudsWallet, .size = {330, 0}});
 }
 
 }  // namespace
@@ -54,13 +44,14 @@ void ResturantPause::Open() {
 
 void ResturantPause::Awake() {
     Object& column = ui::Column(MakeFrame({.title = "Paused", .size = {1040, 720}}));
-    AddLevelNumbers(column);
-    AddWallet(GetObject());
+    AddLevelCaption(column);
+    AddGems(GetObject());
     AddSwitches(column);
     if (PregameBoostButtonsUi::IsAnyBoostOpened()) {
         Object& tray = ui::Panel(column, "Tray", "ui/inset", {.size = {944, 310}});
         ui::Text(tray, "boost_use_now", ui::Sized(ui::kHeading, 36),
-                 {.anchor = anchor::kTop, .at = {0, -10}, .size = {800, 0}});
+                 {.anchor = anchor::kTopLeft, .at = {24, -14}, .size = {520, 0}});
+        BoostsPanel::AddOpener(tray, {.anchor = anchor::kTopRight, .at = {-20, -8}, .size = {370, 80}});
         PregameBoostApplierImmediately::Make(tray, {.anchor = anchor::kBottom, .at = {0, 24}});
     }
     Object& buttons = ui::Row(column);

@@ -3,6 +3,7 @@
 #include "core/ui/kit.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/booster_events.h"
+#include "level_rules/boosters/boosts_panel.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 #include "level_rules/screens/goal_cards.h"
 
@@ -21,7 +22,9 @@ void TryAgainBoosts::Wire() {
     AddChef("Point");
     Object& column = ui::Column(body, 32);
     AddGoalCards(column, level.Data());
-    ui::Text(column, "boost_choose", ui::Sized(ui::kHeading, 42), {.size = {900, 60}});
+    Object& heading = ui::Row(column, 16);
+    ui::Text(heading, "boost_choose", ui::Sized(ui::kHeading, 42), {.size = {540, 60}});
+    BoostsPanel::AddOpener(heading, {.size = {320, 88}});
     PregameBoostButtonsUi::Make(column);
     ui::IconTextButton(column, "Play", "ui/play", "lobby_play", ui::Tint::Green, {.size = {460, 0}})
         .OnTap(this, [this] { level.TryAgain(); });

@@ -25,7 +25,8 @@ void AddAmount(Object& row, std::string name, Sprite icon, int amount) {
 }  // namespace
 
 TwoCurrencyBuyButton& TwoCurrencyBuyButton::Make(Object& parent, std::string name, ui::Place place) {
-    ui::PushButton& button = ui::SpriteButton(parent, std::move(name), ui::Tinted("button", ui::Tint::Green), place);
+    ui::PushButton& button =
+        ui::Spends(ui::SpriteButton(parent, std::move(name), ui::Tinted("button", ui::Tint::Green), place));
     auto& made = button.GetObject().Add<TwoCurrencyBuyButton>();
     made.button = button;
     made.coinsNotEnoughLabel = ui::Value(button.GetObject(), "CoinsNotEnough", ui::Sized(ui::kNumber, 36),
