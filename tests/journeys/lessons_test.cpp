@@ -373,9 +373,9 @@ TEST_F(LongLessons, AJourneyFromAnEmptyFolderMeetsEveryScreenOnItsWayThroughAllL
     Play("journey 80");
     // These are for players of an older version, and for mistakes that the bot need not make.
     std::erase_if(unseen, [](const std::string& name) {
-        // The chest challenge's runs only where the cheats are on.
-        return name.starts_with("OldUser") || name == "BurnFirstTime" || name == "ThreeLossStreak" ||
-               name == "ChestChallenge";
+        // The chest challenge's and the seasons' run only where the cheats are on.
+        return name.starts_with("OldUser") || name.starts_with("Season") || name == "BurnFirstTime" ||
+               name == "ThreeLossStreak" || name == "ChestChallenge";
     });
     EXPECT_THAT(unseen, testing::IsEmpty());
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("is skipped"))));
