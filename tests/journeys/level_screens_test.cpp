@@ -1,8 +1,11 @@
 // From the goal banner to the last screen of a level.
 
 #include "core/model/ads_settings.h"
+#include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/ui/buttons.h"
+#include "driver/inspect.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
@@ -43,6 +46,26 @@ protected:
         }
         Screen::SetSize(1280, 720);
     }
+
+    /// Runs `check` on every window shape, in each language.
+    void OnEachShape(const std::function<void()>& check) {
+        for (const auto& [width, height] : {std::pair{1440, 1080}, {1024, 768}, {1280, 720}, {1680, 720}}) {
+            for (const char* language : {"en", "es"}) {
+                SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language));
+                Screen::SetSize(width, height);
+                Play(fmt::format("language {}; wait 0.2", language));
+                check();
+            }
+        }
+        Screen::SetSize(1280, 720);
+        Play("language en");
+    }
+
+    /// One design pixel of the canvas that the object is on, in world units.
+    static float DesignPixel(const Object& object) {
+        const Object& canvas = ui::CanvasOf(object);
+        return canvas.WorldRect().Size().y / canvas.LocalRect().Size().y;
+    }
 };
 using enum LevelCompletionStatus;
 
@@ -73,6 +96,33 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
         EXPECT_EQ(Wallet().Lives(), 5);
         EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), number);
     }
+}
+
+TEST_F(LevelScreens, TheWonScreensBoardStandsClearOfThePanelOnEveryShapeWithSixDigitScoresReadable) {
+    Open(kCombos);
+    ASSERT_TRUE(driver::Autoplay(GetDriver()).won);
+    Play("until GoalAchiveUI/Close");
+    // Friends who score six digits: the board counts again as it is shown again.
+    LevelData level = Global<AppModel>().LevelData.value();
+    level.MainGoalValue = 150000;
+    Global<AppModel>().SetLevelData(level);
+    Object& board = *Ref<Object>(FindByName("FriendsGoal"));
+    board.SetActive(false);
+    board.SetActive(true);
+    Play("wait 1.5");
+    ASSERT_EQ(TextOf("Entry1/Friend/Score"), "195000");
+
+    const Object& panel = *Ref<Object>(FindByName("GoalAchiveUI"))->Find("Panel");
+    OnEachShape([&] {
+        const Rect drawn = board.WorldRect();
+        const Rect view = Camera::Main().View();
+        EXPECT_GT(drawn.min.x, panel.WorldRect().max.x) << "beside the panel, not over its rim";
+        EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max));
+        for (const Object* score : driver::FindShown("FriendsGoal/Entries/Score")) {
+            EXPECT_GE(DrawnTextSize(score->Require<Label>()), 26) << score->Path();
+        }
+    });
+    ExpectTextsFit();
 }
 
 TEST_F(LevelScreens, LeavingBeforeTheCountUpByBothExitsLeavesOnceAndPaysTheComboCoins) {
@@ -177,6 +227,23 @@ TEST_F(LevelScreens, ANarrowLossSaysWhatIsMissing) {
     AwaitLoss();
     EXPECT_EQ(TextOf("Encouragement"), Translate("fail_so_close", 7));
     ExpectTextsFit();
+}
+
+TEST_F(LevelScreens, TheVideoButtonsPictureStandsApartFromTheOutlineOfItsCaption) {
+    Open(kTimedCoins);
+    Global<AdsSettings>().ContinueLevelWithAds = true;
+    AwaitLoss();
+    const auto& button = driver::FindShown("FirstFailBoostUi/WatchAd").at(0)->Require<ui::PushButton>();
+    OnEachShape([&] {
+        const Rect icon = button.Picture().GetObject().WorldRect();
+        const Label& caption = button.Caption();
+        const Rect box = caption.GetObject().WorldRect();
+        const float scale = box.Size().x / caption.GetObject().LocalRect().Size().x;
+        const float outline = caption.Style().outline * caption.Layout().fontSize / caption.Style().size;
+        const float textStart = box.Center().x - (caption.Layout().extent.x / 2 + outline) * scale;
+        EXPECT_GE((textStart - icon.max.x) / DesignPixel(button.GetObject()), 8);
+        EXPECT_GT(icon.min.x, button.GetObject().WorldRect().min.x);
+    });
 }
 
 TEST_F(LevelScreens, AVideoContinuesALevelOnlyOnce) {

@@ -161,14 +161,6 @@ TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
 /// The width of a dialog's rim, in design pixels.
 constexpr float kPanelBorder = 24;
 
-/// How large a label's letters are drawn, in the design pixels of its canvas.
-float DrawnTextSize(const Label& label) {
-    const Object& object = label.GetObject();
-    const Object& canvas = ui::CanvasOf(object);
-    const float scale = object.WorldRect().Size().y / object.LocalRect().Size().y;
-    return label.Layout().fontSize * scale / (canvas.WorldRect().Size().y / canvas.LocalRect().Size().y);
-}
-
 TEST_F(Lobby, TheLevelCoverKeepsItsColumnsInsideOnEveryScreenAndItsScoresReadable) {
     Set(Constant::CurrentLevelOfGame, "22");
     Set(Constant::CurrentLevelOfGameForDonut, "32");

@@ -4,6 +4,7 @@
 
 #include "core/scenes/scene_management.h"
 #include "core/services/agreement_state.h"
+#include "core/ui/elements.h"
 #include "driver/inspect.h"
 #include "engine/base/fault.h"
 #include "engine/runtime/global.h"
@@ -85,6 +86,13 @@ std::string Journey::TextOf(std::string_view name) {
         if (const Label* label = FindInChildren<Label>(*object)) return label->Text();
     }
     throw driver::DriverError("no text is shown in " + std::string(name));
+}
+
+float Journey::DrawnTextSize(const Label& label) {
+    const Object& object = label.GetObject();
+    const Object& canvas = ui::CanvasOf(object);
+    const float scale = object.WorldRect().Size().y / object.LocalRect().Size().y;
+    return label.Layout().fontSize * scale / (canvas.WorldRect().Size().y / canvas.LocalRect().Size().y);
 }
 
 void Journey::ExpectTextsFit() {

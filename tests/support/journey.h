@@ -16,6 +16,10 @@ namespace platform {
 class LocalAdvertising;
 }
 
+namespace engine {
+class Label;
+}
+
 namespace vantorel {
 
 /// The whole game, played by taps on a data folder of its own. A command that fails ends the test, and any fault in
@@ -46,6 +50,8 @@ protected:
     std::string TextOf(std::string_view name);
     /// Fails for each text on the screen that does not fit its box, in any language.
     void ExpectTextsFit();
+    /// How large a label's letters are drawn, in the design pixels of its canvas.
+    static float DrawnTextSize(const engine::Label& label);
 
     platform::TemporaryFolder folder;
     /// Clear `skipsLessons` to meet the prologue and the lessons.

@@ -18,8 +18,17 @@ constexpr float kFadedOpacity = 0.55f;
 /// What is shown on a button keeps clear of its lip and its shadow.
 constexpr float kLip = 20;
 constexpr float kSideMargin = 22;
-constexpr float kIconGap = 8;
+/// Between a picture and the outline of the text beside it.
+constexpr float kIconGap = 12;
+/// What a caption beside a picture leaves free of letters for it.
+constexpr float kCaptionGap = 8;
 constexpr float kIconShare = 0.64f;
+
+/// How far a label's outline reaches beyond its letters as they are drawn now.
+float OutlineOf(const Label& label) {
+    const TextStyle style = label.Style();
+    return style.outline * label.Layout().fontSize / style.size;
+}
 
 /// Keeps a picture just before a centred text, however long that is, so that the two read as one.
 class BeforeText : public Component {
@@ -28,7 +37,7 @@ public:
 
 private:
     void LateUpdate() override {
-        const float textStart = label->GetObject().Position().x - label->Layout().extent.x / 2;
+        const float textStart = label->GetObject().Position().x - label->Layout().extent.x / 2 - OutlineOf(*label);
         const Vec2 position{textStart - kIconGap - GetObject().Size().x / 2, GetObject().Position().y};
         if (GetObject().Position() != position) GetObject().SetPosition(position);
     }
@@ -132,7 +141,8 @@ PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::s
     PushButton& button = TintedButton(parent, std::move(name), "button", tint, place, kWideSize);
     const float side = button.GetObject().Size().y * 0.6f;
     Image& picture = Icon(button.Face(), icon, {.at = {0, kLip / 2 - 2}, .size = {side, side}});
-    AddCaption(button, key, kSideMargin + side + kIconGap);
+    // The caption keeps its room: a text that fills it pushes the picture into the side margin, not off the face.
+    AddCaption(button, key, kSideMargin + side + kCaptionGap);
     picture.GetObject().Add<BeforeText>(button.Caption());
     return button;
 }

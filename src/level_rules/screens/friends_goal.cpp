@@ -18,8 +18,7 @@ namespace {
 constexpr float kChefFactor = 1.3f;
 constexpr float kRuvizaveduFactor = 1.15f;
 constexpr char kUnknownScore[] = "?";
-/// Wide enough for a name and a score of six digits side by side, each at its own size.
-constexpr float kBoardWidth = 540;
+constexpr float kBoardWidth = FriendsGoalUI::kUsualSize.x;
 constexpr float kScoreWidth = 160;
 constexpr float kStartDelay = 0.2f;
 constexpr float kStepDelay = 0.25f;
@@ -167,7 +166,7 @@ void SortingByScore(std::vector<HighScoreEntry>& entries) {
 }
 
 FriendsGoalUI& FriendsGoalUI::Make(Object& parent, bool isBeforePlayMenu, ui::Place place) {
-    if (place.size == Vec2{0, 0}) place.size = {kBoardWidth, 3 * 130 + 70};
+    if (place.size == Vec2{0, 0}) place.size = kUsualSize;
     Object& root = ui::Panel(parent, "FriendsGoal", "ui/inset", place);
     ui::Text(root, "friends_board_title", ui::kNote,
              {.anchor = anchor::kTop, .at = {0, -8}, .size = {kBoardWidth - 20, 52}});

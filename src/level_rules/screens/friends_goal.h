@@ -60,6 +60,9 @@ public:
         Sprite icon;
     };
 
+    /// Wide enough for a name and a score of six digits side by side, each at its own size.
+    static constexpr Vec2 kUsualSize{540, 3 * 130 + 70};
+
     /// Adds a board, named "FriendsGoal", of the usual players.
     static FriendsGoalUI& Make(Object& parent, bool isBeforePlayMenu, ui::Place place = {});
 

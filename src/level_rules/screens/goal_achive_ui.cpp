@@ -37,8 +37,8 @@ constexpr float kComboPopSeconds = 0.35f;
 constexpr float kComboCountDelay = 0.5f;
 constexpr int kBonusBursts = 3;
 constexpr float kAdLoadingSeconds = 2;
-/// The goal board stands beside the frame, opposite the chef.
-constexpr float kBoardScale = 0.8f;
+/// The goal board stands beside the frame, opposite the chef, in the room that a 16:9 or 4:3 screen leaves there.
+constexpr float kBoardScale = 0.66f;
 
 }  // namespace
 
@@ -48,9 +48,11 @@ void GoalAchiveUI::Wire() {
     frame->title->SetKey("level_complete", level.CurrentLevelOfGame());
     frame->close->OnTap(this, &GoalAchiveUI::Continue);
     AddChef("Cheer");
-    FriendsGoalUI::Make(GetObject(), false, {.anchor = anchor::kRight, .at = {-16, -20}})
-        .GetObject()
-        .SetScale(kBoardScale);
+    // A box of the size that the smaller board is drawn at keeps its right edge at the anchor.
+    Object& boardPlace =
+        ui::Box(GetObject(), "FriendsGoalPlace",
+                {.anchor = anchor::kRight, .at = {-16, -20}, .size = FriendsGoalUI::kUsualSize * kBoardScale});
+    FriendsGoalUI::Make(boardPlace, false).GetObject().SetScale(kBoardScale);
     cards = RewardCards::Make(body, level.Data().DifficultyLevel, withAdPanel, seasonCoins);
     if (withAdPanel) {
         WatchAdPanel::Make(body, coinEarned, {.at = {0, -156}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);
