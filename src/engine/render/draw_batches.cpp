@@ -83,11 +83,13 @@ void DrawBatches::Add(SDL_Texture* texture, std::span<const Vertex> polygon, con
                      ? bounds
                      : Rect{glm::min(batch.area.min, bounds.min), glm::max(batch.area.max, bounds.max)};
     batch.pieces.push_back(piece);
+    batch.pieces.back().firstIndex = static_cast<std::uint32_t>(batch.indices.size());
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
     for (int corner = first + 2; corner < static_cast<int>(batch.vertices.size()); ++corner) {
         batch.indices.insert(batch.indices.end(), {first, corner - 1, corner});
     }
+    batch.pieces.back().indexCount = static_cast<std::uint32_t>(batch.indices.size()) - batch.pieces.back().firstIndex;
 }
 
 DrawBatches::Cells DrawBatches::CellsUnder(const Rect& bounds) const {

@@ -46,6 +46,9 @@ struct Batch {
         ScreenCoverage coverage;
         /// The sprite's name, or empty for a glyph or a plain colour: to tell what breaks a batch.
         std::string_view name;
+        /// Its triangles in `indices`.
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
     };
 
     SDL_Texture* texture = nullptr;

@@ -14,7 +14,7 @@
 namespace engine {
 
 Renderer::Renderer(SDL_Renderer* target, std::span<const SharingContext> sharing)
-    : target(target), pages(target, sharing), glyphs(target) {
+    : target(target), pages(target, sharing), glyphs(target), fragments(target) {
     CheckSdl(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0, "draw without OpenGL");
     Scenes().unloaded.Subscribe(this, [this] { sceneHasGone = true; });
 }
@@ -76,11 +76,13 @@ FrameStats Renderer::Submit() {
                      .pageMegabytes = static_cast<double>(pages.HeldBytes()) / (1 << 20),
                      .pagesInBlocks = pages.InBlocks(),
                      .largestSheetSide = PageTextures::LargestSheetSide(pages.Target())};
+    if (countsFragments) fragments.Begin();
     for (const Batch& batch : batches.All()) {
         DrawBatch(target, batch);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(batch.indices.size() / 3);
     }
+    if (countsFragments) stats.fragments = fragments.End();
     return stats;
 }
 
