@@ -244,7 +244,7 @@ void ExplainFill() {
         seen.push_back({PerPixel(stats), view, CostsOfSprites()});
     });
     std::ranges::sort(seen, std::greater{}, &Seen::perPixel);
-    const double screen = Screen::Size().x * Screen::Size().y;
+    const double screen = 1280 * 720;
     for (std::size_t i = 0; i < std::min(kViews, seen.size()); ++i) {
         fmt::print("{}: {:.2f} fragments a pixel\n", seen[i].view, seen[i].perPixel);
         for (std::size_t k = 0; k < std::min(kSprites, seen[i].sprites.size()); ++k) {
