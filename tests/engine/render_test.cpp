@@ -194,6 +194,31 @@ TEST_F(Drawing, ASpriteDrawnByItsOutlineLooksAsItsRectangleAndPaintsLess) {
     }
 }
 
+// What an opaque picture or colour wholly hides is left out, and of a ground under it only the part around it is
+// drawn. The same square a shade short of opaque hides nothing, and looks as good as the same.
+TEST_F(Drawing, WhatOpaquePicturesHideIsNotDrawnAndTheScreenLooksTheSame) {
+    Global<Window>().CountFragments(true);
+    std::array<Screenshot, 2> shots;
+    std::array<std::int64_t, 2> fragments{};
+    for (const float alpha : {1.f, 0.995f}) {
+        Object& scene = Root().AddChild("Layers");
+        Box(scene, {0, 0}, {320, 180}).Add<Image>(kBlue);
+        Box(scene, {-20, 0}, {60, 60}).Add<Image>("ui/check");
+        Box(scene, {5, 5}, {90, 90}).Add<Image>("ui/coin");
+        Box(scene, {0, 0}, {120, 120}).Add<Image>(kRed.WithAlpha(alpha));
+        Box(scene, {50, 50}, {60, 60}).Add<Image>("ui/check");
+        const int which = alpha == 1 ? 0 : 1;
+        shots[which] = Global<Window>().Capture();
+        fragments[which] = Global<Window>().Draw().fragments;
+        scene.Destroy();
+        Frames();
+    }
+    EXPECT_LE(LargestDifference(shots[0], shots[1]), 1);
+    // The ground is cut around the square, and the coin and the first tick are left out, but not the tick on top.
+    EXPECT_LT(fragments[0], 320 * 180 + 60 * 60 + 1000) << fragments[1];
+    EXPECT_GT(fragments[1], 320 * 180 + 120 * 120 + 90 * 90 / 2);
+}
+
 TEST_F(Drawing, PagesLoadInTheBackgroundBeforeTheyAreSeenAndGoWithTheirScene) {
     Ref<Object> coin;
     Scenes().Register("Level", [&](Object& root) {
@@ -300,8 +325,9 @@ TEST_F(Drawing, PagesDrawnSmallShareTheirDrawCallsThoughTheyLieOverEachOther) {
         EXPECT_EQ(Global<Window>().Draw().drawCalls, 1) << coin;
     }
 
-    // Where one of them is drawn large, its page is whole, and the small ones are drawn from it too.
-    Box(*group, {0, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
+    // Where one of them is drawn large, its page is whole, and the small ones are drawn from it too. It lies only
+    // partly over them, so that it does not hide them.
+    Box(*group, {80, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
     Shoot();
     EXPECT_EQ(Global<Window>().Draw().drawCalls, 4);
 }

@@ -29,6 +29,7 @@ FrameStats Renderer::Draw(PageLoading loading) {
     pages.ReleaseUnwanted();
     // A frame that waits learns first which pages it lacks, so that they can be decoded side by side.
     if (loading == PageLoading::Wait && pages.LoadShort()) background = Paint(camera);
+    batches.DropHidden();
 
     SDL_SetRenderDrawColor(target, background[0], background[1], background[2], SDL_ALPHA_OPAQUE);
     SDL_RenderClear(target);
