@@ -165,31 +165,33 @@ int LargestDifference(const Screenshot& a, const Screenshot& b) {
     return largest;
 }
 
-// The coin is drawn by its outline, an octagon, where its rectangle would paint its clear corners too. Drawn whole,
-// as a picture that covers its box, it is its rectangle: the pixels are the same, enlarged, reduced so far that the
-// driver reads a smaller level, flipped and turned, over a striped ground that blending would show through any
-// change.
+// A floor tile is drawn by its outline, a diamond, where its rectangle would paint its clear corners too. Drawn
+// whole, as a picture that covers its box, it is its rectangle: the pixels are the same, enlarged, reduced so far
+// that the driver reads a smaller level, flipped and turned, over a striped ground that blending would show through
+// any change.
 TEST_F(Drawing, ASpriteDrawnByItsOutlineLooksAsItsRectangleAndPaintsLess) {
     Global<Window>().CountFragments(true);
-    for (const auto& [size, flipped, turn] :
-         {std::tuple{170.f, false, 0.f}, {60.f, true, 0.f}, {23.f, false, 0.f}, {90.f, false, 17.f}}) {
+    const Sprite tile("building/floor_checks_d9cbb4_b9a58c");
+    for (const auto& [scale, flipped, turn] :
+         {std::tuple{1.3f, false, 0.f}, {0.6f, true, 0.f}, {0.32f, false, 0.f}, {0.5f, false, 17.f}}) {
         std::array<Screenshot, 2> shots;
         std::array<std::int64_t, 2> fragments{};
         for (const ImageFit fit : {ImageFit::Stretch, ImageFit::Cover}) {
-            Object& scene = Root().AddChild("Coins");
+            Object& scene = Root().AddChild("Tiles");
             for (float x = -150; x < 160; x += 20) Box(scene, {x, 0}, {10, 180}).Add<Image>(kBlue.WithAlpha(0.5f));
-            Object& coin = Box(scene, {3.3f, -1.6f}, {size, size});
-            coin.SetRotation(turn);
-            coin.Add<Image>("ui/coin", fit).SetFlip(flipped, flipped);
+            Object& picture = Box(scene, {3.3f, -1.6f}, tile.Size() * scale);
+            picture.SetRotation(turn);
+            picture.Add<Image>(tile, fit).SetFlip(flipped, flipped);
             const int which = fit == ImageFit::Stretch ? 0 : 1;
             shots[which] = Global<Window>().Capture();
             fragments[which] = Global<Window>().Draw().fragments;
             scene.Destroy();
             Frames();
         }
-        EXPECT_LE(LargestDifference(shots[0], shots[1]), 1) << size;
-        if (turn == 0) {
-            EXPECT_LT(fragments[0], fragments[1]) << size;
+        EXPECT_LE(LargestDifference(shots[0], shots[1]), 1) << scale;
+        // Enlarged, the tile covers the screen.
+        if (turn == 0 && scale < 1) {
+            EXPECT_LT(fragments[0], fragments[1]) << scale;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/data_lines.h"
@@ -72,6 +73,13 @@ private:
         for (int corner = 0; corner < corners; ++corner) {
             info.outline.push_back(glm::clamp(line.Pair() / pixels, glm::vec2(0), glm::vec2(1)));
         }
+        float twiceArea = 0;
+        for (std::size_t i = 0; i < info.outline.size(); ++i) {
+            const glm::vec2 a = info.outline[i];
+            const glm::vec2 b = info.outline[(i + 1) % info.outline.size()];
+            twiceArea += a.x * b.y - b.x * a.y;
+        }
+        info.outlineShare = std::abs(twiceArea) / 2;
     }
 
     static void ReadCoverage(DataLine& line, SpriteInfo& info) {

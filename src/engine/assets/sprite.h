@@ -57,6 +57,8 @@ struct SpriteInfo {
     bool hasCoverage = false;
     SpriteCoverage coverage;
     SpriteOutline outline;
+    /// The share of the rectangle that the outline covers.
+    float outlineShare = 1;
     bool hasOpaqueBox = false;
     SpriteOpaqueBox opaqueBox;
 };
@@ -93,6 +95,8 @@ public:
     const SpriteCoverage* Coverage() const { return Info().hasCoverage ? &Info().coverage : nullptr; }
     /// Drawn in place of its rectangle where it is not empty (SpriteInfo::outline).
     std::span<const glm::vec2> Outline() const { return Info().outline; }
+    /// The share of its rectangle that its outline covers, 1 without one.
+    float OutlineShare() const { return Info().outlineShare; }
     /// The part that hides what lies under it, or null if it has none that is large.
     const SpriteOpaqueBox* OpaqueBox() const { return Info().hasOpaqueBox ? &Info().opaqueBox : nullptr; }
 

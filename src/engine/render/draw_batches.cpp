@@ -155,22 +155,24 @@ void DrawBatches::DropHidden() {
     if (hiders.empty()) return;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Batch::Piece> pieces;
     std::size_t kept = 0;
     std::vector<int> movedTo(used, -1);
     for (std::size_t index = 0; index < used; ++index) {
         Batch& batch = batches[index];
-        vertices.clear();
-        indices.clear();
-        std::vector<Batch::Piece> pieces;
-        for (Batch::Piece piece : batch.pieces) {
-            if (Visible(batch, piece, vertices, indices)) pieces.push_back(piece);
-        }
-        if (pieces.empty()) continue;
-        if (pieces.size() != batch.pieces.size() || vertices.size() != batch.vertices.size()) {
+        // Most batches, such as those drawn over everything opaque, keep all they have, and are not copied.
+        if (std::ranges::any_of(batch.pieces, [&](const Batch::Piece& piece) { return IsUnderHider(piece); })) {
+            vertices.clear();
+            indices.clear();
+            pieces.clear();
+            for (Batch::Piece piece : batch.pieces) {
+                if (Visible(batch, piece, vertices, indices)) pieces.push_back(piece);
+            }
             batch.vertices.swap(vertices);
             batch.indices.swap(indices);
             batch.pieces.swap(pieces);
         }
+        if (batch.pieces.empty()) continue;
         movedTo[index] = static_cast<int>(kept);
         if (kept != index) std::swap(batches[kept], batch);
         Batch& moved = batches[kept++];
@@ -180,12 +182,22 @@ void DrawBatches::DropHidden() {
     used = kept;
 }
 
+std::span<const DrawBatches::Hider> DrawBatches::HidersAfter(const Batch::Piece& piece) const {
+    const auto first = std::ranges::upper_bound(hiders, piece.order, {}, &Hider::order);
+    return {first, hiders.end()};
+}
+
+bool DrawBatches::IsUnderHider(const Batch::Piece& piece) const {
+    return std::ranges::any_of(HidersAfter(piece), [&](const Hider& hider) {
+        return Holds(hider.area, piece.bounds) || AreaOf(hider.area, piece.bounds) >= kLeastHidden;
+    });
+}
+
 bool DrawBatches::Visible(const Batch& batch, Batch::Piece& piece, std::vector<Vertex>& vertices,
                           std::vector<int>& indices) const {
     std::array<std::pair<float, const Hider*>, kMostHidersOfOne> over{};
     std::size_t overCount = 0;
-    for (const Hider& hider : hiders) {
-        if (hider.order <= piece.order) continue;
+    for (const Hider& hider : HidersAfter(piece)) {
         if (Holds(hider.area, piece.bounds)) return false;
         const float area = AreaOf(hider.area, piece.bounds);
         if (area < kLeastHidden) continue;

@@ -104,7 +104,11 @@ private:
         Rect area;
         std::uint32_t order;
     };
-    /// The part of `piece` that no later hider covers, as convex polygons appended to `out`; false if it is all
+    /// Those drawn after `piece`.
+    std::span<const Hider> HidersAfter(const Batch::Piece& piece) const;
+    bool IsUnderHider(const Batch::Piece& piece) const;
+    /// The part of `piece` that no later hider covers, as convex polygons appended to `vertices` and `indices`; false
+    /// if it is all
     /// hidden.
     bool Visible(const Batch& batch, Batch::Piece& piece, std::vector<Vertex>& vertices,
                  std::vector<int>& indices) const;

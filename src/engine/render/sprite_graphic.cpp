@@ -34,6 +34,7 @@ constexpr int kMostOutlineCorners = 12;
 constexpr float kOnEdge = 1e-5f;
 /// Screen pixels to a unit squared, below which a picture is drawn so thin that its rectangle will do.
 constexpr float kLeastDeterminant = 1e-8f;
+constexpr float kLeastSavedPixels = 48 * 48;
 
 /// Moves each edge of a convex polygon outwards by `reach`.
 void Grow(std::span<Vec2> polygon, float reach) {
@@ -74,6 +75,10 @@ Polygon SpriteGraphic::Shape(const Painter& painter, const Rect& bounds, const R
     if (!upright || std::abs(toScreen.Determinant()) < kLeastDeterminant || size.x <= 0 || size.y <= 0) {
         return Polygon(bounds, uv, color);
     }
+    // A software driver sets up each triangle on the game's own thread: a picture drawn small saves too few pixels
+    // to pay for the corners of its outline.
+    const float screenPixels = std::abs(toScreen.Determinant()) * size.x * size.y;
+    if ((1 - sprite.OutlineShare()) * screenPixels < kLeastSavedPixels) return Polygon(bounds, uv, color);
     // Grown on the screen, where the reach is the same all round.
     std::array<Vec2, kMostOutlineCorners> corners{};
     for (std::size_t i = 0; i < outline.size(); ++i) {
