@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +120,61 @@ TEST(DrawBatches, EveryPolygonKeepsItsTrianglesInTheOrderItCame) {
     EXPECT_EQ(first.vertices[0].position, (Vec2{0, 0}));
     EXPECT_EQ(first.vertices[4].position, (Vec2{5, 5}));
     EXPECT_EQ(first.indices, (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+}
+
+/// The pixels that the triangles of a frame paint, and the draw calls, after what is hidden has gone.
+std::pair<float, std::string> PaintedAfterHiding(const std::vector<std::pair<Piece, bool>>& pieces) {
+    DrawBatches batches;
+    batches.Begin(kScreen);
+    for (const auto& [piece, hides] : pieces) {
+        const Rect& r = piece.bounds;
+        const Vertex quad[] = {
+            {r.min, {}, {}}, {{r.max.x, r.min.y}, {}, {}}, {r.max, {}, {}}, {{r.min.x, r.max.y}, {}, {}}};
+        batches.Add(TextureOf(piece.texture), quad, r, nullptr, {}, hides ? &r : nullptr);
+    }
+    batches.DropHidden();
+    float area = 0;
+    std::string textures;
+    for (const Batch& batch : batches.All()) {
+        textures += batch.texture == TextureOf('A') ? 'A' : 'B';
+        for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+            const Vec2 a = batch.vertices[batch.indices[i]].position;
+            const Vec2 b = batch.vertices[batch.indices[i + 1]].position;
+            const Vec2 c = batch.vertices[batch.indices[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return {area, textures};
+}
+
+TEST(DrawBatches, WhatALaterOpaquePolygonHidesIsLeftOut) {
+    const Rect ground{{0, 0}, {1000, 500}};
+    const Rect panel{{100, 100}, {600, 400}};
+    const Rect underPanel{{200, 200}, {300, 300}};
+    const Rect speck{{700, 100}, {720, 120}};
+    struct HidingCase {
+        const char* name;
+        std::vector<std::pair<Piece, bool>> pieces;
+        float area;
+        std::string batches;
+    };
+    const std::vector<HidingCase> cases = {
+        {"wholly under it, with its draw call", {{{'B', underPanel}, false}, {{'A', panel}, true}}, 500 * 300, "A"},
+        {"the ground around it",
+         {{{'B', ground}, false}, {{'A', panel}, true}},
+         1000 * 500 - 500 * 300 + 500 * 300,
+         "BA"},
+        {"over it stays", {{{'A', panel}, true}, {{'B', underPanel}, false}}, 500 * 300 + 100 * 100, "AB"},
+        {"a small opaque polygon hides nothing",
+         {{{'B', speck}, false}, {{'B', {{690, 90}, {730, 130}}}, true}},
+         20 * 20 + 40 * 40,
+         "B"},
+    };
+    for (const HidingCase& c : cases) {
+        const auto [area, batches] = PaintedAfterHiding(c.pieces);
+        EXPECT_FLOAT_EQ(area, c.area) << c.name;
+        EXPECT_EQ(batches, c.batches) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
@@ -153,6 +154,73 @@ TEST_F(Drawing, ASpriteMayGoBehindWhatLiesOnlyOverItsClearPartsAsItIsFlipped) {
     }
 }
 
+/// The largest difference of a colour channel between two pictures of one size, out of 255.
+int LargestDifference(const Screenshot& a, const Screenshot& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            largest = std::max(largest, std::abs(int(a.pixels[i] >> shift & 0xff) - int(b.pixels[i] >> shift & 0xff)));
+        }
+    }
+    return largest;
+}
+
+// A floor tile is drawn by its outline, a diamond, where its rectangle would paint its clear corners too. Drawn
+// whole, as a picture that covers its box, it is its rectangle: the pixels are the same, enlarged, reduced so far
+// that the driver reads a smaller level, flipped and turned, over a striped ground that blending would show through
+// any change.
+TEST_F(Drawing, ASpriteDrawnByItsOutlineLooksAsItsRectangleAndPaintsLess) {
+    Global<Window>().CountFragments(true);
+    const Sprite tile("building/floor_checks_d9cbb4_b9a58c");
+    for (const auto& [scale, flipped, turn] :
+         {std::tuple{1.3f, false, 0.f}, {0.6f, true, 0.f}, {0.32f, false, 0.f}, {0.5f, false, 17.f}}) {
+        std::array<Screenshot, 2> shots;
+        std::array<std::int64_t, 2> fragments{};
+        for (const ImageFit fit : {ImageFit::Stretch, ImageFit::Cover}) {
+            Object& scene = Root().AddChild("Tiles");
+            for (float x = -150; x < 160; x += 20) Box(scene, {x, 0}, {10, 180}).Add<Image>(kBlue.WithAlpha(0.5f));
+            Object& picture = Box(scene, {3.3f, -1.6f}, tile.Size() * scale);
+            picture.SetRotation(turn);
+            picture.Add<Image>(tile, fit).SetFlip(flipped, flipped);
+            const int which = fit == ImageFit::Stretch ? 0 : 1;
+            shots[which] = Global<Window>().Capture();
+            fragments[which] = Global<Window>().Draw().fragments;
+            scene.Destroy();
+            Frames();
+        }
+        EXPECT_LE(LargestDifference(shots[0], shots[1]), 1) << scale;
+        // Enlarged, the tile covers the screen.
+        if (turn == 0 && scale < 1) {
+            EXPECT_LT(fragments[0], fragments[1]) << scale;
+        }
+    }
+}
+
+// What an opaque picture or colour wholly hides is left out, and of a ground under it only the part around it is
+// drawn. The same square a shade short of opaque hides nothing, and looks as good as the same.
+TEST_F(Drawing, WhatOpaquePicturesHideIsNotDrawnAndTheScreenLooksTheSame) {
+    Global<Window>().CountFragments(true);
+    std::array<Screenshot, 2> shots;
+    std::array<std::int64_t, 2> fragments{};
+    for (const float alpha : {1.f, 0.995f}) {
+        Object& scene = Root().AddChild("Layers");
+        Box(scene, {0, 0}, {320, 180}).Add<Image>(kBlue);
+        Box(scene, {-20, 0}, {60, 60}).Add<Image>("ui/check");
+        Box(scene, {5, 5}, {90, 90}).Add<Image>("ui/coin");
+        Box(scene, {0, 0}, {120, 120}).Add<Image>(kRed.WithAlpha(alpha));
+        Box(scene, {50, 50}, {60, 60}).Add<Image>("ui/check");
+        const int which = alpha == 1 ? 0 : 1;
+        shots[which] = Global<Window>().Capture();
+        fragments[which] = Global<Window>().Draw().fragments;
+        scene.Destroy();
+        Frames();
+    }
+    EXPECT_LE(LargestDifference(shots[0], shots[1]), 1);
+    // The ground is cut around the square, and the coin and the first tick are left out, but not the tick on top.
+    EXPECT_LT(fragments[0], 320 * 180 + 60 * 60 + 1000) << fragments[1];
+    EXPECT_GT(fragments[1], 320 * 180 + 120 * 120 + 90 * 90 / 2);
+}
+
 TEST_F(Drawing, PagesLoadInTheBackgroundBeforeTheyAreSeenAndGoWithTheirScene) {
     Ref<Object> coin;
     Scenes().Register("Level", [&](Object& root) {
@@ -259,8 +327,9 @@ TEST_F(Drawing, PagesDrawnSmallShareTheirDrawCallsThoughTheyLieOverEachOther) {
         EXPECT_EQ(Global<Window>().Draw().drawCalls, 1) << coin;
     }
 
-    // Where one of them is drawn large, its page is whole, and the small ones are drawn from it too.
-    Box(*group, {0, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
+    // Where one of them is drawn large, its page is whole, and the small ones are drawn from it too. It lies only
+    // partly over them, so that it does not hide them.
+    Box(*group, {80, 0}, kWholeCoin).Add<Image>("results/portrait_tobrin");
     Shoot();
     EXPECT_EQ(Global<Window>().Draw().drawCalls, 4);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "outline.h"
 #include "packer.h"
 #include "rasterizer.h"
 
@@ -30,7 +32,23 @@ constexpr float kSoftBelow = 0.3f;
 struct Picture {
     Symbol symbol;
     Image image;
+    /// What the index tells of where it shows: its coverage, outline and opaque box.
+    std::string shape;
 };
+
+std::string ShapeOf(const Image& image) {
+    std::string shape;
+    for (const uint16_t row : CoverageOf(image)) shape += fmt::format("{:04x}", row);
+    if (const std::vector<Corner> outline = OutlineOf(image); !outline.empty()) {
+        shape += fmt::format(" outline {}", outline.size());
+        for (const auto& [x, y] : outline)
+            shape += fmt::format(" {:g} {:g}", std::round(x * 10) / 10, std::round(y * 10) / 10);
+    }
+    if (const std::optional<Box> box = OpaqueBoxOf(image)) {
+        shape += fmt::format(" opaque {} {} {} {}", box->left, box->top, box->right, box->bottom);
+    }
+    return shape;
+}
 
 /// Calls `job` with every index below `count`, on a few threads, and passes on what it throws.
 void InParallel(size_t count, const std::function<void(size_t)>& job) {
@@ -49,8 +67,9 @@ std::vector<Picture> DrawSheet(const Sheet& sheet) {
     std::vector<Picture> pictures;
     const Rasterizer rasterizer(sheet);
     for (const Symbol& symbol : sheet.symbols) {
-        pictures.push_back({symbol, rasterizer.Draw(symbol)});
+        pictures.push_back({symbol, rasterizer.Draw(symbol), {}});
         BleedColours(pictures.back().image);
+        pictures.back().shape = ShapeOf(pictures.back().image);
     }
     return pictures;
 }
@@ -62,7 +81,7 @@ std::vector<Picture> DrawAll(const AtlasSources& sources) {
     std::vector<Picture> pictures;
     for (auto& drawn : bySheet) std::ranges::move(drawn, std::back_inserter(pictures));
     std::map<std::string, std::string> places;
-    for (const auto& [symbol, image] : pictures) {
+    for (const auto& [symbol, image, shape] : pictures) {
         const auto [first, isNew] = places.emplace(symbol.id, symbol.place);
         if (!isNew) throw std::runtime_error(fmt::format("{}: it is also at {}", symbol.place, first->second));
     }
@@ -82,16 +101,15 @@ void WritePage(const Page& page, const std::vector<Picture>& pictures, const fs:
 void WriteIndex(const std::string& atlas, const std::vector<Page>& pages, const std::vector<Picture>& pictures,
                 const fs::path& file) {
     std::ofstream index(file);
-    index << "# sprite: name, rectangle on the page, size, pivot, slice, coverage (a row of cells to each 4 digits)\n";
+    index << "# sprite: name, rectangle on the page, size, pivot, slice, coverage (a row of cells to each 4 digits),\n"
+             "# then optionally the corners of its outline and its opaque box, in its pixels from its top left\n";
     for (size_t i = 0; i < pages.size(); ++i) {
         index << fmt::format("page {} {} {}\n", PageFile(i), pages[i].size.width, pages[i].size.height);
         for (const auto& [item, x, y] : pages[i].placements) {
-            const auto& [symbol, image] = pictures[item];
-            std::string coverage;
-            for (const uint16_t row : CoverageOf(image)) coverage += fmt::format("{:04x}", row);
+            const auto& [symbol, image, shape] = pictures[item];
             index << fmt::format("sprite {}/{}  {} {} {} {}  {} {}  {}  {}  {}\n", atlas, symbol.id, x, y, image.width,
                                  image.height, symbol.width, symbol.height, fmt::join(symbol.pivot, " "),
-                                 fmt::join(symbol.slice, " "), coverage);
+                                 fmt::join(symbol.slice, " "), shape);
         }
     }
     if (!index.flush()) throw std::runtime_error(file.string() + ": cannot be written");
@@ -121,7 +139,7 @@ Sheet AtlasSources::Load(const fs::path& file) const {
 void BuildAtlas(const AtlasSources& sources, const fs::path& output) {
     const std::vector<Picture> pictures = DrawAll(sources);
     std::vector<Item> items;
-    for (const auto& [symbol, image] : pictures) {
+    for (const auto& [symbol, image, shape] : pictures) {
         items.push_back({{image.width, image.height}, symbol.scale < kSoftBelow ? 1 : 0});
     }
     const std::vector<Page> pages = Pack(items);

@@ -18,14 +18,12 @@
 #include "bench.h"
 #include "campaign.h"
 #include "driver/driver.h"
+#include "engine/assets/sprite.h"
 #include "engine/base/log.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "engine/runtime/global.h"
-#include "engine/scene/search.h"
 #include "lobby/camera/camera_handler.h"
-#include "lobby/reference_holder.h"
-#include "lobby/rooms/room_loader.h"
+#include "lobby_views.h"
 
 namespace bench {
 namespace {
@@ -35,8 +33,6 @@ using namespace vantorel;
 constexpr int kFrames = 60;
 /// Long enough for the pages of the view before to have gone, and for those of this one to be whole.
 constexpr int kFramesToSettle = 90;
-/// Steps of a pan over the building, as a share of the view.
-constexpr float kPanStep = 0.5f;
 
 struct View {
     FrameStats opening;
@@ -51,35 +47,6 @@ View Settle(driver::Driver& player) {
         view.settled = Global<Window>().Draw();
     }
     return view;
-}
-
-CameraHandler& LobbyCamera() {
-    return *ReferenceHolder::instance()->LobbyCameraHandler;
-}
-
-struct Area {
-    std::string name;
-    /// Where its pictures are, in the world.
-    Rect bounds;
-};
-
-std::vector<Area> Areas() {
-    std::vector<Area> areas;
-    for (const Ref<RoomLoader>& loader : ReferenceHolder::instance()->roomLoaders) {
-        std::optional<Rect> area;
-        for (const SpriteRenderer* sprite : FindAll<SpriteRenderer>(&loader->GetObject())) {
-            const Rect bounds = sprite->WorldBounds();
-            area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
-        }
-        if (area) areas.push_back({loader->GetObject().Name(), *area});
-    }
-    return areas;
-}
-
-/// The area whose centre is nearest to a point.
-const std::string& Nearest(const std::vector<Area>& areas, Vec2 point) {
-    const auto distance = [&](const Area& area) { return glm::length(area.bounds.Center() - point); };
-    return std::ranges::min_element(areas, {}, distance)->name;
 }
 
 /// Gives the draw calls, over the area nearest the middle of the view.
@@ -119,30 +86,11 @@ Worst MeasureAreas(driver::Driver& player, const std::vector<Area>& areas, float
     return drawCalls;
 }
 
-/// Across the whole building row by row, a frame to each step as a player's drag would go.
-void Pan(driver::Driver& player, const std::vector<Area>& areas, float size, const std::function<void(Vec2)>& step) {
-    Rect building = areas.front().bounds;
-    for (const Area& area : areas) {
-        building = {glm::min(building.min, area.bounds.min), glm::max(building.max, area.bounds.max)};
-    }
-    for (float y = building.min.y; y <= building.max.y; y += size * kPanStep) {
-        for (float x = building.min.x; x <= building.max.x; x += size * kPanStep) {
-            LobbyCamera().SetView({{x, y}, size});
-            player.Frames();
-            step({x, y});
-        }
-    }
-}
-
 Worst MeasurePan(driver::Driver& player, const std::vector<Area>& areas, float size) {
     Worst drawCalls;
     Pan(player, areas, size, [&](Vec2 at) { drawCalls.Take(Global<Window>().Draw().drawCalls, Nearest(areas, at)); });
     drawCalls.Report("lobby_pan_draw_calls");
     return drawCalls;
-}
-
-void OpenLobby(driver::Driver& player) {
-    player.Run("until Play\ntap Play\nuntil Tablet\nwait 2");
 }
 
 void MeasureLobby() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/data_lines.h"
@@ -55,7 +56,30 @@ private:
         info.pivot = line.Pair();
         info.slice = {line.Number(), line.Number(), line.Number(), line.Number()};
         if (!line.AtEnd()) ReadCoverage(line, info);
+        const glm::vec2 pixels = (info.uvMax - info.uvMin) * pageSize;
+        if (line.Accept("outline")) ReadOutline(line, info, pixels);
+        if (line.Accept("opaque")) {
+            info.opaqueBox.min = line.Pair() / pixels;
+            info.opaqueBox.max = line.Pair() / pixels;
+            info.hasOpaqueBox = true;
+        }
+        line.ExpectEnd();
         return info;
+    }
+
+    static void ReadOutline(DataLine& line, SpriteInfo& info, glm::vec2 pixels) {
+        const int corners = line.Integer();
+        if (corners < 3) line.Fail("expected an outline of at least three corners");
+        for (int corner = 0; corner < corners; ++corner) {
+            info.outline.push_back(glm::clamp(line.Pair() / pixels, glm::vec2(0), glm::vec2(1)));
+        }
+        float twiceArea = 0;
+        for (std::size_t i = 0; i < info.outline.size(); ++i) {
+            const glm::vec2 a = info.outline[i];
+            const glm::vec2 b = info.outline[(i + 1) % info.outline.size()];
+            twiceArea += a.x * b.y - b.x * a.y;
+        }
+        info.outlineShare = std::abs(twiceArea) / 2;
     }
 
     static void ReadCoverage(DataLine& line, SpriteInfo& info) {

@@ -35,6 +35,16 @@ struct SpriteCoverage {
     std::array<std::uint16_t, kCells> rows{};
 };
 
+/// The art builder's outline of a sprite: a convex polygon within it that holds every pixel that is not clear, with
+/// room for filtering, in fractions of its size from its top left. Empty where its rectangle is drawn.
+using SpriteOutline = std::vector<glm::vec2>;
+
+/// A rectangle of the sprite, in fractions of its size from its top left, whose pixels are wholly opaque.
+struct SpriteOpaqueBox {
+    glm::vec2 min{};
+    glm::vec2 max{};
+};
+
 struct SpriteInfo {
     std::string name;
     glm::vec2 size{};
@@ -46,6 +56,11 @@ struct SpriteInfo {
     /// Left unknown by an index without it.
     bool hasCoverage = false;
     SpriteCoverage coverage;
+    SpriteOutline outline;
+    /// The share of the rectangle that the outline covers.
+    float outlineShare = 1;
+    bool hasOpaqueBox = false;
+    SpriteOpaqueBox opaqueBox;
 };
 
 /// A picture of an atlas, as cheap as a pointer and valid for ever. Knowing a sprite loads no image.
@@ -78,6 +93,12 @@ public:
     glm::vec2 UvMax() const { return Info().uvMax; }
     /// Where the picture is not clear, or null if that is not known.
     const SpriteCoverage* Coverage() const { return Info().hasCoverage ? &Info().coverage : nullptr; }
+    /// Drawn in place of its rectangle where it is not empty (SpriteInfo::outline).
+    std::span<const glm::vec2> Outline() const { return Info().outline; }
+    /// The share of its rectangle that its outline covers, 1 without one.
+    float OutlineShare() const { return Info().outlineShare; }
+    /// The part that hides what lies under it, or null if it has none that is large.
+    const SpriteOpaqueBox* OpaqueBox() const { return Info().hasOpaqueBox ? &Info().opaqueBox : nullptr; }
 
 private:
     const SpriteInfo& Info() const {

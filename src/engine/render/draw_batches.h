@@ -46,6 +46,10 @@ struct Batch {
         ScreenCoverage coverage;
         /// The sprite's name, or empty for a glyph or a plain colour: to tell what breaks a batch.
         std::string_view name;
+        /// Its place among all the frame's polygons, and its triangles in `indices`.
+        std::uint32_t order = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
     };
 
     SDL_Texture* texture = nullptr;
@@ -68,9 +72,13 @@ public:
     /// Empties the batches and keeps their memory.
     void Begin(Vec2 screenSize);
     /// Adds a convex polygon, in pixels, in front of all earlier ones. `bounds` holds it, and `coverage`, if given,
-    /// holds every pixel that it changes within them.
+    /// holds every pixel that it changes within them. Where `hides` is given, the polygon paints every pixel of it
+    /// wholly opaque, so that what was drawn there before cannot be seen.
     void Add(SDL_Texture* texture, std::span<const Vertex> polygon, const Rect& bounds,
-             const ScreenCoverage* coverage = nullptr, std::string_view name = {});
+             const ScreenCoverage* coverage = nullptr, std::string_view name = {}, const Rect* hides = nullptr);
+    /// Leaves out what a later opaque polygon hides: a polygon wholly, and of a large one the part under a large
+    /// opaque rectangle, keeping the parts around it. What shows does not change.
+    void DropHidden();
     std::span<const Batch> All() const { return {batches.data(), used}; }
 
 private:
@@ -92,8 +100,23 @@ private:
     Under LastUnder(const Batch::Piece& piece, std::uint16_t frontmost, SDL_Texture* texture) const;
     std::uint16_t BatchFor(SDL_Texture* texture, Under under);
 
+    struct Hider {
+        Rect area;
+        std::uint32_t order;
+    };
+    /// Those drawn after `piece`.
+    std::span<const Hider> HidersAfter(const Batch::Piece& piece) const;
+    bool IsUnderHider(const Batch::Piece& piece) const;
+    /// The part of `piece` that no later hider covers, as convex polygons appended to `vertices` and `indices`; false
+    /// if it is all
+    /// hidden.
+    bool Visible(const Batch& batch, Batch::Piece& piece, std::vector<Vertex>& vertices,
+                 std::vector<int>& indices) const;
+
     std::vector<Batch> batches;
     std::size_t used = 0;
+    std::uint32_t added = 0;
+    std::vector<Hider> hiders;
     Vec2 cellsPerPixel{0, 0};
     /// For each cell of the screen, the last batch that paints in it: where to start looking for what lies under.
     std::array<std::array<std::uint16_t, kColumns>, kRows> frontmost{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 /// What drawing one frame took.
@@ -18,6 +20,8 @@ struct FrameStats {
     bool pagesInBlocks = false;
     /// The most pixels a side that a sheet of pages drawn small may have, as the driver allows.
     int largestSheetSide = 0;
+    /// The fragments that the driver painted, where they were counted (Renderer::CountFragments), or -1.
+    std::int64_t fragments = -1;
 };
 
 }  // namespace engine

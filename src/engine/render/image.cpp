@@ -43,10 +43,13 @@ void Image::Draw(Painter& painter) const {
     Rect uv = sprite ? TextureArea(sprite, IsFlippedX(), IsFlippedY()) : Rect{};
     if (sprite && fit == ImageFit::Stretch && sprite.Slice().IsSet()) return DrawSliced(painter, bounds, uv);
     if (sprite && fit == ImageFit::Cover) {
+        // Cropped, so its outline does not hold.
         uv = Rect::Around(uv.Center(), uv.Size() * FitInside(bounds.Size(), sprite.Size()) / sprite.Size());
+        Polygon quad(bounds, uv, painter.Tint(GetColor()));
+        return PaintPiece(painter, quad, bounds);
     }
-    Polygon quad(bounds, uv, painter.Tint(GetColor()));
-    PaintPiece(painter, quad, bounds);
+    Polygon shape = Shape(painter, bounds, uv, painter.Tint(GetColor()));
+    PaintPiece(painter, shape, bounds);
 }
 
 void Image::DrawSliced(Painter& painter, const Rect& bounds, const Rect& uv) const {

@@ -50,14 +50,17 @@ std::uint16_t Mirrored(std::uint16_t bits) {
     return static_cast<std::uint16_t>(mirrored);
 }
 
-/// Where the sprite can change pixels on the screen, for a polygon of it drawn upright at `scale` screen pixels to a
-/// pixel of its page, from a copy of the page `reduction` times smaller. None if that is not known.
-std::optional<ScreenCoverage> CoverageOnScreen(Sprite sprite, std::span<const Vertex> corners, float scale,
-                                               float reduction) {
-    const SpriteCoverage* known = sprite.Coverage();
-    if (!known) return std::nullopt;
-    // The texture's coordinates map to the screen by p = p0 + u * alongU + v * alongV; two corners of the largest
-    // triangle with the first one tell those.
+/// How the texture's coordinates map to the screen, p = origin + u * alongU + v * alongV, for a polygon drawn upright.
+struct UprightMap {
+    Vec2 origin;
+    Vec2 alongU;
+    Vec2 alongV;
+
+    Vec2 Apply(Vec2 uv) const { return origin + alongU * uv.x + alongV * uv.y; }
+};
+
+std::optional<UprightMap> UprightMapOf(std::span<const Vertex> corners) {
+    // Two corners of the largest triangle with the first one tell the map.
     const Vertex& base = corners.front();
     float most = 0;
     Vec2 alongU{0, 0};
@@ -79,13 +82,21 @@ std::optional<ScreenCoverage> CoverageOnScreen(Sprite sprite, std::span<const Ve
         std::abs(alongV.x) > kUpright * std::abs(alongV.y)) {
         return std::nullopt;
     }
+    return UprightMap{base.position - alongU * base.uv.x - alongV * base.uv.y, alongU, alongV};
+}
+
+/// Where the sprite can change pixels on the screen, for a polygon of it drawn upright at `scale` screen pixels to a
+/// pixel of its page, from a copy of the page `reduction` times smaller. None if that is not known.
+std::optional<ScreenCoverage> CoverageOnScreen(Sprite sprite, const UprightMap& map, float scale, float reduction) {
+    const SpriteCoverage* known = sprite.Coverage();
+    if (!known) return std::nullopt;
     constexpr float kCells = ScreenCoverage::kCells;
     const Vec2 uvMin = sprite.UvMin();
     const Vec2 uvSize = sprite.UvMax() - uvMin;
-    const float turn = std::abs(alongU.y * uvSize.x) + std::abs(alongV.x * uvSize.y);
+    const float turn = std::abs(map.alongU.y * uvSize.x) + std::abs(map.alongV.x * uvSize.y);
     const float texel = std::max(1.f, reduction > 1 ? reduction * scale : 0);
-    ScreenCoverage coverage{.origin = base.position + alongU * (uvMin.x - base.uv.x) + alongV * (uvMin.y - base.uv.y),
-                            .cell = Vec2{alongU.x * uvSize.x, alongV.y * uvSize.y} / kCells,
+    ScreenCoverage coverage{.origin = map.Apply(uvMin),
+                            .cell = Vec2{map.alongU.x * uvSize.x, map.alongV.y * uvSize.y} / kCells,
                             .reach = kPixelSlack + kFilterTexels * texel + turn,
                             .rows = known->rows};
     if (coverage.cell.x == 0 || coverage.cell.y == 0) return std::nullopt;
@@ -100,6 +111,55 @@ std::optional<ScreenCoverage> CoverageOnScreen(Sprite sprite, std::span<const Ve
         std::ranges::reverse(coverage.rows);
     }
     return coverage;
+}
+
+/// Screen pixels from the edge of an opaque area within which filtering may yet mix in other texels: those that
+/// filtering reads, and the blocks of four by four of each level of the page, whose colours are told together, and a
+/// texel of a smaller level that is partly outside. A level's texel is at most this many pixels once the driver
+/// chooses among the levels of a texture.
+constexpr float kOpaqueMarginTexels = 7;
+constexpr float kLargestChosenTexel = 1.6f;
+
+bool IsOpaque(std::span<const Vertex> corners) {
+    return std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color[3] == 255; });
+}
+
+/// Whether a point lies within a convex polygon, whichever way round it goes.
+bool Inside(std::span<const Vertex> polygon, Vec2 point) {
+    bool left = false;
+    bool right = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i].position;
+        const Vec2 edge = polygon[(i + 1) % polygon.size()].position - a;
+        const float side = edge.x * (point.y - a.y) - edge.y * (point.x - a.x);
+        left |= side > 0;
+        right |= side < 0;
+    }
+    return !(left && right);
+}
+
+/// The part of `area` that the polygon covers, if it covers it whole once cut to the polygon's bounds.
+std::optional<Rect> WithinPolygon(std::span<const Vertex> polygon, const Rect& bounds, Rect area) {
+    area = {glm::max(area.min, bounds.min), glm::min(area.max, bounds.max)};
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return std::nullopt;
+    for (const Vec2 corner : {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+        if (!Inside(polygon, corner)) return std::nullopt;
+    }
+    return area;
+}
+
+/// The screen pixels that the polygon of a sprite paints wholly opaque, if they are known.
+std::optional<Rect> OpaqueOnScreen(Sprite sprite, std::span<const Vertex> corners, const Rect& bounds,
+                                   const UprightMap& map, float scale, float reduction) {
+    const SpriteOpaqueBox* box = sprite.OpaqueBox();
+    if (!box || !IsOpaque(corners)) return std::nullopt;
+    const Vec2 uvMin = sprite.UvMin();
+    const Vec2 uvSize = sprite.UvMax() - uvMin;
+    const Vec2 a = map.Apply(uvMin + box->min * uvSize);
+    const Vec2 b = map.Apply(uvMin + box->max * uvSize);
+    const float margin = kPixelSlack + kOpaqueMarginTexels * std::max(kLargestChosenTexel, reduction * scale);
+    const Rect area{glm::min(a, b) + margin, glm::max(a, b) - margin};
+    return WithinPolygon(corners, bounds, area);
 }
 
 }  // namespace
@@ -150,10 +210,15 @@ void Painter::Paint(Sprite sprite, Polygon& polygon) {
         const PageTexture texture = pages.Get(page, PageTextures::LevelFor(scale));
         if (!texture) return;
         const float reduction = static_cast<float>(1 << texture.level);
-        const std::optional<ScreenCoverage> coverage = CoverageOnScreen(sprite, polygon.Corners(), scale, reduction);
+        const std::optional<UprightMap> map = UprightMapOf(polygon.Corners());
+        const std::optional<ScreenCoverage> coverage =
+            map ? CoverageOnScreen(sprite, *map, scale, reduction) : std::nullopt;
+        const std::optional<Rect> opaque =
+            map ? OpaqueOnScreen(sprite, polygon.Corners(), bounds, *map, scale, reduction) : std::nullopt;
         // The page may lie on a sheet with others; the coverage is told in its own coordinates.
         for (Vertex& corner : polygon.Corners()) corner.uv = texture.Place(corner.uv);
-        batches.Add(texture.texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr, sprite.Name());
+        batches.Add(texture.texture, polygon.Corners(), bounds, coverage ? &*coverage : nullptr, sprite.Name(),
+                    opaque ? &*opaque : nullptr);
     } else if (!polygon.IsEmpty() && bounds.Overlaps(nearby)) {
         pages.Expect(page, PageTextures::LevelFor(ScaleOnPage(polygon, bounds, page)));
     } else {
@@ -165,9 +230,15 @@ SDL_Renderer* Painter::Target() const {
     return pages.Target();
 }
 
+// A plain colour that is opaque hides the pixels whose centres it holds.
 void Painter::Paint(SDL_Texture* texture, Polygon& polygon) {
     Rect bounds;
-    if (Project(polygon, bounds)) batches.Add(texture, polygon.Corners(), bounds);
+    if (!Project(polygon, bounds)) return;
+    std::optional<Rect> opaque;
+    if (!texture && IsOpaque(polygon.Corners())) {
+        opaque = WithinPolygon(polygon.Corners(), bounds, bounds.Grown(Vec2(-kPixelSlack)));
+    }
+    batches.Add(texture, polygon.Corners(), bounds, nullptr, {}, opaque ? &*opaque : nullptr);
 }
 
 bool Painter::Project(Polygon& polygon, Rect& bounds) const {

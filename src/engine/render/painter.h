@@ -32,6 +32,8 @@ public:
     bool CanSee(const Rect& local) const { return toScreen.Bounds(local).Overlaps(visible); }
     /// Screen pixels to one unit of the current space.
     float PixelsPerUnit() const;
+    /// From the current space to screen pixels.
+    const Affine& LocalToScreen() const { return toScreen; }
     GlyphAtlas& Glyphs() const { return glyphs; }
     /// What textures of the graphic's own are made for.
     SDL_Renderer* Target() const;

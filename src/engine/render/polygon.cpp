@@ -1,5 +1,6 @@
 #include "engine/render/polygon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -16,6 +17,17 @@ Vertex Between(const Vertex& from, const Vertex& to, float share) {
 }
 
 }  // namespace
+
+Polygon::Polygon(const Rect& area, const Rect& uv, Premultiplied color, std::span<const Vec2> outline)
+    : count(std::min(outline.size(), kMostCorners)) {
+    const Vec2 size = area.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 share = outline[i];
+        corners[i] = {area.min + share * size,
+                      color,
+                      {glm::mix(uv.min.x, uv.max.x, share.x), glm::mix(uv.max.y, uv.min.y, share.y)}};
+    }
+}
 
 void Polygon::Cut(Vec2 direction, float from) {
     const Polygon whole = *this;

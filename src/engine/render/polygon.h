@@ -18,6 +18,10 @@ public:
         corners[3] = {{area.min.x, area.max.y}, color, uv.min};
     }
 
+    /// The convex polygon through `outline`, given as shares of `area` from its bottom left, with the texture
+    /// mapped as over the whole of `area`.
+    Polygon(const Rect& area, const Rect& uv, Premultiplied color, std::span<const Vec2> outline);
+
     /// Keeps the part where `dot(direction, position) >= from`.
     void Cut(Vec2 direction, float from);
     void CutTo(const Rect& area);
@@ -27,8 +31,9 @@ public:
     std::span<Vertex> Corners() { return {corners.data(), count}; }
 
 private:
-    /// Each cut adds at most one corner: room for trims, a fill, a shine and a clipping rectangle together.
-    static constexpr std::size_t kMostCorners = 18;
+    /// Each cut adds at most one corner: room for an outline cut to its rectangle, and trims, a fill, a shine and a
+    /// clipping rectangle together.
+    static constexpr std::size_t kMostCorners = 28;
 
     std::array<Vertex, kMostCorners> corners;
     std::size_t count = 4;

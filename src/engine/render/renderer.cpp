@@ -14,7 +14,7 @@
 namespace engine {
 
 Renderer::Renderer(SDL_Renderer* target, std::span<const SharingContext> sharing)
-    : target(target), pages(target, sharing), glyphs(target) {
+    : target(target), pages(target, sharing), glyphs(target), fragments(target) {
     CheckSdl(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0, "draw without OpenGL");
     Scenes().unloaded.Subscribe(this, [this] { sceneHasGone = true; });
 }
@@ -29,6 +29,7 @@ FrameStats Renderer::Draw(PageLoading loading) {
     pages.ReleaseUnwanted();
     // A frame that waits learns first which pages it lacks, so that they can be decoded side by side.
     if (loading == PageLoading::Wait && pages.LoadShort()) background = Paint(camera);
+    batches.DropHidden();
 
     SDL_SetRenderDrawColor(target, background[0], background[1], background[2], SDL_ALPHA_OPAQUE);
     SDL_RenderClear(target);
@@ -76,11 +77,13 @@ FrameStats Renderer::Submit() {
                      .pageMegabytes = static_cast<double>(pages.HeldBytes()) / (1 << 20),
                      .pagesInBlocks = pages.InBlocks(),
                      .largestSheetSide = PageTextures::LargestSheetSide(pages.Target())};
+    if (countsFragments) fragments.Begin();
     for (const Batch& batch : batches.All()) {
         DrawBatch(target, batch);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(batch.indices.size() / 3);
     }
+    if (countsFragments) stats.fragments = fragments.End();
     return stats;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/owner.h"
 #include "engine/render/draw_batches.h"
+#include "engine/render/fragment_counter.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/page_textures.h"
 #include "engine/text/glyph_atlas.h"
@@ -26,6 +27,8 @@ public:
     /// While the driver paints what Draw gave it, sends pages to the card that later frames will show (see
     /// PageTextures::SendPreloaded).
     void SendPreloadedPages() { pages.SendPreloaded(); }
+    /// Has each frame count the fragments it paints, which makes it wait for the driver.
+    void CountFragments(bool counts) { countsFragments = counts; }
     /// The triangles of the last frame.
     std::span<const Batch> Batches() const { return batches.All(); }
 
@@ -49,6 +52,8 @@ private:
     std::vector<Entry> entries;
     std::uint64_t entriesVersion = 0;
     bool sceneHasGone = false;
+    FragmentCounter fragments;
+    bool countsFragments = false;
 };
 
 /// One draw call.

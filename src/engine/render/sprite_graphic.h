@@ -2,10 +2,9 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/render/graphic.h"
+#include "engine/render/polygon.h"
 
 namespace engine {
-
-class Polygon;
 
 /// Where a fill starts. The radial ones start at twelve o'clock.
 enum class FillMode { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
@@ -39,6 +38,9 @@ public:
 protected:
     explicit SpriteGraphic(Sprite sprite) : sprite(sprite) {}
 
+    /// The picture over `bounds`: its outline, where it has one, grown by what filtering reaches on the screen and
+    /// cut to `bounds`, or else the whole rectangle.
+    Polygon Shape(const Painter& painter, const Rect& bounds, const Rect& uv, Premultiplied color) const;
     /// Paints one piece of the picture, whose whole is `bounds`, with the fill and the shine applied.
     void PaintPiece(Painter& painter, Polygon& piece, const Rect& bounds) const;
 

@@ -18,9 +18,12 @@ Rect SpriteRenderer::Bounds() const {
 void SpriteRenderer::Draw(Painter& painter) const {
     if (!GetSprite()) return;
     const Rect bounds = SpriteRenderer::Bounds();
-    Polygon quad(bounds, TextureArea(GetSprite(), IsFlippedX(), IsFlippedY()), painter.Tint(GetColor()));
-    ApplyTrims(quad);
-    PaintPiece(painter, quad, bounds);
+    const Rect uv = TextureArea(GetSprite(), IsFlippedX(), IsFlippedY());
+    // Trims cut along lines that show, as fills do.
+    Polygon shape = trims.empty() ? Shape(painter, bounds, uv, painter.Tint(GetColor()))
+                                  : Polygon(bounds, uv, painter.Tint(GetColor()));
+    ApplyTrims(shape);
+    PaintPiece(painter, shape, bounds);
 }
 
 std::vector<Vec2> SpriteRenderer::Outline() const {

@@ -58,6 +58,11 @@ FrameStats Window::Draw() {
     return stats;
 }
 
+void Window::CountFragments(bool counts) {
+    countsFragments = counts;
+    if (display) display->GetRenderer().CountFragments(counts);
+}
+
 std::span<const Batch> Window::Batches() const {
     return display ? display->GetRenderer().Batches() : std::span<const Batch>();
 }
@@ -92,6 +97,7 @@ Display& Window::GetDisplay() {
     // An off-screen surface cannot be resized.
     if (display && display->Kind() == DisplayKind::OffScreen && display->PixelSize() != Screen::Size()) display.reset();
     if (!display) display = std::make_unique<Display>(DisplayKind::OffScreen, "");
+    display->GetRenderer().CountFragments(countsFragments);
     return *display;
 }
 

@@ -43,6 +43,9 @@ public:
     /// loading screen may hide.
     void CompleteNextFrame() { completesNextFrame = true; }
 
+    /// Has each frame count the fragments that it paints (FrameStats::fragments), which makes it wait for the driver.
+    void CountFragments(bool counts);
+
     /// The draw calls of the last frame, to tell what they draw. Empty before the first.
     std::span<const Batch> Batches() const;
 
@@ -57,6 +60,7 @@ private:
     struct Preparing;
     std::unique_ptr<Preparing> preparing;
     bool completesNextFrame = false;
+    bool countsFragments = false;
 };
 
 }  // namespace engine
