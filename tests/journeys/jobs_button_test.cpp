@@ -16,7 +16,7 @@ TEST_F(JobsButton, WearsTheFrameOfTheNextLevelsDifficulty) {
     const struct {
         int level;
         const char* frame;
-    } cases[]{{12, "lobby/jobs_normal"}, {11, "lobby/jobs_hard"}, {20, "lobby/jobs_very_hard"}};
+    } cases[]{{12, "restaurants/jobs_normal"}, {11, "restaurants/jobs_hard"}, {20, "restaurants/jobs_very_hard"}};
     for (const auto& [level, frame] : cases) {
         SCOPED_TRACE(level);
         Play(fmt::format("lobby BurgerResturant {}; until TopMenu/Jobs", level));
