@@ -66,8 +66,10 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     int finishedAt = 0;
     for (int won = 1; levels == 0 || won < levels; ++won) {
         Play(fmt::format("journey {}", won));
-        // The chest challenge is only for developers, whose cheats are on.
-        EXPECT_THAT(Play("ui"), testing::Not(testing::HasSubstr("ChestChallenge"))) << "after level " << won;
+        // Seasons and the chest challenge are only for developers, whose cheats are on.
+        EXPECT_THAT(Play("ui"), testing::AllOf(testing::Not(testing::HasSubstr("ChestChallenge")),
+                                               testing::Not(testing::HasSubstr("Season"))))
+            << "after level " << won;
         EXPECT_FALSE(IsEquipmentRecommended() || IsTeamUpgradeRecommended()) << "short of coins after level " << won;
         levels = KitchenLevels();
         if (finishedAt == 0 && Global<RoomsConfig>().Rooms().back().IsFinished()) finishedAt = won;
@@ -77,6 +79,7 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
         }
     }
     EXPECT_FALSE(GPrefs::HasKey("ChestChallenge"));
+    EXPECT_FALSE(GPrefs::HasKey("ChristmasSeason_Progress"));
     // Every task is counted, the one that follows another by itself too.
     int tasks = 0;
     for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) tasks += room.tasksCount;
