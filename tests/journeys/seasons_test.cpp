@@ -61,6 +61,19 @@ protected:
     static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
 };
 
+TEST_F(Seasons, TheSeasonsButtonAndTheChestChallengesStandApartWhenBothRun) {
+    Arrive(12);
+    StartTestSeason();
+    Tap("OpenCheats");
+    Play("until CheatsPanel/Close; wait 0.5");
+    Play("drag 640 620 640 300; wait 1");
+    Tap({"CheatsPanel/StartChestChallenge", "ChestChallengePopup/Close"});
+    Play("wait 1");
+    const Rect season = driver::FindShown("SeasonButton/Open").at(0)->WorldRect();
+    const Rect chest = driver::FindShown("MenuChestChallengeButton").at(0)->WorldRect();
+    EXPECT_FALSE(season.Overlaps(chest));
+}
+
 TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARestart) {
     Arrive(12);
     EXPECT_FALSE(IsShown("SeasonButton/Open")) << "no season before the cheat";

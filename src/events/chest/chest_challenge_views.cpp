@@ -32,9 +32,9 @@ std::string TimeLeftText(const ChestChallengeService& service) {
 // The lobby's button.
 
 ChestChallengeButton& ChestChallengeButton::AddTo(Object& topPanel) {
-    // Below the quests' button, on the left edge.
+    // Below the quests' button, beside the season's, so that the two never cover each other when both run.
     Object& holder =
-        ui::Box(topPanel, "ChestChallengeSlot", {.anchor = anchor::kTopLeft, .at = {28, -300}, .size = kButtonSize});
+        ui::Box(topPanel, "ChestChallengeSlot", {.anchor = anchor::kTopLeft, .at = {190, -292}, .size = kButtonSize});
     ChestChallengeButton& view = holder.Add<ChestChallengeButton>();
     ui::PushButton& button = ui::SquareButton(holder, "MenuChestChallengeButton", "gifts/challenge_chest_3",
                                               ui::Tint::Gold, {.size = kButtonSize});

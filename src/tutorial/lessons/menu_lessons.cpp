@@ -24,7 +24,7 @@ constexpr Vec2 kUnderFirstTask{60, -270};
 constexpr Vec2 kBesideUpgrade{-410, -340};
 constexpr Vec2 kBesideQuests{-60, 110};
 constexpr Vec2 kBesidePot{-250, 60};
-constexpr Vec2 kBesideChest{-40, 40};
+constexpr Vec2 kBesideChest{160, 40};
 constexpr std::string_view kChestButtonKey = "chestchallenge_tutorial";
 constexpr std::string_view kWinningPotKey = "collect_coin_tutorial";
 
