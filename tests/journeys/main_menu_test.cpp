@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/events/in_app_events.h"
@@ -9,6 +10,7 @@
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/gate_screens.h"
+#include "core/screens/loading.h"
 #include "core/screens/main_menu.h"
 #include "core/settings/rate_us.h"
 #include "core/settings/settings_panel.h"
@@ -166,6 +168,29 @@ TEST_F(MainMenuJourney, AMenuThatOpensWithoutANetworkSaysSoAndStillWorks) {
     EXPECT_FALSE(first) << "Retry opens the menu again, which looks for the network again";
     ExpectTextsFit();
     Play("tap Close; gone NoInternet; tap Play; until Lobby");
+}
+
+TEST_F(MainMenuJourney, WithoutANetworkTheMenuTriesAgainByItselfWhenItsBarHasFilled) {
+    OpenMenu();
+    Global<platform::Settings>().Set("network.reachable", "false");
+    MainMenu::Reopen();
+    Play("until Retry; wait 3");
+    const Ref<MainMenu> first = *FindInScenes<MainMenu>();
+    const Loading& bar = *FindInScenes<Loading>();
+    EXPECT_THAT(bar.LoadingAmount(), testing::AllOf(testing::Gt(40), testing::Lt(70)));
+    Play("language es; wait 0.1");
+    EXPECT_EQ(TextOf("Loading/Text"), fmt::format("Cargando {}%...", static_cast<int>(bar.LoadingAmount())));
+    const float secondsLeft = (100 - bar.LoadingAmount()) / Loading::kPercentPerSecond;
+    Play(fmt::format("wait {}", secondsLeft - 0.3f));
+    EXPECT_TRUE(first) << "the bar is not full yet";
+    Global<platform::Settings>().Set("network.reachable", "true");
+    Play("wait 1.5");
+    EXPECT_FALSE(first) << "a full bar opens the menu again, which looks for the network again";
+    Play("wait 2");
+    const Ref<MainMenu> second = *FindInScenes<MainMenu>();
+    EXPECT_FALSE(FindInScenes<Loading>());
+    Play("wait 8");
+    EXPECT_TRUE(second) << "with a network the menu stays";
 }
 
 TEST_F(MainMenuJourney, TheLoadingTextNeverRoundsUpAndFollowsTheLanguage) {

@@ -1,6 +1,7 @@
 #include "core/screens/gate_screens.h"
 
 #include "core/screens/links.h"
+#include "core/screens/loading.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr Vec2 kPanelSize{1040, 760};
 constexpr Vec2 kButtonSize{460, 120};
+constexpr float kLoadingBarHeight = 120;
 
 struct NoticeLook {
     std::string name;
@@ -34,6 +36,8 @@ public:
         return notice;
     }
 
+    Object& Column() { return *column; }
+
     ui::PushButton& AddButton(std::string name, Sprite icon, std::string_view key) {
         if (!icon) return ui::TextButton(column, std::move(name), key, ui::Tint::Green, {.size = kButtonSize});
         return ui::IconTextButton(column, std::move(name), icon, key, ui::Tint::Green, {.size = kButtonSize});
@@ -52,11 +56,11 @@ private:
 
 }  // namespace
 
-Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable) {
-    Notice& notice = Notice::Show(parent, {"NoInternet",
-                                           {"no_internet_title", kPanelSize, ui::Tint::Red, closable},
-                                           "dialogs/no_internet",
-                                           "no_internet_text"});
+Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable, bool retriesByItself) {
+    const Vec2 size = kPanelSize + Vec2{0, retriesByItself ? kLoadingBarHeight : 0};
+    Notice& notice = Notice::Show(
+        parent, {"NoInternet", {"no_internet_title", size, ui::Tint::Red, closable}, "dialogs/no_internet", "no_internet_text"});
+    if (retriesByItself) AddLoadingBar(notice.Column(), {}, kButtonSize.x * 2);
     notice.AddButton("Retry", "ui/retry", "no_internet_retry").OnTap(&notice, [&notice, retry] {
         notice.Close(retry);
     });

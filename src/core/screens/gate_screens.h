@@ -9,8 +9,10 @@
 // Notices that stand between the player and the game. They need no popup manager, and show themselves at once.
 namespace vantorel {
 
-/// Its button takes the screen away and calls `retry`, which may show a new one.
-Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable = false);
+/// Its button takes the screen away and calls `retry`, which may show a new one. One that `retriesByItself` also
+/// loads the main menu again once its bar has filled.
+Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable = false,
+                            bool retriesByItself = false);
 
 /// The forced update. It leads to the store and cannot be closed, since this version cannot become a newer one.
 Object& AddGameUpdateCanvas(Object& parent);

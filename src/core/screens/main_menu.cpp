@@ -110,7 +110,7 @@ void MainMenu::Start() {
     if (AgreementStateHolder::State() == AgreementState::Undefined) AgreementPopupOpener::OpenPopup();
     ads.AskConsent();
     if (!Global<platform::Device>().IsNetworkReachable()) {
-        AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true);
+        AddNoInternetScreen(GetObject().GetScene().Root(), RestartApplication, true, true);
     }
     const auto maintenance = static_cast<int>(Global<platform::Settings>().Number("maintenance"));
     if (maintenance > 0) AddMainteinanceCanvas(GetObject().GetScene().Root(), maintenance);
