@@ -8,10 +8,12 @@
 
 #include "core/model/app_model.h"
 #include "core/model/orders_table.h"
+#include "core/wallet/price_tables.h"
 #include "driver/bot/bot.h"
 #include "engine/scene/search.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
+#include "level/engine/level_records.h"
 #include "stations/common/meal_creator.h"
 #include "stations/common/pieces.h"
 #include "stations/common/plate_rack.h"
@@ -100,6 +102,13 @@ TEST_P(LongLevels, TheBotWinsThemAllHardOnesNarrowlyAndServesEveryDish) {
         EXPECT_LE(margin, combos ? wanted.mostForCombos : wanted.most);
     });
     EXPECT_EQ(served.size(), OrderedDishes(GetParam()));
+    // The goals of coins are measured on this path, so each win from the start level on has lowered the pay.
+    const PriceTables& tables = PriceTables::Current();
+    const int wins = Global<AppModel>().GetRestaurantByName(GetParam().sceneName)->levelsCount -
+                     std::max(2, tables.GetTimeupCost(GetParam().sceneName, 1)) + 2;
+    EXPECT_EQ(level_records::Difficulty(GetParam().sceneName),
+              std::max(-90, -wins * tables.GetTimeupCost(GetParam().sceneName, 2)));
+    EXPECT_LT(level_records::Difficulty(GetParam().sceneName), 0);
 }
 
 TEST_P(LongLevels, APlayerWhoDoesNothingLosesThemAll) {

@@ -42,7 +42,7 @@ BURGER = Restaurant(
     plan="""
          1 Coins  customers easy
          2 Coins  customers easy
-         3 Dishes customers easy
+         3 Coins  customers easy
          4 Coins  timer     normal
          5 Dishes customers normal  video
          6 Likes  customers easy
@@ -93,7 +93,7 @@ DONUT = Restaurant(
             ("DONUT_PLATE_5", 2000, NEVER), ("DONUT_PLATE_6", 3000, NEVER),
         ]),
     ],
-    team=[TeamLevel(0, 2, 0, 0), TeamLevel(500, 3, 2, 11), TeamLevel(700, 5, 4, 19), TeamLevel(1400, 7, 6, 27)],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(500, 3, 2, 11), TeamLevel(700, 5, 4, 19), TeamLevel(1150, 7, 6, 27)],
     coins_per_dish=18,
     seconds_per_dish=(3.5, 2.0),
     patience=(34, 22),
@@ -156,7 +156,7 @@ FISH = Restaurant(
             ("FISH_PLATE_FIVE", 3000, NEVER), ("FISH_PLATE_SIX", 4500, NEVER),
         ]),
     ],
-    team=[TeamLevel(0, 2, 0, 0), TeamLevel(700, 4, 2, 10), TeamLevel(1100, 6, 4, 18), TeamLevel(1600, 9, 6, 26)],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(700, 4, 2, 10), TeamLevel(1100, 6, 4, 18), TeamLevel(1300, 9, 6, 26)],
     coins_per_dish=20,
     seconds_per_dish=(2.8, 1.85),
     patience=(32, 21),
@@ -372,7 +372,7 @@ LUNCH = Restaurant(
         *buy_in_turn("Lunch_", [("LUNCH_PENNE_PLATE2", 150, 2), ("LUNCH_PENNE_PLATE3", 500, 10)]),
         *buy_in_turn("Lunch_", [("LUNCH_SPAGETTI_PLATE2", 300, 7), ("LUNCH_SPAGETTI_PLATE3", 700, 14)]),
     ],
-    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 12), TeamLevel(1000, 6, 4, 20), TeamLevel(1500, 9, 6, 25)],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 12), TeamLevel(1000, 6, 4, 20), TeamLevel(1450, 9, 6, 25)],
     coins_per_dish=25,
     seconds_per_dish=(3.2, 2.1),
     patience=(34, 22),
@@ -729,12 +729,12 @@ FISHBURGER = Restaurant(
         *buy("_FishBurger", "FishBurger_BurgerPan_2", 450, 7, equipment="burger"),
         *upgrades("FishBurger_BurgerPan_2", (500, 16), (900, 26), "_FishBurgerFishBurger_BurgerPan_2;1", "burger"),
         *buy("_FishBurger", "FishBurger_BurgerPan_3", 800, 18, "_FishBurgerFishBurger_BurgerPan_2;1", "burger"),
-        *upgrades("FishBurger_BurgerPan_3", (700, 25), (1200, 29), "_FishBurgerFishBurger_BurgerPan_3;1", "burger"),
+        *upgrades("FishBurger_BurgerPan_3", (700, 25), (1000, 29), "_FishBurgerFishBurger_BurgerPan_3;1", "burger"),
         *upgrades("FishBurger_Coffee", (300, 6), (700, 17), equipment="juice"),
         *buy_in_turn("_FishBurger", [("FishBurger_FishPlate_2", 200, 2), ("FishBurger_FishPlate_3", 600, 11)]),
         *buy_in_turn("_FishBurger", [("FishBurger_BurgerPlate_2", 300, 6), ("FishBurger_BurgerPlate_3", 650, 13)]),
     ],
-    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 11), TeamLevel(1000, 6, 4, 20), TeamLevel(1400, 9, 6, 28)],
+    team=[TeamLevel(0, 2, 0, 0), TeamLevel(600, 4, 2, 11), TeamLevel(1000, 6, 4, 20), TeamLevel(1150, 9, 6, 28)],
     coins_per_dish=26,
     seconds_per_dish=(3.2, 2.0),
     patience=(34, 22),
