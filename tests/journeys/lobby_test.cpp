@@ -23,6 +23,7 @@
 #include "lobby/lobby_controller.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/rooms_config.h"
+#include "platform/stored_settings.h"
 #include "support/lobby_journey.h"
 #include "support/loopback_server.h"
 
@@ -353,6 +354,23 @@ TEST_F(Lobby, TheShopAndTheTeamOpenUpWithTheLevelsAndThreeLossesPointToThem) {
         ExpectTextsFit();
         Restart();
     }
+}
+
+TEST_F(Lobby, TheNotesForTheShopAndTheTeamEachOpenTheirMenuOnceTheShopFirst) {
+    Enter();
+    Global<platform::StoredSettings>().SetInt("TipsForShopIsActive", 1);
+    Global<platform::StoredSettings>().SetInt("TipsForTeamIsActive", 1);
+    Restart();
+    Play("until Play; tap Play; until ShopTopPanel 30; wait 1");
+    EXPECT_FALSE(IsShown("TeamUI"));
+    EXPECT_EQ(Global<platform::StoredSettings>().GetInt("TipsForShopIsActive"), 0);
+    EXPECT_EQ(Global<platform::StoredSettings>().GetInt("TipsForTeamIsActive"), 1) << "kept for the next time";
+    Restart();
+    Play("until Play; tap Play; until TeamUI 30");
+    EXPECT_EQ(Global<platform::StoredSettings>().GetInt("TipsForTeamIsActive"), 0);
+    Restart();
+    Enter();
+    EXPECT_FALSE(IsShown("ShopTopPanel"));
 }
 
 TEST_F(Lobby, TheTabletOpensByItselfOnceAfterAnEarlyWin) {

@@ -58,8 +58,10 @@ private:
 
 Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool closable, bool retriesByItself) {
     const Vec2 size = kPanelSize + Vec2{0, retriesByItself ? kLoadingBarHeight : 0};
-    Notice& notice = Notice::Show(
-        parent, {"NoInternet", {"no_internet_title", size, ui::Tint::Red, closable}, "dialogs/no_internet", "no_internet_text"});
+    Notice& notice = Notice::Show(parent, {"NoInternet",
+                                           {"no_internet_title", size, ui::Tint::Red, closable},
+                                           "dialogs/no_internet",
+                                           "no_internet_text"});
     if (retriesByItself) AddLoadingBar(notice.Column(), {}, kButtonSize.x * 2);
     notice.AddButton("Retry", "ui/retry", "no_internet_retry").OnTap(&notice, [&notice, retry] {
         notice.Close(retry);

@@ -42,7 +42,8 @@ Routine Loading::Count() {
 Loading& AddLoadingBar(Object& parent, Vec2 at, float width) {
     Object& root = ui::Box(parent, "Loading", {.at = at, .size = {width, 2 * kBarHeight + 16}});
     Label& text = ui::Value(root, "Text", ui::kNumber, {.at = {0, kBarHeight / 2 + 8}});
-    ui::Bar& bar = ui::ProgressBar(root, "Bar", ui::Tint::Green, {.at = {0, -kBarHeight / 2}, .size = {width, kBarHeight}});
+    ui::Bar& bar =
+        ui::ProgressBar(root, "Bar", ui::Tint::Green, {.at = {0, -kBarHeight / 2}, .size = {width, kBarHeight}});
     return root.Add<Loading>(bar, text);
 }
 
