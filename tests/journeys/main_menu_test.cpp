@@ -193,6 +193,28 @@ TEST_F(MainMenuJourney, WithoutANetworkTheMenuTriesAgainByItselfWhenItsBarHasFil
     EXPECT_TRUE(second) << "with a network the menu stays";
 }
 
+TEST_F(MainMenuJourney, ATryAgainJustBeforeTheBarFillsOpensTheMenuOnce) {
+    OpenMenu();
+    Global<platform::Settings>().Set("network.reachable", "false");
+    MainMenu::Reopen();
+    Play("until Retry");
+    const float secondsLeft = (100 - FindInScenes<Loading>()->LoadingAmount()) / Loading::kPercentPerSecond;
+    const Ref<MainMenu> first = *FindInScenes<MainMenu>();
+    Play(fmt::format("wait {}; tap Retry", secondsLeft - 0.15f));
+    int menus = 0;
+    Ref<MainMenu> latest = first;
+    GetDriver().WaitUntil(
+        [&] {
+            if (MainMenu* menu = FindInScenes<MainMenu>(); menu && !latest) {
+                latest = *menu;
+                ++menus;
+            }
+            return false;
+        },
+        4);
+    EXPECT_EQ(menus, 1) << "the first bar stopped as its notice closed";
+}
+
 TEST_F(MainMenuJourney, TheLoadingTextNeverRoundsUpAndFollowsTheLanguage) {
     OpenMenu();
     auto& view = *FindInScenes<LoadingScreenView>(Inactive::Include);

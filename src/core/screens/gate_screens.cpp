@@ -36,7 +36,8 @@ public:
         return notice;
     }
 
-    Object& Column() { return *column; }
+    /// A bar that loads the main menu again when full; it stops as the notice is closed.
+    void AddSelfRunningBar() { bar = AddLoadingBar(*column, {}, kButtonSize.x * 2); }
 
     ui::PushButton& AddButton(std::string name, Sprite icon, std::string_view key) {
         if (!icon) return ui::TextButton(column, std::move(name), key, ui::Tint::Green, {.size = kButtonSize});
@@ -44,6 +45,7 @@ public:
     }
 
     Task<> Close(std::function<void()> closed) {
+        if (bar) bar->SetEnabled(false);
         co_await frame->Disappear();
         GetObject().Destroy();
         if (closed) closed();
@@ -52,6 +54,7 @@ public:
 private:
     Ref<ui::DialogFrame> frame;
     Ref<Object> column;
+    Ref<Loading> bar;
 };
 
 }  // namespace
@@ -62,7 +65,7 @@ Object& AddNoInternetScreen(Object& parent, std::function<void()> retry, bool cl
                                            {"no_internet_title", size, ui::Tint::Red, closable},
                                            "dialogs/no_internet",
                                            "no_internet_text"});
-    if (retriesByItself) AddLoadingBar(notice.Column(), {}, kButtonSize.x * 2);
+    if (retriesByItself) notice.AddSelfRunningBar();
     notice.AddButton("Retry", "ui/retry", "no_internet_retry").OnTap(&notice, [&notice, retry] {
         notice.Close(retry);
     });
