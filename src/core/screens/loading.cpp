@@ -17,9 +17,13 @@ constexpr float kBarHeight = 44;
 
 }  // namespace
 
+std::string LoadingText(int percent) {
+    return fmt::format("{} {}%...", Translate("Loading"), percent);
+}
+
 void Loading::SetLoadingAmount(float value) {
     loadingAmount = value;
-    loadingText->SetText(fmt::format("{} {}%...", Translate("Loading"), static_cast<int>(value)));
+    loadingText->SetText(LoadingText(static_cast<int>(value)));
     loadingImage->SetShare(value / kFull);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 #include "core/ui/widgets.h"
 #include "engine/base/geometry.h"
@@ -31,6 +33,9 @@ private:
     Ref<Label> loadingText;
     float loadingAmount = 0;
 };
+
+/// "Loading 45%..." in the current language; both loading bars write it.
+std::string LoadingText(int percent);
 
 /// The bar with its text, at `at` in `parent`.
 Loading& AddLoadingBar(Object& parent, Vec2 at, float width);

@@ -6,10 +6,10 @@
 
 #include "core/asset_packs/custom_sprite_assigner.h"
 #include "core/scenes/loading_screen_view.h"
+#include "core/screens/loading.h"
 #include "core/ui/kit.h"
 #include "engine/input/collider.h"
 #include "engine/runtime/time.h"
-#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 
 namespace vantorel {
@@ -64,7 +64,7 @@ void WireWithBuiltInBackdrop(Object& root) {
     ui::Bar& bar = ui::ProgressBar(card, "Bar", ui::Tint::Green, {.at = {0, -24}, .size = {980, 60}});
     root.Add<LoadingScreenView>().Fill().Subscribe(&bar, [&bar, &text](float fill) {
         bar.SetShare(fill);
-        text.SetText(fmt::format("{} {}%...", Translate("Loading"), static_cast<int>(fill * 100)));
+        text.SetText(LoadingText(static_cast<int>(fill * 100)));
     });
 }
 
