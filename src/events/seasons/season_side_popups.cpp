@@ -89,6 +89,23 @@ void ChristmasSeasonStartPopup::OnContinueClick() {
     GetEvent<SeasonPopupOpenEvent>().InvokeForGlobal({SeasonType::Christmas});
 }
 
+// The offers.
+
+void SeasonOfferPopup::OnEnable() {
+    seasonEvent = Seasons().CurrentActiveSeason();
+    if (!seasonEvent) {
+        CloseButtonClick();
+        return;
+    }
+    ShowPrice();
+}
+
+void SeasonOfferPopup::Buy(std::string_view productKey, std::function<void(SeasonGameEventBase&)> grant,
+                           Ref<Object> screen) {
+    if (!seasonEvent || IsClosing()) return;
+    BuyForSeason(productKey, seasonEvent->Season(), std::move(grant), std::move(screen));
+}
+
 // The ticket.
 
 void SeasonPremiumPopup::Awake() {
@@ -98,23 +115,14 @@ void SeasonPremiumPopup::Awake() {
     ui::PushButton& buy = ui::TextButton(body, "Buy", "", ui::Tint::Green,
                                          {.anchor = anchor::kBottom, .at = {0, 16}, .size = {420, 110}});
     priceText = buy.Caption();
-    buy.OnTap(this, &SeasonPremiumPopup::PurchasePremium);
+    buy.OnTap(this, [this] {
+        Buy(
+            premiumProductKey, [](SeasonGameEventBase& season) { season.ActivatePremiumRewards(); }, GetObject());
+    });
 }
 
-void SeasonPremiumPopup::OnEnable() {
-    seasonEvent = Seasons().CurrentActiveSeason();
-    if (!seasonEvent) {
-        CloseButtonClick();
-        return;
-    }
+void SeasonPremiumPopup::ShowPrice() {
     priceText->SetText(PriceOf(premiumProductKey));
-}
-
-void SeasonPremiumPopup::PurchasePremium() {
-    if (!seasonEvent || IsClosing()) return;
-    BuyForSeason(
-        premiumProductKey, seasonEvent->Season(), [](SeasonGameEventBase& season) { season.ActivatePremiumRewards(); },
-        GetObject());
 }
 
 // The extension.
@@ -128,28 +136,20 @@ void SeasonExtendPopup::Awake() {
     // Two lines: the word and the price.
     buy.Caption().GetObject().SetActive(false);
     priceText = ui::Value(buy.Face(), "Price", ui::Sized(ui::kCaption, 40), {.size = {400, 130}});
-    buy.OnTap(this, &SeasonExtendPopup::PurchaseExtend);
+    buy.OnTap(this, [this] {
+        Buy(extendSeasonProductKey,
+            [](SeasonGameEventBase& season) {
+                season.ExtendEventTime(std::chrono::days(SeasonGameEventBase::ExtendDays));
+                GetEvent<SeasonPopupOpenEvent>().InvokeForGlobal({season.Season()});
+            },
+            {});
+    });
 }
 
-void SeasonExtendPopup::OnEnable() {
-    seasonEvent = Seasons().CurrentActiveSeason();
-    if (!seasonEvent) {
-        CloseButtonClick();
-        return;
-    }
+void SeasonExtendPopup::ShowPrice() {
     const auto& texts = Global<engine::Localization>();
     const std::string label = texts.HasKey(priceLocKey) ? texts.Get(priceLocKey) : std::string("Extend");
     priceText->SetText(fmt::format("{}\n{}", label, PriceOf(extendSeasonProductKey)));
-}
-
-void SeasonExtendPopup::PurchaseExtend() {
-    if (!seasonEvent || IsClosing()) return;
-    BuyForSeason(extendSeasonProductKey, seasonEvent->Season(),
-                 [](SeasonGameEventBase& season) {
-                     season.ExtendEventTime(std::chrono::days(SeasonGameEventBase::ExtendDays));
-                     GetEvent<SeasonPopupOpenEvent>().InvokeForGlobal({season.Season()});
-                 },
-                 {});
 }
 
 // The rules.

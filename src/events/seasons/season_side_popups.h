@@ -2,6 +2,9 @@
 
 // The smaller season screens around the pass: the start notice, the ticket and extension offers, the rules.
 
+#include <functional>
+#include <string_view>
+
 #include "core/services/season_event.h"
 #include "core/ui/dialog.h"
 
@@ -33,23 +36,35 @@ class ChristmasSeasonStartPopup final : public SeasonStartPopupBase {
     void OnContinueClick() override;
 };
 
+/// A product offered for the running season: it closes at once without one, and grants to the season it was opened
+/// for even if the purchase ends after another has begun.
+class SeasonOfferPopup : public ui::Dialog {
+protected:
+    /// Writes the price; a season is running.
+    virtual void ShowPrice() = 0;
+    void Buy(std::string_view productKey, std::function<void(SeasonGameEventBase&)> grant, Ref<Object> screen);
+
+    Ref<Label> priceText;
+
+private:
+    void OnEnable() final;
+    void OnDisable() final { seasonEvent = nullptr; }
+
+    SeasonGameEventBase* seasonEvent = nullptr;
+};
+
 /// Offers the premium ticket, which opens the gold rewards and more collectables per level.
-class SeasonPremiumPopup final : public ui::Dialog {
+class SeasonPremiumPopup final : public SeasonOfferPopup {
 public:
     static constexpr std::string_view premiumProductKey = "golden_ticket";
 
 private:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override { seasonEvent = nullptr; }
-    void PurchasePremium();
-
-    Ref<Label> priceText;
-    SeasonGameEventBase* seasonEvent = nullptr;
+    void ShowPrice() override;
 };
 
 /// Offers three more days once the season has ended.
-class SeasonExtendPopup final : public ui::Dialog {
+class SeasonExtendPopup final : public SeasonOfferPopup {
 public:
     static constexpr std::string_view priceLocKey = "season_extend";
     static constexpr std::string_view extendSeasonProductKey = "extend_season";
@@ -57,12 +72,7 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override { seasonEvent = nullptr; }
-    void PurchaseExtend();
-
-    Ref<Label> priceText;
-    SeasonGameEventBase* seasonEvent = nullptr;
+    void ShowPrice() override;
 };
 
 /// How a season works.
