@@ -39,10 +39,12 @@ bool TopMenuShows() {
     return menu && menu->IsActiveAndEnabled();
 }
 
-TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key) {
+/// A tap beside the button skips the lesson, unless `ignoreShadowClicks`.
+TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key, bool ignoreShadowClicks) {
     return {.type = type,
             .tobrin = TobrinData{kBesideTablet, key},
-            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}}};
+            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}},
+            .ignoreShadowClicks = ignoreShadowClicks};
 }
 
 TutorialSequence ToDoButtonLesson() {
@@ -50,7 +52,7 @@ TutorialSequence ToDoButtonLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) TopMenu::instance()->OpenJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey)},
+    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey, false)},
             .onClose = openTablet,
             .dependentTutorials = {TutorialType::ToDoTabletMenu}};
 }
@@ -60,17 +62,22 @@ TutorialSequence JobsLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) LobbyController::instance()->ShowJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey)}, .onClose = openTablet};
+    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, true)}, .onClose = openTablet};
 }
 
-/// Leads to the tasks' tab and starts the first task.
+/// Leads to the tasks' tab and starts the first task, whatever is tapped. The second time, the chef says nothing,
+/// and only the task leads on.
 TutorialSequence FirstToDoLesson(std::optional<TobrinData> tobrin) {
     return {.screens = {{.type = ToDoListInTablet,
                          .activeAreas = {{anchors::TodosListButton, Orientation::Left, true}},
+                         .clickOutsideClosesProperly = true,
+                         .noSkipTimer = 0,
                          .onClose = [](CloseType) { First<TabletMenu>().ButtonClicked(TabletMenuTab::ToDos); }},
                         {.type = FirstJobInToDo,
                          .tobrin = tobrin,
                          .activeAreas = {{anchors::FirstTodoButton, Orientation::Right, true}},
+                         .clickOutsideClosesProperly = tobrin.has_value(),
+                         .ignoreShadowClicks = !tobrin,
                          .onClose = [](CloseType) { First<ToDoPannelController>().GoToDoTaskPannel(1); }}}};
 }
 
@@ -87,7 +94,9 @@ TutorialSequence TeamUpgradesButtonLesson() {
         LobbyController::instance()->ClickOnTeamUpgrade();
     };
     return {.screens = {{.type = TeamUpgradeButton,
-                         .activeAreas = {{anchors::TeamUpgradeButton, Orientation::Down, true}},
+                         .activeAreas = {{anchors::LobbyButton(ActiveSpecificButton::NameOfButton::TeamUpgrade),
+                                          Orientation::Down, true}},
+                         .noSkipTimer = 0,
                          .onClose = openTeam}},
             .dependentTutorials = {TutorialType::TeamUpgrades}};
 }
@@ -101,16 +110,16 @@ TutorialSequence QuestsButtonLesson() {
     return {.screens = {{.type = QuestButton,
                          .tobrin = TobrinData{kBesideQuests, QuestsButtonKey},
                          .activeAreas = {{anchors::QuestsButton, Orientation::Left}},
-                         .shadowTap = TapResult::Proper,
+                         .clickOutsideClosesProperly = true,
                          .onClose = openQuests}}};
 }
 
-/// However it ends, the pot opens.
+/// Any tap ends it, and however it ends, the pot opens.
 TutorialSequence WinningPotLesson() {
     return {.screens = {{.type = WinningPot,
                          .tobrin = TobrinData{kBesidePot, kWinningPotKey},
                          .activeAreas = {{anchors::WinningPotButton, Orientation::Right, true}},
-                         .shadowTap = TapResult::Proper,
+                         .activeAreasCloseProperly = false,
                          .onClose = [](CloseType) {
                              if (const Ref<LobbyController> lobby = LobbyController::instance()) {
                                  lobby->ClickOnWiningPot();
