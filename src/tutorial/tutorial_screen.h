@@ -27,7 +27,7 @@ NAMED_ENUM(TutorialScreenType, FirstLevelBread, FirstLevelMeat, FirstLevelCookin
            QuestButton, WinningPot, ChestChallenge, SeasonCoins, SeasonGoldRewards, SeasonGoldTicket);
 
 /// An abort also ends the screen's lesson: the player skipped it, it was interrupted or its target is missing.
-enum class CloseType { Proper, Abort };
+NAMED_ENUM(CloseType, Proper, Abort);
 
 enum class TutorialTobrinType { Default, SadTobrin };
 

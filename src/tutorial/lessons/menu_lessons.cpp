@@ -3,6 +3,7 @@
 #include "core/hub/app_facade.h"
 #include "core/services/chest_challenge.h"
 #include "core/text/localization_consts.h"
+#include "engine/base/log.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/to_do_pannel_controller.h"
@@ -62,7 +63,11 @@ TutorialSequence JobsLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) LobbyController::instance()->ShowJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, true)}, .onClose = openTablet};
+    TutorialScreen button = TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, true);
+    button.onClose = [](CloseType closeType) { Log("ShowJobsLobbyTutorialScreen OnClose {0}", EnumName(closeType)); };
+    return {.screens = {std::move(button)},
+            .onStart = [] { Log("ShowJobsLobbyTutorialScreen open"); },
+            .onClose = openTablet};
 }
 
 /// Leads to the tasks' tab and starts the first task, whatever is tapped. The second time, the chef says nothing,

@@ -14,6 +14,9 @@ using enum TutorialScreenType;
 constexpr Vec2 kBesideCoins{400, 40};
 constexpr Vec2 kAboveGoldRewards{-60, 330};
 constexpr Vec2 kBesideTicket{-420, 40};
+constexpr std::string_view kSeasonCoinsTutorialKey = "season_coins_tutorial";
+constexpr std::string_view kSeasonGoldRewardsTutorialKey = "season_tutorial";
+constexpr std::string_view kSeasonGoldTicketTutorialKey = "season_gold_ticket_tutorial";
 
 constexpr std::string_view kOrigin = "SeasonMarkerOrigin";
 
@@ -43,17 +46,17 @@ TutorialSequence SeasonLesson() {
         }
     };
     return {.screens = {{.type = SeasonCoins,
-                         .tobrin = TobrinData{kBesideCoins, "season_coins_tutorial"},
+                         .tobrin = TobrinData{kBesideCoins, kSeasonCoinsTutorialKey},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialSeasonCoinsPosition),
                                           Orientation::Down, true}},
                          .clickOutsideClosesProperly = true},
                         {.type = SeasonGoldRewards,
-                         .tobrin = TobrinData{kAboveGoldRewards, "season_tutorial"},
+                         .tobrin = TobrinData{kAboveGoldRewards, kSeasonGoldRewardsTutorialKey},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldRewardsPosition), std::nullopt,
                                           true}},
                          .clickOutsideClosesProperly = true},
                         {.type = SeasonGoldTicket,
-                         .tobrin = TobrinData{kBesideTicket, "season_gold_ticket_tutorial"},
+                         .tobrin = TobrinData{kBesideTicket, kSeasonGoldTicketTutorialKey},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldTicketPosition),
                                           Orientation::Down, true, true}},
                          .ignoreShadowClicks = true}},
