@@ -320,16 +320,18 @@ class SkippedLessons;
 
 /// A lesson where a player may try to skip it, by a tap beside its target.
 struct Skipping {
-    int level;
-    bool inTheLobby;
-    Type lesson;
-    const char* screen;
+    int level = 1;
+    bool inTheLobby = false;
+    Type lesson{};
+    const char* screen = "";
     /// Whether a tap waits until the screen has been read, before it skips the lesson.
-    bool waitsToBeRead;
-    bool mayBeSkipped;
+    bool waitsToBeRead = false;
+    bool mayBeSkipped = false;
     std::vector<Type> skippedWith;
     /// Shows that what it taught is still there once it is skipped.
     void (SkippedLessons::*stillTaught)() = nullptr;
+    /// Leads to it from the level or the lobby.
+    const char* way = "";
 };
 
 class SkippedLessons : public Lessons, public testing::WithParamInterface<Skipping> {
@@ -343,6 +345,12 @@ public:
         Play("until ToDosTab 5; wait 1; tap ToDosTab; until Task1/Do 5");
         EXPECT_EQ(Showing(), "") << "the tablet's lesson was skipped with it";
     }
+    void SpendsNothingAndLeavesTheUpgradeToBuy() {
+        EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel);
+        EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
+        Play("tap UpgradeTeam; wait 1");
+        EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel + 1);
+    }
     void LeadsToTheTeam() {
         EXPECT_FALSE(IsShown("UpgradeTeam"));
         // Once the popups that waited behind the lesson have been answered.
@@ -354,7 +362,13 @@ protected:
     void Reach(const Skipping& skipping) {
         driver::OpenLevel(GetDriver(), "BurgerResturant", skipping.level, driver::Lessons::Keep);
         if (skipping.inTheLobby) Level().GoToLobby();
+        Play(skipping.way);
+        teamLevel = DataUtils::GetTeamUpgradeLevel("BurgerResturant");
+        coins = Global<Hearts>().TotalCoin();
     }
+
+    int teamLevel = 0;
+    int coins = 0;
 
     /// What a skipped lesson leaves behind.
     void ExpectSkippedSoundly(const Skipping& skipping) {
@@ -373,6 +387,7 @@ protected:
 
 TEST_P(SkippedLessons, ATapBesideTheTargetSkipsALessonWhereItMayOnceTheScreenHasBeenRead) {
     const Skipping& skipping = GetParam();
+    Set("VantorelCoin", "5000");
     LobbyBefore(skipping.level, {skipping.lesson});
     for (const Type type : skipping.skippedWith) DataUtils::SetTutorialShown(type, false);
     Reach(skipping);
@@ -388,27 +403,41 @@ TEST_P(SkippedLessons, ATapBesideTheTargetSkipsALessonWhereItMayOnceTheScreenHas
     if (skipping.mayBeSkipped) ExpectSkippedSoundly(skipping);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lessons, SkippedLessons,
-    testing::Values(Skipping{1, false, Type::FirstLevel, "FirstLevelBread", true, true, {}, &SkippedLessons::Cooks},
-                    Skipping{2,
-                             true,
-                             Type::ToDoLobby,
-                             "TabletForToDo",
-                             true,
-                             true,
-                             {Type::ToDoTabletMenu},
-                             &SkippedLessons::LeadsToTheFirstTask},
-                    Skipping{2, true, Type::JobsLobby, "ShowJobsLobby", true, false},
-                    Skipping{10,
-                             true,
-                             Type::TeamUpgradesLobby,
-                             "TeamUpgradeButton",
-                             false,
-                             true,
-                             {Type::TeamUpgrades},
-                             &SkippedLessons::LeadsToTheTeam}),
-    [](const testing::TestParamInfo<Skipping>& info) { return std::string(info.param.screen); });
+const Skipping kSkippings[] = {
+    {.level = 1,
+     .lesson = Type::FirstLevel,
+     .screen = "FirstLevelBread",
+     .waitsToBeRead = true,
+     .mayBeSkipped = true,
+     .stillTaught = &SkippedLessons::Cooks},
+    {.level = 2,
+     .inTheLobby = true,
+     .lesson = Type::ToDoLobby,
+     .screen = "TabletForToDo",
+     .waitsToBeRead = true,
+     .mayBeSkipped = true,
+     .skippedWith = {Type::ToDoTabletMenu},
+     .stillTaught = &SkippedLessons::LeadsToTheFirstTask},
+    {.level = 2, .inTheLobby = true, .lesson = Type::JobsLobby, .screen = "ShowJobsLobby", .waitsToBeRead = true},
+    {.level = 10,
+     .inTheLobby = true,
+     .lesson = Type::TeamUpgradesLobby,
+     .screen = "TeamUpgradeButton",
+     .mayBeSkipped = true,
+     .skippedWith = {Type::TeamUpgrades},
+     .stillTaught = &SkippedLessons::LeadsToTheTeam},
+    {.level = 12,
+     .inTheLobby = true,
+     .lesson = Type::TeamUpgrades,
+     .screen = "UpgradeWaiter",
+     .waitsToBeRead = true,
+     .mayBeSkipped = true,
+     .stillTaught = &SkippedLessons::SpendsNothingAndLeavesTheUpgradeToBuy,
+     .way = "journey 0; tap TopMenu/TeamUpgrade"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SkippedLessons, testing::ValuesIn(kSkippings),
+                         [](const testing::TestParamInfo<Skipping>& info) { return std::string(info.param.screen); });
 
 TEST_F(Lessons, QueueingALessonTellsOfItAndOfEachOfItsScreensInOrder) {
     Open(16, {});

@@ -149,11 +149,15 @@ TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
     return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
 
+/// Buys the first upgrade, unless the player skips the lesson, which spends nothing.
 TutorialSequence TeamUpgradeLesson() {
+    const auto buy = [](CloseType closeType) {
+        if (closeType == CloseType::Proper) First<TeamUI>().OnUpgradeClicked();
+    };
     return {.screens = {{.type = UpgradeWaiter,
                          .tobrin = TobrinData{kBesideUpgrade, UpgradeWaiterKey},
                          .activeAreas = {{anchors::WaiterUpgradeButton, Orientation::Right, true}},
-                         .onClose = [](CloseType) { First<TeamUI>().OnUpgradeClicked(); }},
+                         .onClose = buy},
                         TeamTalk(AdditionalWaiterUpgradeInfo, WaiterUpgradeAdditionalInfoKey)}};
 }
 
