@@ -26,11 +26,8 @@ NAMED_ENUM(TutorialScreenType, FirstLevelBread, FirstLevelMeat, FirstLevelCookin
            OldUserTeamUpgrade2, DontBurnSecondaryGoal, DontLoseOrderSecondaryGoal, DontThrowAnythingSecondaryGoal,
            QuestButton, WinningPot, ChestChallenge, SeasonCoins, SeasonGoldRewards, SeasonGoldTicket);
 
-/// An abort also ends the screen's lesson.
-enum class CloseType { Proper, Abort };
-
-/// What a tap on a part of the overlay does. No tap ends a lesson: only an interruption or a missing target does.
-enum class TapResult { Proper, Ignored };
+/// An abort also ends the screen's lesson: the player skipped it, it was interrupted or its target is missing.
+NAMED_ENUM(CloseType, Proper, Abort);
 
 enum class TutorialTobrinType { Default, SadTobrin };
 
@@ -76,12 +73,17 @@ struct TutorialScreen {
     /// The key of a text at the foot of the screen, beside a button that closes it properly.
     std::string_view bottomText;
 
-    TapResult holeTap = TapResult::Proper;
-    /// Proper only on a screen that merely tells something, so that anywhere is its target.
-    TapResult shadowTap = TapResult::Ignored;
+    /// Whether a tap in a hole closes the screen properly. If not, it aborts the lesson.
+    bool activeAreasCloseProperly = true;
+    /// Whether a tap on the shadow closes the screen properly. If not, it aborts the lesson, which is how a player
+    /// skips one, unless `ignoreShadowClicks`.
+    bool clickOutsideClosesProperly = false;
+    /// A tap on the shadow does nothing, so that the lesson cannot be skipped.
+    bool ignoreShadowClicks = false;
     /// If set, gives the seconds after which it closes properly by itself. It takes no taps meanwhile.
     std::function<float()> timer;
-    /// The seconds during which a tap on the shadow does not close it, so that it is read before it goes.
+    /// The seconds during which no tap aborts it, so that it is read before it can be skipped. Proper closes are
+    /// never held back.
     float noSkipTimer = kDefaultNoSkipTimer;
     float backgroundAlpha = kDefaultBackgroundAlpha;
 

@@ -9,6 +9,7 @@
 #include "core/model/level_data.h"
 #include "core/save/data_utils.h"
 #include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
@@ -24,8 +25,10 @@
 #include "level_rules/rules/level_rules.h"
 #include "stations/common/cooking_item.h"
 #include "support/journey.h"
+#include "tutorial/lessons/anchors.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/queue/sequence_player.h"
+#include "tutorial/queue/tutorial_queue.h"
 
 namespace vantorel {
 namespace {
@@ -161,10 +164,10 @@ TEST_F(Lessons, EachGoalLimitAndTaughtStationOfTheTablesFirstComesWithItsLesson)
     EXPECT_EQ(met.size(), ruleLessons.size());
 }
 
-TEST_F(Lessons, OnlyTheTargetTakesATapAndTheTaughtTapIsMade) {
+TEST_F(Lessons, TheTargetTakesATapAtOnceAndMakesTheTaughtTapWhileAStrayOneWaitsUntilTheScreenIsRead) {
     Open(1, {Type::FirstLevel});
     // The last is where the prologue's button was, a moment before.
-    for (const char* stray : {"tap 20 300", "wait 1.1; tap 20 300", "tap TobrinPopUp", "tap 1100 650"}) {
+    for (const char* stray : {"tap 20 300", "tap TobrinPopUp", "tap 1100 650", "wait 1.1; tap TobrinPopUp"}) {
         Play(stray);
         EXPECT_EQ(Showing(), "FirstLevelBread") << stray;
     }
@@ -173,10 +176,6 @@ TEST_F(Lessons, OnlyTheTargetTakesATapAndTheTaughtTapIsMade) {
     EXPECT_TRUE(IsShown("Burger"));
     EXPECT_EQ(Showing(), "FirstLevelMeat");
     EXPECT_FALSE(CanTap("Bread"));
-    Play("wait 1.1");
-    TapShadow();
-    EXPECT_EQ(Showing(), "FirstLevelMeat");
-    EXPECT_TRUE(FindAll<CookingItem>(nullptr).empty());
     Play("tap Hole");
     EXPECT_EQ(FindAll<CookingItem>(nullptr).size(), 1u);
     EXPECT_EQ(Showing(), "FirstLevelCookingMeat");
@@ -308,9 +307,6 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
             EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), level + 1);
             Play("journey 0");
         } else {
-            Play("wait 1.1");
-            TapShadow();
-            EXPECT_EQ(Showing(), "TeamUpgradeButton") << "a stray tap does not wave it away";
             Global<TutorialScreenSequencePlayer>().Interrupt();
             Play("wait 2; tap TopMenu/Settings; until SettingsPanel");
         }
@@ -320,16 +316,173 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
     }
 }
 
+class SkippedLessons;
+
+/// A lesson where a player may try to skip it, by a tap beside its target.
+struct Skipping {
+    int level = 1;
+    bool inTheLobby = false;
+    Type lesson{};
+    const char* screen = "";
+    /// Whether a tap waits until the screen has been read, before it skips the lesson.
+    bool waitsToBeRead = false;
+    bool mayBeSkipped = false;
+    std::vector<Type> skippedWith;
+    /// Shows that what it taught is still there once it is skipped.
+    void (SkippedLessons::*stillTaught)() = nullptr;
+    /// Leads to it from the level or the lobby.
+    const char* way = "";
+};
+
+class SkippedLessons : public Lessons, public testing::WithParamInterface<Skipping> {
+public:
+    void Cooks() {
+        EXPECT_TRUE(IsShown("Burger")) << "the bun that it asked for is placed";
+        Play("tap RawMeat; wait 0.5");
+        EXPECT_EQ(FindAll<CookingItem>(nullptr).size(), 1u);
+    }
+    void LeadsToTheFirstTask() {
+        Play("until ToDosTab 5; wait 1; tap ToDosTab; until Task1/Do 5");
+        EXPECT_EQ(Showing(), "") << "the tablet's lesson was skipped with it";
+    }
+    void SpendsNothingAndLeavesTheUpgradeToBuy() {
+        EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel);
+        EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
+        Play("tap UpgradeTeam; wait 1");
+        EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel + 1);
+    }
+    void LeadsToTheTeam() {
+        EXPECT_FALSE(IsShown("UpgradeTeam"));
+        // Once the popups that waited behind the lesson have been answered.
+        Play("journey 0; tap TopMenu/TeamUpgrade; until UpgradeTeam 5; wait 1");
+        EXPECT_EQ(Showing(), "") << "the team page's lesson was skipped with it";
+    }
+
+protected:
+    void Reach(const Skipping& skipping) {
+        driver::OpenLevel(GetDriver(), "BurgerResturant", skipping.level, driver::Lessons::Keep);
+        if (skipping.inTheLobby) Level().GoToLobby();
+        Play(skipping.way);
+        teamLevel = DataUtils::GetTeamUpgradeLevel("BurgerResturant");
+        coins = Global<Hearts>().TotalCoin();
+    }
+
+    int teamLevel = 0;
+    int coins = 0;
+
+    /// What a skipped lesson leaves behind.
+    void ExpectSkippedSoundly(const Skipping& skipping) {
+        for (const Type type : skipping.skippedWith) EXPECT_TRUE(GetTutorialShown(type)) << EnumName(type);
+        Play("wait 1");
+        EXPECT_FALSE(IsShown("TutorialManagerUI/Dimmer")) << "nothing is left dimmed";
+        if (!skipping.inTheLobby) {
+            EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
+        }
+        (this->*skipping.stillTaught)();
+        Reach(skipping);
+        Play("wait 3");
+        EXPECT_NE(Showing(), skipping.screen) << "it is not offered again";
+    }
+};
+
+TEST_P(SkippedLessons, ATapBesideTheTargetSkipsALessonWhereItMayOnceTheScreenHasBeenRead) {
+    const Skipping& skipping = GetParam();
+    Set("VantorelCoin", "5000");
+    LobbyBefore(skipping.level, {skipping.lesson});
+    for (const Type type : skipping.skippedWith) DataUtils::SetTutorialShown(type, false);
+    Reach(skipping);
+    Play(fmt::format("until {} 10", skipping.screen));
+    TapShadow();
+    EXPECT_EQ(Showing() == skipping.screen, skipping.waitsToBeRead || !skipping.mayBeSkipped) << "at once";
+    if (Showing() == skipping.screen) {
+        Play("wait 1.1");
+        TapShadow();
+    }
+    EXPECT_EQ(Showing() == skipping.screen, !skipping.mayBeSkipped);
+    EXPECT_EQ(GetTutorialShown(skipping.lesson), skipping.mayBeSkipped);
+    if (skipping.mayBeSkipped) ExpectSkippedSoundly(skipping);
+}
+
+const Skipping kSkippings[] = {
+    {.level = 1,
+     .lesson = Type::FirstLevel,
+     .screen = "FirstLevelBread",
+     .waitsToBeRead = true,
+     .mayBeSkipped = true,
+     .stillTaught = &SkippedLessons::Cooks},
+    {.level = 2,
+     .inTheLobby = true,
+     .lesson = Type::ToDoLobby,
+     .screen = "TabletForToDo",
+     .waitsToBeRead = true,
+     .mayBeSkipped = true,
+     .skippedWith = {Type::ToDoTabletMenu},
+     .stillTaught = &SkippedLessons::LeadsToTheFirstTask},
+    {.level = 2, .inTheLobby = true, .lesson = Type::JobsLobby, .screen = "ShowJobsLobby", .waitsToBeRead = true},
+    {.level = 10,
+     .inTheLobby = true,
+     .lesson = Type::TeamUpgradesLobby,
+     .screen = "TeamUpgradeButton",
+     .mayBeSkipped = true,
+     .skippedWith = {Type::TeamUpgrades},
+     .stillTaught = &SkippedLessons::LeadsToTheTeam},
+    {.level = 12,
+     .inTheLobby = true,
+     .lesson = Type::TeamUpgrades,
+     .screen = "UpgradeWaiter",
+     .waitsToBeRead = true,
+     .mayBeSkipped = true,
+     .stillTaught = &SkippedLessons::SpendsNothingAndLeavesTheUpgradeToBuy,
+     .way = "journey 0; tap TopMenu/TeamUpgrade"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SkippedLessons, testing::ValuesIn(kSkippings),
+                         [](const testing::TestParamInfo<Skipping>& info) { return std::string(info.param.screen); });
+
+TEST_F(Lessons, QueueingALessonTellsOfItAndOfEachOfItsScreensInOrder) {
+    Open(16, {});
+    std::vector<std::string> heard;
+    const Owner listening;
+    GetEvent<TutorialSubSequenceAddedEvent>().Subscribe(&listening,
+                                                        [&](Type type) { heard.emplace_back(EnumName(type)); });
+    GetEvent<TutorialScreenAddedEvent>().Subscribe(
+        &listening, [&](TutorialScreenType type) { heard.emplace_back(EnumName(type)); });
+    TutorialQueue queue;
+    queue.TryAddTutorialSubSequence(Type::LikesGoal);
+    // The likes goal keeps this one out, which tells of nothing.
+    queue.TryAddTutorialSubSequence(Type::ServeAllBoost);
+    EXPECT_THAT(heard, ElementsAre("LikesGoal", "LikesGoal1", "LikesGoal2"));
+    for (const TutorialSequence& lesson : queue.Take()) TutorialScreenSequencePlayer::Drop(lesson);
+}
+
+TEST_F(Lessons, APlateIsPointedAtWhetherADishIsOnItOrNotAndTheLobbysShopButtonsByKind) {
+    Open(12, {});
+    const Object& plate = anchors::Burger(0)();
+    Play("tap Bread; wait 0.5");
+    const Object& dish = anchors::Burger(0)();
+    EXPECT_EQ(dish.Name(), "Burger");
+    EXPECT_LT(glm::distance(dish.WorldRect().Center(), plate.WorldRect().Center()), 0.01f);
+    EXPECT_THROW(anchors::Burger(99)(), MissingTarget);
+
+    Level().GoToLobby();
+    Play("until TopMenu/Jobs");
+    using enum ActiveSpecificButton::NameOfButton;
+    for (const auto& [kind, name] : {std::pair{Shop, "TopMenu/Shop"}, {TeamUpgrade, "TopMenu/TeamUpgrade"}}) {
+        EXPECT_EQ(&anchors::LobbyButton(kind)(), driver::FindShown(name).at(0)) << name;
+    }
+}
+
 TEST_F(Lessons, TheWinningPotsLessonComesAtTenWinsAndOpensThePotHoweverItEnds) {
     for (const bool onTheHole : {true, false}) {
         Open(11, {Type::WinningPot});
         Level().GoToLobby();
         Play("until WinningPot 10");
         ExpectTidy();
+        // Either tap skips it, once it has been read.
+        Play("wait 1.1");
         if (onTheHole) {
             Play("tap Hole");
         } else {
-            Play("wait 1.1");
             TapShadow();
         }
         Play("until WiningPot/Close 5");

@@ -7,10 +7,13 @@
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
 #include "core/services/season_event.h"
+#include "core/services/season_events.h"
+#include "core/services/season_tutorial_helper.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "driver/lessons.h"
+#include "engine/scene/search.h"
 #include "level/characters/characters_manager.h"
 #include "support/money_journey.h"
 
@@ -267,6 +270,22 @@ TEST_F(SeasonLessons, ThePassTeachesItsSnowflakesGoldAndTicketOnceAndThenOffersT
     Tap("SeasonButton/Open");
     Play("until ChristmasSeasonPopup/Close; wait 2");
     EXPECT_FALSE(driver::ShownLesson());
+}
+
+TEST_F(SeasonLessons, AMarkerThatIsNotSetIsPointedAtWhereTheOriginIs) {
+    driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", 12, driver::Lessons::Keep);
+    driver::SkipLessons();
+    driver::PlayJourney(GetDriver(), 0);
+    StartTestSeason();
+    Tap("SeasonButton/Open");
+    Play("until ChristmasSeasonPopup/Close; wait 1");
+    FindInScenes<SeasonPopupTutorialHelper>()->tutorialSeasonCoinsPosition = nullptr;
+    DataUtils::SetTutorialShown(TutorialType::Season, false);
+    GetEvent<SeasonPopupOpened>().InvokeForGlobal();
+    Play("until SeasonCoins 5; wait 1");
+    const std::vector<Object*> holes = driver::FindShown("TutorialManagerUI/Hole");
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_LT(glm::length(holes[0]->WorldRect().Center()), 0.01f);
 }
 
 using SwitchedOffSeasons = MoneyJourney;

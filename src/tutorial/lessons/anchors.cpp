@@ -96,9 +96,11 @@ Object& JuiceGlass() {
 
 Anchor Burger(int burgerIndex) {
     return [burgerIndex]() -> Object& {
-        const ReadyDish* dish = First<RestaurantController>().allBurger->DishAt(burgerIndex);
-        if (!dish) throw MissingTarget("the dish");
-        return dish->GetObject();
+        const PlateRack& plates = *First<RestaurantController>().allBurger;
+        if (burgerIndex < 0 || burgerIndex >= plates.Count())
+            throw MissingTarget("plate " + std::to_string(burgerIndex));
+        if (const ReadyDish* dish = plates.DishAt(burgerIndex)) return dish->GetObject();
+        return *plates.At(burgerIndex).spawnPoint;
     };
 }
 
@@ -106,8 +108,12 @@ Object& OpenTabletButton() {
     return PartOf<TopMenu>("Tablet");
 }
 
-Object& TeamUpgradeButton() {
-    return PartOf<TopMenu>("TeamUpgrade");
+Anchor LobbyButton(ActiveSpecificButton::NameOfButton buttonType) {
+    return [buttonType]() -> Object& {
+        return FirstThat<ActiveSpecificButton>(
+                   [buttonType](const ActiveSpecificButton& button) { return button.nameOfButton == buttonType; })
+            .GetObject();
+    };
 }
 
 Object& QuestsButton() {

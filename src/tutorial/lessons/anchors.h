@@ -2,6 +2,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/scene/search.h"
+#include "lobby/top_menu/active_specific_button.h"
 #include "tutorial/tutorial_screen.h"
 
 namespace vantorel {
@@ -35,12 +36,13 @@ Object& RawMeat();
 Object& CookingMeat();
 Object& BurnedMeat();
 Object& JuiceGlass();
-/// The dish on that plate.
+/// That plate, or the dish on it if there is one.
 Anchor Burger(int burgerIndex);
 
 // The lobby and the shop.
 Object& OpenTabletButton();
-Object& TeamUpgradeButton();
+/// The first of the ways into the shop of that kind.
+Anchor LobbyButton(ActiveSpecificButton::NameOfButton buttonType);
 Object& QuestsButton();
 /// The chest challenge's button, while a challenge runs.
 Object& ChestButton();

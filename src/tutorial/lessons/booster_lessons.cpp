@@ -22,7 +22,7 @@ TutorialSequence SecondaryGoalLesson(Screen type, std::string_view key) {
     return {.screens = {{.type = type,
                          .tobrin = TobrinData{kBelowGoals, key},
                          .activeAreas = {{anchors::SecondaryGoalImage, Orientation::Right, true}},
-                         .shadowTap = TapResult::Proper}}};
+                         .activeAreasCloseProperly = false}}};
 }
 
 TutorialSequence PregameBoosterLesson(Screen type, BoostType boost, std::string_view key) {
@@ -30,6 +30,7 @@ TutorialSequence PregameBoosterLesson(Screen type, BoostType boost, std::string_
     return {.screens = {{.type = type,
                          .tobrin = TobrinData{kAboveBoosters, key},
                          .activeAreas = {{anchors::TaskDetailsBoost(boost), Orientation::Right, true}},
+                         .clickOutsideClosesProperly = true,
                          .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
                          .onClose = select}}};
 }

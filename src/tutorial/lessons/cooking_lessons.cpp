@@ -18,13 +18,18 @@ using namespace LocalizationConsts::Tutorial;
 using enum TutorialScreenType;
 using Dish = Items::BurgerItem;
 
-/// Asks for a tap on something in the kitchen, and makes it.
+/// Asks for a tap on something in the kitchen, and makes it, however the screen closes. A tap elsewhere skips the
+/// lesson, at once when there is nothing to read.
 TutorialScreen TapScreen(TutorialScreenType type, Anchor station, std::optional<Orientation> arrow,
                          std::string_view key = {}) {
+    const auto tap = [station](CloseType) {
+        if (auto* item = station().Get<InputDetection>()) item->SingleClick();
+    };
     TutorialScreen screen{.type = type,
                           .activeAreas = {{station, arrow}},
+                          .noSkipTimer = key.empty() ? 0 : kDefaultNoSkipTimer,
                           .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
-                          .onClose = [station](CloseType) { station().Require<InputDetection>().SingleClick(); }};
+                          .onClose = tap};
     if (!key.empty()) screen.tobrin = {kOverCustomers, key};
     return screen;
 }
@@ -69,7 +74,7 @@ TutorialSequence ComboLesson() {
     const TutorialScreen bar{.type = ComboTimer,
                              .tobrin = TobrinData{kOverCustomers, ComboTimerKey},
                              .activeAreas = {{anchors::ComboBar, Orientation::Right}},
-                             .shadowTap = TapResult::Proper,
+                             .clickOutsideClosesProperly = true,
                              .backgroundAlpha = kBackgroundAlphaInsideRestaurant};
     return {.screens = {bar, TapScreen(ComboJuice, anchors::JuiceGlass, Orientation::Left),
                         TapScreen(ComboBurger1, anchors::Burger(0), Orientation::Right),

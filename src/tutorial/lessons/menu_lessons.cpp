@@ -3,6 +3,7 @@
 #include "core/hub/app_facade.h"
 #include "core/services/chest_challenge.h"
 #include "core/text/localization_consts.h"
+#include "engine/base/log.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/to_do_pannel_controller.h"
@@ -39,10 +40,12 @@ bool TopMenuShows() {
     return menu && menu->IsActiveAndEnabled();
 }
 
-TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key) {
+/// A tap beside the button skips the lesson, unless `ignoreShadowClicks`.
+TutorialScreen TabletButtonScreen(TutorialScreenType type, std::string_view key, bool ignoreShadowClicks) {
     return {.type = type,
             .tobrin = TobrinData{kBesideTablet, key},
-            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}}};
+            .activeAreas = {{anchors::OpenTabletButton, Orientation::Down, true}},
+            .ignoreShadowClicks = ignoreShadowClicks};
 }
 
 TutorialSequence ToDoButtonLesson() {
@@ -50,7 +53,7 @@ TutorialSequence ToDoButtonLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) TopMenu::instance()->OpenJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey)},
+    return {.screens = {TabletButtonScreen(TabletForToDo, LobbyToDoKey, false)},
             .onClose = openTablet,
             .dependentTutorials = {TutorialType::ToDoTabletMenu}};
 }
@@ -60,17 +63,26 @@ TutorialSequence JobsLesson() {
         DropQueuedPopups();
         if (TopMenuShows()) LobbyController::instance()->ShowJobsMenu();
     };
-    return {.screens = {TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey)}, .onClose = openTablet};
+    TutorialScreen button = TabletButtonScreen(ShowJobsLobby, kLobbyJobsKey, true);
+    button.onClose = [](CloseType closeType) { Log("ShowJobsLobbyTutorialScreen OnClose {0}", EnumName(closeType)); };
+    return {.screens = {std::move(button)},
+            .onStart = [] { Log("ShowJobsLobbyTutorialScreen open"); },
+            .onClose = openTablet};
 }
 
-/// Leads to the tasks' tab and starts the first task.
+/// Leads to the tasks' tab and starts the first task, whatever is tapped. The second time, the chef says nothing,
+/// and only the task leads on.
 TutorialSequence FirstToDoLesson(std::optional<TobrinData> tobrin) {
     return {.screens = {{.type = ToDoListInTablet,
                          .activeAreas = {{anchors::TodosListButton, Orientation::Left, true}},
+                         .clickOutsideClosesProperly = true,
+                         .noSkipTimer = 0,
                          .onClose = [](CloseType) { First<TabletMenu>().ButtonClicked(TabletMenuTab::ToDos); }},
                         {.type = FirstJobInToDo,
                          .tobrin = tobrin,
                          .activeAreas = {{anchors::FirstTodoButton, Orientation::Right, true}},
+                         .clickOutsideClosesProperly = tobrin.has_value(),
+                         .ignoreShadowClicks = !tobrin,
                          .onClose = [](CloseType) { First<ToDoPannelController>().GoToDoTaskPannel(1); }}}};
 }
 
@@ -87,7 +99,9 @@ TutorialSequence TeamUpgradesButtonLesson() {
         LobbyController::instance()->ClickOnTeamUpgrade();
     };
     return {.screens = {{.type = TeamUpgradeButton,
-                         .activeAreas = {{anchors::TeamUpgradeButton, Orientation::Down, true}},
+                         .activeAreas = {{anchors::LobbyButton(ActiveSpecificButton::NameOfButton::TeamUpgrade),
+                                          Orientation::Down, true}},
+                         .noSkipTimer = 0,
                          .onClose = openTeam}},
             .dependentTutorials = {TutorialType::TeamUpgrades}};
 }
@@ -101,16 +115,16 @@ TutorialSequence QuestsButtonLesson() {
     return {.screens = {{.type = QuestButton,
                          .tobrin = TobrinData{kBesideQuests, QuestsButtonKey},
                          .activeAreas = {{anchors::QuestsButton, Orientation::Left}},
-                         .shadowTap = TapResult::Proper,
+                         .clickOutsideClosesProperly = true,
                          .onClose = openQuests}}};
 }
 
-/// However it ends, the pot opens.
+/// Any tap ends it, and however it ends, the pot opens.
 TutorialSequence WinningPotLesson() {
     return {.screens = {{.type = WinningPot,
                          .tobrin = TobrinData{kBesidePot, kWinningPotKey},
                          .activeAreas = {{anchors::WinningPotButton, Orientation::Right, true}},
-                         .shadowTap = TapResult::Proper,
+                         .activeAreasCloseProperly = false,
                          .onClose = [](CloseType) {
                              if (const Ref<LobbyController> lobby = LobbyController::instance()) {
                                  lobby->ClickOnWiningPot();
@@ -135,11 +149,15 @@ TutorialScreen TeamTalk(TutorialScreenType type, std::string_view key) {
     return {.type = type, .tobrin = TobrinData{kBesideUpgrade, key, true}};
 }
 
+/// Buys the first upgrade, unless the player skips the lesson, which spends nothing.
 TutorialSequence TeamUpgradeLesson() {
+    const auto buy = [](CloseType closeType) {
+        if (closeType == CloseType::Proper) First<TeamUI>().OnUpgradeClicked();
+    };
     return {.screens = {{.type = UpgradeWaiter,
                          .tobrin = TobrinData{kBesideUpgrade, UpgradeWaiterKey},
                          .activeAreas = {{anchors::WaiterUpgradeButton, Orientation::Right, true}},
-                         .onClose = [](CloseType) { First<TeamUI>().OnUpgradeClicked(); }},
+                         .onClose = buy},
                         TeamTalk(AdditionalWaiterUpgradeInfo, WaiterUpgradeAdditionalInfoKey)}};
 }
 

@@ -19,11 +19,12 @@ using Screen = TutorialScreenType;
 constexpr Vec2 kUnderHud{0, -30};
 constexpr Vec2 kBesideStove{-260, -190};
 
+/// Any tap, once it has been read, ends it.
 TutorialScreen GoalScreen(Screen type, std::string_view key) {
     return {.type = type,
             .tobrin = TobrinData{kUnderHud, key},
             .activeAreas = {{anchors::GoalUi, Orientation::Up}},
-            .shadowTap = TapResult::Proper,
+            .activeAreasCloseProperly = false,
             .backgroundAlpha = kBackgroundAlphaInsideRestaurant};
 }
 
@@ -41,8 +42,12 @@ TutorialSequence Explain(TutorialScreen screen) {
 TutorialSequence LikesGoalLesson() {
     TutorialScreen goal = GoalScreen(Screen::LikesGoal1, LikesGoal1Key);
     goal.tobrin->position = kOverCounter;
-    TutorialScreen bars{
-        .type = Screen::LikesGoal2, .tobrin = TobrinData{kOverCounter, LikesGoal2Key}, .shadowTap = TapResult::Proper};
+    // The first screen always leads on to the second.
+    goal.activeAreasCloseProperly = true;
+    goal.clickOutsideClosesProperly = true;
+    TutorialScreen bars{.type = Screen::LikesGoal2,
+                        .tobrin = TobrinData{kOverCounter, LikesGoal2Key},
+                        .activeAreasCloseProperly = false};
     for (const CharacterType customer : {CharacterType::FLYNN, CharacterType::JENNY}) {
         bars.activeAreas.push_back(
             {.target = anchors::WaiterLikeIcon(customer), .arrow = Orientation::Right, .hasYellowCircle = true});
@@ -62,6 +67,7 @@ TutorialSequence FirstTimeBurnLesson() {
     return Explain({.type = Screen::BurnFirstTime,
                     .tobrin = TobrinData{kBesideStove, BurnSomethingKey, false, TutorialTobrinType::SadTobrin},
                     .activeAreas = {{anchors::BurnedMeat}},
+                    .activeAreasCloseProperly = false,
                     .backgroundAlpha = kBackgroundAlphaInsideRestaurant,
                     .onClose = [](CloseType) { anchors::BurnedMeat().Require<InputDetection>().SingleClick(); }});
 }
@@ -76,7 +82,6 @@ TutorialSequence TryUpgradeLesson() {
     };
     return {.screens = {{.type = Screen::ThreeLossStreak,
                          .tobrin = TobrinData{{0, 0}, TryUpgradeKey},
-                         .shadowTap = TapResult::Proper,
                          .backgroundAlpha = kBackgroundAlphaInsideRestaurant}},
             .initSequence = [] { RulesOf(Level()).CommonUI().SetPausePopUp(true); },
             .onClose = showFailedPanel,

@@ -2,6 +2,7 @@
 
 #include "core/services/season_event.h"
 #include "core/services/season_tutorial_helper.h"
+#include "engine/scene/scene.h"
 #include "tutorial/lessons/anchors.h"
 #include "tutorial/lessons/lessons.h"
 
@@ -13,13 +14,27 @@ using enum TutorialScreenType;
 constexpr Vec2 kBesideCoins{400, 40};
 constexpr Vec2 kAboveGoldRewards{-60, 330};
 constexpr Vec2 kBesideTicket{-420, 40};
+constexpr std::string_view kSeasonCoinsTutorialKey = "season_coins_tutorial";
+constexpr std::string_view kSeasonGoldRewardsTutorialKey = "season_tutorial";
+constexpr std::string_view kSeasonGoldTicketTutorialKey = "season_gold_ticket_tutorial";
 
-/// The pass's marker, or the pass itself when the marker is not set, so that the hole stands in its middle.
+constexpr std::string_view kOrigin = "SeasonMarkerOrigin";
+
+/// An empty object at the origin of the scene's world, made the first time it is asked for.
+Object& OriginOf(Scene& scene) {
+    if (Object* origin = scene.Root().Find(kOrigin)) return *origin;
+    Object& origin = scene.Root().AddChild(std::string(kOrigin));
+    origin.SetWorldPosition({0, 0});
+    return origin;
+}
+
+/// The pass's marker. Where one is not set, the hole stands at the origin, as the helper answers for it, so that the
+/// lesson still shows.
 Anchor Marker(Ref<Object> SeasonPopupTutorialHelper::*marker) {
     return [marker]() -> Object& {
         SeasonPopupTutorialHelper& helper = anchors::First<SeasonPopupTutorialHelper>();
         const Ref<Object>& target = helper.*marker;
-        return target ? *target : helper.GetObject();
+        return target ? *target : OriginOf(helper.GetObject().GetScene());
     };
 }
 
@@ -31,19 +46,20 @@ TutorialSequence SeasonLesson() {
         }
     };
     return {.screens = {{.type = SeasonCoins,
-                         .tobrin = TobrinData{kBesideCoins, "season_coins_tutorial"},
+                         .tobrin = TobrinData{kBesideCoins, kSeasonCoinsTutorialKey},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialSeasonCoinsPosition),
                                           Orientation::Down, true}},
-                         .shadowTap = TapResult::Proper},
+                         .clickOutsideClosesProperly = true},
                         {.type = SeasonGoldRewards,
-                         .tobrin = TobrinData{kAboveGoldRewards, "season_tutorial"},
+                         .tobrin = TobrinData{kAboveGoldRewards, kSeasonGoldRewardsTutorialKey},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldRewardsPosition), std::nullopt,
                                           true}},
-                         .shadowTap = TapResult::Proper},
+                         .clickOutsideClosesProperly = true},
                         {.type = SeasonGoldTicket,
-                         .tobrin = TobrinData{kBesideTicket, "season_gold_ticket_tutorial"},
+                         .tobrin = TobrinData{kBesideTicket, kSeasonGoldTicketTutorialKey},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldTicketPosition),
-                                          Orientation::Down, true, true}}}},
+                                          Orientation::Down, true, true}},
+                         .ignoreShadowClicks = true}},
             .onClose = offerTicket};
 }
 

@@ -21,7 +21,7 @@ constexpr float kShadowAlphaPerSecond = 3;
 
 /// Whether the way on is a tap on the hole or on the chef's button, and not just anywhere.
 bool NeedsAimedTap(const TutorialScreen& screen) {
-    return (screen.holeTap == TapResult::Proper && screen.shadowTap != TapResult::Proper) ||
+    return (!screen.activeAreas.empty() && screen.activeAreasCloseProperly && !screen.clickOutsideClosesProperly) ||
            screen.tobrin->hasContinueButton;
 }
 
@@ -46,10 +46,17 @@ Task<CloseType> TutorialManagerUI::ShowTutorialScreen(const TutorialScreen& scre
 }
 
 void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
-    const TapResult holeTap = screen.timer ? TapResult::Ignored : screen.holeTap;
+    // A screen that closes by itself takes no taps.
+    const bool takesTaps = !screen.timer;
+    const TapResult holeTap = !takesTaps                        ? TapResult::Ignored
+                              : screen.activeAreasCloseProperly ? TapResult::Proper
+                                                                : TapResult::Abort;
+    const TapResult shadowTap = !takesTaps || screen.ignoreShadowClicks ? TapResult::Ignored
+                                : screen.clickOutsideClosesProperly     ? TapResult::Proper
+                                                                        : TapResult::Abort;
     const auto next = [this] { Close(CloseType::Proper); };
     root.Stretch();
-    AddTapArea(ui::Fill(root, "Shadow"), screen.timer ? TapResult::Ignored : screen.shadowTap, true);
+    AddTapArea(ui::Fill(root, "Shadow"), shadowTap);
     if (screen.backgroundImage) AddPicturePage(root, *screen.backgroundImage);
     spotlights.clear();
     for (const ActiveAreaData& area : screen.activeAreas) {
@@ -69,18 +76,18 @@ void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
     if (!screen.bottomText.empty()) AddBottomText(root, screen.bottomText, next);
 }
 
-void TutorialManagerUI::AddTapArea(Object& area, TapResult result, bool waits) {
-    area.Add<Button>().clicked.Subscribe(this, [this, result, waits] { OnTap(result, waits); });
+void TutorialManagerUI::AddTapArea(Object& area, TapResult result) {
+    area.Add<Button>().clicked.Subscribe(this, [this, result] { OnTap(result); });
 }
 
-// A tap that misses the target only points at it again: it neither ends the lesson nor skips a screen.
-void TutorialManagerUI::OnTap(TapResult result, bool waits) {
+// A tap that does nothing points at the target again.
+void TutorialManagerUI::OnTap(TapResult result) {
     ui::PlayClick();
-    if (result == TapResult::Ignored || (waits && Time::RealNow() < blockedUntil)) {
+    if (result == TapResult::Ignored || (result == TapResult::Abort && Time::RealNow() < blockedUntil)) {
         for (const Ref<Spotlight>& spotlight : spotlights) spotlight->DrawAttention();
         return;
     }
-    Close(CloseType::Proper);
+    Close(result == TapResult::Proper ? CloseType::Proper : CloseType::Abort);
 }
 
 void TutorialManagerUI::Close(CloseType closeType) {

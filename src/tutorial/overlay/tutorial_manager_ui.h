@@ -12,9 +12,9 @@ namespace vantorel {
 
 class Spotlight;
 
-/// The overlay on which lessons are shown, over whatever scene is in front. While a screen is up it takes every tap,
-/// and only its target closes it: an object named "Hole", a button named "Next", or "Shadow" on a screen that only
-/// tells something.
+/// The overlay on which lessons are shown, over whatever scene is in front. While a screen is up it takes every tap.
+/// Its flags say what a tap on a hole, an object named "Hole", or on the rest of the screen, "Shadow", does: close it
+/// properly, abort its lesson, or nothing. A button named "Next" closes it properly.
 class TutorialManagerUI : public MonoSingleton<TutorialManagerUI> {
 public:
     /// The task ends when the screen closes. Throws, showing nothing, if one of its targets is missing.
@@ -26,9 +26,10 @@ private:
     void DoOnAwake() override;
     void LateUpdate() override;
     void Wire(Object& root, const TutorialScreen& screen);
-    /// A tap on an area that `waits` does nothing until the screen's no-skip time has passed.
-    void AddTapArea(Object& area, TapResult result, bool waits = false);
-    void OnTap(TapResult result, bool waits);
+    enum class TapResult { Proper, Abort, Ignored };
+    void AddTapArea(Object& area, TapResult result);
+    /// An abort is refused until the screen's no-skip time has passed.
+    void OnTap(TapResult result);
     void FadeShadow();
 
     /// It outlasts a screen, so that it does not flicker between two.

@@ -37,6 +37,9 @@ bool TutorialQueue::IsExcluded(TutorialType type) const {
 void TutorialQueue::TryAddTutorialSubSequence(TutorialType type) {
     if (IsExcluded(type)) return;
     TutorialSequence lesson = GetScreenSequence(type);
+    GetEvent<TutorialSubSequenceAddedEvent>().InvokeForGlobal(type);
+    for (const TutorialScreen& screen : lesson.screens)
+        GetEvent<TutorialScreenAddedEvent>().InvokeForGlobal(screen.type);
     if (lesson.initSequence) Guarded(lesson.initSequence);
     subSequences.push_back(std::move(lesson));
 }

@@ -2,9 +2,15 @@
 
 #include <vector>
 
+#include "core/events/game_event.h"
 #include "tutorial/tutorial_sequence.h"
 
 namespace vantorel {
+
+/// A lesson has been queued; then, one for each of its screens, in order, `TutorialScreenAddedEvent`. Both come
+/// before the lesson has set anything up.
+struct TutorialSubSequenceAddedEvent : GameEvent<TutorialType> {};
+struct TutorialScreenAddedEvent : GameEvent<TutorialScreenType> {};
 
 /// The lessons that one moment of the game calls for, in playing order.
 class TutorialQueue {
