@@ -7,7 +7,9 @@
 #include "core/vfx/components_pool.h"
 #include "core/vfx/shimmer_controllers.h"
 #include "core/vfx/shimmer_image_ui.h"
+#include "core/vfx/shimmers_observer_ui.h"
 #include "core/vfx/vfx_system.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_emitter.h"
@@ -211,16 +213,74 @@ TEST_F(Effects, ACycleSweepsItsStripesInTurnAndStartsAgain) {
     }
 }
 
-TEST_F(Effects, ATimedStripeSweepsAfterItsDelayAndThenOnceACycle) {
-    object.Add<Image>();
-    const auto& shimmer = object.Add<ShimmerImageUI>();
+/// One letter a second from half a second on: x while the stripe crosses the picture.
+std::string SweepsOver(const Component& shimmer, int seconds, const std::function<void(float)>& runFor) {
     std::string shining;
-    RunFor(0.5f);
-    for (int second = 0; second < 13; ++second) {
+    runFor(0.5f);
+    for (int second = 0; second < seconds; ++second) {
         shining += IsShining(shimmer) ? 'x' : '.';
-        RunFor(1);
+        runFor(1);
     }
-    EXPECT_EQ(shining, ".x.........x.");
+    return shining;
+}
+
+TEST_F(Effects, ATimedStripeSweepsAfterItsDelayAndThenOnceACycleUnlessItWorksOnlyOnce) {
+    const struct {
+        bool once;
+        const char* sweeps;
+        int ends;
+    } cases[]{{false, ".x.........x.", 2}, {true, ".x...........", 1}};
+    for (const auto& [once, sweeps, ends] : cases) {
+        SCOPED_TRACE(once);
+        Object& picture = object.AddChild("Picture");
+        picture.Add<Image>();
+        auto& shimmer = picture.Add<ShimmerImageUI>(ShimmerImageSettings{.shouldWorkOnlyOnce = once});
+        std::vector<const ShimmerImageUI*> ended;
+        shimmer.OnShimmerEnd.Subscribe(&shimmer, [&](ShimmerImageUI& each) { ended.push_back(&each); });
+        EXPECT_EQ(SweepsOver(shimmer, 13, [this](float seconds) { RunFor(seconds); }), sweeps);
+        EXPECT_EQ(ended, std::vector<const ShimmerImageUI*>(ends, &shimmer)) << "each sweep's end, with its stripe";
+        picture.Destroy();
+        RunFor(0);
+    }
+}
+
+TEST_F(Effects, AStripeThatMayNotStartByItselfWaitsForItsScreensObserver) {
+    Object& alone = object.AddChild("Alone");
+    alone.Add<Image>();
+    const auto& independent = alone.Add<ShimmerImageUI>(ShimmerImageSettings{.autoStartWithoutObserver = false});
+    auto& observer = object.Add<ShimmersObserverUI>();
+    Object& onScreen = object.AddChild("OnScreen");
+    onScreen.Add<Image>();
+    const auto& waiting = onScreen.Add<ShimmerImageUI>(ShimmerImageSettings{.autoStartWithoutObserver = false});
+    RunFor(0);
+    observer.StopAllShimmers();
+    EXPECT_EQ(SweepsOver(waiting, 3, [this](float seconds) { RunFor(seconds); }), "...");
+    observer.StartAllShimmers();
+    EXPECT_EQ(SweepsOver(waiting, 3, [this](float seconds) { RunFor(seconds); }), ".x.");
+    EXPECT_EQ(SweepsOver(independent, 13, [this](float seconds) { RunFor(seconds); }), std::string(13, '.'))
+        << "it had found no observer, and nothing starts it";
+}
+
+TEST_F(Effects, AStripeIsPreparedOverItsObjectsPictureOrSaysWhyNot) {
+    std::vector<std::string> errors;
+    std::vector<std::string> notes;
+    const LogRedirect redirect([&](LogLevel level, std::string_view message) {
+        (level == LogLevel::Error ? errors : notes).emplace_back(message);
+    });
+    auto& picture = object.Add<Image>();
+    object.Add<ShimmerImageUI>(ShimmerImageSettings{.maskScale = 0.6f});
+    RunFor(0);
+    EXPECT_FLOAT_EQ(picture.ShineScale(), 0.6f);
+    EXPECT_EQ(notes,
+              std::vector<std::string>{"Shimmer can't find ShimmersObserverUI. This shimmer will work independently."});
+    EXPECT_TRUE(errors.empty());
+
+    Object& bare = object.AddChild("Bare");
+    const auto& unprepared = bare.Add<ShimmerImageUI>(ShimmerImageSettings{.startDelay = 0});
+    RunFor(0);
+    EXPECT_EQ(errors, std::vector<std::string>{"Shimmer's parent doesn't contain Image!"});
+    EXPECT_NO_THROW(RunFor(2)) << "it never sweeps, and so never looks for a picture";
+    EXPECT_TRUE(unprepared.IsActiveAndEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/animation/rig.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/data_lines.h"
@@ -93,6 +96,21 @@ TEST_F(AnimatorTest, AHandlerMayStartAnotherClipOrDestroyTheObject) {
     animator.Play("a");
     RunFor(1);
     EXPECT_THAT(events, ElementsAre("first", "second"));
+}
+
+TEST_F(AnimatorTest, WavesOnOneLineAddUpEachWithItsOwnPeriodAndAClipMayStartPartWay) {
+    Animator& animator = Animate(R"(
+        unit 0.01
+        clip bob 1 loop
+          . y wave 0 100 4 wave 0 50 2 0.5
+          . rotation wave 0 10 4)");
+    animator.Play("bob", 1);
+    EXPECT_NEAR(lamp.Position().y, 7 + 1 + 0, 1e-4f) << "the first at its top, the second, half a period on, at 0";
+    EXPECT_NEAR(lamp.Rotation(), 10, 1e-3f);
+    RunFor(0.5f);
+    EXPECT_NEAR(lamp.Position().y, 7 + std::sin(1.5f * std::numbers::pi_v<float> / 2) + 0.5f, 0.01f);
+    EXPECT_THAT([] { ClipSet::Parse("clip a 1\n. x wave 0 1 1 wave 0 1", "bad"); },
+                ThrowsMessage<AssetError>(HasSubstr("clips/bad.clips:2: ")));
 }
 
 TEST_F(AnimatorTest, MistakesNameTheirLine) {

@@ -162,6 +162,7 @@ TEST_F(LevelScreens, EachLossOffersTheBoosterThatUndoesIt) {
         AwaitLoss();
         EXPECT_EQ(TextOf("FirstFailBoostUi/Title"), Translate(loss.title));
         EXPECT_FALSE(IsShown("Price"));
+        EXPECT_EQ(TextOf("FirstFailBoostUi/Amount"), "x2");
         ExpectTextsFit();
 
         Play("tap FirstFailBoostUi/Continue; wait 2.5");

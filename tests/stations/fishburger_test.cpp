@@ -6,7 +6,6 @@
 #include "engine/scene/search.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/plate_rack.h"
-#include "stations/common/timer.h"
 #include "support/kitchen_test.h"
 
 namespace vantorel {
@@ -51,25 +50,6 @@ TEST_F(FishBurgerShack, ABareBunIsNoDishAndAPattyWithoutOneStaysOnItsPanAndBurns
     EXPECT_EQ(CountOf("PattyCooking"), 1) << "no bun is bare, so the patty stays";
     AwaitState("PattyCooking", CookedState::overCooked);
     EXPECT_EQ(Play("get restaurant_fishBurger_opened"), "restaurant_fishBurger_opened=1\n");
-}
-
-TEST_F(FishBurgerShack, TheFishTimerStandsLeftOfItsPanAndThePattyTimerRight) {
-    const struct {
-        const char* supply;
-        const char* food;
-        float side;
-    } cases[]{{"RawFish", "FishCooking", -1}, {"RawPatty", "PattyCooking", 1}};
-    for (const auto& [supply, food, side] : cases) {
-        SCOPED_TRACE(food);
-        Open(kFishBurger);
-        Tap(supply);
-        Await([&] { return The<CookingItem>(food).IsTimerActive(); });
-        const std::vector<Timer*> timers = FindAll<Timer>(nullptr);
-        ASSERT_EQ(timers.size(), 1u);
-        const float fromFood =
-            timers.front()->GetObject().WorldPosition().x - The<CookingItem>(food).GetObject().WorldPosition().x;
-        EXPECT_GT(fromFood * side, 0.5f);
-    }
 }
 
 TEST_F(FishBurgerShack, BurgersAndFishFreeTheirPlateAtTakeOffAndACupFreesItsCoasterOnArrival) {

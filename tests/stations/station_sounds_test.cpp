@@ -18,7 +18,7 @@ using enum CookedState;
 constexpr const char* kCookSounds[]{"FryingPan",        "FryingFrier", "GrillCooking",  "OvenCooking",
                                     "BoilingWater",     "BoilingSoup", "TeaPot",        "CottonCandy",
                                     "FishGrillCooking", "JuiceSound",  "IceMakerSound", "FryingSound"};
-constexpr const char* kThrowSounds[]{"ThrowAway", "OvenDoor"};
+constexpr const char* kThrowSounds[]{"ThrowAway", "OvenDoor", "PanSlide"};
 
 struct StationSounds {
     KitchenLevel level;
@@ -56,8 +56,8 @@ constexpr StationSounds kStations[]{
     {kFishBurger, "RawFish", "FishCooking", "GrillCooking", "ThrowAway"},
     {kFishBurger, "RawPatty", "PattyCooking", "FryingPan", "ThrowAway"},
     {kFrench, "RawChicken", "ChickenCooking", nullptr, "OvenDoor"},
-    {kFrench, "RawFish", "FishCooking", nullptr, ""},
-    {kFrench, "RawEgg", "EggCooking", nullptr, ""},
+    {kFrench, "RawFish", "FishCooking", nullptr, "PanSlide"},
+    {kFrench, "RawEgg", "EggCooking", nullptr, "PanSlide"},
     {kLobster, "RawLobster", "LobsterCooking", "FryingPan", ""},
     {kLobster, "RawShrimp", "ShrimpCooking", "FryingPan", ""},
     {kPieSteak, "RawSteak", "SteakCooking", "FryingPan", "ThrowAway"},

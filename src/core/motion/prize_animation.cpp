@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -19,9 +20,8 @@ struct Prize {
     std::string_view sprite;
 };
 
-constexpr Prize kPrizes[] = {
-    {"Coins", "ui/coin"}, {"Gems", "ui/gem"}, {"Hearts", "ui/heart"}, {"Stars", "ui/star"}, {"serve", "fx/serve"},
-};
+/// What flies without being a prize that is won.
+constexpr Prize kShownOnly[] = {{"Stars", "ui/star"}, {"serve", "fx/serve"}};
 
 /// From this camera size on a prize grows with the view, so that it can still be seen.
 constexpr float kFarCameraSize = 9;
@@ -40,12 +40,23 @@ void Count(Label& counter, int value) {
 
 }  // namespace
 
+std::optional<Sprite> PrizeAnimationHolder::GetAnimationForPrize(PrizeType prizeType) const {
+    const auto item = std::ranges::find(animations, prizeType, &PrizeAnimationItem::prizeType);
+    if (item == animations.end()) return std::nullopt;
+    return item->animationTemplate;
+}
+
 PrizeAnimation& PrizeAnimation::Create(std::string_view prizeName, Vec2 position) {
-    const Prize* prize = std::ranges::find(kPrizes, prizeName, &Prize::name);
-    if (prize == std::end(kPrizes)) {
-        throw std::invalid_argument("Animation not found PrizeAnimation/" + std::string(prizeName));
+    std::optional<Sprite> picture;
+    using motion::PrizeType;
+    if (const auto type = TryParseEnum<PrizeType>(prizeName); type && prizeName == EnumName(*type)) {
+        picture = Global<PrizeAnimationHolder>().GetAnimationForPrize(*type);
+    } else if (const Prize* shown = std::ranges::find(kShownOnly, prizeName, &Prize::name);
+               shown != std::end(kShownOnly)) {
+        picture = Sprite(shown->sprite);
     }
-    PrizeAnimation& animation = CreateWith(prize->sprite, position);
+    if (!picture) throw std::invalid_argument("Animation not found PrizeAnimation/" + std::string(prizeName));
+    PrizeAnimation& animation = CreateWith(*picture, position);
     animation.GetObject().SetName(std::string(prizeName));
     return animation;
 }

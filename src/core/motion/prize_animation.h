@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/prelude.h"
+#include "core/text/named_enum.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -13,11 +16,35 @@ class Label;
 
 namespace vantorel {
 
+// The daily rewards have kinds of prize of their own.
+namespace motion {
+NAMED_ENUM(PrizeType, Gems, Coins, Hearts, BoosterAddCustomers, BoosterAddTime, BoosterBurnProofer, BoosterEasyCombo,
+           BoosterInstantCook, BoosterPriceDoubler, BoosterRefillTime, BoosterSecondChance, BoosterServeAll);
+}  // namespace motion
+
+struct PrizeAnimationItem {
+    using PrizeType = motion::PrizeType;
+
+    PrizeType prizeType;
+    Sprite animationTemplate;
+};
+
+/// What flies for each kind of prize that can be won.
+struct PrizeAnimationHolder {
+    using PrizeType = motion::PrizeType;
+
+    std::vector<PrizeAnimationItem> animations{
+        {PrizeType::Gems, "ui/gem"}, {PrizeType::Coins, "ui/coin"}, {PrizeType::Hearts, "ui/heart"}};
+
+    /// The first item's picture for that prize, or none.
+    std::optional<Sprite> GetAnimationForPrize(PrizeType prizeType) const;
+};
+
 /// A prize that flies to its counter through three points of the world, and is destroyed on arrival.
 class PrizeAnimation : public Component {
 public:
-    /// Makes the prize "Coins", "Gems", "Hearts", "Stars" or "serve" in the active scene, in front of its popups.
-    /// Any other name throws std::invalid_argument.
+    /// Makes a prize that `PrizeAnimationHolder` knows by its type's name ("Coins", "Gems", "Hearts"...), or "Stars"
+    /// or "serve", in the active scene, in front of its popups. Any other name throws std::invalid_argument.
     static PrizeAnimation& Create(std::string_view prizeName, Vec2 position);
     /// The same with any picture.
     static PrizeAnimation& CreateWith(Sprite picture, Vec2 position);

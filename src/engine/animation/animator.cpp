@@ -20,17 +20,17 @@ void Animator::OnEnable() {
     KeepTicking();
 }
 
-void Animator::Play(std::string_view clipName) {
+void Animator::Play(std::string_view clipName, float from) {
     const Clip* next = clips->Find(clipName);
     if (!next) throw AssetError(fmt::format("clips/{}.clips has no clip '{}'", clips->name, clipName));
     pose.Bind(GetObject(), next);
     blend = clip && IsActiveAndEnabled() ? next->blend : 0;
     clip = next;
-    time = 0;
+    time = from;
     playing = true;
     ++playCount;
     KeepTicking();
-    pose.Apply(0, blend > 0 ? 0 : 1);
+    pose.Apply(time, blend > 0 ? 0 : 1);
 }
 
 void Animator::Continue(std::string_view clipName) {

@@ -20,9 +20,10 @@ public:
     explicit Animator(const std::string& clips) : Animator(ClipSet::Load(clips)) {}
     explicit Animator(std::shared_ptr<const ClipSet> clips);
 
-    /// Starts a clip from its beginning, and shows that at once; this is also how a trigger is fired. At its end a
-    /// clip that does not loop gives way to its successor or to the rules' choice, or else holds its last pose.
-    void Play(std::string_view clipName);
+    /// Starts a clip from its beginning, or `from` seconds into it, and shows that at once; this is also how a trigger
+    /// is fired. At its end a clip that does not loop gives way to its successor or to the rules' choice, or else
+    /// holds its last pose.
+    void Play(std::string_view clipName, float from = 0);
     /// Plays the clip unless it is playing already.
     void Continue(std::string_view clipName);
     /// Puts everything back as it was before any clip.

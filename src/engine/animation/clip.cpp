@@ -17,12 +17,14 @@ struct LoadedClipSets {
 }  // namespace
 
 float Track::ValueAt(float time) const {
+    float added = 0;
+    for (const Track& wave : addedWaves) added += wave.ValueAt(time);
     if (period > 0) time = std::fmod(time + phase, period);
     const auto to = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
-    if (to == keys.begin()) return to->value;
+    if (to == keys.begin()) return to->value + added;
     const Keyframe& from = *std::prev(to);
-    if (to == keys.end() || property == Property::Active || property == Property::Picture) return from.value;
-    return std::lerp(from.value, to->value, Eased(to->ease, (time - from.time) / (to->time - from.time)));
+    if (to == keys.end() || property == Property::Active || property == Property::Picture) return from.value + added;
+    return std::lerp(from.value, to->value, Eased(to->ease, (time - from.time) / (to->time - from.time))) + added;
 }
 
 std::shared_ptr<const ClipSet> ClipSet::Load(const std::string& name) {

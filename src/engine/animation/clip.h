@@ -29,6 +29,7 @@ struct Track {
     std::vector<std::string> pictures;  ///< What the values of a Picture track number.
     float period = 0;                   ///< The time after which it repeats; 0 if it does not.
     float phase = 0;                    ///< How far into its period it starts, in seconds.
+    std::vector<Track> addedWaves;      ///< Further waves, each of a period of its own, added to its value.
 
     float ValueAt(float time) const;
 };

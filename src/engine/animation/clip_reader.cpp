@@ -32,7 +32,7 @@ void ReadWave(DataLine& line, Track& track) {
     const float amplitude = line.Number();
     track.period = line.Number();
     if (track.period <= 0) line.Fail("a wave needs a period above zero");
-    const float shift = line.AtEnd() ? 0 : line.Number();
+    const float shift = line.AtEnd() || line.Peek() == "wave" ? 0 : line.Number();
     if (shift < 0) line.Fail("a wave's phase is a share of its period, from 0 to 1");
     track.phase = (0.25f + shift) * track.period;
     track.keys = {{0, centre - amplitude}, {track.period / 2, centre + amplitude}, {track.period, centre - amplitude}};
@@ -131,12 +131,20 @@ private:
         Track track{.target = target, .property = properties[0], .period = clip.loops ? clip.length : 0};
         if (track.property != Property::Picture && line.Accept("wave")) {
             ReadWave(line, track);
+            // Further waves add to the first.
+            while (line.Accept("wave")) {
+                ReadWave(line, track.addedWaves.emplace_back(Track{.target = target, .property = track.property}));
+            }
+            if (!line.AtEnd()) line.Fail("a wave ends its line, or another wave follows it");
         } else {
             do ReadKey(line, track);
             while (!line.AtEnd());
         }
         if (track.property == Property::X || track.property == Property::Y) {
             for (Keyframe& key : track.keys) key.value *= unit;
+            for (Track& wave : track.addedWaves) {
+                for (Keyframe& key : wave.keys) key.value *= unit;
+            }
         }
         for (const Property property : properties) {
             track.property = property;

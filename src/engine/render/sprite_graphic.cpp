@@ -146,7 +146,7 @@ void SpriteGraphic::PaintWithShine(Painter& painter, Polygon& piece, const Rect&
 
 // The stripe is the picture added to itself, which keeps it inside the shape.
 void SpriteGraphic::PaintShine(Painter& painter, const Polygon& piece, const Rect& bounds) const {
-    const float halfWay = HalfExtent(bounds, kShineDirection);
+    const float halfWay = HalfExtent(bounds, kShineDirection) * shineScale;
     const float reach = 2 * halfWay * kShineReach;
     const Vec2 middle = bounds.Center() + kShineDirection * (halfWay + reach) * (2 * shine - 1);
     for (const Vec2 side : {kShineDirection, -kShineDirection}) {

@@ -34,6 +34,10 @@ public:
     /// A bright slanted stripe inside the picture's shape: it enters on the left after 0 and has left by 1.
     float Shine() const { return shine; }
     void SetShine(float progress) { shine = progress; }
+    /// The stripe sweeps over the picture grown by this about its centre, and is as much wider: below 1 it crosses
+    /// only the middle.
+    float ShineScale() const { return shineScale; }
+    void SetShineScale(float scale) { shineScale = scale; }
 
 protected:
     explicit SpriteGraphic(Sprite sprite) : sprite(sprite) {}
@@ -53,6 +57,7 @@ private:
     FillMode fillMode = FillMode::FromLeft;
     float fillAmount = 1;
     float shine = 0;
+    float shineScale = 1;
     bool flipX = false;
     bool flipY = false;
 };

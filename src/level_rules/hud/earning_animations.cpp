@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/motion/timed_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/components_pool.h"
@@ -119,6 +120,7 @@ class TipAnimation : public BasePoolable {
 public:
     void OnCreate() override {
         graphics = GetObject().AddChild("Graphics");
+        graphics->Add<DigitAnimation>(kEndHeight / TipFlightTime, TipFlightTime);
         text = AddCoinAmount(graphics, 50);
         coin = graphics->Child(0);
         coinHome = coin->Position();
@@ -137,12 +139,12 @@ public:
     /// The coin rises with the amount, and then flies off to `counter`, while the amount fades where it is.
     void AnimateTip(int amount, Vec2 counter, std::function<void()> arrived, std::function<void()> done) {
         text->SetText(fmt::format("+{}", amount));
-        graphics->SetPosition(kStart);
+        // Shown again, it rises afresh from where it was made.
+        graphics->SetActive(true);
         graphics->SetScale(0);
         graphics->SetOpacity(1);
         Sequence(*this)
             .Insert(0, TweenScale(graphics, 1, 0.5f, Ease::OutCirc))
-            .Insert(0, TweenPositionY(graphics, kEndHeight, TipFlightTime, Ease::Linear))
             .Insert(TipFadeStart, TweenOpacity(graphics, 0, 1))
             .OnComplete(std::move(done));
         After(this, kCoinLeaves, [this, counter, arrived = std::move(arrived)]() mutable {
@@ -159,7 +161,6 @@ private:
     static constexpr float TipFlightTime = 1.5f;
     static constexpr float TipFadeStart = 1;
     /// A short rise, so that the amount stays within its footprint.
-    static constexpr Vec2 kStart{0, 0};
     static constexpr float kEndHeight = 50;
     static constexpr float kCoinLeaves = 0.5f;
     /// It lands before the group is stored.

@@ -87,7 +87,7 @@ void FirstFailBoostUi::UpdateBoostData() {
     const BoostsIngameData& inventory = Global<BoostsIngameData>();
     const int owned = inventory.GetBoostAmount(data.booster);
     const bool mustBuy = !inventory.CanUse(data.booster);
-    boostAmountText->SetText(owned > 0 ? fmt::format("×{}", owned) : "");
+    boostAmountText->SetText(owned > 0 ? fmt::format("x{}", owned) : "");
     price->SetActive(mustBuy);
     continueText->GetObject().Stretch(22, 5, mustBuy ? price->Size().x + 26 : 22, 20);
 }

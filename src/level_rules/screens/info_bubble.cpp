@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/motion/timed_effects.h"
 #include "core/ui/info_popup_panel.h"
 #include "engine/input/input.h"
 #include "engine/runtime/global.h"
@@ -35,8 +36,8 @@ void ShowInfoBubble(Object& subject, std::string text) {
     bubble.SetPosition({std::clamp(x, -reach, reach) - x, bubble.Position().y});
 
     root.SetActive(true);
-    AfterRealSeconds(&root, kShowSeconds, [&root] { root.Destroy(); });
-    Global<Input>().pressed.Subscribe(&root, [&root] { root.Destroy(); });
+    auto& lifetime = root.Add<DestroyWithDelay>(kShowSeconds, DestroyWithDelay::Clock::Real);
+    Global<Input>().pressed.Subscribe(&root, [&lifetime] { lifetime.Disable(); });
 }
 
 ui::PushButton& AddInfoButton(Object& parent, std::function<std::string()> text, ui::Place place) {

@@ -53,7 +53,7 @@ void BestOfferInApp::AddPicture() {
     picture = ui::Icon(GetObject(), offer.Picture(), {.at = at, .size = size}).GetObject();
     picture->SetName("Picture");
     const float delay = 0.4f * static_cast<float>(GetObject().SiblingIndex() % 4 + 1);
-    picture->Add<ShimmerImageUI>(ShimmerTiming{.startDelay = delay, .cycleTime = 5});
+    picture->Add<ShimmerImageUI>(ShimmerImageSettings{.startDelay = delay, .cycleTime = 5});
     if (offer.extraDiamondPercentage == 0) return;
 
     Object& burst = ui::Icon(GetObject(), "bank/burst", {.at = {122, 182}, .size = {120, 120}}).GetObject();

@@ -98,7 +98,7 @@ void ShopTile::AddPrice() {
     Object& button = ui::Panel(content, isUpgrade ? "Upgrade" : "Buy",
                                ui::Tinted("button", isUpgrade ? ui::Tint::Blue : ui::Tint::Green), FootOf(GetObject()));
     ui::Icon(button, isUpgrade ? "ui/upgrade" : "ui/cart", {.anchor = anchor::kLeft, .at = {20, 8}, .size = {58, 58}});
-    if (offer.recommended) button.Add<ShimmerImageUI>(ShimmerTiming{.cycleTime = 3});
+    if (offer.recommended) button.Add<ShimmerImageUI>(ShimmerImageSettings{.cycleTime = 3});
     if (!offer.price) return;
     ui::Icon(button, "ui/coin", {.anchor = anchor::kRight, .at = {-22, 8}, .size = {56, 56}});
     Label& price = ui::Value(button, "Price", ui::Sized(ui::kTitle, 44));

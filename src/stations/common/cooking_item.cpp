@@ -50,6 +50,11 @@ float CookingItem::BurnSeconds() const {
     return !traits.firstLevel.burns && OnFirstLevel() ? kNeverBurns : ItemWithTimers::BurnSeconds();
 }
 
+Vec2 CookingItem::GetTimerPosition() const {
+    if (traits.timer.side == TimerSide::OnItem) return ItemWithTimers::GetTimerPosition();
+    return TimerPositionHelper::Of(GetObject()).GetTimerPosition(traits.timer.side, place.spawnIndex);
+}
+
 bool CookingItem::OnFirstLevel() const {
     return Level().CurrentLevelOfGame() == 1;
 }
@@ -122,6 +127,10 @@ void CookingItem::Remove(CookedState state) {
 
 RawSpawner::RawSpawner(SpotList& pans, PlateRack& plates, CookingTraits traits)
     : pans(pans), plates(plates), traits(std::move(traits)) {}
+
+void RawSpawner::Awake() {
+    TimerPositionHelper::Of(GetObject()).PlaceGroup(traits.timer.side, *pans, traits.timer.offset);
+}
 
 bool RawSpawner::CanProduce() const {
     return pans->GetSpawnIndex().has_value();

@@ -59,6 +59,8 @@ public:
 protected:
     float CookSeconds() override;
     float BurnSeconds() const override;
+    /// Beside its spot, when its traits give a side.
+    Vec2 GetTimerPosition() const override;
     void OnCooked() override;
     void OnBurnt() override;
     /// Adds it to a dish, or begins one, and is gone. False when no plate takes it.
@@ -96,6 +98,8 @@ protected:
     virtual CookingItem& AddItem(Object& object, const CookingTraits& itemTraits, CookingPlace place);
 
 private:
+    void Awake() override;
+
     Ref<SpotList> pans;
     Ref<PlateRack> plates;
     CookingTraits traits;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/motion/timed_effects.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/layers.h"
 #include "engine/render/particle_emitter.h"
@@ -37,10 +38,8 @@ void Dustbin::Swallow(Object& food, float seconds, std::string_view sound) {
     const Vec2 peak{glm::mix(start.x, mouth.x, kTossPeak), std::max(start.y, mouth.y) + kTossHeight};
     TweenPath(food, {peak, mouth}, PathType::CatmullRom, seconds, Ease::InOutSine);
     TweenScale(food, kLandingScale, seconds, Ease::InCubic);
-    After(this, seconds, [this, landed = Ref(food)] {
-        if (landed) landed->Destroy();
-        kSoftShake.Play(GetObject());
-    });
+    food.Add<DestroyWithDelay>(seconds);
+    After(this, seconds, [this] { kSoftShake.Play(GetObject()); });
 }
 
 void Dustbin::Smoke() {

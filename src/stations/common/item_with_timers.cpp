@@ -41,7 +41,7 @@ void ItemWithTimers::CreateBrownTimer() {
         return HasFlag(Level().SpecialFeature(), SpecialGameplayFeature::MealsCantBurn);
     };
     if (isBurnProof()) {
-        burnProofIcon = TimersPool::Of(Level()).BurnProofTimers.Get(GetObject().GetScene().Root(), TimerPosition());
+        burnProofIcon = TimersPool::Of(Level()).BurnProofTimers.Get(GetObject().GetScene().Root(), GetTimerPosition());
         return;
     }
     TakeTimer().StartTimer(BurnSeconds(), Timer::Type::BrownTimer);
@@ -59,11 +59,11 @@ void ItemWithTimers::CreateBrownTimer() {
 }
 
 Timer& ItemWithTimers::TakeTimer() {
-    timer = TimersPool::Of(Level()).Timers.Get(GetObject().GetScene().Root(), TimerPosition());
+    timer = TimersPool::Of(Level()).Timers.Get(GetObject().GetScene().Root(), GetTimerPosition());
     return *timer;
 }
 
-Vec2 ItemWithTimers::TimerPosition() const {
+Vec2 ItemWithTimers::GetTimerPosition() const {
     return GetObject().WorldPosition() + timerTraits.offset;
 }
 

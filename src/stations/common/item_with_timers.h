@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "stations/common/input_detection.h"
+#include "stations/common/timer_position_helper.h"
 
 namespace vantorel {
 
@@ -12,8 +13,9 @@ class Timer;
 
 /// How a station's countdowns show and sound.
 struct TimerTraits {
-    /// From the station's position, in world units.
+    /// From the station's position, in world units; or, beside a spot, from the spot (mirrored on the left).
     Vec2 offset{0, 0};
+    TimerSide side = TimerSide::OnItem;
     std::optional<AllAudioType> cookBeginSound;
     /// The sound goes on for the whole countdown, as a machine's hum does.
     bool loopsCookSound = false;
@@ -50,9 +52,10 @@ protected:
     void DismissTimer();
 
     void OnDestroy() override;
+    /// Where its countdowns stand, in the world.
+    virtual Vec2 GetTimerPosition() const;
 
 private:
-    Vec2 TimerPosition() const;
     Timer& TakeTimer();
     void CreateBrownTimer();
     void Ring();

@@ -105,10 +105,11 @@ void AddPancakePans(Kitchen& kitchen, PlateRack& plates) {
                                {Upgraded("pan", station), {0, -0.05f}});
     }
     pans.GetObject().SetAsLastSibling();
-    const CookingTraits pancake{.name = "PancakeFrying",
-                                .sprites = "dessert/pancake",
-                                .tapSize = {1.7f, 1.2f},
-                                .timer = {.offset = {0.8f, 0.55f}, .cookBeginSound = AllAudioType::FryingPan}};
+    const CookingTraits pancake{
+        .name = "PancakeFrying",
+        .sprites = "dessert/pancake",
+        .tapSize = {1.7f, 1.2f},
+        .timer = {.offset = {0.8f, 0.55f}, .side = TimerSide::Right, .cookBeginSound = AllAudioType::FryingPan}};
     kitchen.AddStation(counter, kBatter, {"batter", {6.05f, kFruitRow}}).Add<RawSpawner>(pans, plates, pancake);
 }
 

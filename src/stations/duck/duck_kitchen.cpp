@@ -112,10 +112,11 @@ void AddDonutLine(Kitchen& kitchen) {
                     .frying = {"fry_right", "fry_left"}});
 
     PlateRack& plates = AddDonutPlates(kitchen, group);
-    const CookingTraits ring{.name = "DonutFrying",
-                             .sprites = "duck/ring",
-                             .tapSize = {1.15f, 0.95f},
-                             .timer = {.offset = {0.55f, 0.45f}, .cookBeginSound = AllAudioType::FryingPan}};
+    const CookingTraits ring{
+        .name = "DonutFrying",
+        .sprites = "duck/ring",
+        .tapSize = {1.15f, 0.95f},
+        .timer = {.offset = {0.55f, 0.45f}, .side = TimerSide::Right, .cookBeginSound = AllAudioType::FryingPan}};
     kitchen.AddStation(group, kDough, {"dough_board", {-0.45f, -4.6f}}).Add<RawSpawner>(spots, plates, ring);
     AddGlazes(kitchen, plates);
 }

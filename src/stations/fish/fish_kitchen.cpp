@@ -56,12 +56,13 @@ SpotList& AddGrill(Kitchen& kitchen) {
 /// `kind` is the box's row in the equipment table, and part of its sprites' names.
 void AddFishBox(Kitchen& kitchen, SpotList& grill, PlateRack& plates, const std::string& kind, const char* name,
                 Vec2 position) {
-    const CookingTraits fish{.name = "CookedFish",
-                             .sprites = "fish/" + kind,
-                             .tapSize = {1.9f, 1.24f},
-                             .timer = {.offset = {0.7f, 0.58f}, .cookBeginSound = AllAudioType::FishGrillCooking},
-                             .smokesWhenCooked = true,
-                             .smokesInDustbin = false};
+    const CookingTraits fish{
+        .name = "CookedFish",
+        .sprites = "fish/" + kind,
+        .tapSize = {1.9f, 1.24f},
+        .timer = {.offset = {0.7f, 0.58f}, .side = TimerSide::Right, .cookBeginSound = AllAudioType::FishGrillCooking},
+        .smokesWhenCooked = true,
+        .smokesInDustbin = false};
     Object& group = kitchen.AddEquipment(kind, position, {"box_closed", position});
     kitchen.AddStation(group, name, {"box_" + kind, position}).Add<RawSpawner>(grill, plates, fish);
 }

@@ -52,10 +52,11 @@ void AddFishLine(Kitchen& kitchen) {
         kitchen.AddPlates(fish, kFishPlates, FishBurgerFishPlates()->Count(), {"fish_plate", {0, -0.3f}});
 
     // The fish's timer stands at the pan's left, the patty's at its right, so that the two lines never mix them up.
-    const CookingTraits cooking{.name = "FishCooking",
-                                .sprites = "fishburger/fish",
-                                .tapSize = {1.7f, 1.1f},
-                                .timer = {.offset = {-0.8f, 0.5f}, .cookBeginSound = AllAudioType::GrillCooking}};
+    const CookingTraits cooking{
+        .name = "FishCooking",
+        .sprites = "fishburger/fish",
+        .tapSize = {1.7f, 1.1f},
+        .timer = {.offset = {0.8f, 0.5f}, .side = TimerSide::Left, .cookBeginSound = AllAudioType::GrillCooking}};
     kitchen.AddStation(counter, kFish, {"fish_crate", {-1.05f, kBottomRow}}).Add<RawSpawner>(pans, plates, cooking);
 
     kitchen.AddIngredient("rice", kRice, plates, {"bowl_rice", {-5.55f, kBottomRow}}, "bowl_closed");
@@ -89,10 +90,11 @@ void AddBurgerLine(Kitchen& kitchen) {
     SpotList& pans = kitchen.AddPans(group, "PattyPans", kPattyPans, StationsOf(kStations),
                                      FishBurgerPattyPans()->Count(), {"flame", {0, -0.3f}});
     // A cooked patty goes only onto a bare bun; with none it stays on the pan, and burns.
-    const CookingTraits patty{.name = "PattyCooking",
-                              .sprites = "fishburger/patty",
-                              .tapSize = {1.5f, 1.1f},
-                              .timer = {.offset = {0.8f, 0.5f}, .cookBeginSound = AllAudioType::FryingPan}};
+    const CookingTraits patty{
+        .name = "PattyCooking",
+        .sprites = "fishburger/patty",
+        .tapSize = {1.5f, 1.1f},
+        .timer = {.offset = {0.8f, 0.5f}, .side = TimerSide::Right, .cookBeginSound = AllAudioType::FryingPan}};
     kitchen.AddStation(group, kPatty, {"patty_tray", {6.1f, kBottomRow}}).Add<RawSpawner>(pans, buns, patty);
 }
 

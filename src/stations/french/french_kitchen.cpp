@@ -59,21 +59,21 @@ void AddFishEggLine(Kitchen& kitchen) {
         kitchen.AddPlates(dishes, kFishEggPlates, FrenchFishEggPlates()->Count(), {"fish_plate", {0, -0.3f}});
     plates.GetObject().SetParent(group);
 
-    // Both timers stand at the pan's right, as the two kinds share the pans. Neither makes a sound on the pan, nor
-    // on its way to the dustbin.
+    // Both timers stand at the pan's right, as the two kinds share the pans. Neither makes a sound on the pan; a
+    // thrown one is scraped off it.
     const CookingTraits fish{.name = "FishCooking",
                              .sprites = "french/fish",
                              .tapSize = {1.6f, 1.1f},
-                             .timer = {.offset = {0.8f, 0.5f}},
-                             .throwSound = ""};
+                             .timer = {.offset = {0.8f, 0.5f}, .side = TimerSide::Right},
+                             .throwSound = "PanSlide"};
     kitchen.AddStation(group, kFish, {"fish_tray", {-5.75f, kBottomRow}}).Add<RawSpawner>(pans, plates, fish);
 
     Object& eggs = kitchen.AddEquipment("egg", {-3.45f, kBottomRow}, {"egg_closed", {-3.45f, kBottomRow}});
     const CookingTraits egg{.name = "EggCooking",
                             .sprites = "french/egg",
                             .tapSize = {1.4f, 1.1f},
-                            .timer = {.offset = {0.8f, 0.5f}},
-                            .throwSound = ""};
+                            .timer = {.offset = {0.8f, 0.5f}, .side = TimerSide::Right},
+                            .throwSound = "PanSlide"};
     kitchen.AddStation(eggs, kEgg, {"egg_basket", {-3.45f, kBottomRow}}).Add<RawSpawner>(pans, plates, egg);
 }
 

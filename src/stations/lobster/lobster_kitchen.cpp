@@ -53,11 +53,12 @@ void AddLobsterLine(Kitchen& kitchen) {
         kitchen.AddPlates(lobster, kLobsterPlates, LobsterPlatters()->Count(), {"lobster_plate", {0, -0.3f}});
 
     // The lobster's timer stands at the pot's right, the shrimps' above their pan.
-    const CookingTraits cooking{.name = "LobsterCooking",
-                                .sprites = "lobster/lobster",
-                                .tapSize = {1.9f, 1.5f},
-                                .timer = {.offset = {0.95f, 0.55f}, .cookBeginSound = AllAudioType::FryingPan},
-                                .throwSound = ""};
+    const CookingTraits cooking{
+        .name = "LobsterCooking",
+        .sprites = "lobster/lobster",
+        .tapSize = {1.9f, 1.5f},
+        .timer = {.offset = {0.95f, 0.55f}, .side = TimerSide::Right, .cookBeginSound = AllAudioType::FryingPan},
+        .throwSound = ""};
     kitchen.AddStation(counter, kLobster, {"lobster_tank", {-1.05f, kBottomRow}})
         .Add<RawSpawner>(pots, plates, cooking);
 

@@ -35,12 +35,15 @@ struct Line {
     const char* name;
     const char* pasta;
     float side;
+    /// Its countdowns stand on this side of its pots.
+    TimerSide timers;
     LunchItem pots[2];
     const char* equipment;
 };
 
-constexpr Line kPenneLine{"Penne", kPenne, -1, {LUNCH_PENNE_PAN1, LUNCH_PENNE_PAN2}, ""};
-constexpr Line kSpaghettiLine{"Spaghetti", kSpaghetti, 1, {LUNCH_SPAGETTI_PAN1, LUNCH_SPAGETTI_PAN2}, "spaghetti"};
+constexpr Line kPenneLine{"Penne", kPenne, -1, TimerSide::Right, {LUNCH_PENNE_PAN1, LUNCH_PENNE_PAN2}, ""};
+constexpr Line kSpaghettiLine{"Spaghetti", kSpaghetti, 1, TimerSide::Left, {LUNCH_SPAGETTI_PAN1, LUNCH_SPAGETTI_PAN2},
+                              "spaghetti"};
 
 // Distances from the middle of the counter.
 constexpr float kJar = 1.55f;
@@ -88,11 +91,12 @@ RawSpawner& AddPastaLine(Kitchen& kitchen, const Line& line, PlateRack& plates, 
     const bool penne = line.side < 0;
     const std::string stem = penne ? "penne" : "spaghetti";
     // Spaghetti slips into the dustbin without a sound.
-    const CookingTraits pasta{.name = std::string(line.name) + "Cooking",
-                              .sprites = "lunch/" + stem,
-                              .tapSize = {1.6f, 1.3f},
-                              .timer = {.offset = {0.75f, 0.6f}, .cookBeginSound = AllAudioType::BoilingWater},
-                              .throwSound = penne ? std::string(kThrowSound) : ""};
+    const CookingTraits pasta{
+        .name = std::string(line.name) + "Cooking",
+        .sprites = "lunch/" + stem,
+        .tapSize = {1.6f, 1.3f},
+        .timer = {.offset = {0.75f, 0.6f}, .side = line.timers, .cookBeginSound = AllAudioType::BoilingWater},
+        .throwSound = penne ? std::string(kThrowSound) : ""};
     const Vec2 jar{line.side * kJar, kPotRow - 0.1f};
     return kitchen.AddStation(parent, line.pasta, {"jar_" + stem, jar}).Add<RawSpawner>(pots, plates, pasta);
 }

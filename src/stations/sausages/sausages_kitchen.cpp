@@ -36,14 +36,18 @@ struct Line {
     const char* meat;
     const char* food;
     float side;
+    /// Its countdowns stand on this side of its pans.
+    TimerSide timers;
     SausagesItem pans[3];
     const char* equipment;
 };
 
-constexpr Line kSausageLine{"Sausage", kSausages, "sausage", -1, {Sausages_Pan1, Sausages_Pan2, Sausages_Pan3}, ""};
-constexpr Line kChickenLine{
-    "Chicken", kChicken, "chicken", 1, {Sausages_Chicken_Pan1, Sausages_Chicken_Pan2, Sausages_Chicken_Pan3},
-    "chicken"};
+constexpr Line kSausageLine{
+    "Sausage", kSausages, "sausage", -1, TimerSide::Left, {Sausages_Pan1, Sausages_Pan2, Sausages_Pan3}, ""};
+constexpr Line kChickenLine{"Chicken",        kChicken,
+                            "chicken",        1,
+                            TimerSide::Right, {Sausages_Chicken_Pan1, Sausages_Chicken_Pan2, Sausages_Chicken_Pan3},
+                            "chicken"};
 
 // Distances from the middle of the counter.
 constexpr float kTray = 1.f;
@@ -90,7 +94,7 @@ void AddLine(Kitchen& kitchen, const Line& line, PlateRack& plates, int usable, 
     const CookingTraits meat{.name = std::string(line.name) + "Cooking",
                              .sprites = std::string("sausages/") + line.food,
                              .tapSize = {1.5f, 1.2f},
-                             .timer = {.offset = {0.7f, 0.55f}, .cookBeginSound = sound}};
+                             .timer = {.offset = {0.7f, 0.55f}, .side = line.timers, .cookBeginSound = sound}};
     const Vec2 tray{line.side * kTray, kPanRow - 0.1f};
     kitchen.AddStation(parent, line.meat, {std::string("tray_") + line.food, tray}).Add<RawSpawner>(pans, plates, meat);
 }

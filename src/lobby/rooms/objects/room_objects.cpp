@@ -2,11 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "core/motion/idle_animation.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/asset_files.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/global.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/search.h"
 
 namespace vantorel {
 
@@ -71,7 +77,12 @@ void AddPiece(Object& parent, const Piece& piece) {
     picture.SetFlip(piece.flip);
     picture.SetColor(piece.tint);
     for (std::size_t i = 0; i < piece.reach.size(); ++i) picture.TrimCorner(kCornerDirections[i], piece.reach[i]);
-    if (piece.motion) object.Add<IdleMotion>(*piece.motion);
+    if (piece.motion) {
+        object.Add<Animator>("room_idle");
+        // Its place gives each piece its own phase.
+        const double phase = std::abs(piece.position.x * 0.73 + piece.position.y * 1.31);
+        object.Add<IdleAnimation>(EnumName(*piece.motion), static_cast<float>(Time::Now() + phase));
+    }
     if (piece.tappable) object.Add<Collider>(picture.Outline());
 }
 
@@ -80,6 +91,7 @@ void AddPiece(Object& parent, const Piece& piece) {
 Object& ObjectTemplate::Instantiate(Object& parent) const {
     Object& object = parent.AddChild(name);
     for (const Piece& piece : pieces) AddPiece(object, piece);
+    for (IRoomObjectPostInit* action : FindAll<IRoomObjectPostInit>(&object, Inactive::Include)) action->Execute();
     return object;
 }
 

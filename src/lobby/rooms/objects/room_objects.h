@@ -7,14 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/prelude.h"
+#include "core/text/named_enum.h"
 #include "engine/assets/data_lines.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "lobby/rooms/objects/idle_motion.h"
 #include "lobby/rooms/room_depth.h"
 
 namespace vantorel {
+
+/// How a piece keeps alive, a clip of room_idle.clips: a plant sways, a lamp glows, a fire flickers.
+NAMED_ENUM(Motion, sway, glow, flicker, drift, billow);
 
 /// One sprite of a room object, placed in the world.
 struct Piece {

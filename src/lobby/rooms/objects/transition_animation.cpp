@@ -4,12 +4,12 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/ui/layers.h"
+#include "engine/animation/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/rooms/objects/idle_motion.h"
 #include "lobby/rooms/room_depth.h"
 
 namespace vantorel {
@@ -63,7 +63,7 @@ Task<> FlyOff(Object& piece) {
 }
 
 Task<> AnimatePiece(Object& piece, Transition trigger, float delay) {
-    auto* idle = piece.Get<IdleMotion>();
+    auto* idle = piece.Get<Animator>();
     if (idle) idle->SetEnabled(false);
     if (trigger == Transition::Appear) piece.SetOpacity(0);
     co_await Seconds(delay);
