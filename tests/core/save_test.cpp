@@ -13,6 +13,7 @@
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
+#include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/player_stats.h"
@@ -156,6 +157,40 @@ TEST_F(SaveStore, ComposedKeysMatchExistingSaves) {
     EXPECT_EQ(ToJsonText(GPrefs::AllGameData()),
               R"({"TutorialFirstLevel":"True", "Boost_EasyCombo":2, "ServeAllAsGift":"False", )"
               R"("HotDog_TeamUpgradesLevel":3, "MIAUpgradesLevel_HotDog":4})");
+}
+
+TEST(StoredKeys, EachFamilyOfKeysHasItsKindAndNoOtherKeyIsKnown) {
+    using enum StoredKind::Of;
+    const std::pair<const char*, std::optional<StoredKind::Of>> keys[] = {
+        {"VantorelCoin", Count},
+        {"_currentLevelOfGameForBaklava", Count},
+        {"Boost_EasyCombo", Count},
+        // The old name of a booster count, which a save is migrated from.
+        {"WaiterTimeRefill", Count},
+        {"QuestsState", Long},
+        {"ChristmasSeason_Progress", Long},
+        {"PurhaseDeals.damaged", Long},
+        {"LastDailyBonusTime.damaged", Long},
+        {"R1G", Short},
+        {"R5_A2_T14", Short},
+        {"R5_A2G", Short},
+        {"NonPurchaserLivesPack3", Short},
+        {"claimed12", Short},
+        {"17", Short},
+        {"Burger_Upgrade_GreenTimerPan_1", Short},
+        {"_DuckDUCK_PLATE2", Short},
+        {"MIAUpgradesLevel_HotDog", Short},
+        {"fish_salmon_introduced", Short},
+        {"PlayerName", Short},
+        {"Nickname", std::nullopt},
+        {"R_T1", std::nullopt},
+        {"claimed", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [key, kind] : keys) {
+        const std::optional<StoredKind> found = FindStoredKind(key);
+        EXPECT_EQ(found ? std::optional(found->of) : std::nullopt, kind) << key;
+    }
 }
 
 TEST_F(SaveStore, ARestoredStoreIsMigratedAndKeepsTheConsent) {
@@ -386,7 +421,9 @@ TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThrough
         {Constant::PiggyBank, "-99999", 0},
         {Constant::Coin, "2147483647", kMost},
         {Constant::TotalGems, "12a", 0},
-        {Constant::CurrentLevelOfGameForFish, "0", 1},
+        {Constant::CurrentLevelOfGameForFish, "2147483647", kMost},
+        // Left for the model to put right from the levels won in all.
+        {Constant::CurrentLevelOfGameForDonut, "-3", 0},
         {"Boost_ServeAll", "999999999", kMost},
         {Constant::Star, "42", 42},
         // Counts without a range of their own are left as they are.

@@ -66,10 +66,8 @@ public:
 
 private:
     JsonNode Value(int depth) {
-        if (depth > JsonNode::kMaxDepth)
-            throw JsonTooLarge(fmt::format("The JSON is nested too deeply at character {}", at));
-        if (++nodes > JsonNode::kMaxNodes)
-            throw JsonTooLarge(fmt::format("The JSON holds more than {} values", JsonNode::kMaxNodes));
+        if (depth > JsonNode::kMaxDepth) TooLarge("is nested too deeply");
+        if (++nodes > JsonNode::kMaxNodes) TooLarge(fmt::format("holds more than {} values", JsonNode::kMaxNodes));
         if (Accept('{')) return Object(depth);
         if (Accept('[')) return Array(depth);
         return JsonNode::Leaf(Scalar());
@@ -170,6 +168,10 @@ private:
 
     void Expect(char c) {
         if (!Accept(c)) Fail(fmt::format("'{}'", c));
+    }
+
+    [[noreturn]] void TooLarge(std::string_view what) const {
+        throw JsonTooLarge(fmt::format("The JSON {} at character {}", what, at));
     }
 
     [[noreturn]] void Fail(std::string_view expected) const {

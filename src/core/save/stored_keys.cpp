@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <span>
 #include <vector>
 
-#include "core/model/quests_model.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -50,8 +48,8 @@ const char* const kShorts[] = {
     Constant::CameraPosY, Constant::CameraOrthographicSize, Constant::TobrinPosX, Constant::TobrinPosY,
     Constant::Agreement, "RuvizaveduPosX", "RuvizaveduPosY", "AnimationState", "UnsettledTaskStars",
     "BuildingFinishedShown", "TotalTasks", "TabletToDoShowed", "ToDoWatchAd", "*_converssionNumber", "HeartDateTime",
-    "firstTimeingameforhearts", "EntranceDoor", "EntranceWall", "R#G", "R#_T#", "R#_O#",
-    "AsseteBundleDownlodeComplete_*", "*Difficulty", "*_UnlockShown", "restaurant_*_opened",
+    "firstTimeingameforhearts", "EntranceDoor", "EntranceWall", "R#G", "R#_T#", "R#_O#", "R#_A#G", "R#_A#_T#",
+    "R#_A#_O#", "AsseteBundleDownlodeComplete_*", "*Difficulty", "*_UnlockShown", "restaurant_*_opened",
     // Time, retention and advertising.
     Constant::FirstOpen_Time, Constant::FirstGameOpen, Constant::TotalGameTime, Constant::GameTime_Timer,
     Constant::LastGameClosedTime, Constant::LastGamePausedTime, Constant::Retention_LastOpenDate,
@@ -71,8 +69,8 @@ const char* const kShorts[] = {
     "UnlimitedBoost*", "*AsGift", "*_rewardedTimer", "#", "claimed#", "Finish#", "CollectedDailyBaonus",
     "DailyRewardsLastOpenedDate", "NextChallenge", "TestSeasonStart", "DailyQuest*", "GeneralQuest*",
     // Purchases and offers.
-    "GrantedTransaction_*", "buyfirsttimeinappitem", "discountBought*", "livespack_*", "*EndTime", "NoAdsShown",
-    "NoAdsBought", "PurchaseDealLastOpenedDate", "WeekendDealLastOpenedDate", "WeekendDeelLastOpenTime",
+    "GrantedTransaction_*", "buyfirsttimeinappitem", "discountBought*", "*PurchaserLivesPack#", "*EndTime",
+    "NoAdsShown", "NoAdsBought", "PurchaseDealLastOpenedDate", "WeekendDealLastOpenedDate", "WeekendDeelLastOpenTime",
     "WeekenDealsActive", "WinningPotIntervalTime", "CurrentpotIndex", "LastWiningPotTime",
     "winingPotTimerResetValueTime", "PiggyBankCompleted", "PiggyBankLastOpenedDate", "PiggyBankStep#RewardCollected",
     "FreeGemsPopupSkipCountValue", "OpenV2Popup", "XPromoTimer", "ShareOnFacebook", "InAppDone", "GoalAd",
@@ -151,8 +149,10 @@ std::optional<std::string> ClampedCount(std::string_view key, std::string_view t
     const std::optional<StoredKind> kind = FindStoredKind(key);
     if (!kind || kind->of != Of::Count) return std::nullopt;
     const std::optional<int> value = TryParseInt(text);
-    if (value && *value >= kind->least && *value <= kind->most) return std::nullopt;
-    return std::to_string(std::clamp(value.value_or(0), kind->least, kind->most));
+    // A level of 1 would hide the damage, which the model puts right from the levels won in all.
+    const int least = std::min(kind->least, 0);
+    if (value && *value >= least && *value <= kind->most) return std::nullopt;
+    return std::to_string(std::clamp(value.value_or(0), least, kind->most));
 }
 
 }  // namespace vantorel
