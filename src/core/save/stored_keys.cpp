@@ -34,7 +34,8 @@ struct Entry {
     StoredKind kind;
 };
 
-/// The keys of features' saved states. Each is written as JSON, and kept aside under its name and ".damaged".
+/// The keys of features' saved states, each written as JSON. Any key kept aside as damaged, under its name and
+/// ".damaged", may hold as much.
 const char* const kStates[] = {"QuestsState",      "PurhaseDeals",   "CharactersState",
                                "WeekendDealState", "ChestChallenge", "*Season_Progress"};
 
@@ -74,11 +75,15 @@ const char* const kShorts[] = {
     "WeekenDealsActive", "WinningPotIntervalTime", "CurrentpotIndex", "LastWiningPotTime",
     "winingPotTimerResetValueTime", "PiggyBankCompleted", "PiggyBankLastOpenedDate", "PiggyBankStep#RewardCollected",
     "FreeGemsPopupSkipCountValue", "OpenV2Popup", "XPromoTimer", "ShareOnFacebook", "InAppDone", "GoalAd",
-    // Each restaurant's equipment, team and characters.
-    Constant::Burger, Constant::FishRestaurantShop, Constant::Donut, Constant::HotDog, Constant::Breakfast,
-    Constant::Lunch, Constant::Dessert, Constant::Sausages, Constant::Ribs, Constant::DUCK, Constant::FishBurger,
-    Constant::French, Constant::Lobster, Constant::PieSteak, Constant::Baklava, "*_Team", "*_TeamUpgradesLevel",
-    "*_TeamSpeed", "*UpgradesLevel_*"};
+    // Each restaurant's team and characters.
+    "*_Team", "*_TeamUpgradesLevel", "*_TeamSpeed", "*UpgradesLevel_*"};
+
+/// The beginnings of each restaurant's equipment keys, which its items' names and levels follow.
+const char* const kEquipment[] = {Constant::Burger,  Constant::FishRestaurantShop, Constant::Donut,
+                                  Constant::HotDog,  Constant::Breakfast,          Constant::Lunch,
+                                  Constant::Dessert, Constant::Sausages,           Constant::Ribs,
+                                  Constant::DUCK,    Constant::FishBurger,         Constant::French,
+                                  Constant::Lobster, Constant::PieSteak,           Constant::Baklava};
 
 std::vector<Entry> MakeTable() {
     std::vector<Entry> table = {{Constant::Coin, kAmount},
@@ -91,20 +96,14 @@ std::vector<Entry> MakeTable() {
                                 {"WaiterTimeRefill", kAmount},
                                 {"ServeAll", kAmount}};
     for (const auto& restaurant : RestaurantsConfig::Restaurants()) table.push_back({restaurant.prefsKey, kNextLevel});
-    for (const BoostType boost : EnumValues<BoostType>())
+    for (const BoostType boost : EnumValues<BoostType>()) {
         table.push_back({DataUtils::GetBoostCountKey(boost), kAmount});
+    }
     // A key that a pattern below also matches takes the kind above.
-    for (const char* state : kStates) {
-        table.push_back({state, kLong});
-        table.push_back({std::string(state) + ".damaged", kLong});
-    }
+    for (const char* state : kStates) table.push_back({state, kLong});
     table.push_back({"*.damaged", kLong});
-    for (const char* key : kShorts) {
-        const std::string_view text(key);
-        // A restaurant's equipment keys only begin with these.
-        const bool isBeginning = text.ends_with('_') || text.starts_with('_');
-        table.push_back({isBeginning ? std::string(text) + "*" : std::string(text), kShort});
-    }
+    for (const char* key : kShorts) table.push_back({key, kShort});
+    for (const char* beginning : kEquipment) table.push_back({std::string(beginning) + "*", kShort});
     return table;
 }
 
