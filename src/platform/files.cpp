@@ -144,6 +144,11 @@ bool DiskFiles::Append(std::string_view name, std::string_view bytes) {
 bool DiskFiles::KeepCopy(std::string_view name, std::string_view copy) {
     const std::string path = PathOf(name);
     const std::string target = PathOf(copy);
+    // A folder in its place would refuse every copy, and leave none at all.
+    if (!IsRegularOrMissing(target)) {
+        engine::LogError("Cannot replace {}: it is not a regular file, so it is kept aside", target);
+        if (!RenameAside(copy)) return false;
+    }
     const std::string draft = target + ".tmp";
     unlink(draft.c_str());
     // A second name for the same bytes costs no copying, and Write gives `name` new bytes of its own.

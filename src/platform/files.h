@@ -30,7 +30,8 @@ public:
     /// is kept aside as damaged, and a new file begins.
     virtual bool Append(std::string_view name, std::string_view bytes) = 0;
     /// Makes `copy` the same as the file `name` now is, replacing it. Whatever interrupts this, `copy` is afterwards
-    /// the whole old copy or the whole new one. Later writes to `name` leave it as it is.
+    /// the whole old copy or the whole new one. Later writes to `name` leave it as it is. Something other than a
+    /// regular file in the place of `copy` is kept aside as damaged.
     virtual bool KeepCopy(std::string_view name, std::string_view copy) = 0;
     /// True when the file is gone, also if it never existed.
     virtual bool Remove(std::string_view name) = 0;

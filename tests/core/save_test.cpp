@@ -7,12 +7,16 @@
 #include <csignal>
 #include <filesystem>
 
+#include "core/save/constant.h"
+#include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
+#include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
+#include "core/wallet/player_stats.h"
 #include "platform/files.h"
 #include "support/model_test.h"
 
@@ -60,6 +64,28 @@ TEST(SaveFormat, DamagedBytesAreRefused) {
         EXPECT_THROW(DecodeSave(bytes), FormatError);
     }
     EXPECT_TRUE(DecodeSave("\2\xFF\xFF\xFF\xFF").Children().empty());
+}
+
+/// An object with one array of `count` booleans: two bytes a node, written by hand, as the writer refuses it.
+std::string Crowded(int count) {
+    std::string bytes = "\2\1\0\0\0\1k\1"s;
+    bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
+    return bytes + Repeat("\6\1", count);
+}
+
+TEST(SaveFormat, ReadersAndTheWriterRefuseTreesBeyondTheCaps) {
+    constexpr int kMost = JsonNode::kMaxNodes;
+    // The root and its array are two nodes.
+    EXPECT_EQ(DecodeSave(Crowded(kMost - 2)).Find("k")->Children().size(), kMost - 2);
+    EXPECT_THROW(DecodeSave(Crowded(kMost - 1)), JsonTooLarge);
+    EXPECT_EQ(ParseJsonText("[" + Repeat("1,", kMost - 2) + "1]").Children().size(), kMost - 1);
+    EXPECT_THROW(ParseJsonText("[" + Repeat("1,", kMost - 1) + "1]"), JsonTooLarge);
+
+    JsonNode root;
+    for (int key = 0; key < kMost; ++key) root.Set(std::to_string(key), JsonNode::Leaf("1"));
+    EXPECT_THROW(EncodeSaveFile(root), JsonTooLarge);
+    root.Remove("0");
+    EXPECT_EQ(DecodeSaveFile(EncodeSaveFile(root)).Children().size(), kMost - 1);
 }
 
 TEST(SaveFormat, TheFileChecksTheTreeAndStillReadsAsItDid) {
@@ -131,6 +157,40 @@ TEST_F(SaveStore, ComposedKeysMatchExistingSaves) {
     EXPECT_EQ(ToJsonText(GPrefs::AllGameData()),
               R"({"TutorialFirstLevel":"True", "Boost_EasyCombo":2, "ServeAllAsGift":"False", )"
               R"("HotDog_TeamUpgradesLevel":3, "MIAUpgradesLevel_HotDog":4})");
+}
+
+TEST(StoredKeys, EachFamilyOfKeysHasItsKindAndNoOtherKeyIsKnown) {
+    using enum StoredKind::Of;
+    const std::pair<const char*, std::optional<StoredKind::Of>> keys[] = {
+        {"VantorelCoin", Count},
+        {"_currentLevelOfGameForBaklava", Count},
+        {"Boost_EasyCombo", Count},
+        // The old name of a booster count, which a save is migrated from.
+        {"WaiterTimeRefill", Count},
+        {"QuestsState", Long},
+        {"ChristmasSeason_Progress", Long},
+        {"PurhaseDeals.damaged", Long},
+        {"LastDailyBonusTime.damaged", Long},
+        {"R1G", Short},
+        {"R5_A2_T14", Short},
+        {"R5_A2G", Short},
+        {"NonPurchaserLivesPack3", Short},
+        {"claimed12", Short},
+        {"17", Short},
+        {"Burger_Upgrade_GreenTimerPan_1", Short},
+        {"_DuckDUCK_PLATE2", Short},
+        {"MIAUpgradesLevel_HotDog", Short},
+        {"fish_salmon_introduced", Short},
+        {"PlayerName", Short},
+        {"Nickname", std::nullopt},
+        {"R_T1", std::nullopt},
+        {"claimed", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [key, kind] : keys) {
+        const std::optional<StoredKind> found = FindStoredKind(key);
+        EXPECT_EQ(found ? std::optional(found->of) : std::nullopt, kind) << key;
+    }
 }
 
 TEST_F(SaveStore, ARestoredStoreIsMigratedAndKeepsTheConsent) {
@@ -300,6 +360,92 @@ TEST_F(SaveFile, ALimitOnTheFileSizeIsACannotSaveLikeAFullDisk) {
     EXPECT_EQ(SavedCoins(), 9);
 }
 
+TEST_F(SaveFile, NeitherTheSaveNorItsLastGoodCopyIsReplacedByOneThatTheNextStartWouldRefuse) {
+    files.Write("userData", EncodeSaveFile(ParseJsonText(R"({"coins":9})")));
+    saver.Load();
+    // Just within the limit, as a disk may hold it, and then one change more.
+    GPrefs::SetString("filler", std::string(GPrefsSaveUtility::kFileLimit - 64, 'x'));
+    GPrefs::SetInt("coins", 10);
+    Frames();
+    const auto readable = [&](const char* name) {
+        return ToInt(DecodeSaveFile(files.Read(name, GPrefsSaveUtility::kFileLimit).value()).TextOf("coins"));
+    };
+    ASSERT_EQ(readable("userData"), 10);
+    int reports = 0;
+    saver.failing.Subscribe(&runtime, [&reports] { ++reports; });
+    for (int coins = 11; coins < 14; ++coins) {
+        GPrefs::SetInt("coins", coins);
+        GPrefs::SetString("more", std::string(100 + coins, 'y'));
+        Frames();
+    }
+    EXPECT_EQ(readable("userData"), 10);
+    EXPECT_EQ(readable("userData.last"), 9);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Lines("The save is not written"), 1);
+
+    // Nor is one with more values than a reader takes, however small.
+    JsonNode crowded;
+    for (int key = 0; key < JsonNode::kMaxNodes; ++key) crowded.Set(std::to_string(key), JsonNode::Leaf("1"));
+    GPrefs::SetDataJson(std::move(crowded), true);
+    Frames();
+    EXPECT_EQ(readable("userData"), 10);
+    GPrefs::SetDataJson(ParseJsonText(R"({"coins":14})"), true);
+    Frames();
+    EXPECT_EQ(readable("userData"), 14);
+    EXPECT_EQ(readable("userData.last"), 10);
+}
+
+TEST_F(SaveFile, AFolderInPlaceOfTheLastGoodCopyIsKeptAsideAndACopyIsKept) {
+    std::filesystem::create_directory(files.Folder() + "/userData.last");
+    files.Write("userData", EncodeSaveFile(ParseJsonText(R"({"coins":9})")));
+    saver.Load();
+    GPrefs::SetInt("coins", 10);
+    Frames();
+    EXPECT_EQ(SavedCoins("userData.last"), 9);
+    EXPECT_TRUE(std::filesystem::is_directory(files.Folder() + "/userData.last.damaged"));
+    GPrefs::SetInt("coins", 11);
+    Frames();
+    EXPECT_EQ(SavedCoins("userData.last"), 10);
+    EXPECT_EQ(Lines("userData.last: it is not a regular file"), 1);
+    EXPECT_EQ(Lines("Cannot write"), 0);
+}
+
+TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThroughPlay) {
+    struct Count {
+        const char* key;
+        const char* stored;
+        int read;
+    };
+    constexpr int kMost = PlayerStatHolder::kMost;
+    const Count counts[] = {
+        {Constant::PiggyBank, "-99999", 0},
+        {Constant::Coin, "2147483647", kMost},
+        {Constant::TotalGems, "12a", 0},
+        {Constant::CurrentLevelOfGameForFish, "2147483647", kMost},
+        // Left for the model to put right from the levels won in all.
+        {Constant::CurrentLevelOfGameForDonut, "-3", 0},
+        {"Boost_ServeAll", "999999999", kMost},
+        {Constant::Star, "42", 42},
+        // Counts without a range of their own are left as they are.
+        {"BurgerResturantDifficulty", "-12", -12},
+        {Constant::RetentionValue, "2147483647", std::numeric_limits<int>::max()},
+    };
+    JsonNode stored;
+    for (const Count& count : counts) stored.Set(count.key, JsonNode::Leaf(count.stored));
+    files.Write("userData", EncodeSaveFile(stored));
+    ASSERT_EQ(saver.Load(), LoadResult::Loaded);
+    for (const Count& count : counts) EXPECT_EQ(GPrefs::GetInt(count.key), count.read) << count.key;
+
+    // Play adds to them as it always has, and stops where the checks do.
+    DataUtils::SetPiggyBankCoins(AddSaturated(DataUtils::GetPiggyBankCoins(), 200));
+    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
+    EXPECT_EQ(CountUp("Boost_ServeAll", 5), kMost);
+    GPrefs::SetInt(Constant::TotalGems, -1);
+    EXPECT_EQ(GPrefs::GetInt(Constant::TotalGems), 0);
+    Frames();
+    EXPECT_EQ(ToInt(DecodeSaveFile(*files.Read("userData", 1 << 24)).TextOf("Boost_ServeAll")), kMost);
+}
+
 /// Puts a save on the disk, or what is left of it.
 using Placing = std::function<void(platform::Files&, const std::string& name, std::string bytes)>;
 
@@ -317,6 +463,11 @@ const Placing kWithoutChecksum = [](platform::Files& files, const std::string& n
 const Placing kPadded = [](platform::Files& files, const std::string& name, std::string bytes) {
     files.Write(name, EncodeSave(DecodeSaveFile(bytes)));
     std::filesystem::resize_file(files.Folder() + "/" + name, 64 << 20);
+};
+
+/// Within the size limit, but with more nodes than the reader takes, so that every save would cost seconds.
+const Placing kCrowded = [](platform::Files& files, const std::string& name, std::string) {
+    files.Write(name, Crowded(JsonNode::kMaxNodes));
 };
 
 Placing Flipped(std::string_view inside, int bit) {
@@ -377,6 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
         FoundSaves{"Date", Flipped("3/8", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Cut", kCut, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Oversized", kPadded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"Crowded", kCrowded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Lost", kGone, kIntact, LoadResult::RestoredLastGood, 1, {}},
         FoundSaves{"OnlyTheLastDamaged", kIntact, kCut, LoadResult::Loaded, 2, {}},
         FoundSaves{"Both",

@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
+#include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/services/cloud/cloud_reply.h"
+#include "core/services/cloud/copy_check.h"
 #include "support/cloud_journey.h"
 #include "support/simulated.h"
 
@@ -52,7 +56,7 @@ protected:
 TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTheOpen) {
     Connect();
     AwaitReply([this] { return Uploads() == 1; });
-    GPrefs::SetString("Note", "ñ \"&=+%\n");
+    GPrefs::SetString(Constant::PlayerName, "ñ \"&=+%\n");
     for (int coins = 1; coins <= 5; ++coins) {
         Global<Hearts>().SetTotalCoin(coins);
         Database().UpdateData();
@@ -73,7 +77,7 @@ TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTh
     AwaitShown("Server/Keep");
     Play("tap Server/Keep; until Account");
     EXPECT_EQ(Global<Hearts>().TotalCoin(), 5);
-    EXPECT_EQ(GPrefs::GetString("Note"), "ñ \"&=+%\n");
+    EXPECT_EQ(GPrefs::GetString(Constant::PlayerName), "ñ \"&=+%\n");
 }
 
 TEST_F(CloudOverHttp, ABadServerCostsNothingAndBlocksNobody) {
@@ -107,18 +111,30 @@ TEST_F(CloudOverHttp, ADamagedCopyReplacesNothingAndIsNotOverwritten) {
     EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
 }
 
-TEST_F(CloudOverHttp, ACopyWithAnImpossibleAmountIsRefusedBeforeAnyChoice) {
-    // Each would be shown on the sync screen as a number that it is not, and restored as it stands.
-    const char* const kCopies[] = {
+/// Two million numbers under a key that the game never stores: 4 MB that once took 1.1 GB to read.
+std::string ManyNumbers() {
+    std::string numbers = R"({"VantorelCoin":5, "Scores":[ 1)";
+    for (int i = 1; i < 2'000'000; ++i) numbers += ",1";
+    return numbers + "]}";
+}
+
+TEST_F(CloudOverHttp, ACopyThatTheGameWouldNeverHaveStoredIsRefusedBeforeAnyChoice) {
+    // Each would be shown on the sync screen as a number that it is not, restored as it stands, or saved as a file
+    // that the next start refuses.
+    const std::string kCopies[] = {
         R"({"VantorelCoin":-999999999,"TotalLevelNumberPlayed":40})",
         R"({"TotalGems":"lots"})",
         R"({"VantorelStar":{"value":3}})",
         R"({"TotalLevelNumberPlayed":"99999999999"})",
         R"({"_currentLevelOfGame":0})",
         R"({"WaiterTimeRefill":-5})",
+        R"({"VantorelCoin":5, "Nickname":"Ann"})",
+        R"({"PlayerName":")" + std::string(300, 'A') + R"("})",
+        R"({"QuestsState":")" + std::string(70'000, ' ') + R"("})",
+        ManyNumbers(),
     };
-    for (const char* bad : kCopies) {
-        SCOPED_TRACE(bad);
+    for (const std::string& bad : kCopies) {
+        SCOPED_TRACE(bad.substr(0, 60));
         copy = bad;
         SignIn();
         ExpectMessage("cloud_copy_impossible");
@@ -137,6 +153,43 @@ TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {
     Database().UpdateData();
     Settle();
     EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+/// A figure from /proc/self/status, in kB.
+long StatusKb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    }
+    ADD_FAILURE() << "no " << field;
+    return 0;
+}
+
+/// The most memory that `work` takes at once beyond what the process holds before it.
+long PeakGrowthKb(const std::function<void()>& work) {
+    // Starts the peak afresh from what is in use now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKb("VmRSS:");
+    if (StatusKb("VmHWM:") > before + 1024) ADD_FAILURE() << "the peak cannot be measured afresh";
+    work();
+    return StatusKb("VmHWM:") - before;
+}
+
+TEST(CloudReplies, ALargeReplyTakesMemoryInProportionToItsSizeBeforeTheChoice) {
+    // The save inline, and as the text that a server was given.
+    const std::string inline4MB = R"({"status":"1","result":{"access_token":"t","user_data":)" + ManyNumbers() + "}}";
+    std::string asText = R"({"status":"1","result":{"access_token":"t","user_data":"{\"Scores\":[ 1)";
+    for (int i = 1; i < 4'150'000; ++i) asText += ",1";
+    asText += R"( ]}"}})";
+    for (const std::string* body : {&inline4MB, static_cast<const std::string*>(&asText)}) {
+        bool refused = false;
+        const long growthKb = PeakGrowthKb([&] {
+            const CloudReply reply = CloudReply::Read(*body);
+            refused = reply.impossibleCopy || (reply.copy && FindImpossibleValue(*reply.copy));
+        });
+        EXPECT_TRUE(refused);
+        EXPECT_LT(growthKb * 1024, 2 * static_cast<long>(body->size())) << body->size() << " bytes";
+    }
 }
 
 TEST(CloudReplies, OnlyAnObjectWithSomethingInItIsASave) {

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/model/app_model.h"
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
+#include "core/wallet/player_stats.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/time.h"
 #include "level/characters/characters_manager.h"
@@ -260,6 +265,34 @@ TEST_F(CloudSave, ConsentIsAskedOnceAndEitherAnswerIsReported) {
     Play("until Accept; wait 2; tap Accept; until Settings; tap Settings; wait 1");
     EXPECT_EQ(Sent("gdpr_accept").size(), 1u);
     EXPECT_EQ(Sent("settings_modal_view").size(), 1u);
+}
+
+TEST_F(CloudSave, ACopyInTheCloudFolderThatWouldMakeASaveTooLargeToReadIsRefused) {
+    LeaveASaveInTheCloud();
+    std::string save;
+    for (const auto& entry : std::filesystem::directory_iterator(cloud.Path())) {
+        if (entry.path().extension() == ".save") save = entry.path().filename();
+    }
+    ASSERT_FALSE(save.empty());
+    const std::string name(12 << 20, 'A');
+    platform::DiskFiles(cloud.Path()).Write(save, R"({"VantorelCoin":777, "PlayerName":")" + name + R"("})");
+    SignIn();
+    ExpectMessage("cloud_copy_impossible");
+    EXPECT_FALSE(IsShown("Server"));
+    EXPECT_FALSE(Database().HasToken());
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+}
+
+TEST_F(CloudSave, ACountThatPlayTakesToItsLargestIsUploadedAsACopyThatCanBeRestored) {
+    Play("until SignIn");
+    DataUtils::SetBoostAmount(BoostType::ServeAll, PlayerStatHolder::kMost);
+    Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, 5);
+    Connect();
+    MoveTo(second);
+    SignIn();
+    AwaitShown("Server/Keep");
+    Play("tap Server/Keep; until Account");
+    EXPECT_EQ(DataUtils::GetBoostAmount(BoostType::ServeAll), PlayerStatHolder::kMost);
 }
 
 TEST_F(CloudSave, TheFolderServerTakesNoPathForAnAccount) {

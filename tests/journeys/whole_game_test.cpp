@@ -7,6 +7,7 @@
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/services/cloud/copy_check.h"
 #include "core/tables/room_tasks.h"
 #include "engine/runtime/runtime.h"
 #include "events/daily/daily_reward_service.h"
@@ -86,6 +87,8 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     const std::string finished = fmt::format("{} levels won, {} tasks done\n", levels, tasks);
     EXPECT_EQ(Play(fmt::format("journey {}", levels)), finished);
     ExpectEveryPlaceFinished();
+    // Every key that the whole game stores is one that a copy from the cloud may hold.
+    EXPECT_EQ(FindImpossibleValue(GPrefs::AllGameData()), std::nullopt);
     // The building takes the stars of the last levels too.
     EXPECT_GE(finishedAt == 0 ? levels : finishedAt, levels - kLevelsAfterTheBuilding);
     // The calendar starts on the day after the first levels, and each day's prize was taken.
@@ -135,6 +138,7 @@ protected:
         const int target = std::min(DataUtils::GetTotalsLevelsPlayed() + 1, levels);
         Play(fmt::format("journey {}", target));
         EXPECT_GE(DataUtils::GetTotalsLevelsPlayed(), target);
+        EXPECT_EQ(FindImpossibleValue(GPrefs::AllGameData()), std::nullopt);
         Restart();
         options.game.dataDir = folder.Path();
         options.game.fixedTime = quit;

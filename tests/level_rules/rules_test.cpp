@@ -4,6 +4,7 @@
 #include "core/text/parse.h"
 #include "core/wallet/boost_offer_parser.h"
 #include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/player_stats.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/goals/duration_strategy.h"
@@ -154,9 +155,12 @@ TEST_F(BoosterStock, ALentBoosterIsTakenBackOnceUnlessItWasUsed) {
 }
 
 TEST_F(BoosterStock, AFullStockStaysFull) {
-    DataUtils::SetBoostAmount(kType, INT_MAX);
-    stock.ChangeBoostsAmount(kType, 5);
-    EXPECT_EQ(stock.GetBoostAmount(kType), INT_MAX);
+    // Full is as far as the game counts, and a copy in the cloud may hold.
+    for (const int stored : {PlayerStatHolder::kMost, INT_MAX}) {
+        DataUtils::SetBoostAmount(kType, stored);
+        stock.ChangeBoostsAmount(kType, 5);
+        EXPECT_EQ(stock.GetBoostAmount(kType), PlayerStatHolder::kMost);
+    }
 }
 
 TEST_F(BoosterStock, TheFirstRowOfABoosterSaysWhenItUnlocks) {

@@ -15,9 +15,9 @@ int AddSaturated(int value, int more) {
 }
 
 int CountUp(std::string_view key, int by) {
-    const int count = AddSaturated(GPrefs::GetInt(key), by);
-    GPrefs::SetInt(key, count);
-    return count;
+    GPrefs::SetInt(key, AddSaturated(GPrefs::GetInt(key), by));
+    // The store keeps a count within its range.
+    return GPrefs::GetInt(key);
 }
 
 }  // namespace vantorel

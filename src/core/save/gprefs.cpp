@@ -5,6 +5,7 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
+#include "core/save/stored_keys.h"
 #include "core/text/parse.h"
 #include "core/wallet/boost_type.h"
 #include "engine/runtime/global.h"
@@ -26,6 +27,17 @@ void MigrateKey(JsonNode& data, std::string_view oldKey, std::string_view newKey
         data.Set(newKey, data.TextOf(oldKey).empty() ? JsonNode::Leaf("0") : *data.Find(oldKey));
     }
     data.Remove(oldKey);
+}
+
+/// A save can hold any number; play goes on from one within what the game itself would store.
+void ClampCounts(JsonNode& data) {
+    for (size_t i = 0; i < data.Children().size(); ++i) {
+        const JsonNode& value = data.Children()[i];
+        if (value.GetKind() != JsonNode::Kind::Leaf) continue;
+        if (auto clamped = ClampedCount(data.KeyAt(i), value.Text())) {
+            data.Set(std::string(data.KeyAt(i)), JsonNode::Leaf(std::move(*clamped)));
+        }
+    }
 }
 
 std::string PanTimerKey(std::string_view burgerItem) {
@@ -75,7 +87,8 @@ void SetBool(std::string_view key, bool value) {
 }
 
 void SetString(std::string_view key, std::string_view value) {
-    Global<Store>().root.Set(key, JsonNode::Leaf(std::string(value)));
+    std::string text = ClampedCount(key, value).value_or(std::string(value));
+    Global<Store>().root.Set(key, JsonNode::Leaf(std::move(text)));
     SetDirty(true);
 }
 
@@ -118,6 +131,7 @@ const JsonNode& AllGameData() {
 
 void SetDataJson(JsonNode data, bool markDirty) {
     if (data.GetKind() != JsonNode::Kind::Object) throw FormatError("The saved data is not an object");
+    ClampCounts(data);
     if (HasKey(Constant::Agreement) && data.TextOf(Constant::Agreement).empty()) {
         data.Set(Constant::Agreement, *AllGameData().Find(Constant::Agreement));
     }

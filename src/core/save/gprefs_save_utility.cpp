@@ -1,5 +1,7 @@
 #include "core/save/gprefs_save_utility.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "core/save/gprefs.h"
@@ -15,8 +17,7 @@ namespace vantorel {
 namespace {
 
 constexpr double kSecondsBetweenReports = 60;
-/// Far beyond what a whole game's progress takes.
-constexpr std::size_t kFileLimit = 8 << 20;
+constexpr std::size_t kFileLimit = GPrefsSaveUtility::kFileLimit;
 
 /// A save file as it was found.
 struct Found {
@@ -74,12 +75,29 @@ GPrefsSaveUtility::LoadResult GPrefsSaveUtility::Load() {
 
 void GPrefsSaveUtility::Save() {
     if (!maySave || !GPrefs::IsDirty()) return;
+    // Neither the file nor its last good copy is ever replaced by one that the next start would refuse.
+    const std::optional<std::string> bytes = Encode();
+    if (!bytes) return ReportFailure();
     auto& files = Global<platform::Files>();
     // One try for each save written: a copy that fails leaves the older last good save, which still serves.
     if (std::exchange(isCopyDue, false)) files.KeepCopy(kFileName, kLastGoodFileName);
-    if (!files.Write(kFileName, EncodeSaveFile(GPrefs::AllGameData()))) return ReportFailure();
+    if (!files.Write(kFileName, *bytes)) return ReportFailure();
     isCopyDue = true;
+    isRefusalLogged = false;
     GPrefs::SetDirty(false);
+}
+
+std::optional<std::string> GPrefsSaveUtility::Encode() {
+    std::string refusal;
+    try {
+        std::string bytes = EncodeSaveFile(GPrefs::AllGameData());
+        if (bytes.size() <= kFileLimit) return bytes;
+        refusal = fmt::format("it would take {} bytes, more than the {} that are read", bytes.size(), kFileLimit);
+    } catch (const FormatError& error) {
+        refusal = error.what();
+    }
+    if (!std::exchange(isRefusalLogged, true)) LogError("The save is not written: {}", refusal);
+    return std::nullopt;
 }
 
 void GPrefsSaveUtility::ReportFailure() {

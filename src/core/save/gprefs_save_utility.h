@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "core/prelude.h"
 #include "engine/base/owner.h"
 #include "engine/base/signal.h"
@@ -13,6 +17,9 @@ class GPrefsSaveUtility : public Owner {
 public:
     static constexpr auto kFileName = "userData";
     static constexpr auto kLastGoodFileName = "userData.last";
+    /// The largest save file that is read. Far beyond what a whole game's progress takes; a store that would be
+    /// larger is not written.
+    static constexpr std::size_t kFileLimit = 8 << 20;
 
     enum class LoadResult {
         /// Also when there is no file yet.
@@ -36,6 +43,8 @@ public:
     Signal<> failing;
 
 private:
+    /// The bytes of the file, or nothing when the store is one that Load would refuse, which is then logged once.
+    std::optional<std::string> Encode();
     void ReportFailure();
 
     double nextReportTime = 0;
@@ -43,6 +52,7 @@ private:
     bool maySave = false;
     /// The file holds a save that decoded, or that this run wrote, and has not been kept as the last good one.
     bool isCopyDue = false;
+    bool isRefusalLogged = false;
 };
 
 }  // namespace vantorel

@@ -21,15 +21,28 @@ constexpr unsigned kLengthBits = 7;
 constexpr unsigned kMoreFollows = 1u << kLengthBits;
 constexpr unsigned kLongestLength = 5;
 
+/// Both readers and the writer count the nodes of a tree and refuse one with too many or too deep.
+class NodeCount {
+public:
+    void Add(int depth) {
+        if (depth > JsonNode::kMaxDepth) throw JsonTooLarge("Error in the saved JSON. It is nested too deeply");
+        if (++count > JsonNode::kMaxNodes) throw JsonTooLarge("Error in the saved JSON. It has too many nodes");
+    }
+
+private:
+    int count = 0;
+};
+
 class Writer {
 public:
-    void Node(const JsonNode& node) {
+    void Node(const JsonNode& node, int depth) {
+        nodes.Add(depth);
         if (node.GetKind() == JsonNode::Kind::Leaf) return Leaf(node.Text());
         const bool isObject = node.GetKind() == JsonNode::Kind::Object;
         Tagged(isObject ? Tag::Object : Tag::Array, static_cast<std::int32_t>(node.Children().size()));
         for (size_t i = 0; i < node.Children().size(); ++i) {
             if (isObject) String(node.KeyAt(i));
-            Node(node.Children()[i]);
+            Node(node.Children()[i], depth + 1);
         }
     }
 
@@ -58,6 +71,8 @@ private:
         bytes += static_cast<char>(length);
         bytes += text;
     }
+
+    NodeCount nodes;
 };
 
 /// Allocates only for bytes that are really there, whatever a count or length claims.
@@ -66,7 +81,7 @@ public:
     explicit Reader(std::string_view bytes) : rest(bytes) {}
 
     JsonNode Node(int depth) {
-        if (depth > JsonNode::kMaxDepth) throw FormatError("Error deserializing JSON. It is nested too deeply");
+        nodes.Add(depth);
         const auto tag = Value<std::uint8_t>();
         switch (static_cast<Tag>(tag)) {
             case Tag::Array:
@@ -128,6 +143,7 @@ private:
     }
 
     std::string_view rest;
+    NodeCount nodes;
 };
 
 // After the tree, the file ends with these four bytes and the CRC-32 of the tree. A file without them is older and
@@ -174,7 +190,7 @@ JsonNode DecodeSaveFile(std::string_view bytes) {
 
 std::string EncodeSave(const JsonNode& root) {
     Writer writer;
-    writer.Node(root);
+    writer.Node(root, 0);
     return std::move(writer.bytes);
 }
 

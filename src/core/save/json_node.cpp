@@ -1,6 +1,7 @@
 #include "core/save/json_node.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantorel {
 
@@ -25,22 +26,37 @@ JsonNode JsonNode::QuotedLeaf(std::string text) {
     return node;
 }
 
+JsonNode::JsonNode(const JsonNode& other)
+    : kind(other.kind),
+      bare(other.bare),
+      text(other.text),
+      children(other.children),
+      members(other.members ? std::make_unique<Members>(*other.members) : nullptr) {}
+
+JsonNode& JsonNode::operator=(const JsonNode& other) {
+    if (this != &other) *this = JsonNode(other);
+    return *this;
+}
+
 void JsonNode::Set(std::string_view key, JsonNode value) {
-    if (const auto found = positions.find(key); found != positions.end()) {
-        children[found->second] = std::move(value);
+    if (JsonNode* member = Find(key)) {
+        *member = std::move(value);
         return;
     }
-    positions.emplace(key, children.size());
-    keys.emplace_back(key);
+    if (!members) members = std::make_unique<Members>();
+    members->positions.emplace(key, children.size());
+    members->keys.emplace_back(key);
     children.push_back(std::move(value));
 }
 
 void JsonNode::Remove(std::string_view key) {
+    if (!members) return;
+    auto& positions = members->positions;
     const auto found = positions.find(key);
     if (found == positions.end()) return;
     const size_t removed = found->second;
     positions.erase(found);
-    keys.erase(keys.begin() + removed);
+    members->keys.erase(members->keys.begin() + removed);
     children.erase(children.begin() + removed);
     for (auto& entry : positions) {
         if (entry.second > removed) --entry.second;
@@ -48,8 +64,13 @@ void JsonNode::Remove(std::string_view key) {
 }
 
 const JsonNode* JsonNode::Find(std::string_view key) const {
-    const auto found = positions.find(key);
-    return found == positions.end() ? nullptr : &children[found->second];
+    if (!members) return nullptr;
+    const auto found = members->positions.find(key);
+    return found == members->positions.end() ? nullptr : &children[found->second];
+}
+
+JsonNode* JsonNode::Find(std::string_view key) {
+    return const_cast<JsonNode*>(std::as_const(*this).Find(key));
 }
 
 std::string_view JsonNode::TextOf(std::string_view key) const {

@@ -53,9 +53,9 @@ void AppendUtf8(std::string& out, unsigned code) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view source) : text(source) {
-        std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-    }
+    /// Line breaks count for nothing, also inside texts. The source is not copied, so that a large document takes
+    /// memory only for what it holds.
+    explicit Parser(std::string_view source) : text(source) {}
 
     JsonNode Document() {
         JsonNode root = Value(0);
@@ -66,7 +66,8 @@ public:
 
 private:
     JsonNode Value(int depth) {
-        if (depth > JsonNode::kMaxDepth) Fail("less nesting");
+        if (depth > JsonNode::kMaxDepth) TooLarge("is nested too deeply");
+        if (++nodes > JsonNode::kMaxNodes) TooLarge(fmt::format("holds more than {} values", JsonNode::kMaxNodes));
         if (Accept('{')) return Object(depth);
         if (Accept('[')) return Array(depth);
         return JsonNode::Leaf(Scalar());
@@ -97,11 +98,15 @@ private:
         if (Accept('"')) return Quoted();
         const size_t start = at;
         at = std::min(text.find_first_of(",:{}[]\"", at), text.size());
-        return std::string(Trim(std::string_view(text).substr(start, at - start)));
+        std::string scalar(text.substr(start, at - start));
+        std::erase_if(scalar, IsLineBreak);
+        return std::string(Trim(scalar));
     }
 
     std::string Quoted() {
         std::string value;
+        // Never longer than its quoted form, so that a long text is not copied as it grows.
+        value.reserve(QuotedLength());
         for (char c = Next(); c != '"'; c = Next()) {
             if (c != '\\') {
                 value += c;
@@ -113,6 +118,13 @@ private:
             }
         }
         return value;
+    }
+
+    /// The bytes up to the closing quote, or to the end.
+    size_t QuotedLength() const {
+        size_t end = at;
+        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        return std::min(end, text.size()) - at;
     }
 
     /// The digits after "\u", joined with a second escape when the two are a surrogate pair.
@@ -137,12 +149,15 @@ private:
 
     static bool IsEmpty(const JsonNode& node) { return node.GetKind() == JsonNode::Kind::Leaf && node.Text().empty(); }
 
+    static bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
     char Next() {
+        while (at < text.size() && IsLineBreak(text[at])) ++at;
         if (at == text.size()) Fail("a closing quote");
         return text[at++];
     }
 
-    void SkipBlanks() { at = std::min(text.find_first_not_of(" \t", at), text.size()); }
+    void SkipBlanks() { at = std::min(text.find_first_not_of(" \t\n\r", at), text.size()); }
 
     bool Accept(char c) {
         SkipBlanks();
@@ -155,12 +170,17 @@ private:
         if (!Accept(c)) Fail(fmt::format("'{}'", c));
     }
 
+    [[noreturn]] void TooLarge(std::string_view what) const {
+        throw JsonTooLarge(fmt::format("The JSON {} at character {}", what, at));
+    }
+
     [[noreturn]] void Fail(std::string_view expected) const {
         throw FormatError(fmt::format("Malformed JSON: expected {} at character {}", expected, at));
     }
 
-    std::string text;
+    std::string_view text;
     size_t at = 0;
+    int nodes = 0;
 };
 
 }  // namespace

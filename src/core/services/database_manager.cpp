@@ -69,12 +69,13 @@ Task<> DatabaseManager::Login(std::string userId) {
     }
     const Task<CloudReply> request = PostAndWait(kLoginScript, {{kAccountId, userId}});
     CloudReply reply = co_await request;
-    if (reply.status != kSuccess || reply.accessToken.empty()) {
+    if (!reply.impossibleCopy && (reply.status != kSuccess || reply.accessToken.empty())) {
         co_return InfoCanvas::ShowInfo(Translate("cloud_login_failed"));
     }
     if (reply.isCopyDamaged) co_return InfoCanvas::ShowInfo(Translate("cloud_copy_damaged"));
     // A copy is checked as a downloaded table is, before the player is asked to choose it.
-    if (const auto impossible = reply.copy ? FindImpossibleValue(*reply.copy) : std::nullopt) {
+    if (reply.copy && !reply.impossibleCopy) reply.impossibleCopy = FindImpossibleValue(*reply.copy);
+    if (const auto& impossible = reply.impossibleCopy) {
         LogError("The cloud save is not used, because {}", *impossible);
         co_return InfoCanvas::ShowInfo(Translate("cloud_copy_impossible"));
     }

@@ -24,8 +24,9 @@ int BoostsIngameData::GetBoostAmount(BoostType type) const {
 void BoostsIngameData::ChangeBoostsAmount(BoostType type, int amount) {
     if (amount < 0 && IsUnlimitedNow(type)) return;
     const int oldValue = GetBoostAmount(type);
-    const int newValue = std::max(0, AddSaturated(oldValue, amount));
-    DataUtils::SetBoostAmount(type, newValue);
+    DataUtils::SetBoostAmount(type, std::max(0, AddSaturated(oldValue, amount)));
+    // The store keeps the count within its range.
+    const int newValue = GetBoostAmount(type);
     GetEvent<BoostAmountChangedEvent>().InvokeForGlobal({type, oldValue, newValue});
 }
 

@@ -9,9 +9,12 @@ namespace {
 
 using Kind = JsonNode::Kind;
 
+/// A reader's caps keep a large document from taking memory out of proportion to it; hitting one is not damage.
 std::optional<JsonNode> TryParse(std::string_view text) {
     try {
         return ParseJsonText(text);
+    } catch (const JsonTooLarge&) {
+        throw;
     } catch (const FormatError& error) {
         LogError("The cloud-save server sent something unreadable: {}", error.what());
         return std::nullopt;
@@ -25,16 +28,26 @@ bool IsNothing(const JsonNode& node) {
 }  // namespace
 
 CloudReply CloudReply::Read(std::string_view body) {
-    const JsonNode root = TryParse(body).value_or(JsonNode());
+    try {
+        return ReadWithinCaps(body);
+    } catch (const JsonTooLarge& error) {
+        return {.impossibleCopy = error.what()};
+    }
+}
+
+CloudReply CloudReply::ReadWithinCaps(std::string_view body) {
+    JsonNode root = TryParse(body).value_or(JsonNode());
     CloudReply reply{.status = std::string(root.TextOf("status"))};
-    const JsonNode* result = root.Find("result");
+    JsonNode* result = root.Find("result");
     if (!result) return reply;
     reply.accessToken = result->TextOf(platform::cloud_protocol::kAccessToken);
 
-    const JsonNode* userData = result->Find(platform::cloud_protocol::kUserData);
+    JsonNode* userData = result->Find(platform::cloud_protocol::kUserData);
     if (!userData) return reply;
-    // A server may hand the save back as the text that it was given.
-    std::optional<JsonNode> copy = userData->GetKind() == Kind::Leaf ? TryParse(userData->Text()) : *userData;
+    // A server may hand the save back as the text that it was given. The copy is moved, never copied, since it may be
+    // large.
+    std::optional<JsonNode> copy =
+        userData->GetKind() == Kind::Leaf ? TryParse(userData->Text()) : std::move(*userData);
     if (copy && IsNothing(*copy)) return reply;
     reply.isCopyDamaged = !copy || copy->GetKind() != Kind::Object;
     if (!reply.isCopyDamaged) reply.copy = std::move(copy);

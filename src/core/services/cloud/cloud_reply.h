@@ -21,6 +21,12 @@ struct CloudReply {
     std::optional<JsonNode> copy;
     /// The account has a save, but it cannot be read.
     bool isCopyDamaged = false;
+    /// Why the account's save cannot be one that this game stored, when the reply is too large even to be read: only
+    /// the save in it can make it so.
+    std::optional<std::string> impossibleCopy;
+
+private:
+    static CloudReply ReadWithinCaps(std::string_view body);
 };
 
 }  // namespace vantorel
