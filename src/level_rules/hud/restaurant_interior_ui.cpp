@@ -137,7 +137,7 @@ Object& RestaurantInteriorUI::AddButtons() {
     column.SetName("Buttons");
     ui::SquareButton(column, "Pause", "ui/pause", ui::Tint::Blue, {.size = kButtonSize})
         .OnTap(this, &RestaurantInteriorUI::ClickOnSettings);
-    ui::SquareButton(column, "Shop", "ui/cart", ui::Tint::Gold, {.size = kButtonSize})
+    ui::Spends(ui::SquareButton(column, "Shop", "ui/cart", ui::Tint::Gold, {.size = kButtonSize}))
         .OnTap(this, &RestaurantInteriorUI::ShowInAppCanvas);
     muteButton = ui::SquareButton(column, "Mute", "ui/sound", ui::Tint::Blue, {.size = kButtonSize});
     muteButton->OnTap(this, [this] { GPrefs::GetInt(Constant::GameAudio) == 1 ? UnMuteVolume() : MuteVolume(); });

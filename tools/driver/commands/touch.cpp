@@ -34,9 +34,7 @@ std::string WhyNotTappable(const std::string& name) {
 void Tap(Driver& driver, Arguments& arguments) {
     if (arguments.NextIsNumber()) return driver.Tap(arguments.Point());
     const std::string name = arguments.Rest();
-    const std::optional<Vec2> point = TapPointOf(name);
-    if (!point) throw DriverError(WhyNotTappable(name));
-    driver.Tap(*point);
+    if (!driver.TapNamed(name)) throw DriverError(WhyNotTappable(name));
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
