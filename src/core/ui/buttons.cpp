@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/sound/sound_manager.h"
+#include "core/ui/info_canvas.h"
 #include "core/ui/spending_guard.h"
 #include "engine/input/collider.h"
 #include "engine/scene/search.h"
@@ -96,6 +97,10 @@ void PushButton::SetFrame(Sprite normal, Sprite greyed) {
 }
 
 void PushButton::OnPointerClick(const PointerEvent& tap) {
+    if (!IsInteractable()) {
+        if (whyGreyed) InfoCanvas::ShowInfo(whyGreyed());
+        return;
+    }
     const SpendingGuard* guard = GetObject().Get<SpendingGuard>();
     if (!guard || guard->IsDeliberate(tap)) Button::OnPointerClick(tap);
 }

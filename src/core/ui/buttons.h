@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/ui/elements.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -29,6 +32,8 @@ public:
 
     /// For a button whose action has a sound of its own.
     bool silent = false;
+    /// What a tap on it says while it is greyed, if anything: why it does nothing now.
+    std::function<std::string()> whyGreyed;
 
 private:
     void OnPointerClick(const PointerEvent& tap) override;
