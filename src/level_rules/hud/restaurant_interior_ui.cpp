@@ -35,8 +35,8 @@ constexpr float kBarHeight = 104;
 constexpr float kFillSeconds = 0.6f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kAlertPulseSeconds = 1;
-constexpr float kWalletGap = 10;
-constexpr float kWalletHeight = 72;
+constexpr float kWalletGap = 6;
+constexpr float kWalletHeight = 62;
 constexpr Vec2 kButtonSize{92, 100};
 constexpr float kButtonGap = 14;
 
