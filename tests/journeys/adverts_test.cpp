@@ -1,6 +1,7 @@
 #include <cmath>
 #include <thread>
 
+#include "core/scenes/scene_management.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/time.h"
 #include "monetization/ads/ad_manager.h"
@@ -170,6 +171,31 @@ TEST_F(Advertising, TheConsentFormFollowsTheAgreementAndComesOnceOnADevice) {
     Restart();
     Play("until PlayWithLives; wait 1");
     EXPECT_TRUE(CanTap("PlayWithLives"));
+}
+
+TEST_F(Advertising, TheConsentFormIsAskedOnceAndNeverAgainOnceAnswered) {
+    options.game.settings.Set("ads.region", "EEA");
+    asksForConsent = true;
+    int asked = 0;
+    Adverts().consentForm.asked.Subscribe(&Adverts(), [&](auto&&...) { ++asked; });
+    Play("until Accept; tap Accept; until AdConsent/Allow; tap AdConsent/Allow; gone AdConsent");
+    // Play goes on, with videos, in the pot's doubled prize among them, and the menu comes back after a room.
+    Arrive(12);
+    Tap({"WinningPotButton/Open", "Pot1/Claim", "Pot1/Collect"});
+    Play("until DoublePrize/Watch 5");
+    Watch("DoublePrize/Watch");
+    Tap({"DoublePrize/Collect"});
+    Play("gone DoublePrize 5; wait 1");
+    Global<SceneManagement>().LoadMainMenu();
+    Play("until PlayWithLives 30; wait 2");
+    Watch("PlayWithLives");
+    Play("wait 2");
+    EXPECT_FALSE(IsShown("AdConsent"));
+    Restart();
+    Adverts().consentForm.asked.Subscribe(&Adverts(), [&](auto&&...) { ++asked; });
+    Play("until PlayWithLives 30; wait 2");
+    EXPECT_FALSE(IsShown("AdConsent"));
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Advertising, TheMenusVideoGivesUnlimitedLives) {

@@ -1,10 +1,14 @@
 // Boosters from the level cover and from the HUD. Those that continue a level are in level_screens_test.cpp.
 
+#include "core/model/boosters_model.h"
+#include "core/text/localization_consts.h"
 #include "driver/inspect.h"
 #include "engine/scene/search.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "level/customers/waiter.h"
 #include "level/preparation/restaurant_preparing.h"
+#include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
 #include "level_rules/combos/combo_manager.h"
@@ -186,6 +190,63 @@ TEST_F(Boosters, TheBoosterPanelOfTheTryAgainScreenTellsWhenALockedOneUnlocks) {
     }
     EXPECT_GT(locked, 0);
     ExpectTextsFit();
+}
+
+/// Fails unless every gem counter on the screen stands where the others do, clear of the booster panel.
+void ExpectOneGemCounterClearOfThePanel() {
+    const std::vector<Object*> counters = driver::FindShown("Gems");
+    ASSERT_FALSE(counters.empty()) << "no gem counter is shown";
+    const Rect panel = Ref<Object>(FindByName("BoostsPanel"))->Find("Panel")->WorldRect();
+    for (const Object* counter : counters) {
+        const Rect place = counter->WorldRect();
+        EXPECT_LT(glm::length(place.min - counters.front()->WorldRect().min), 0.01f)
+            << counter->Path() << " stands apart, as a second";
+        EXPECT_TRUE(place.min.y > panel.max.y || place.min.x > panel.max.x) << counter->Path() << " is under the panel";
+    }
+}
+
+TEST_F(Boosters, TheBoosterPanelShowsTheGemsOnceAndSaysWhyAGreyedOrLockedBoosterDoesNothing) {
+    Open(kDontBurn);
+    AwaitLoss();
+    Play("tap FirstFailBoostUi/Close; until Replay; tap Replay; until TryAgainBoosts/Play");
+    Play("tap TryAgainBoosts/BoostsInfo; until TimeTab; wait 0.5; tap TimeTab; wait 0.5");
+    ExpectOneGemCounterClearOfThePanel();
+    for (const char* language : {"en", "es"}) {
+        Play(fmt::format("language {}", language));
+        const Object* locked = nullptr;
+        for (const Object* step : Ref<Object>(FindByName("TimePage"))->Children()) {
+            if (IsShown("TimePage/" + step->Name() + "/Inactive")) locked = step;
+        }
+        ASSERT_NE(locked, nullptr);
+        Play(fmt::format("tap TimePage/{}/Locked; wait 0.3", locked->Name()));
+        EXPECT_EQ(TextOf("InfoCanvas"), BoostInfoText(*TryParseEnum<BoostType>(locked->Name())));
+        EXPECT_NE(
+            TextOf("InfoCanvas")
+                .find(std::to_string(Global<BoostersModel>().GetUnlockLevel(*TryParseEnum<BoostType>(locked->Name())))),
+            std::string::npos);
+        ExpectTextsFit();
+    }
+    Play("language en");
+
+    Open(kAllBoosters);
+    Play("tap Pause; until Resume; tap ResturantPause/BoostsInfo; until SpeedTab; wait 0.5");
+    ExpectOneGemCounterClearOfThePanel();
+    const auto greyed = [](const Object* step) {
+        return !step->Find("Active/Upgrade")->Require<Button>().IsInteractable();
+    };
+    const auto page = Ref<Object>(FindByName("SpeedPage"))->Children();
+    const std::vector<const Object*> steps(page.begin(), page.end());
+    const auto first = std::ranges::find_if(steps, greyed);
+    ASSERT_NE(first, steps.end());
+    Play(fmt::format("tap SpeedPage/{}/Upgrade; wait 0.3", (*first)->Name()));
+    EXPECT_EQ(TextOf("InfoCanvas"),
+              Translate("boost_sold_newest",
+                        Translate(LocalizationConsts::Shop::BoostNameKey(*TryParseEnum<BoostType>((*first)->Name())))));
+    EXPECT_FALSE(IsShown("BuyBoostUI"));
+    const auto open = std::ranges::find_if_not(steps, greyed);
+    ASSERT_NE(open, steps.end());
+    Play(fmt::format("wait 3; tap SpeedPage/{}/Upgrade; until BuyBoostUI/Buy", (*open)->Name()));
+    ExpectOneGemCounterClearOfThePanel();
 }
 
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {

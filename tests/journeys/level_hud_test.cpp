@@ -16,6 +16,7 @@
 #include "level_rules/goals/level_progress.h"
 #include "level_rules/hud/resturant_ui.h"
 #include "level_rules/rules/level_rules.h"
+#include "support/layout_checks.h"
 #include "support/level_journey.h"
 
 namespace vantorel {
@@ -33,24 +34,6 @@ protected:
 
     static int Coins() { return RulesOf(Level()).Progress().Coins.InternalValue.Value(); }
 };
-
-/// What its pictures and texts cover; the sparks around them may fly where they like.
-Rect Covered(const Object& object) {
-    Rect covered{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    const auto add = [&covered](const Graphic* piece) {
-        const Rect bounds = piece->WorldBounds();
-        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
-    };
-    for (const Image* piece : FindAll<Image>(&object)) add(piece);
-    for (const Label* piece : FindAll<Label>(&object)) add(piece);
-    return covered;
-}
-
-/// Overlapping by more than a hair, which the wobbles of a bubble or a text may add.
-bool Overlap(const Rect& a, const Rect& b) {
-    constexpr Vec2 kHair{0.08f, 0.08f};
-    return a.Grown(-kHair).Overlaps(b.Grown(-kHair));
-}
 
 struct FloatingText {
     std::string_view kind;

@@ -68,7 +68,7 @@ protected:
 
     void DoubleTapConfirm() {
         const Vec2 confirm = driver::TapPointOf("Confirm").value();
-        GetDriver().Tap(confirm);
+        Play("tap Confirm");
         GetDriver().Tap(confirm);
     }
 

@@ -7,16 +7,30 @@
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/text/parse.h"
+#include "core/ui/spending_guard.h"
 #include "driver/command.h"
+#include "driver/inspect.h"
 #include "driver/lessons.h"
 #include "engine/base/fault.h"
+#include "engine/input/collider.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/runtime/global.h"
+#include "engine/runtime/time.h"
 
 namespace vantorel::driver {
 namespace {
 
 constexpr int kPressFrames = 2;
+/// How long a tap by name waits for a control that spends to take it.
+constexpr float kLongestAim = 2;
+
+/// The control that a tap there would reach, if it spends.
+ui::SpendingGuard* SpendingControlAt(Vec2 screen) {
+    Collider* hit = HitTest(screen);
+    Object* receiver = hit ? PressReceiver(hit->GetObject()) : nullptr;
+    return receiver ? receiver->Get<ui::SpendingGuard>() : nullptr;
+}
 constexpr int kDragFrames = 15;
 
 void ThrowOnFault() {
@@ -84,6 +98,25 @@ void Driver::Tap(Vec2 screen) {
     Frames(kPressFrames);
     Post(PointerAction::Up, screen);
     Frames();
+}
+
+bool Driver::TapNamed(std::string_view name) {
+    // A control that spends may still be waiting for its screen to settle, and a player waits with it.
+    const std::vector<Object*> shown = FindShown(name);
+    const Ref<ui::SpendingGuard> guard = shown.empty() ? nullptr : shown.front()->Get<ui::SpendingGuard>();
+    if (guard) {
+        WaitUntil([&] { return !guard || (TapPointOf(name) && Time::RealNow() >= guard->TakesTapsFrom()); },
+                  kLongestAim);
+    }
+    std::optional<Vec2> point = TapPointOf(name);
+    if (!point) return false;
+    if (const Ref<ui::SpendingGuard> reached = SpendingControlAt(*point); reached && reached != guard) {
+        WaitUntil([&] { return !reached || Time::RealNow() >= reached->TakesTapsFrom(); }, kLongestAim);
+        point = TapPointOf(name);
+        if (!point) return false;
+    }
+    Tap(*point);
+    return true;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {

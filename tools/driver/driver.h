@@ -45,6 +45,9 @@ public:
 
     // Positions are screen pixels from the top left corner, as in a screenshot.
     void Tap(Vec2 screen);
+    /// Taps the named object as a player who means to: on a control that spends, once it would take the tap.
+    /// False if no tap reaches it.
+    bool TapNamed(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
 
     std::ostream& Out() { return out; }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/sound/sound_manager.h"
+#include "core/ui/info_canvas.h"
+#include "core/ui/spending_guard.h"
 #include "engine/input/collider.h"
 #include "engine/scene/search.h"
 #include "engine/tween/tweens.h"
@@ -94,6 +96,15 @@ void PushButton::SetFrame(Sprite normal, Sprite greyed) {
     OnInteractableChanged();
 }
 
+void PushButton::OnPointerClick(const PointerEvent& tap) {
+    if (!IsInteractable()) {
+        if (whyGreyed) InfoCanvas::ShowInfo(whyGreyed());
+        return;
+    }
+    const SpendingGuard* guard = GetObject().Get<SpendingGuard>();
+    if (!guard || guard->IsDeliberate(tap)) Button::OnPointerClick(tap);
+}
+
 void PushButton::OnClick() {
     if (!silent) PlayClick();
 }
@@ -151,6 +162,11 @@ PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int p
     PushButton& button = IconTextButton(parent, std::move(name), currency, "", Tint::Green, place);
     button.Caption().SetText(std::to_string(price));
     return Spends(button);
+}
+
+PushButton& Spends(PushButton& button) {
+    if (!button.GetObject().Get<SpendingGuard>()) button.GetObject().Add<SpendingGuard>();
+    return button;
 }
 
 PushButton& SquareButton(Object& parent, std::string name, Sprite icon, Tint tint, Place place) {

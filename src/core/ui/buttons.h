@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/ui/elements.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -29,8 +32,11 @@ public:
 
     /// For a button whose action has a sound of its own.
     bool silent = false;
+    /// What a tap on it says while it is greyed, if anything: why it does nothing now.
+    std::function<std::string()> whyGreyed;
 
 private:
+    void OnPointerClick(const PointerEvent& tap) override;
     void OnClick() override;
     void OnInteractableChanged() override;
 
@@ -51,9 +57,11 @@ PushButton& TextButton(Object& parent, std::string name, std::string_view key, T
 /// The same with a picture before the caption: a price, or a sign.
 PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::string_view key, Tint tint,
                            Place place = {});
-/// Marks a button that spends the player's coins, gems or stars. A dialog frame that holds one is guarded against a
-/// finger that was busy a moment before it opened: it takes no taps for its first half second, and stands where no
-/// such button covers a spot that was pressed just before. `PriceButton` is marked already.
+/// Marks a button that spends the player's coins, gems, stars or money, or opens a screen that does. It acts only on
+/// a deliberate tap (`SpendingGuard`): not in the half second after it is shown, nor on a tap that comes within half a
+/// second of the press before it, anywhere. A dialog frame that holds one takes no taps until half a second after it
+/// has come up, and stands where none of them covers a spot that was pressed just before. `PriceButton` is marked
+/// already.
 PushButton& Spends(PushButton& button);
 /// A green button with a currency's picture and an amount.
 PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int price, Place place = {});

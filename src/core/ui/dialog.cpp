@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "core/ui/spending_guard.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -25,16 +26,12 @@ constexpr float kRibbonRise = 58;
 constexpr float kWidestRibbon = 900;
 /// Room on each side of the ribbon for the close button.
 constexpr float kRibbonInset = 90;
-/// How long a frame that spends ignores taps, and how far back a press may lie for its buttons to keep clear of it.
-constexpr double kSpendingGuardSeconds = 0.5;
+/// How far back a press may lie for a frame's spending buttons to keep clear of it.
 constexpr double kRecentPressSeconds = 1.5;
 /// How far, in design pixels, a spending button keeps from such a press, and the steps in which the panel moves.
 constexpr float kPressClearance = 30;
 constexpr float kMoveStep = 20;
 constexpr float kScreenMargin = 8;
-
-/// Tags a button that spends.
-class SpendingButton : public Component {};
 
 /// From `low` to `high` by `step`, and both ends.
 std::vector<float> Steps(float low, float high, float step) {
@@ -71,11 +68,6 @@ DialogFrame& DialogFrame::Make(Object& root, const DialogLook& look) {
     return frame;
 }
 
-PushButton& Spends(PushButton& button) {
-    if (!button.GetObject().Get<SpendingButton>()) button.GetObject().Add<SpendingButton>();
-    return button;
-}
-
 void DialogFrame::FitHeightTo(Object& layout) {
     layout.Require<Layout>().Arrange();
     // The body is stretched, so its size is minus its margins.
@@ -86,8 +78,8 @@ Task<> DialogFrame::Appear() {
     SoundManager::PlaySFXSound("PopupOpen");
     GetObject().SetOpacity(0);
     panel->SetScale(kSmallScale);
-    if (!FindAll<SpendingButton>(panel.Get()).empty()) {
-        takesTapsFrom = Time::RealNow() + kSpendingGuardSeconds;
+    spends = !FindAll<SpendingGuard>(panel.Get()).empty();
+    if (spends) {
         std::vector<Vec2> presses = Global<Input>().RecentPresses(kRecentPressSeconds);
         if (!presses.empty()) KeepSpendingClearOf(std::move(presses));
     }
@@ -105,7 +97,7 @@ Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {
     };
     const float pixel = panel->Parent()->LocalToWorld().x.x;
     std::vector<Rect> buttons;
-    for (const SpendingButton* button : FindAll<SpendingButton>(panel.Get())) {
+    for (const SpendingGuard* button : FindAll<SpendingGuard>(panel.Get())) {
         buttons.push_back(
             unshrunk(button->GetObject().WorldRect()).Grown({kPressClearance * pixel, kPressClearance * pixel}));
     }
@@ -159,8 +151,10 @@ Task<> DialogFrame::Play(float opacity, float scale, float seconds, Ease ease) {
     playing = sequence.SetUnscaled();
     const bool finished = co_await sequence;
     if (!finished || opacity <= 0) co_return;
-    if (const double early = takesTapsFrom - Time::RealNow(); early > 0) {
-        co_await RealSeconds(static_cast<float>(early));
+    if (spends) {
+        // Up now, it stands still for a moment before it takes taps.
+        for (SpendingGuard* button : FindAll<SpendingGuard>(panel.Get())) button->StandsFromNow();
+        co_await RealSeconds(static_cast<float>(SpendingGuard::kSettleSeconds));
         // Unless it has begun to go meanwhile.
         if (plays != play) co_return;
     }

@@ -43,8 +43,8 @@ private:
     Task<> KeepSpendingClearOf(std::vector<Vec2> presses);
 
     Tween playing;
-    /// The real time before which a frame that spends takes no taps.
-    double takesTapsFrom = 0;
+    /// It holds a button that spends, and so waits after it has come up.
+    bool spends = false;
     /// Counts the animations begun, so that one that ends late knows whether another has begun since.
     int plays = 0;
 };

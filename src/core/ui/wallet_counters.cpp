@@ -39,7 +39,7 @@ CounterParts CoinsIndicator(Object& parent, Place place) {
 CounterParts GemsIndicator(Object& parent, Place place) {
     if (place.size.x == 0) place.size.x = kWidthWithPlus;
     const CounterParts counter = GemsAmount(parent, place);
-    AddPlus(counter).OnTap(&counter.root, [] { GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({}); });
+    Spends(AddPlus(counter)).OnTap(&counter.root, [] { GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({}); });
     return counter;
 }
 

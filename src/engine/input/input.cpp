@@ -34,7 +34,9 @@ PointerEvent EventOf(const Touch& touch, Vec2 previousScreen) {
             .world = world,
             .screenDelta = touch.screen - previousScreen,
             .worldDelta = world - Camera::Main().ScreenToWorld(previousScreen),
-            .target = touch.target};
+            .target = touch.target,
+            .pressedAt = touch.pressedAt,
+            .sincePreviousPress = touch.sincePreviousPress};
 }
 
 void Move(Touch& touch, Vec2 screen) {
@@ -121,6 +123,10 @@ std::vector<Vec2> Input::RecentPresses(double seconds) const {
     return recent;
 }
 
+double Input::LastPressAt() const {
+    return pastPresses.empty() ? -std::numeric_limits<double>::infinity() : pastPresses.back().at;
+}
+
 void Input::Press(const PointerInput& input) {
     const auto isDown = [](const Touch& touch) { return touch.phase != TouchPhase::Ended; };
     if (!multiTouch && std::ranges::any_of(touches, isDown)) return;
@@ -135,8 +141,10 @@ void Input::Press(const PointerInput& input) {
         touch.pressReceiver = PressReceiver(object);
         touch.dragReceiver = DragReceiver(object);
     }
-    const PointerEvent event = EventOf(touch, touch.screen);
     const double now = Time::RealNow();
+    touch.pressedAt = now;
+    if (!pastPresses.empty()) touch.sincePreviousPress = now - pastPresses.back().at;
+    const PointerEvent event = EventOf(touch, touch.screen);
     while (!pastPresses.empty() && pastPresses.front().at < now - kPressMemorySeconds) pastPresses.pop_front();
     pastPresses.push_back({event.world, now});
     pressed.Publish(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,6 +37,8 @@ struct Touch {
     Ref<Object> pressReceiver;
     Ref<Object> dragReceiver;
     bool dragging = false;
+    double pressedAt = 0;
+    double sincePreviousPress = std::numeric_limits<double>::infinity();
 };
 
 /// Queues input and hands it out at the start of the next frame. Reached through `Global<Input>()`.
@@ -60,6 +63,8 @@ public:
 
     /// Where fingers went down, in the world, in the last `seconds` of real time; the latest last.
     std::vector<Vec2> RecentPresses(double seconds) const;
+    /// The real time at which the last finger went down, anywhere; minus infinity before the first.
+    double LastPressAt() const;
 
     /// Every press, on whatever or nothing, before its handler hears of it.
     Signal<PointerEvent> pressed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 
@@ -17,6 +19,10 @@ struct PointerEvent {
     Vec2 worldDelta{0, 0};
     /// What the finger went down on, if anything.
     Ref<Object> target;
+    /// When, in real time, this finger went down, and how long before that the finger before it had, anywhere:
+    /// infinite for the first press of a run.
+    double pressedAt = 0;
+    double sincePreviousPress = std::numeric_limits<double>::infinity();
 };
 
 /// Implemented by a component that answers touches. A press goes to the frontmost Collider under the finger, and

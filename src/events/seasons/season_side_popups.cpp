@@ -114,7 +114,7 @@ void SeasonPremiumPopup::Awake() {
     ui::Text(body, "season_premium_text", ui::Sized(ui::kBody, 36), {.at = {0, -50}, .size = {880, 200}});
     ui::PushButton& buy = ui::TextButton(body, "Buy", "", ui::Tint::Green,
                                          {.anchor = anchor::kBottom, .at = {0, 16}, .size = {420, 110}});
-    priceText = buy.Caption();
+    priceText = ui::Spends(buy).Caption();
     buy.OnTap(this, [this] {
         Buy(
             premiumProductKey, [](SeasonGameEventBase& season) { season.ActivatePremiumRewards(); }, GetObject());
@@ -134,7 +134,7 @@ void SeasonExtendPopup::Awake() {
     ui::PushButton& buy = ui::TextButton(body, "Buy", "", ui::Tint::Green,
                                          {.anchor = anchor::kBottom, .at = {0, 16}, .size = {440, 150}});
     // Two lines: the word and the price.
-    buy.Caption().GetObject().SetActive(false);
+    ui::Spends(buy).Caption().GetObject().SetActive(false);
     priceText = ui::Value(buy.Face(), "Price", ui::Sized(ui::kCaption, 40), {.size = {400, 130}});
     buy.OnTap(this, [this] {
         Buy(extendSeasonProductKey,

@@ -10,7 +10,7 @@ namespace {
 
 /// On the counter's edge, each far enough from the next for a bubble on its right, and the last bubble clear of the
 /// boosters at the screen's right edge.
-constexpr float kFirstSpot = -8.1f;
+constexpr float kFirstSpot = -8.25f;
 constexpr float kSpotPitch = 4.55f;
 constexpr Vec2 kOrderSpots[]{
     {kFirstSpot, 0}, {kFirstSpot + kSpotPitch, 0}, {kFirstSpot + 2 * kSpotPitch, 0}, {kFirstSpot + 3 * kSpotPitch, 0}};

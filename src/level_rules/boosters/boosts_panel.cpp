@@ -6,9 +6,12 @@
 #include "core/model/boosters_model.h"
 #include "core/popups/open_popup.h"
 #include "core/text/localization_consts.h"
+#include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
+#include "core/ui/wallet_counters.h"
 #include "core/wallet/boosts_resources.h"
 #include "engine/runtime/global.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "level_rules/boosters/boost_widgets.h"
 #include "level_rules/boosters/boosts_buy_manager.h"
@@ -56,12 +59,16 @@ void AddStep(Object& row, BoostType type) {
     ui::Text(active, name, ui::Sized(ui::kHeading, 36), {.at = {0, 36}, .size = {270, 50}});
     ui::Text(active, LocalizationConsts::Shop::BoostInfoKey(type), ui::Sized(ui::kNote, 28),
              {.at = {0, -60}, .size = {270, 140}});
-    AddBuyPackButton(active, {.anchor = anchor::kBottom, .at = {0, 18}, .size = {240, 88}})
-        .OnTap(&step, [&step, type] { BuyBoostUI::Open(step, type); })
-        .GetObject()
-        .SetName("Upgrade");
+    ui::PushButton& buy = AddBuyPackButton(active, {.anchor = anchor::kBottom, .at = {0, 18}, .size = {240, 88}});
+    buy.OnTap(&step, [&step, type] { BuyBoostUI::Open(step, type); }).GetObject().SetName("Upgrade");
+    // Greyed, as the page sells only its newest booster.
+    buy.whyGreyed = [name] { return Translate("boost_sold_newest", Translate(name)); };
 
     Object& inactive = ui::Fill(step, "Inactive");
+    // Anywhere on a locked booster, a tap tells the level that unlocks it.
+    ui::SpriteButton(inactive, "Locked", {}, {.size = kStepSize}).OnTap(&step, [type] {
+        InfoCanvas::ShowInfo(BoostInfoText(type));
+    });
     ui::Icon(inactive, BoostsResources::GetSprite(type), {.anchor = anchor::kTop, .at = {0, -24}, .size = kIconSize})
         .GetObject()
         .SetOpacity(0.35f);
@@ -116,6 +123,8 @@ void BoostsPanel::Awake() {
     darkScreen.Add<Button>().clicked.Subscribe(&info, [&info] { info.CloseBoostsInfo(); });
     popup.Add<Button>().clicked.Subscribe(&info, [&info] { info.CloseBoostsInfo(); });
     info.CloseBoostsInfo();
+    // Above the panel, where the pause menu and the buy sheet show it too.
+    ui::GemsIndicator(GetObject(), ui::kTopRightCorner);
     ui::RoundButton(Frame().panel, "Info", "ui/info", ui::Tint::Blue,
                     {.anchor = anchor::kTopLeft, .at = {40, -40}, .size = {88, 88}})
         .OnTap(&info, [&info] { info.ShowBoostsInfo(); });

@@ -1,5 +1,7 @@
 #include "level_rules/hud/restaurant_goal.h"
 
+#include <algorithm>
+
 #include "core/model/level_resources.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
@@ -25,8 +27,10 @@ constexpr Vec2 kBlockSize{380, 380};
 constexpr Vec2 kIconPlace{0, 80};
 constexpr float kPanelMargin = 170;
 constexpr float kPanelHeight = 590;
-/// The panel stands right of the middle, to leave room for the chef.
+/// The panel stands right of the middle, to leave room for the chef, and left of the HUD's buttons down the right
+/// edge of the design area, with a gap.
 constexpr float kPanelShift = 200;
+constexpr float kRightmostEdge = 1920.f / 2 - 120;
 constexpr float kChefScale = 125;
 constexpr float kChefDistance = 230;
 /// Below the boosters that fly in at the same moment.
@@ -58,7 +62,8 @@ void RestaurantGoal::Awake() {
     shade = ui::Shade(GetObject(), ui::kShade.WithAlpha(0.5f));
     const float blockCount = level.SecondaryGoalType == SecondaryLevelGoalType::None ? 2 : 3;
     const float width = blockCount * (kBlockSize.x + ui::kGap) + kPanelMargin;
-    bg = ui::Panel(GetObject(), "Panel", "ui/panel", {.at = {kPanelShift, -30}, .size = {width, kPanelHeight}});
+    const float shift = std::min(kPanelShift, kRightmostEdge - width / 2);
+    bg = ui::Panel(GetObject(), "Panel", "ui/panel", {.at = {shift, -30}, .size = {width, kPanelHeight}});
     ui::Title(bg, "", DifficultyTint(level.DifficultyLevel), {.anchor = anchor::kTop, .at = {0, 58}, .size = {620, 0}})
         .SetKey("level_number", levelNumber);
     AddBlocks();
@@ -75,7 +80,7 @@ void RestaurantGoal::Awake() {
     shade->SetOpacity(0);
     TweenOpacity(shade, 1, 0.25f);
     PopIn(bg, 0.35f);
-    TweenPositionX(tobrin, kPanelShift - width / 2 - kChefDistance, 0.45f, Ease::OutCubic);
+    TweenPositionX(tobrin, bg->Position().x - width / 2 - kChefDistance, 0.45f, Ease::OutCubic);
     SoundManager::PlaySFXSound(AllAudioType::LevelStarting);
 }
 
@@ -117,7 +122,7 @@ Task<> RestaurantGoal::ShowAndClose() {
         ui::PlayClick();
         tapped = true;
     });
-    Object& hint = ui::Text(shade, "goal_tap_to_start", ui::kCaption, {.at = {kPanelShift, -390}}).GetObject();
+    Object& hint = ui::Text(shade, "goal_tap_to_start", ui::kCaption, {.at = {bg->Position().x, -390}}).GetObject();
     hint.Add<PingPongScaler>(1.06f);
     const double end = Time::Now() + kReadingSeconds;
     co_await Until([&] { return tapped || Time::Now() >= end; });

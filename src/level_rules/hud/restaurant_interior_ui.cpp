@@ -35,8 +35,8 @@ constexpr float kBarHeight = 104;
 constexpr float kFillSeconds = 0.6f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kAlertPulseSeconds = 1;
-constexpr float kWalletGap = 10;
-constexpr float kWalletHeight = 72;
+constexpr float kWalletGap = 6;
+constexpr float kWalletHeight = 62;
 constexpr Vec2 kButtonSize{92, 100};
 constexpr float kButtonGap = 14;
 
@@ -137,7 +137,7 @@ Object& RestaurantInteriorUI::AddButtons() {
     column.SetName("Buttons");
     ui::SquareButton(column, "Pause", "ui/pause", ui::Tint::Blue, {.size = kButtonSize})
         .OnTap(this, &RestaurantInteriorUI::ClickOnSettings);
-    ui::SquareButton(column, "Shop", "ui/cart", ui::Tint::Gold, {.size = kButtonSize})
+    ui::Spends(ui::SquareButton(column, "Shop", "ui/cart", ui::Tint::Gold, {.size = kButtonSize}))
         .OnTap(this, &RestaurantInteriorUI::ShowInAppCanvas);
     muteButton = ui::SquareButton(column, "Mute", "ui/sound", ui::Tint::Blue, {.size = kButtonSize});
     muteButton->OnTap(this, [this] { GPrefs::GetInt(Constant::GameAudio) == 1 ? UnMuteVolume() : MuteVolume(); });

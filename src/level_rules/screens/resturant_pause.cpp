@@ -29,11 +29,11 @@ void AddLevelCaption(Object& parent) {
     });
 }
 
-/// Below the wallet of the HUD, which shows the coins and the stars. On the left, so that a double tap on the pause
-/// button does not open the gem shop.
+/// In the corner where every screen of the level that spends gems shows them, over the HUD's buttons and clear of the
+/// customers' bubbles. A second tap of a double tap on the pause button reaches no gem shop: its plus takes only a
+/// deliberate tap.
 void AddGems(Object& screen) {
-    constexpr Vec2 kBelowTheHudsWallet{20, -214};
-    ui::GemsIndicator(screen, {.anchor = anchor::kTopLeft, .at = kBelowTheHudsWallet, .size = {330, 0}});
+    ui::GemsIndicator(screen, ui::kTopRightCorner);
 }
 
 }  // namespace

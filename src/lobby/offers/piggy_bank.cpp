@@ -81,7 +81,7 @@ class PiggyBank : public ui::Dialog {
 
         inComplete = ui::Box(top, "Ready", {.at = {200, 0}, .size = {900, 300}});
         ui::Text(*inComplete, "piggy_ready", ui::kBody, {.anchor = anchor::kTop, .size = {880, 90}});
-        auto& buy = ui::TextButton(*inComplete, "Buy", "", ui::Tint::Green, buyPlace);
+        auto& buy = ui::Spends(ui::TextButton(*inComplete, "Buy", "", ui::Tint::Green, buyPlace));
         buy.OnTap(this, &PiggyBank::BuyPiggyBankCoin);
         inappPrice = buy.Caption();
         Object& timer = ui::Row(*inComplete, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 6}});

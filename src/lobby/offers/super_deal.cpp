@@ -222,6 +222,7 @@ class SuperDealPanel : public ui::Dialog {
         auto& buy = ui::TextButton(front, "Buy", "", pack.isPackFree ? ui::Tint::Blue : ui::Tint::Green,
                                    {.anchor = anchor::kBottom, .at = {0, 22}, .size = {380, 110}});
         buy.OnTap(this, [this, index] { BuyPack(index); });
+        if (!pack.isPackFree) ui::Spends(buy);
         buy.Face().Add<ShimmerVFX>(0.8f);
         info.buyButton = buy;
         info.BuyBtn_Txt = buy.Caption();

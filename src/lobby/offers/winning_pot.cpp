@@ -141,7 +141,7 @@ private:
         view.claim->OnTap(this, [this, index] { Claim(index); });
         view.watchAds = ui::IconTextButton(card, "Watch", "ui/video", "pot_watch", ui::Tint::Purple, bottom);
         view.watchAds->OnTap(this, [this, index] { WatchAds(index); });
-        view.iapButton = ui::TextButton(card, "Buy", "", ui::Tint::Green, bottom);
+        view.iapButton = ui::Spends(ui::TextButton(card, "Buy", "", ui::Tint::Green, bottom));
         view.iapButton->OnTap(this, [this, index] { BuyItem(index); });
         view.potPrice = view.iapButton->Caption();
         view.collect = ui::TextButton(card, "Collect", "pot_collect", ui::Tint::Gold, bottom);

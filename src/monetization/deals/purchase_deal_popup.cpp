@@ -75,7 +75,7 @@ class PurchaseDealPopup : public ui::Dialog {
         strike = ui::Box(oldCost->GetObject(), "Strike", {.size = {160, 7}});
         strike->Add<Image>(kStrike);
         strike->SetRotation(-8);
-        auto& buy = ui::TextButton(prices, "Buy", "", ui::Tint::Green, {.size = {380, 130}});
+        auto& buy = ui::Spends(ui::TextButton(prices, "Buy", "", ui::Tint::Green, {.size = {380, 130}}));
         cost = buy.OnTap(this, &PurchaseDealPopup::Buy).Caption();
     }
 

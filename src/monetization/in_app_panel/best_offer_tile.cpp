@@ -34,8 +34,8 @@ void BestOfferInApp::Awake() {
     }
     formerPrice = ui::Value(GetObject(), "FormerPrice", Struck(ui::Colored(ui::kNote, ui::kRed)),
                             {.anchor = anchor::kBottom, .at = {0, 124}, .size = {kInnerWidth, 44}});
-    buy = ui::TextButton(GetObject(), "Buy", "", ui::Tint::Green,
-                         {.anchor = anchor::kBottom, .at = {0, 20}, .size = {kInnerWidth - 16, 108}})
+    buy = ui::Spends(ui::TextButton(GetObject(), "Buy", "", ui::Tint::Green,
+                                    {.anchor = anchor::kBottom, .at = {0, 20}, .size = {kInnerWidth - 16, 108}}))
               .OnTap(this, &BestOfferInApp::BuyItem);
 }
 

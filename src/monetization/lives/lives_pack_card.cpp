@@ -36,7 +36,8 @@ class LivesPackCard : public Component {
         ui::Icon(face, "ui/glow", {.at = {0, 96}, .size = {380, 380}});
         ui::Icon(face, "bank/lives_pack", {.at = {0, 96}, .size = {310, 248}});
         pack->contents.AddIcons(ui::Row(face, 30, {.at = {0, -88}}), 120);
-        auto& buy = ui::TextButton(face, "Buy", "", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 22}});
+        auto& buy =
+            ui::Spends(ui::TextButton(face, "Buy", "", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 22}}));
         packPriceTxt = buy.OnTap(this, &LivesPackCard::BuyPack).Caption();
         ShowPackPrice();
     }

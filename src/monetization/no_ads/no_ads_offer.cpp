@@ -72,7 +72,8 @@ class NoAdsOfferPopup : public ui::Dialog {
     }
 
     Label& AddBuyButton(Object& card, const std::string& sku, const Goods& extras) {
-        auto& button = ui::TextButton(card, "Buy", "", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 22}});
+        auto& button =
+            ui::Spends(ui::TextButton(card, "Buy", "", ui::Tint::Green, {.anchor = anchor::kBottom, .at = {0, 22}}));
         return button.OnTap(this, [this, sku, extras, &button] { Buy(sku, extras, button.GetObject()); }).Caption();
     }
 

@@ -35,14 +35,15 @@ public:
           column(ui::Column(frame.body, 20)),
           reply(std::move(reply)) {}
 
-    void AddAnswer(Object& row, std::string name, std::string_view key, Tint tint, Answer answer) const {
-        ui::TextButton(row, std::move(name), key, tint, kMainAnswer).OnTap(&row, Replying(answer));
+    ui::PushButton& AddAnswer(Object& row, std::string name, std::string_view key, Tint tint, Answer answer) const {
+        return ui::TextButton(row, std::move(name), key, tint, kMainAnswer).OnTap(&row, Replying(answer));
     }
 
     struct RareAnswer {
         std::string name;
         std::string_view key;
         Answer answer;
+        bool pays = false;
     };
 
     /// A row for the outcomes that a real service would bring about by itself, which only a debug build offers, so
@@ -53,6 +54,7 @@ public:
         for (const RareAnswer& rare : answers) {
             auto& button = ui::TextButton(row, rare.name, rare.key, Tint::Cream, kRareAnswer);
             button.OnTap(&row, Replying(rare.answer)).Caption().SetStyle(ui::kNote);
+            if (rare.pays) ui::Spends(button);
         }
     }
 
@@ -98,9 +100,9 @@ void ShowStoreSheet(const platform::StoreProduct& product, const Completion<Shee
 
     Object& main = ui::Row(sheet.column);
     sheet.AddAnswer(main, "Cancel", "sheet_cancel", Tint::Red, SheetAnswer::Cancel);
-    sheet.AddAnswer(main, "Confirm", "store_sheet_confirm", Tint::Green, SheetAnswer::Confirm);
+    ui::Spends(sheet.AddAnswer(main, "Confirm", "store_sheet_confirm", Tint::Green, SheetAnswer::Confirm));
     sheet.AddRareAnswers({{"Decline", "store_sheet_decline", SheetAnswer::Decline},
-                          {"Late", "store_sheet_late", SheetAnswer::ConfirmLate}});
+                          {"Late", "store_sheet_late", SheetAnswer::ConfirmLate, true}});
     sheet.Show();
 }
 

@@ -17,6 +17,8 @@ namespace vantorel {
 namespace {
 
 constexpr float kLockScale = 0.55f;
+/// How far a station keeps from the edge of the stage.
+constexpr Vec2 kStageMargin{0.05f, 0.05f};
 
 /// Plays its object's effect when the object is shown.
 class PlayWhenShown : public Component {
@@ -95,8 +97,12 @@ IngredientButton& Kitchen::AddIngredient(std::string equipment, std::string name
 
 void Kitchen::AddDustbin(Vec2 position) {
     Object& dustbin = counter.AddChild("Dustbin", position);
-    dustbin.Add<SpriteRenderer>("kitchen/dustbin");
+    const Rect drawn = dustbin.Add<SpriteRenderer>("kitchen/dustbin").WorldBounds();
     dustbin.Add<Dustbin>();
+    // Within the middle 16:9 of the world, which every shape of screen shows, however close to its corner it is asked.
+    const Rect stage = Rect::Around({0, 0}, Vec2{16.f / 9, 1} * (2 * Camera::kDefaultSize)).Grown(-kStageMargin);
+    const Vec2 inside = glm::max(stage.min - drawn.min, Vec2{0}) + glm::min(stage.max - drawn.max, Vec2{0});
+    dustbin.SetWorldPosition(dustbin.WorldPosition() + inside);
 }
 
 Object& Kitchen::AddCover(Object& parent, const Prop& cover) const {

@@ -34,9 +34,7 @@ std::string WhyNotTappable(const std::string& name) {
 void Tap(Driver& driver, Arguments& arguments) {
     if (arguments.NextIsNumber()) return driver.Tap(arguments.Point());
     const std::string name = arguments.Rest();
-    const std::optional<Vec2> point = TapPointOf(name);
-    if (!point) throw DriverError(WhyNotTappable(name));
-    driver.Tap(*point);
+    if (!driver.TapNamed(name)) throw DriverError(WhyNotTappable(name));
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -90,7 +88,7 @@ void Monkey(Driver& driver, Arguments& arguments) {
     }
 }
 
-const Command kTap{"tap", "NAME | X Y", "taps an object, or a pixel counted from the top left", Tap};
+const Command kTap{"tap", "NAME | X Y", "taps an object deliberately, or a pixel counted from the top left", Tap};
 const Command kDrag{"drag", "X Y X Y", "drags a finger from one pixel to another", Drag};
 const Command kWheel{"wheel", "X Y NOTCHES", "turns the wheel, which stands in for a pinch", Wheel};
 const Command kType{"type", "TEXT", "types into the field that was tapped", Type};

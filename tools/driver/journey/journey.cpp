@@ -89,9 +89,7 @@ Move::Move(Turn turn, std::string_view name, Attempt attempt) : turn(turn), name
 }
 
 bool TryTap(Driver& driver, std::string_view name) {
-    const std::optional<Vec2> point = TapPointOf(name);
-    if (!point) return false;
-    driver.Tap(*point);
+    if (!driver.TapNamed(name)) return false;
     driver.Wait(kAfterTapSeconds);
     return true;
 }
