@@ -65,10 +65,12 @@ TEST_F(ChestJourney, AJourneyFillsTheThreeChestsInTurnAndIsPaidForEachOnceAlsoAc
     EXPECT_EQ(driver::FindShown("ChestChallengeInfoPopup/Row/Count").size(), 2u);
     Tap("ChestChallengePopup/Chest2/ChestButton");
     EXPECT_EQ(driver::FindShown("ChestChallengeInfoPopup/Row/Count").size(), 3u);
-    EXPECT_FALSE(IsShown("ChestChallengePopup/Description"));
+    EXPECT_EQ(TextOf("ChestChallengeInfoPopup/UnlimitedLivesGiftItem/Count"), "30m") << "minutes, as the gift says";
     Tap("ChestChallengePopup/Chest2/ChestButton");
     EXPECT_FALSE(IsShown("ChestChallengeInfoPopup"));
-    EXPECT_TRUE(IsShown("ChestChallengePopup/Description"));
+    Tap("ChestChallengePopup/Chest3/ChestButton");
+    EXPECT_EQ(TextOf("ChestChallengeInfoPopup/UnlimEasyComboGiftItem/Count"), "1h 0m");
+    Tap("ChestChallengePopup/Chest3/ChestButton");
     Tap("ChestChallengePopup/Close");
     ASSERT_TRUE(Chests() && Chests()->IsActive());
 
@@ -104,6 +106,25 @@ TEST_F(ChestJourney, AJourneyFillsTheThreeChestsInTurnAndIsPaidForEachOnceAlsoAc
     EXPECT_EQ(chestsPaid, 0) << "and not paid again";
     EXPECT_FALSE(IsShown("MenuChestChallengeButton"));
     EXPECT_TRUE(GPrefs::HasKey(ChestChallengeService::NextChallengeKey));
+}
+
+TEST_F(ChestJourney, EachChestsPreviewHasARoomOfItsOwnAndTheCountersStayInSightOnEveryShape) {
+    Enter();
+    Cheat("StartChestChallenge");
+    Play("until ChestChallengePopup/Close");
+    OnEachShape([&] {
+        for (const char* chest : {"Chest1", "Chest2", "Chest3"}) {
+            SCOPED_TRACE(chest);
+            Tap(fmt::format("ChestChallengePopup/{}/ChestButton", chest));
+            Play("wait 0.5");
+            for (const char* part : {"Description", "Time", "Chest1", "Chest2", "Chest3", "Bar", "Play"}) {
+                ExpectUncovered(fmt::format("ChestChallengePopup/{}", part));
+            }
+            ExpectTextsFit();
+        }
+        Tap("ChestChallengePopup/Chest3/ChestButton");
+        ExpectCountersInSight();
+    });
 }
 
 TEST_F(ChestJourney, TheOlderDailyBonusGivesTheDayOfItsCountAndDoublesItForAVideo) {

@@ -133,6 +133,12 @@ void Journey::ExpectUncovered(std::string_view name) {
     }
 }
 
+void Journey::ExpectCountersInSight() {
+    for (const char* counter : {"TopPanel/Lives", "TopPanel/Coins", "TopPanel/Gems", "TopPanel/Stars"}) {
+        ExpectUncovered(counter);
+    }
+}
+
 void Journey::QuietLiveEvents() {
     Set("NewrewardedCount", "1");
     Set("claimed1", "1");

@@ -54,6 +54,8 @@ protected:
     void OnEachShape(const std::function<void()>& check);
     /// Fails for each shown object of that name over which something else is drawn, naming what covers it.
     void ExpectUncovered(std::string_view name);
+    /// Fails unless the lobby's wallet counters are in sight, as what flies to them must be.
+    void ExpectCountersInSight();
     /// How large a label's letters are drawn, in the design pixels of its canvas.
     static float DrawnTextSize(const engine::Label& label);
 

@@ -114,6 +114,7 @@ std::vector<Object*> DrawnOver(const Object& object) {
     const Rect drawn = DrawnRect(object);
     const Vec2 size = drawn.Size();
     const Rect inside = drawn.Grown(Vec2(-kHair * std::min(size.x, size.y)));
+    const Rect view = Camera::Main().View().Grown(-0.01f * Camera::Main().View().Size());
     const std::vector<Object*>& order = Global<SceneTree>().DrawOrder();
     const auto self = std::ranges::find(order, &object);
     std::vector<Object*> found;
@@ -123,7 +124,9 @@ std::vector<Object*> DrawnOver(const Object& object) {
         const Graphic* picture = other.Get<Graphic>();
         if (!picture || !picture->IsEnabled() || !IsShown(other) || IsWithin(other, object)) continue;
         const Rect bounds = other.Get<Label>() ? DrawnRect(other) : picture->WorldBounds();
-        if (bounds.Overlaps(inside)) found.push_back(&other);
+        // A shade over the whole screen dims what it lies over rather than hiding it.
+        const bool shade = bounds.Contains(view.min) && bounds.Contains(view.max);
+        if (bounds.Overlaps(inside) && !shade) found.push_back(&other);
     }
     return found;
 }

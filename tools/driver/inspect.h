@@ -41,7 +41,7 @@ std::vector<ShownText> ShownTexts();
 /// Where it is drawn: a text's letters as they stand, or else the object's rectangle.
 Rect DrawnRect(const Object& object);
 /// The shown pictures and texts, not its own, that are drawn in front of it and reach over its drawn rectangle by
-/// more than a hair, the frontmost first.
+/// more than a hair, the frontmost first. A shade over the whole screen is not counted.
 std::vector<Object*> DrawnOver(const Object& object);
 
 }  // namespace vantorel::driver

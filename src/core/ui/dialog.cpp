@@ -9,6 +9,7 @@
 #include "engine/render/graphic.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -85,6 +86,7 @@ void DialogFrame::FitHeightTo(Object& layout) {
 Task<> DialogFrame::Appear() {
     SoundManager::PlaySFXSound("PopupOpen");
     GetObject().SetOpacity(0);
+    KeepRibbonBelowWhatStaysOver();
     panel->SetScale(kSmallScale);
     if (!FindAll<SpendingButton>(panel.Get()).empty()) {
         takesTapsFrom = Time::RealNow() + kSpendingGuardSeconds;
@@ -92,6 +94,27 @@ Task<> DialogFrame::Appear() {
         if (!presses.empty()) KeepSpendingClearOf(std::move(presses));
     }
     return Play(1, 1, kAppearSeconds, Ease::OutBack);
+}
+
+void DialogFrame::KeepRibbonBelowWhatStaysOver() {
+    Rect ribbon = title->GetObject().WorldRect();
+    for (const Graphic* piece : FindAll<Graphic>(&title->GetObject())) {
+        ribbon = {glm::min(ribbon.min, piece->WorldBounds().min), glm::max(ribbon.max, piece->WorldBounds().max)};
+    }
+    std::optional<float> lowest;
+    for (const StaysOverDialogs* over : FindAll<StaysOverDialogs>(&GetObject().GetScene().Root())) {
+        const std::optional<Rect> rect = over->RestingRect();
+        if (rect && rect->max.x > ribbon.min.x && rect->min.x < ribbon.max.x) {
+            lowest = std::min(lowest.value_or(rect->min.y), rect->min.y);
+        }
+    }
+    if (!lowest) return;
+    const float margin = kScreenMargin * panel->Parent()->LocalToWorld().x.x;
+    const float overlap = ribbon.max.y + margin - *lowest;
+    const float room = panel->WorldRect().min.y - (Camera::Main().View().min.y + margin);
+    if (const float down = std::min(overlap, room); down > 0) {
+        panel->SetWorldPosition(panel->WorldPosition() - Vec2{0, down});
+    }
 }
 
 Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {
