@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boost_type.h"
@@ -10,6 +11,7 @@
 #include "driver/inspect.h"
 #include "engine/ui/control.h"
 #include "events/chest/chest_challenge_service.h"
+#include "events/daily/daily_bonus.h"
 #include "support/lobby_journey.h"
 
 namespace vantorel {
@@ -149,9 +151,35 @@ TEST_F(ChestJourney, TheOlderDailyBonusGivesTheDayOfItsCountAndDoublesItForAVide
     Cheat("OlderDailyBonus");
     Play("until DailyBonusPopup/Video 10");
     EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 200);
+    EXPECT_EQ(TextOf("DailyBonusPopup/Video"), "Triple it") << "what the button says it pays";
     Tap("DailyBonusPopup/Video");
     Play("until Advert/Close 20; tap Advert/Close; wait 3");
     EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 600);
+}
+
+TEST_F(ChestJourney, TheOlderDailyBonusIsNeverHalfBlankAndItsOfferStandsClearOnEveryShape) {
+    Enter();
+    OnEachShape([&] {
+        // The sixth day pays coins, which a video offers to add to.
+        GPrefs::SetInt("CollectedDailyBaonus", 5);
+        OpenPopup<DailyBonusPopup>(PopupOpenMode::Replace);
+        Play("until DailyBonusPopup; wait 0.4");
+        ExpectUncovered("DailyBonusPopup/Status");
+        Play("until DailyBonusPopup/Video 10; wait 0.5");
+        EXPECT_FALSE(IsShown("DailyBonusPopup/Status"));
+        for (const char* part : {"DailyBonusPopup/Offer/Text", "DailyBonusPopup/Video/Caption", "Day6/Count"}) {
+            ExpectUncovered(part);
+        }
+        ExpectTextsFit();
+        // The close button takes taps once the prizes have been shown.
+        Play("wait 1.5; tap DailyBonusPopup/Close; gone DailyBonusPopup");
+    });
+    // A day that offers no double keeps its line.
+    GPrefs::SetInt("CollectedDailyBaonus", 3);
+    OpenPopup<DailyBonusPopup>(PopupOpenMode::Replace);
+    Play("until DailyBonusPopup; wait 5");
+    EXPECT_EQ(TextOf("DailyBonusPopup/Status"), "Come back tomorrow for the next bonus!");
+    ExpectUncovered("DailyBonusPopup/Status");
 }
 
 class SwitchedOff : public Journey {};
