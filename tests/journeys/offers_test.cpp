@@ -2,6 +2,7 @@
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/services/agreement_state.h"
+#include "core/ui/elements.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "engine/render/image.h"
@@ -131,6 +132,11 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     Tap({"Pot1/Claim", "Pot1/Collect"});
     EXPECT_EQ(Wallet().TotalCoin(), coins + 100);
     Play("until DoublePrize/Watch 5");
+    // The double dims the whole screen, not a rectangle within the pot's panel.
+    const Rect shade = driver::FindShown("DoublePrize").at(0)->WorldRect();
+    const Rect screen = ui::CanvasOf(*driver::FindShown("DoublePrize").at(0)).WorldRect();
+    EXPECT_TRUE(shade.Contains(screen.min) && shade.Contains(screen.max));
+    ExpectUncovered("DoublePrize/Watch/Caption");
     Tap({"DoublePrize/Watch", "Advert/Close"});
     EXPECT_EQ(Wallet().TotalCoin(), coins + 200) << "doubled as the video ends";
     EXPECT_FALSE(IsShown("DoublePrize/NoThanks")) << "paid, the double can no longer be declined";
