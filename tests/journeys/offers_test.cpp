@@ -38,6 +38,8 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     Play("journey 0; until PiggyBankButton/Open");
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 800) << "a lost level drops its coins in";
     EXPECT_TRUE(IsShown("PiggyBankButton/Collect"));
+    EXPECT_EQ(TextOf("PiggyBankButton/Bar/Count"), "750/750") << "the first step's coins are in";
+    ExpectUncovered("PiggyBankButton/Bar/Count");
     Tap("PiggyBankButton/Open");
     ExpectTextsFit();
     EXPECT_FALSE(Interactable("Step2/Watch")) << "a step out of reach shows its video greyed, not for the taking";
@@ -50,6 +52,10 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     Play("wait 4");
     EXPECT_EQ(Wallet().TotalStar(), stars + 1);
     EXPECT_FALSE(IsShown("Step1/Watch"));
+
+    Tap("PiggyBank/Close");
+    EXPECT_EQ(TextOf("PiggyBankButton/Bar/Count"), "800/1500") << "on towards the next step";
+    Tap("PiggyBankButton/Open");
 
     // A step watched and not claimed is done when the bank opens again.
     GPrefs::SetInt(Constant::PiggyBank, 1600);
