@@ -131,4 +131,32 @@ std::vector<Object*> DrawnOver(const Object& object) {
     return found;
 }
 
+float HiddenShare(const Object& figure, const Object& among) {
+    const auto area = [](const Rect& rect) { return std::max(rect.Size().x, 0.f) * std::max(rect.Size().y, 0.f); };
+    const auto shownPicture = [](const Object& object) {
+        const Graphic* picture = object.Get<Graphic>();
+        return picture && picture->IsEnabled() && IsShown(object) ? picture : nullptr;
+    };
+    const std::vector<Object*>& order = Global<SceneTree>().DrawOrder();
+    std::size_t largest = order.size();
+    Rect body{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Graphic* picture = shownPicture(*order[i]);
+        if (!picture || !IsWithin(*order[i], figure)) continue;
+        if (largest == order.size() || area(picture->WorldBounds()) > area(body)) {
+            largest = i;
+            body = picture->WorldBounds();
+        }
+    }
+    if (largest == order.size() || area(body) == 0) return 0;
+    float hidden = 0;
+    for (std::size_t i = largest + 1; i < order.size(); ++i) {
+        const Graphic* picture = shownPicture(*order[i]);
+        if (!picture || IsWithin(*order[i], figure) || !IsWithin(*order[i], among)) continue;
+        const Rect bounds = picture->WorldBounds();
+        hidden += area({glm::max(bounds.min, body.min), glm::min(bounds.max, body.max)});
+    }
+    return std::min(hidden / area(body), 1.f);
+}
+
 }  // namespace vantorel::driver
