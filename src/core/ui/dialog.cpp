@@ -97,8 +97,10 @@ Task<> DialogFrame::Appear() {
 }
 
 void DialogFrame::KeepRibbonBelowWhatStaysOver() {
-    Rect ribbon = title->GetObject().WorldRect();
-    for (const Graphic* piece : FindAll<Graphic>(&title->GetObject())) {
+    // The title is written on the ribbon.
+    const Object& banner = *title->GetObject().Parent();
+    Rect ribbon = banner.WorldRect();
+    for (const Graphic* piece : FindAll<Graphic>(&banner)) {
         ribbon = {glm::min(ribbon.min, piece->WorldBounds().min), glm::max(ribbon.max, piece->WorldBounds().max)};
     }
     std::optional<float> lowest;
