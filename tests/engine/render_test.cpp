@@ -571,6 +571,12 @@ TEST_F(Labels, SpreadTheirWordsEvenlySoThatNoLastWordStandsAlone) {
         EXPECT_LT(layout.extent.x, oneLine.x * 0.65f);
         EXPECT_EQ(layout.fontSize, label.Style().size);
     }
+    // A text that is typed word by word keeps its first line as full as it goes.
+    TextStyle typed = label.Style();
+    typed.balance = false;
+    label.SetStyle(typed);
+    object.SetSize({oneLine.x * 0.95f, 400});
+    EXPECT_GT(label.Layout().extent.x, oneLine.x * 0.8f);
 }
 
 TEST_F(Labels, ApplyTagsAndShowAnythingElseAsItIs) {

@@ -128,7 +128,7 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
         const bool fits = needed.x <= room.x + kTolerance && needed.y - kLeading <= room.y + kTolerance;
         if (fits || !style.shrink || size <= style.size * kSmallestShare) break;
     }
-    if (style.wrap) lines = Balance(run, std::move(lines));
+    if (style.wrap && style.balance) lines = Balance(run, std::move(lines));
     TextLayout layout{.fontSize = size, .lineCount = static_cast<int>(lines.size()), .extent = Extent(lines) * size};
     Place(run, lines, style, box, layout);
     return layout;
