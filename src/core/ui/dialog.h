@@ -12,7 +12,7 @@ struct DialogLook {
     /// A text key; empty for a title that is set later.
     std::string_view title;
     /// Of the whole panel. Keep within 1800 x 940, so that the ribbon is on the screen too, and within 890 high
-    /// where the lobby's counters stay in view over it, or it stands a little smaller.
+    /// where the lobby's counters stay in view over it.
     Vec2 size{960, 700};
     Tint tint = Tint::Blue;
     bool closeButton = true;
