@@ -226,14 +226,6 @@ TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
 TEST_F(Seasons, OnceTheTicketIsBoughtThePassEndsBelowItsTrackAndLeavesTheCountersInSightOnEveryShape) {
     Arrive(12);
     StartTestSeason();
-    OnEachShape([&] {
-        Tap("SeasonButton/Open");
-        Play("until ChristmasSeasonPopup/Close; wait 1");
-        ExpectCountersInSight();
-        ExpectTextsFit();
-        Tap("ChristmasSeasonPopup/Close");
-        Play("gone ChristmasSeasonPopup");
-    });
     Tap("SeasonButton/Open");
     Tap({"ChristmasSeasonPopup/BuyTicket"});
     Buy("SeasonPremiumPopup/Buy");

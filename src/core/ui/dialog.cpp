@@ -22,8 +22,6 @@ namespace {
 constexpr float kAppearSeconds = 0.3f;
 constexpr float kDisappearSeconds = 0.16f;
 constexpr float kSmallScale = 0.7f;
-/// The least that a dialog is made smaller to leave in sight what stays over it.
-constexpr float kSmallestFit = 0.9f;
 constexpr float kRibbonRise = 58;
 constexpr float kWidestRibbon = 900;
 /// Room on each side of the ribbon for the close button.
@@ -89,18 +87,16 @@ Task<> DialogFrame::Appear() {
     SoundManager::PlaySFXSound("PopupOpen");
     GetObject().SetOpacity(0);
     KeepRibbonBelowWhatStaysOver();
-    panel->SetScale(kSmallScale * restingScale);
+    panel->SetScale(kSmallScale);
     if (!FindAll<SpendingButton>(panel.Get()).empty()) {
         takesTapsFrom = Time::RealNow() + kSpendingGuardSeconds;
         std::vector<Vec2> presses = Global<Input>().RecentPresses(kRecentPressSeconds);
         if (!presses.empty()) KeepSpendingClearOf(std::move(presses));
     }
-    return Play(1, restingScale, kAppearSeconds, Ease::OutBack);
+    return Play(1, 1, kAppearSeconds, Ease::OutBack);
 }
 
 void DialogFrame::KeepRibbonBelowWhatStaysOver() {
-    // Measured at full size, however it was left.
-    panel->SetScale(1);
     // The title is written on the ribbon.
     const Object& banner = *title->GetObject().Parent();
     Rect ribbon = banner.WorldRect();
@@ -114,18 +110,13 @@ void DialogFrame::KeepRibbonBelowWhatStaysOver() {
             lowest = std::min(lowest.value_or(rect->min.y), rect->min.y);
         }
     }
-    restingScale = 1;
     if (!lowest) return;
-    // Down as little as it can, and a little smaller where even the bottom of the screen is not low enough.
     const float margin = kScreenMargin * panel->Parent()->LocalToWorld().x.x;
-    const float top = *lowest - margin;
-    const float bottom = Camera::Main().View().min.y + margin;
-    const Vec2 centre = panel->WorldPosition();
-    const float above = ribbon.max.y - centre.y;
-    const float below = centre.y - panel->WorldRect().min.y;
-    restingScale = std::clamp((top - bottom) / (above + below), kSmallestFit, 1.f);
-    const float y = std::max(std::min(centre.y, top - above * restingScale), bottom + below * restingScale);
-    if (y < centre.y) panel->SetWorldPosition({centre.x, y});
+    const float overlap = ribbon.max.y + margin - *lowest;
+    const float room = panel->WorldRect().min.y - (Camera::Main().View().min.y + margin);
+    if (const float down = std::min(overlap, room); down > 0) {
+        panel->SetWorldPosition(panel->WorldPosition() - Vec2{0, down});
+    }
 }
 
 Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {
@@ -133,7 +124,7 @@ Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {
     co_await NextFrame();
     const Vec2 centre = panel->WorldPosition();
     // As they will stand at full size.
-    const float shrunk = panel->Scale().x / restingScale;
+    const float shrunk = panel->Scale().x;
     const auto unshrunk = [&](const Rect& rect) {
         return Rect{centre + (rect.min - centre) / shrunk, centre + (rect.max - centre) / shrunk};
     };
@@ -175,7 +166,7 @@ Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {
 }
 
 Task<> DialogFrame::Disappear() {
-    return Play(0, kSmallScale * restingScale, kDisappearSeconds, Ease::InBack);
+    return Play(0, kSmallScale, kDisappearSeconds, Ease::InBack);
 }
 
 Task<> DialogFrame::Dismiss() {

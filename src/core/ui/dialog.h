@@ -57,8 +57,6 @@ private:
     Task<> KeepSpendingClearOf(std::vector<Vec2> presses);
 
     Tween playing;
-    /// Its scale once it stands, which is less than 1 only to leave in sight what stays over it.
-    float restingScale = 1;
     /// The real time before which a frame that spends takes no taps.
     double takesTapsFrom = 0;
     /// Counts the animations begun, so that one that ends late knows whether another has begun since.
