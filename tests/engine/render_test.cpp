@@ -554,6 +554,31 @@ TEST_F(Labels, WrapAtSpacesAndShrinkOnlyWhenTheyMust) {
     }
 }
 
+TEST_F(Labels, SpreadTheirWordsEvenlySoThatNoLastWordStandsAlone) {
+    label.SetText("Win levels to collect keys and open every chest");
+    const Vec2 oneLine = label.PreferredSize();
+    for (const float share : {0.95f, 0.75f}) {
+        SCOPED_TRACE(share);
+        object.SetSize({oneLine.x * share, 400});
+        const TextLayout& layout = label.Layout();
+        ASSERT_EQ(layout.lineCount, 2) << "no more lines than the width needs";
+        // The last line is not one word, and no line is much longer than the others.
+        std::u32string last;
+        for (const auto& placed : layout.characters) {
+            if (placed.pen.y == layout.characters.back().pen.y) last += placed.character;
+        }
+        EXPECT_NE(last.find(U' '), std::u32string::npos) << "alone: " << last.size();
+        EXPECT_LT(layout.extent.x, oneLine.x * 0.65f);
+        EXPECT_EQ(layout.fontSize, label.Style().size);
+    }
+    // A text that is typed word by word keeps its first line as full as it goes.
+    TextStyle typed = label.Style();
+    typed.balance = false;
+    label.SetStyle(typed);
+    object.SetSize({oneLine.x * 0.95f, 400});
+    EXPECT_GT(label.Layout().extent.x, oneLine.x * 0.8f);
+}
+
 TEST_F(Labels, ApplyTagsAndShowAnythingElseAsItIs) {
     label.SetText("a<color=#ff0000>ñ</color><s>∞</s>9\u0336");
     ASSERT_EQ(Shown(), U"añ∞9");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boost_type.h"
@@ -10,6 +11,7 @@
 #include "driver/inspect.h"
 #include "engine/ui/control.h"
 #include "events/chest/chest_challenge_service.h"
+#include "events/daily/daily_bonus.h"
 #include "support/lobby_journey.h"
 
 namespace vantorel {
@@ -65,10 +67,12 @@ TEST_F(ChestJourney, AJourneyFillsTheThreeChestsInTurnAndIsPaidForEachOnceAlsoAc
     EXPECT_EQ(driver::FindShown("ChestChallengeInfoPopup/Row/Count").size(), 2u);
     Tap("ChestChallengePopup/Chest2/ChestButton");
     EXPECT_EQ(driver::FindShown("ChestChallengeInfoPopup/Row/Count").size(), 3u);
-    EXPECT_FALSE(IsShown("ChestChallengePopup/Description"));
+    EXPECT_EQ(TextOf("ChestChallengeInfoPopup/UnlimitedLivesGiftItem/Count"), "30m") << "minutes, as the gift says";
     Tap("ChestChallengePopup/Chest2/ChestButton");
     EXPECT_FALSE(IsShown("ChestChallengeInfoPopup"));
-    EXPECT_TRUE(IsShown("ChestChallengePopup/Description"));
+    Tap("ChestChallengePopup/Chest3/ChestButton");
+    EXPECT_EQ(TextOf("ChestChallengeInfoPopup/UnlimEasyComboGiftItem/Count"), "1h 0m");
+    Tap("ChestChallengePopup/Chest3/ChestButton");
     Tap("ChestChallengePopup/Close");
     ASSERT_TRUE(Chests() && Chests()->IsActive());
 
@@ -106,6 +110,25 @@ TEST_F(ChestJourney, AJourneyFillsTheThreeChestsInTurnAndIsPaidForEachOnceAlsoAc
     EXPECT_TRUE(GPrefs::HasKey(ChestChallengeService::NextChallengeKey));
 }
 
+TEST_F(ChestJourney, EachChestsPreviewHasARoomOfItsOwnAndTheCountersStayInSightOnEveryShape) {
+    Enter();
+    Cheat("StartChestChallenge");
+    Play("until ChestChallengePopup/Close");
+    OnEachShape([&] {
+        for (const char* chest : {"Chest1", "Chest2", "Chest3"}) {
+            SCOPED_TRACE(chest);
+            Tap(fmt::format("ChestChallengePopup/{}/ChestButton", chest));
+            Play("wait 0.5");
+            for (const char* part : {"Description", "Time", "Chest1", "Chest2", "Chest3", "Bar", "Play"}) {
+                ExpectUncovered(fmt::format("ChestChallengePopup/{}", part));
+            }
+            ExpectTextsFit();
+        }
+        Tap("ChestChallengePopup/Chest3/ChestButton");
+        ExpectCountersInSight();
+    });
+}
+
 TEST_F(ChestJourney, TheOlderDailyBonusGivesTheDayOfItsCountAndDoublesItForAVideo) {
     Set("CollectedDailyBaonus", "4");
     Enter();
@@ -128,9 +151,35 @@ TEST_F(ChestJourney, TheOlderDailyBonusGivesTheDayOfItsCountAndDoublesItForAVide
     Cheat("OlderDailyBonus");
     Play("until DailyBonusPopup/Video 10");
     EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 200);
+    EXPECT_EQ(TextOf("DailyBonusPopup/Video"), "Triple it") << "what the button says it pays";
     Tap("DailyBonusPopup/Video");
     Play("until Advert/Close 20; tap Advert/Close; wait 3");
     EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 600);
+}
+
+TEST_F(ChestJourney, TheOlderDailyBonusIsNeverHalfBlankAndItsOfferStandsClearOnEveryShape) {
+    Enter();
+    OnEachShape([&] {
+        // The sixth day pays coins, which a video offers to add to.
+        GPrefs::SetInt("CollectedDailyBaonus", 5);
+        OpenPopup<DailyBonusPopup>(PopupOpenMode::Replace);
+        Play("until DailyBonusPopup; wait 0.4");
+        ExpectUncovered("DailyBonusPopup/Status");
+        Play("until DailyBonusPopup/Video 10; wait 0.5");
+        EXPECT_FALSE(IsShown("DailyBonusPopup/Status"));
+        for (const char* part : {"DailyBonusPopup/Offer/Text", "DailyBonusPopup/Video/Caption", "Day6/Count"}) {
+            ExpectUncovered(part);
+        }
+        ExpectTextsFit();
+        // The close button takes taps once the prizes have been shown.
+        Play("wait 1.5; tap DailyBonusPopup/Close; gone DailyBonusPopup");
+    });
+    // A day that offers no double keeps its line.
+    GPrefs::SetInt("CollectedDailyBaonus", 3);
+    OpenPopup<DailyBonusPopup>(PopupOpenMode::Replace);
+    Play("until DailyBonusPopup; wait 5");
+    EXPECT_EQ(TextOf("DailyBonusPopup/Status"), "Come back tomorrow for the next bonus!");
+    ExpectUncovered("DailyBonusPopup/Status");
 }
 
 class SwitchedOff : public Journey {};

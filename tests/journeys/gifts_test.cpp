@@ -312,6 +312,22 @@ TEST_F(Gifts, EachCalendarDayIsClaimedInTurnAMissedDayWaitsAndTheCalendarBeginsA
     claim(1);
 }
 
+TEST_F(Gifts, TheCalendarLeavesTheCountersThatItsPrizesFlyToInSightOnEveryShape) {
+    FreeTheCalendar();
+    Before(8);
+    Play("until RewardController/Close");
+    Tap({"RewardController/Close"});
+    Play("gone RewardController");
+    OnEachShape([&] {
+        GetEvent<OpenDailyRewardEvent>().InvokeForGlobal();
+        Play("until RewardController/Close; wait 0.5");
+        ExpectCountersInSight();
+        ExpectTextsFit();
+        Tap({"RewardController/Close"});
+        Play("gone RewardController");
+    });
+}
+
 TEST_F(Gifts, TheCalendarOpensByItselfOnceARunWithinTwentyMinutes) {
     FreeTheCalendar();
     Before(8);

@@ -47,20 +47,6 @@ protected:
         Screen::SetSize(1280, 720);
     }
 
-    /// Runs `check` on every window shape, in each language.
-    void OnEachShape(const std::function<void()>& check) {
-        for (const auto& [width, height] : {std::pair{1440, 1080}, {1024, 768}, {1280, 720}, {1680, 720}}) {
-            for (const char* language : {"en", "es"}) {
-                SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language));
-                Screen::SetSize(width, height);
-                Play(fmt::format("language {}; wait 0.2", language));
-                check();
-            }
-        }
-        Screen::SetSize(1280, 720);
-        Play("language en");
-    }
-
     /// One design pixel of the canvas that the object is on, in world units.
     static float DesignPixel(const Object& object) {
         const Object& canvas = ui::CanvasOf(object);

@@ -203,6 +203,24 @@ TEST_F(Lobby, TheLevelCoverKeepsItsColumnsInsideOnEveryScreenAndItsScoresReadabl
     ExpectTextsFit();
 }
 
+TEST_F(Lobby, ThePeopleAndTheGiftBoxOfEachRoomStandInSightInFrontOfItsFurniture) {
+    const RoomsConfig catalogue;
+    for (const RoomConfig& room : catalogue.Rooms()) {
+        if (room.tasksCount == 0) break;
+        SCOPED_TRACE(room.roomId);
+        Enter();
+        Play("wait 2");
+        const Object& world = *driver::FindShown("Lobby/World").at(0);
+        for (const char* figure : {"World/Tobrin", "World/Ruvizavedu", "World/GiftBox"}) {
+            for (const Object* shown : driver::FindShown(figure)) {
+                EXPECT_LT(driver::HiddenShare(*shown, world), 0.25f) << figure;
+            }
+        }
+        SetTasksDone(room.roomId, room.tasksCount);
+        Restart();
+    }
+}
+
 TEST_F(Lobby, TheLaterRoomsOfferTheFreeStarWithoutItsDescription) {
     Enter();
     Tap("Tablet");

@@ -72,6 +72,17 @@ TEST_F(MainMenuJourney, PlayLeadsToTheLobbyOnceAndTheFirstPressIsReportedOnce) {
     EXPECT_TRUE(Sent("play_button_clicked_in_main").empty());
 }
 
+TEST_F(MainMenuJourney, EveryButtonsWordsStandClearOfTheirBadgesOnEveryShape) {
+    OpenMenu();
+    Play("until PlayWithLives");
+    OnEachShape([&] {
+        for (const char* caption : {"PlayWithLives/Caption", "Play/Caption"}) {
+            ExpectUncovered(caption);
+        }
+        ExpectTextsFit();
+    });
+}
+
 TEST_F(MainMenuJourney, WithoutConsentOrAnAdvertPlayStillWorksAndKeepsTheFirstPressForLater) {
     Set("Agreement", "-1");
     options.game.settings.Set("debug", "true");

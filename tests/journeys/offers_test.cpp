@@ -2,6 +2,7 @@
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/services/agreement_state.h"
+#include "core/ui/elements.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "engine/render/image.h"
@@ -37,6 +38,8 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     Play("journey 0; until PiggyBankButton/Open");
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 800) << "a lost level drops its coins in";
     EXPECT_TRUE(IsShown("PiggyBankButton/Collect"));
+    EXPECT_EQ(TextOf("PiggyBankButton/Bar/Count"), "750/750") << "the first step's coins are in";
+    ExpectUncovered("PiggyBankButton/Bar/Count");
     Tap("PiggyBankButton/Open");
     ExpectTextsFit();
     EXPECT_FALSE(Interactable("Step2/Watch")) << "a step out of reach shows its video greyed, not for the taking";
@@ -49,6 +52,10 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     Play("wait 4");
     EXPECT_EQ(Wallet().TotalStar(), stars + 1);
     EXPECT_FALSE(IsShown("Step1/Watch"));
+
+    Tap("PiggyBank/Close");
+    EXPECT_EQ(TextOf("PiggyBankButton/Bar/Count"), "800/1500") << "on towards the next step";
+    Tap("PiggyBankButton/Open");
 
     // A step watched and not claimed is done when the bank opens again.
     GPrefs::SetInt(Constant::PiggyBank, 1600);
@@ -131,6 +138,11 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     Tap({"Pot1/Claim", "Pot1/Collect"});
     EXPECT_EQ(Wallet().TotalCoin(), coins + 100);
     Play("until DoublePrize/Watch 5");
+    // The double dims the whole screen, not a rectangle within the pot's panel.
+    const Rect shade = driver::FindShown("DoublePrize").at(0)->WorldRect();
+    const Rect screen = ui::CanvasOf(*driver::FindShown("DoublePrize").at(0)).WorldRect();
+    EXPECT_TRUE(shade.Contains(screen.min) && shade.Contains(screen.max));
+    ExpectUncovered("DoublePrize/Watch/Caption");
     Tap({"DoublePrize/Watch", "Advert/Close"});
     EXPECT_EQ(Wallet().TotalCoin(), coins + 200) << "doubled as the video ends";
     EXPECT_FALSE(IsShown("DoublePrize/NoThanks")) << "paid, the double can no longer be declined";

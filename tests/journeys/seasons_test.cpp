@@ -9,6 +9,7 @@
 #include "core/services/season_event.h"
 #include "core/services/season_events.h"
 #include "core/services/season_tutorial_helper.h"
+#include "core/ui/elements.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
@@ -223,6 +224,31 @@ TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
     Play("tap TopMenu/TeamUpgrade; until SkinsTab; tap SkinsTab; wait 0.5");
     Play("tap MIA; wait 0.3; tap UniformSkin/Get; until SkinPurchaseView/Close; tap SkinPurchaseView/Close; wait 1");
     EXPECT_TRUE(IsShown("WinterSkin"));
+}
+
+TEST_F(Seasons, OnceTheTicketIsBoughtThePassEndsBelowItsTrackAndLeavesTheCountersInSightOnEveryShape) {
+    Arrive(12);
+    StartTestSeason();
+    Tap("SeasonButton/Open");
+    Tap({"ChristmasSeasonPopup/BuyTicket"});
+    Buy("SeasonPremiumPopup/Buy");
+    Play("until ChristmasSeasonPopup/Close; wait 1");
+    Tap("ChristmasSeasonPopup/Close");
+    Play("gone ChristmasSeasonPopup");
+    OnEachShape([&] {
+        Tap("SeasonButton/Open");
+        Play("until ChristmasSeasonPopup/Close; wait 1");
+        const Object& panel = *driver::FindShown("ChristmasSeasonPopup/Panel").at(0);
+        const Object& canvas = ui::CanvasOf(panel);
+        const float designPixel = canvas.WorldRect().Size().y / canvas.LocalRect().Size().y;
+        const float band =
+            driver::FindShown("ChristmasSeasonPopup/Scroll").at(0)->WorldRect().min.y - panel.WorldRect().min.y;
+        EXPECT_LT(band / designPixel, 120) << "an empty band below the track";
+        ExpectCountersInSight();
+        ExpectTextsFit();
+        Tap("ChristmasSeasonPopup/Close");
+        Play("gone ChristmasSeasonPopup");
+    });
 }
 
 TEST_F(Seasons, ALostLevelShowsTheSeasonAndLeavingItAsksTwice) {

@@ -1,5 +1,7 @@
 // What the shop offers, writes and charges, without its screens.
 
+#include <set>
+
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -138,6 +140,24 @@ TEST_F(ShopModel, APageIsPutTogetherFromTheCommonGroups) {
         StorePurchase(OfferOf(catalogue, step.item));
         EXPECT_EQ(Looks(catalogue), step.looks);
         ExpectSaved(step.saved);
+    }
+}
+
+TEST_F(ShopModel, ATileThatOffersItsItemsInTurnBearsNoNumberAndTilesSideBySideEachBearTheirOwn) {
+    for (const ShopCatalogue& catalogue : ShopCatalogues()) {
+        for (const ShopGroup& group : catalogue.groups) {
+            std::set<std::string> names;
+            for (const ShopItem& item : group.items) {
+                SCOPED_TRACE(item.station.name);
+                names.insert(item.name);
+                if (group.layout == GroupLayout::OneTile) {
+                    EXPECT_EQ(item.name.find_first_of("#0123456789"), std::string::npos) << item.name;
+                }
+            }
+            if (group.layout == GroupLayout::SideBySide) {
+                EXPECT_EQ(names.size(), group.items.size());
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/scenes/scene_management.h"
@@ -7,6 +9,7 @@
 #include "core/ui/elements.h"
 #include "driver/inspect.h"
 #include "engine/base/fault.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/search.h"
@@ -105,6 +108,35 @@ void Journey::ExpectTextsFit() {
         }
     }
     localization.SetLanguage(original);
+}
+
+void Journey::OnEachShape(const std::function<void()>& check) {
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1024, 768}, {1280, 720}, {1680, 720}}) {
+        for (const Language& language : kLanguages) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language.code));
+            Screen::SetSize(width, height);
+            Play(fmt::format("language {}; wait 0.2", language.code));
+            check();
+        }
+    }
+    Screen::SetSize(1280, 720);
+    Play("language en");
+}
+
+void Journey::ExpectUncovered(std::string_view name) {
+    const std::vector<Object*> shown = driver::FindShown(name);
+    EXPECT_FALSE(shown.empty()) << name << " is not shown";
+    for (const Object* object : shown) {
+        for (const Object* over : driver::DrawnOver(*object)) {
+            ADD_FAILURE() << object->Path() << " is covered by " << over->Path();
+        }
+    }
+}
+
+void Journey::ExpectCountersInSight() {
+    for (const char* counter : {"TopPanel/Lives", "TopPanel/Coins", "TopPanel/Gems", "TopPanel/Stars"}) {
+        ExpectUncovered(counter);
+    }
 }
 
 void Journey::QuietLiveEvents() {

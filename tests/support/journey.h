@@ -50,6 +50,12 @@ protected:
     std::string TextOf(std::string_view name);
     /// Fails for each text on the screen that does not fit its box, in any language.
     void ExpectTextsFit();
+    /// Runs `check` on every shape of window, from 4:3 to 21:9, in each language; then goes back to 16:9 in English.
+    void OnEachShape(const std::function<void()>& check);
+    /// Fails for each shown object of that name over which something else is drawn, naming what covers it.
+    void ExpectUncovered(std::string_view name);
+    /// Fails unless the lobby's wallet counters are in sight, as what flies to them must be.
+    void ExpectCountersInSight();
     /// How large a label's letters are drawn, in the design pixels of its canvas.
     static float DrawnTextSize(const engine::Label& label);
 

@@ -38,4 +38,13 @@ struct ShownText {
 /// The texts on the screen, the frontmost first, including those behind a popup.
 std::vector<ShownText> ShownTexts();
 
+/// Where it is drawn: a text's letters as they stand, or else the object's rectangle.
+Rect DrawnRect(const Object& object);
+/// The shown pictures and texts, not its own, that are drawn in front of it and reach over its drawn rectangle by
+/// more than a hair, the frontmost first. A shade over the whole screen is not counted.
+std::vector<Object*> DrawnOver(const Object& object);
+/// How much of a figure, from 0 to 1, the pictures under `among` that are drawn in front of its largest picture hide,
+/// by their rectangles.
+float HiddenShare(const Object& figure, const Object& among);
+
 }  // namespace vantorel::driver

@@ -39,6 +39,9 @@ constexpr float kPlayPulse = 1.05f;
 constexpr float kPlayPulseSeconds = 1.6f;
 constexpr float kSecondsBetweenGlints = 4;
 constexpr Vec2 kCornerButtonSize{123, 132};
+/// The badge that shows how long the unlimited lives last, on the corner of their button and partly beyond it.
+constexpr Vec2 kLivesBadgeSize{110, 110};
+constexpr Vec2 kLivesBadgeOut{36, 44};
 
 struct MenuVisits {
     /// The menu has been shown in this run.
@@ -136,7 +139,12 @@ void MainMenu::AddButtons() {
     playWithLivesButton->OnTap(this, &MainMenu::PlayButtonClickedWithInfiniteLives);
     playWithLivesButton->Caption().SetStyle(ui::Sized(ui::kCaption, 36));
     Image& livesTime = ui::Icon(playWithLivesButton->Face(), "ui/heart_infinite",
-                                {.anchor = anchor::kTopRight, .at = {36, 44}, .size = {110, 110}});
+                                {.anchor = anchor::kTopRight, .at = kLivesBadgeOut, .size = kLivesBadgeSize});
+    // The caption leaves the badge its corner.
+    Object& caption = playWithLivesButton->Caption().GetObject();
+    const float cornerTaken = kLivesBadgeSize.x - kLivesBadgeOut.x;
+    caption.SetSize(caption.Size() - Vec2{cornerTaken, 0});
+    caption.SetPosition(caption.Position() - Vec2{cornerTaken / 2, 0});
     livesTime.GetObject().SetName("LivesTime");
     livesTime.GetObject().Add<InfiniteLivesTimeSprite>(
         livesTime, std::array<Sprite, 3>{"bank/lives_15", "bank/lives_30", "bank/lives_60"});

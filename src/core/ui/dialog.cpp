@@ -10,6 +10,7 @@
 #include "engine/render/graphic.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -77,6 +78,7 @@ void DialogFrame::FitHeightTo(Object& layout) {
 Task<> DialogFrame::Appear() {
     SoundManager::PlaySFXSound("PopupOpen");
     GetObject().SetOpacity(0);
+    KeepRibbonBelowWhatStaysOver();
     panel->SetScale(kSmallScale);
     spends = !FindAll<SpendingGuard>(panel.Get()).empty();
     if (spends) {
@@ -84,6 +86,29 @@ Task<> DialogFrame::Appear() {
         if (!presses.empty()) KeepSpendingClearOf(std::move(presses));
     }
     return Play(1, 1, kAppearSeconds, Ease::OutBack);
+}
+
+void DialogFrame::KeepRibbonBelowWhatStaysOver() {
+    // The title is written on the ribbon.
+    const Object& banner = *title->GetObject().Parent();
+    Rect ribbon = banner.WorldRect();
+    for (const Graphic* piece : FindAll<Graphic>(&banner)) {
+        ribbon = {glm::min(ribbon.min, piece->WorldBounds().min), glm::max(ribbon.max, piece->WorldBounds().max)};
+    }
+    std::optional<float> lowest;
+    for (const StaysOverDialogs* over : FindAll<StaysOverDialogs>(&GetObject().GetScene().Root())) {
+        const std::optional<Rect> rect = over->RestingRect();
+        if (rect && rect->max.x > ribbon.min.x && rect->min.x < ribbon.max.x) {
+            lowest = std::min(lowest.value_or(rect->min.y), rect->min.y);
+        }
+    }
+    if (!lowest) return;
+    const float margin = kScreenMargin * panel->Parent()->LocalToWorld().x.x;
+    const float overlap = ribbon.max.y + margin - *lowest;
+    const float room = panel->WorldRect().min.y - (Camera::Main().View().min.y + margin);
+    if (const float down = std::min(overlap, room); down > 0) {
+        panel->SetWorldPosition(panel->WorldPosition() - Vec2{0, down});
+    }
 }
 
 Task<> DialogFrame::KeepSpendingClearOf(std::vector<Vec2> presses) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/popups/base_popup.h"
 #include "core/ui/buttons.h"
 #include "engine/tasks/task.h"
@@ -9,10 +11,20 @@ namespace vantorel::ui {
 struct DialogLook {
     /// A text key; empty for a title that is set later.
     std::string_view title;
-    /// Of the whole panel. Keep within 1800 x 940, so that the ribbon is on the screen too.
+    /// Of the whole panel. Keep within 1800 x 940, so that the ribbon is on the screen too, and within 890 high
+    /// where the lobby's counters stay in view over it.
     Vec2 size{960, 700};
     Tint tint = Tint::Blue;
     bool closeButton = true;
+};
+
+/// Something that stays in view over dialogs, as the lobby's counters do under a popup that shows them. A dialog
+/// stands low enough for its ribbon to leave it in sight, where the screen has room, so that what flies to it lands
+/// where the player sees it.
+class StaysOverDialogs : public Component {
+public:
+    /// Where it stands once it is at rest, in world units; none while it is kept out of view.
+    virtual std::optional<Rect> RestingRect() const = 0;
 };
 
 /// The standard window: a cream panel under a title ribbon, over the dimmed scene. It takes no taps while it comes
@@ -39,6 +51,8 @@ public:
 
 private:
     Task<> Play(float opacity, float scale, float seconds, Ease ease);
+    /// Moves the panel down as far as the screen allows, until its ribbon clears what stays over dialogs.
+    void KeepRibbonBelowWhatStaysOver();
     /// Moves the panel as little as it can so that none of its spending buttons covers one of `presses`.
     Task<> KeepSpendingClearOf(std::vector<Vec2> presses);
 

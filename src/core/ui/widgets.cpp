@@ -65,7 +65,12 @@ Bar& ProgressBar(Object& parent, std::string name, Tint tint, Place place) {
 }
 
 void AddCount(Bar& bar, int count, int total) {
-    Value(bar.GetObject(), "Count", kSmallCaption, {.size = {240, 48}}).SetText(fmt::format("{}/{}", count, total));
+    Object& object = bar.GetObject();
+    // Written again as the count changes, into the same label.
+    Object* shown = object.Find("Count");
+    Label& label = shown ? shown->Require<Label>()
+                         : Value(object, "Count", kSmallCaption, {.size = {std::min(240.f, object.Size().x), 48}});
+    label.SetText(fmt::format("{}/{}", count, total));
 }
 
 CounterParts Counter(Object& parent, std::string name, Sprite icon, Place place) {

@@ -27,7 +27,7 @@ private:
 };
 
 Bar& ProgressBar(Object& parent, std::string name, Tint tint, Place place = {});
-/// Writes "3/20" on a bar, in a label named "Count".
+/// Writes "3/20" on a bar, in a label named "Count", made at the first call and written again at the next.
 void AddCount(Bar& bar, int count, int total);
 
 struct CounterParts {

@@ -16,6 +16,9 @@ constexpr float kLeading = 0.2f;
 /// Keeps a text that was given its own measured width from wrapping through rounding.
 constexpr float kTolerance = 0.01f;
 
+/// Halvings of the width while lines are evened out.
+constexpr int kBalancingSteps = 10;
+
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.3f;
 
@@ -51,7 +54,7 @@ Line TakeLine(const Run& run, std::size_t begin, float limit) {
     return line;
 }
 
-std::vector<Line> BreakLines(const Run& run, float limit) {
+std::vector<Line> TakeLines(const Run& run, float limit) {
     std::vector<Line> lines;
     for (std::size_t begin = 0; begin < run.size(); begin = lines.back().end + 1) {
         lines.push_back(TakeLine(run, begin, limit));
@@ -59,10 +62,33 @@ std::vector<Line> BreakLines(const Run& run, float limit) {
     return lines;
 }
 
-Vec2 Extent(const std::vector<Line>& lines) {
+float Widest(const std::vector<Line>& lines) {
     float width = 0;
     for (const Line& line : lines) width = std::max(width, line.width);
-    return {width, static_cast<float>(lines.size()) * kLineHeight};
+    return width;
+}
+
+/// Lines as even as the same count of lines allows, so that a last word never stands alone below a full line.
+std::vector<Line> Balance(const Run& run, std::vector<Line> lines) {
+    if (lines.size() < 2) return lines;
+    // The narrowest limit that keeps the count: below it a line more is needed, at it the lines are even.
+    float low = 0;
+    float high = Widest(lines);
+    for (int step = 0; step < kBalancingSteps && high - low > kTolerance; ++step) {
+        const float middle = (low + high) / 2;
+        std::vector<Line> narrower = TakeLines(run, middle);
+        if (narrower.size() == lines.size() && Widest(narrower) <= middle + kTolerance) {
+            high = Widest(narrower);
+            lines = std::move(narrower);
+        } else {
+            low = middle;
+        }
+    }
+    return lines;
+}
+
+Vec2 Extent(const std::vector<Line>& lines) {
+    return {Widest(lines), static_cast<float>(lines.size()) * kLineHeight};
 }
 
 /// -0.5, 0 or 0.5 for the first, middle and last value of an alignment.
@@ -97,11 +123,12 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
     std::vector<Line> lines;
     for (;; size *= kShrinkStep) {
         const Vec2 room = limit / size;
-        lines = BreakLines(run, style.wrap ? room.x : kNoLimit);
+        lines = TakeLines(run, style.wrap ? room.x : kNoLimit);
         const Vec2 needed = Extent(lines);
         const bool fits = needed.x <= room.x + kTolerance && needed.y - kLeading <= room.y + kTolerance;
         if (fits || !style.shrink || size <= style.size * kSmallestShare) break;
     }
+    if (style.wrap && style.balance) lines = Balance(run, std::move(lines));
     TextLayout layout{.fontSize = size, .lineCount = static_cast<int>(lines.size()), .extent = Extent(lines) * size};
     Place(run, lines, style, box, layout);
     return layout;

@@ -19,6 +19,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
+    /// Evens out the lines of a wrapped text. Off for a text that grows as it is typed, whose words stay on the line
+    /// where they first appear.
+    bool balance = true;
     /// Makes the text smaller when it would not fit its rectangle.
     bool shrink = true;
     bool strikeThrough = false;

@@ -18,8 +18,12 @@ namespace {
 
 constexpr Vec2 kPanelSize{1640, 880};
 constexpr float kTrackWidth = 1320;
-constexpr Vec2 kChestSize{250, 210};
-constexpr Vec2 kLineSize{190, 92};
+constexpr Vec2 kChestSize{226, 190};
+/// The track of chests and bar, and above it the room where a chest's preview shows.
+constexpr float kTrackHeight = 310;
+constexpr float kTrackY = -105;
+constexpr float kPreviewY = 133;
+constexpr Vec2 kLineSize{220, 92};
 /// The stretches of the bar that belong to the three chests; a fourth and later chest share the last.
 constexpr std::array<ProgressBarWorkZone, 3> checkboxBorders{{{0.08f, 0.291f}, {0.344f, 0.656f}, {0.713f, 1}}};
 
@@ -50,8 +54,8 @@ void ChestChallengeInfoPopup::SetRewards(GiftPack pack) {
     for (const auto& [name, count] : items) {
         Object& line = ui::Box(*elementsRoot, name, {.size = kLineSize});
         ui::Icon(line, GiftItemIcon(name), {.anchor = anchor::kLeft, .size = {80, 80}});
-        ui::Value(line, "Count", ui::Sized(ui::kNumber, 34), {.anchor = anchor::kRight, .size = {104, 60}})
-            .SetText(fmt::format("x{}", count));
+        ui::Value(line, "Count", ui::Sized(ui::kNumber, 34), {.anchor = anchor::kRight, .size = {134, 60}})
+            .SetText(GiftCountText(name, count));
         infoElements.emplace_back(line);
     }
     GetObject().SetSize({std::max(260.f, static_cast<float>(items.size()) * (kLineSize.x + 8) + 40), 140});
@@ -92,10 +96,10 @@ void ChestChallengePopup::Awake() {
     ui::Icon(time, "ui/clock", {.size = {64, 64}});
     timeText = ui::Value(time, "Time", ui::kHeading, {.size = {560, 66}});
     descriptionText = ui::Text(body, "chestchallenge_description", ui::kBody,
-                               {.anchor = anchor::kTop, .at = {0, -92}, .size = {1300, 110}});
+                               {.anchor = anchor::kTop, .at = {0, -84}, .size = {kTrackWidth + 220, 60}});
     descriptionText->GetObject().SetName("Description");
 
-    Object& track = ui::Box(body, "Track", {.at = {0, -40}, .size = {kTrackWidth, 340}});
+    Object& track = ui::Box(body, "Track", {.at = {0, kTrackY}, .size = {kTrackWidth, kTrackHeight}});
     progressBar = ui::ProgressBar(track, "Bar", ui::Tint::Gold,
                                   {.anchor = anchor::kBottom, .at = {0, 8}, .size = {kTrackWidth, 60}});
     ui::Icon(progressBar->GetObject(), "gifts/challenge_key",
@@ -104,7 +108,7 @@ void ChestChallengePopup::Awake() {
     for (int chest = 0; chest < chests; ++chest) {
         const float x = std::min(ZoneOf(chest).End * kTrackWidth - kTrackWidth / 2, kTrackWidth / 2 - kChestSize.x / 2);
         Object& column = ui::Box(track, fmt::format("Chest{}", chest + 1),
-                                 {.anchor = anchor::kTop, .at = {x, 0}, .size = {kChestSize.x, 260}});
+                                 {.anchor = anchor::kTop, .at = {x, 0}, .size = {kChestSize.x, kChestSize.y + 50}});
         ui::PushButton& button =
             ui::SpriteButton(column, "ChestButton", ChestSprite(chest), {.anchor = anchor::kTop, .size = kChestSize});
         button.OnTap(this, [this, chest] { ShowInfo(chest); });
@@ -126,7 +130,7 @@ void ChestChallengePopup::Awake() {
     infoPopup->GetObject().SetActive(false);
 
     ui::TextButton(body, "Play", "chestchallenge_play", ui::Tint::Green,
-                   {.anchor = anchor::kBottom, .at = {0, 6}, .size = {460, 104}})
+                   {.anchor = anchor::kBottom, .at = {0, 0}, .size = {460, 100}})
         .OnTap(this, &ChestChallengePopup::Play);
 }
 
@@ -168,21 +172,18 @@ void ChestChallengePopup::ShowInfo(int chest) {
     if (infoPopup->GetObject().IsActiveSelf() && lastActiveChestInfo == chest) return HideInfo();
     lastActiveChestInfo = chest;
     infoPopup->GetObject().SetActive(true);
-    // The preview stands where the description was.
-    descriptionText->GetObject().SetActive(false);
     infoPopup->SetRewards(service->RewardOnStep(chest));
     Object& column = *chestLevels[static_cast<std::size_t>(chest)].LevelRoot;
-    // Above the chest, kept inside the panel.
+    // In its room above the chest, between the description and the chests, kept inside the panel.
     const float half = infoPopup->GetObject().Size().x / 2;
     const Vec2 at = infoPopup->GetObject().Parent()->ToLocal(column.ToWorld({0, 0}));
     const float limit = kPanelSize.x / 2 - half - 40;
-    infoPopup->GetObject().SetPosition({std::clamp(at.x, -limit, limit), at.y + 190});
+    infoPopup->GetObject().SetPosition({std::clamp(at.x, -limit, limit), kPreviewY});
     PopIn(infoPopup->GetObject(), 0.25f);
 }
 
 void ChestChallengePopup::HideInfo() {
     infoPopup->GetObject().SetActive(false);
-    descriptionText->GetObject().SetActive(true);
 }
 
 void ChestChallengePopup::Claim() {

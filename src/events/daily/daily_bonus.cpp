@@ -27,7 +27,8 @@ constexpr char kCollectedKey[] = "CollectedDailyBaonus";
 constexpr char kLastTimeKey[] = "LastDailyBonusTime";
 constexpr char kDoubleSetting[] = "IsDoubleRewardsForDailyBonusEnabled";
 constexpr char kVideoPlacement[] = "dailybonus";
-constexpr Vec2 kPanelSize{1640, 720};
+constexpr Vec2 kPanelSize{1640, 640};
+constexpr int kDaysCount = 7;
 constexpr Vec2 kDaySize{206, 250};
 constexpr int kMostFlying = 11;
 constexpr float kFlightSeconds = 3;
@@ -171,19 +172,22 @@ void DailyBonusPopup::Awake() {
         Object& tile = ui::Box(row, fmt::format("Day{}", day.bonusNumber), {.size = kDaySize});
         days.emplace_back(tile.Add<DailyBonusDay>(*this, std::move(day)));
     }
+    // The panel's card holds a line on the day's bonus until it offers the double, so the popup is never half blank.
     Object& panel = ui::Panel(body, "DoubleRewardPanel", "ui/card",
                               {.anchor = anchor::kBottom, .at = {0, 10}, .size = {1240, 150}});
-    doubleRewardPanel = panel;
-    Object& icons = ui::Box(panel, "Icons", {.anchor = anchor::kLeft, .at = {20, 0}, .size = {120, 120}});
+    statusText = ui::Value(panel, "Status", ui::kBody, {.size = {1160, 120}});
+    Object& offer = ui::Fill(panel, "Offer");
+    doubleRewardPanel = offer;
+    Object& icons = ui::Box(offer, "Icons", {.anchor = anchor::kLeft, .at = {20, 0}, .size = {120, 120}});
     coinIcon = ui::Icon(icons, "ui/coin", {.size = {110, 110}}).GetObject();
     freezeIcon = ui::Icon(icons, "ui/boost_InstantCook", {.size = {110, 110}}).GetObject();
     boostIcon = ui::Icon(icons, "ui/boost_ServeAll", {.size = {110, 110}}).GetObject();
     doubleRewardText =
-        ui::Value(panel, "Offer", ui::kBody, {.anchor = anchor::kLeft, .at = {160, 0}, .size = {620, 120}});
-    watchAdBtn = ui::IconTextButton(panel, "Video", "ui/video", "dailybonus_double", ui::Tint::Purple,
+        ui::Value(offer, "Text", ui::kBody, {.anchor = anchor::kLeft, .at = {160, 0}, .size = {620, 120}});
+    watchAdBtn = ui::IconTextButton(offer, "Video", "ui/video", "dailybonus_double", ui::Tint::Purple,
                                     {.anchor = anchor::kRight, .at = {-16, 0}, .size = {400, 110}});
     watchAdBtn->OnTap(this, &DailyBonusPopup::OnClickWatchVideoBtn);
-    panel.SetActive(false);
+    offer.SetActive(false);
 }
 
 void DailyBonusPopup::Start() {
@@ -196,6 +200,8 @@ Routine DailyBonusPopup::Appear() {
     isDoubleRewardsEnabled = setting != general.end() && EqualsIgnoreCase(Trim(setting->second), "true");
     const int bonus = GPrefs::GetInt(kCollectedKey) + 1;
     SetUnlockedBonus(bonus);
+    const bool paysToday = bonus <= kDaysCount;
+    paysToday ? statusText->SetKey("dailybonus_collecting", bonus) : statusText->SetKey("dailybonus_all_collected");
     Frame().close->SetInteractable(false);
     co_await Seconds(2);
     GPrefs::SetString(kLastTimeKey, Constant::currentDatetTimeString());
@@ -203,6 +209,7 @@ Routine DailyBonusPopup::Appear() {
     SetGetBonus(bonus);
     co_await Seconds(2.3f);
     dailyBonusEvent.Publish(bonus);
+    if (paysToday) statusText->SetKey("dailybonus_tomorrow");
     co_await Seconds(3);
     Frame().close->SetInteractable(true);
 }
@@ -218,6 +225,7 @@ void DailyBonusPopup::SetGetBonus(int bonus) {
 }
 
 void DailyBonusPopup::EnableDoubleRewardPanel(DailyBonus::PrizeType rewardType, int rewardValue) {
+    statusText->GetObject().SetActive(false);
     doubleRewardPanel->SetActive(true);
     for (const Ref<Object>& icon : {coinIcon, freezeIcon, boostIcon}) icon->SetActive(false);
     doubleRewardValue = rewardValue;

@@ -70,6 +70,8 @@ private:
     Ref<Object> freezeIcon;
     Ref<Object> boostIcon;
     Ref<Label> doubleRewardText;
+    /// What the panel says while it offers no double.
+    Ref<Label> statusText;
     Ref<ui::PushButton> watchAdBtn;
     std::vector<Ref<DailyBonusDay>> days;
     int doubleRewardValue = 0;

@@ -21,9 +21,9 @@
 namespace vantorel {
 namespace {
 
-constexpr Vec2 kPanelSize{1800, 940};
+constexpr Vec2 kPanelSize{1800, 890};
 constexpr int kColumns = 7;
-constexpr Vec2 kTileSize{232, 158};
+constexpr Vec2 kTileSize{232, 152};
 constexpr Vec2 kTileGap{12, 10};
 constexpr float kFlightSeconds = 3;
 constexpr float kSoundDelay = 0.1f;

@@ -11,6 +11,8 @@ namespace vantorel {
 namespace {
 
 constexpr Vec2 kPanelSize{1800, 940};
+/// What the ticket offer adds below the track.
+constexpr float kTicketOfferHeight = 90;
 constexpr Vec2 kColumnSize{196, 550};
 constexpr float kColumnGap = 14;
 constexpr float kScrollStep = 0.015f;
@@ -98,7 +100,7 @@ void SeasonPopupBase::OnEnable() {
     }
     UpdateView();
     OnTimeUpdated();
-    premiumTicketRoot->SetActive(!seasonEvent->HasPremiumTicket());
+    ShowTicketOffer(!seasonEvent->HasPremiumTicket());
     hidePopupRoot->SetActive(giftsOnScreen == 0);
     if (seasonEvent->State() == SeasonState::Finished && seasonEvent->HasAvailableRewards()) {
         ClaimAllRewards();
@@ -106,6 +108,12 @@ void SeasonPopupBase::OnEnable() {
         ClaimSkinsIfAvailable();
     }
     ShowOnEnable();
+}
+
+void SeasonPopupBase::ShowTicketOffer(bool shown) {
+    premiumTicketRoot->SetActive(shown);
+    // Without the offer the panel ends just below the track.
+    Frame().panel->SetSize({kPanelSize.x, shown ? kPanelSize.y : kPanelSize.y - kTicketOfferHeight});
 }
 
 void SeasonPopupBase::OnDisable() {
@@ -124,7 +132,7 @@ Task<> SeasonPopupBase::AppearAnimation() {
 
 void SeasonPopupBase::OnPremiumActivated(const SeasonEventArgs& args) {
     if (args.seasonType != seasonType() || !seasonEvent) return;
-    premiumTicketRoot->SetActive(!seasonEvent->HasPremiumTicket());
+    ShowTicketOffer(!seasonEvent->HasPremiumTicket());
     // The gold rewards open.
     for (const std::optional<RewardContext>& context : rewardContexts) {
         if (context) context->Dispose();

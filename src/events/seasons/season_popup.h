@@ -47,6 +47,7 @@ private:
     void UpdateView();
     void OnTimeUpdated();
     void OnPremiumActivated(const SeasonEventArgs& args);
+    void ShowTicketOffer(bool shown);
     void ShowOnEnable();
     Routine InitializeAndScroll();
     void InitializeRewards();

@@ -25,7 +25,8 @@ constexpr TextStyle kLineStyle{.size = 44,
                                .weight = FontWeight::Bold,
                                .color = ui::kInk,
                                .align = TextAlign::Left,
-                               .verticalAlign = VerticalAlign::Top};
+                               .verticalAlign = VerticalAlign::Top,
+                               .balance = false};
 /// In the order of Speaker.
 constexpr std::array kNameTints{ui::Tint::Red, ui::Tint::Purple, ui::Tint::Blue, ui::Tint::Green, ui::Tint::Gold};
 

@@ -297,6 +297,8 @@ class PiggyBankButton : public Component {
         const Config config = Config::Current();
         const int coins = Coins();
         if (const auto fill = ButtonFill(coins, config)) fillbar->SetShare(*fill);
+        // The coins in the bank, towards the step that the bar fills to.
+        if (const auto goal = ButtonGoal(config)) ui::AddCount(*fillbar, std::min(coins, *goal), *goal);
         collectText->SetActive(HasRewardToCollect(coins, config));
         inProgress->SetActive(coins < config.buyable);
         inComplete->SetActive(coins >= config.buyable);

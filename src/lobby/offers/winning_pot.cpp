@@ -114,7 +114,7 @@ private:
         timerText = ui::Value(timer, "Timer", ui::Sized(ui::kCaption, 42), {.size = {260, 0}});
         Object& row = ui::Row(column, 14);
         for (int index = 0; index < static_cast<int>(pots.size()); ++index) AddPot(row, index);
-        AddDoublePrizePanel(body);
+        AddDoublePrizePanel();
         Frame().FitHeightTo(column);
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::BonusPotShows);
     }
@@ -148,8 +148,9 @@ private:
         view.collect->OnTap(this, [this, index] { AddPrizeAmmount(index); });
     }
 
-    void AddDoublePrizePanel(Object& body) {
-        doublePanel = ui::Shade(body);
+    void AddDoublePrizePanel() {
+        // Over the whole screen, pot panel and all.
+        doublePanel = ui::Shade(GetObject());
         doublePanel->SetName("DoublePrize");
         Object& panel = ui::Panel(*doublePanel, "Panel", "ui/panel", {.size = {760, 520}});
         doubleBox = panel;

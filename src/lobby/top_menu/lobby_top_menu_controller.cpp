@@ -16,8 +16,8 @@ constexpr float kBottomBarTravel = 340;
 
 }  // namespace
 
-LobbyTopMenuController::LobbyTopMenuController(Object& topPanel, Object& bottomBar)
-    : topPanel{topPanel, kTopPanelTravel}, bottomBar{bottomBar, -kBottomBarTravel} {
+LobbyTopMenuController::LobbyTopMenuController(Object& topPanel, Object& bottomBar, Object& counters)
+    : topPanel{topPanel, kTopPanelTravel}, bottomBar{bottomBar, -kBottomBarTravel}, counters(counters) {
     GetEvent<ButtonsHideEvent>().Subscribe(this, [this](LobbyButtonsGroup visible) { visibleButtons = visible; });
 }
 
@@ -26,6 +26,16 @@ void LobbyTopMenuController::Group::Slide(bool show, float seconds) {
     object->SetActive(shown > 0);
     const Vec2 position{0, hiddenY * (1 - Eased(Ease::OutBack, shown))};
     if (object->Position() != position) object->SetPosition(position);
+}
+
+std::optional<Rect> LobbyTopMenuController::RestingRect() const {
+    using enum LobbyButtonsGroup;
+    if (visibleButtons != TopPanel && visibleButtons != AllButtons) return std::nullopt;
+    // Less the part of its slide that is still to come.
+    const float pixel = topPanel.object->Parent()->LocalToWorld().x.x;
+    const Vec2 slide{0, topPanel.object->Position().y * pixel};
+    const Rect rect = counters->WorldRect();
+    return Rect{rect.min - slide, rect.max - slide};
 }
 
 void LobbyTopMenuController::OnEnable() {

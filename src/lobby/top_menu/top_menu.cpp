@@ -87,13 +87,13 @@ TopMenu& TopMenu::AddTo(Object& page, TabletMenu& tabletMenu) {
     menu.tabletMenu = tabletMenu;
     Object& topPanel = ui::Fill(page, "TopPanel");
     Object& bottomBar = ui::Fill(page, "BottomBar");
-    menu.AddTopPanel(topPanel);
+    Object& counters = menu.AddTopPanel(topPanel);
     menu.AddBottomBar(bottomBar);
-    page.Add<LobbyTopMenuController>(topPanel, bottomBar);
+    page.Add<LobbyTopMenuController>(topPanel, bottomBar, counters);
     return menu;
 }
 
-void TopMenu::AddTopPanel(Object& panel) {
+Object& TopMenu::AddTopPanel(Object& panel) {
     Object& wallet = ui::Row(panel, ui::kGap, {.anchor = anchor::kTopLeft, .at = {kEdge, -20}});
     pointers.hearts = AddLivesIndicator(wallet);
     const auto seven = [](const ui::CounterParts& counter) -> Object& {
@@ -109,6 +109,7 @@ void TopMenu::AddTopPanel(Object& panel) {
     pointers.level = ui::Counter(corner, "LevelsWon", "ui/trophy", {.size = kSmallCounter}).root;
     ui::SquareButton(corner, "Settings", "ui/gear", ui::Tint::Blue, {.size = {104, 111}})
         .OnTap(this, SettingsPanel::Open);
+    return wallet;
 }
 
 void TopMenu::AddQuestsButton(Object& panel) {

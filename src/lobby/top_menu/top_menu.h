@@ -50,7 +50,8 @@ public:
 
 private:
     void OnEnable() override;
-    void AddTopPanel(Object& panel);
+    /// Returns the row of the wallet's counters.
+    Object& AddTopPanel(Object& panel);
     void AddBottomBar(Object& bar);
     void AddQuestsButton(Object& panel);
     void ShowNextLevel();

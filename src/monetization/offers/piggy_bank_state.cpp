@@ -93,6 +93,12 @@ float BarFill(int coins, const Config& config) {
     return kBarAtStep[at] + (kBarAtStep[at + 1] - kBarAtStep[at]) * share;
 }
 
+std::optional<int> ButtonGoal(const Config& config) {
+    const int step = FirstOpenStep();
+    if (step > kSteps) return std::nullopt;
+    return config.Threshold(step);
+}
+
 std::optional<float> ButtonFill(int coins, const Config& config) {
     const int step = FirstOpenStep();
     if (step > kSteps) return std::nullopt;

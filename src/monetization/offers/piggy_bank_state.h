@@ -40,6 +40,8 @@ bool IsStepDone(int step);
 float BarFill(int coins, const Config& config);
 /// The lobby button's bar, towards the first step not done; none when all five are.
 std::optional<float> ButtonFill(int coins, const Config& config);
+/// The coins that the lobby button's bar fills towards; none when all five steps are done.
+std::optional<int> ButtonGoal(const Config& config);
 /// The first step not done is one of 1 to 4 and its coins are in.
 bool HasRewardToCollect(int coins, const Config& config);
 

@@ -15,6 +15,17 @@ std::string Numbered(std::string phrase, size_t number) {
     return phrase;
 }
 
+/// The phrase without its number, for the one tile that offers a group's items in turn: a number there would name an
+/// item among others that are never shown beside it.
+std::string Unnumbered(std::string phrase) {
+    if (const size_t mark = phrase.find('#'); mark != std::string::npos) {
+        size_t from = mark;
+        while (from > 0 && phrase[from - 1] == ' ') --from;
+        phrase.erase(from, mark + 1 - from);
+    }
+    return phrase;
+}
+
 }  // namespace
 
 ShopGroup Cookers(const CookerSet& set) {
@@ -45,10 +56,11 @@ ShopGroup Plates(const PlateSet& set) {
     for (const Station& station : set.stations) {
         const size_t index = group.items.size();
         const auto number = static_cast<size_t>(group.CountWith(index));
-        group.items.push_back({.station = station,
-                               .name = Numbered(set.name, number),
-                               .picture = {{set.plate, {0, 0}, kPlateScale}, set.dishes[index % set.dishes.size()]},
-                               .buyHeading = Numbered(set.buyHeading, number)});
+        group.items.push_back(
+            {.station = station,
+             .name = set.layout == GroupLayout::OneTile ? Unnumbered(set.name) : Numbered(set.name, number),
+             .picture = {{set.plate, {0, 0}, kPlateScale}, set.dishes[index % set.dishes.size()]},
+             .buyHeading = Numbered(set.buyHeading, number)});
     }
     return group;
 }
