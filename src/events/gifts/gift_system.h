@@ -26,7 +26,8 @@ struct GiftData {
 struct GSOnGiftDeliveredGameEvent : GameEvent<std::string> {};
 
 /// Shows gifts one at a time in the gift popup, and credits each item exactly once: when it lands, when its popup is
-/// taken away after the items set off, or when the game quits first.
+/// taken away after the items set off, when the game quits first, or, after a game killed before that, at the next
+/// start. What is asked for and not yet credited is kept in the save as it changes (events/gifts/pending_gifts.h).
 class GiftSystem : public MonoSingleton<GiftSystem>, public IGiftSystem {
 public:
     void ShowGift(GiftArgs args) override;
@@ -55,8 +56,13 @@ public:
     void PopupLost(int gift);
 
 private:
-    struct Shown {
+    /// A request with the items that it was worth when it was made.
+    struct Asked {
         GiftArgs args;
+        GiftItems items;
+    };
+    struct Shown {
+        Asked asked;
         GiftData data;
         std::vector<bool> credited;
         bool sent = false;
@@ -65,14 +71,18 @@ private:
 
     void DoOnAwake() override;
     void OnQuit() override;
-    void Open(GiftArgs args);
+    void Open(Asked asked);
     void ShowNext();
+    /// Credits what a killed run left owed, and shows it again, for show only, once the lobby is in front.
+    void PayLeftOver();
+    /// Writes down what is owed now, in the frame of the change.
+    void StorePending() const;
     void CreditRest(Shown& gift);
     void Credit(Shown& gift, int index);
     void ReportIfDone(Shown& gift);
 
     std::optional<Shown> current;
-    std::deque<GiftArgs> giftsQueue;
+    std::deque<Asked> giftsQueue;
     GiftViewType viewState = GiftViewType::prepare;
     int serial = 0;
     /// A lost gift waits for the lobby to be in front again.
