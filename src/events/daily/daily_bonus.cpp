@@ -198,10 +198,11 @@ Routine DailyBonusPopup::Appear() {
     SetUnlockedBonus(bonus);
     Frame().close->SetInteractable(false);
     co_await Seconds(2);
-    GPrefs::SetString(kLastTimeKey, Constant::currentDatetTimeString());
-    GPrefs::SetInt(kCollectedKey, bonus);
     SetGetBonus(bonus);
     co_await Seconds(2.3f);
+    // The bonus is counted in the frame in which its day pays, so that the save never holds one without the other.
+    GPrefs::SetString(kLastTimeKey, Constant::currentDatetTimeString());
+    GPrefs::SetInt(kCollectedKey, bonus);
     dailyBonusEvent.Publish(bonus);
     co_await Seconds(3);
     Frame().close->SetInteractable(true);
