@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/events/core_events.h"
 #include "core/save/gprefs.h"
+#include "core/save/json_node.h"
 #include "core/wallet/hearts.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/pending_gifts.h"
@@ -53,6 +55,23 @@ TEST_F(PendingGiftsTest, AGiftOfGoodsIsOwedFromTheFrameOfItsRequestAndOneThatOnl
     EXPECT_EQ(owed[0].title, "welcomeGift");
     EXPECT_EQ(owed[0].sender, "Test");
     EXPECT_EQ(owed[0].items, (GiftItems{{"CoinsGiftItem", 40}, {"StarsGiftItem", 2}}));
+}
+
+TEST_F(PendingGiftsTest, ARestoredSaveIsPaidWhatItOwesAndNotWhatTheReplacedOneOwed) {
+    CustomGiftPack pack;
+    pack.Add("Coins", 40);
+    Global<GiftSystem>().ShowGift(GiftArgs(pack));
+    ASSERT_TRUE(GPrefs::HasKey(PendingGifts::kKey));
+
+    GPrefs::SetDataJson(ParseJsonText(R"({"PendingGifts":)"
+                                      R"("[{\"items\":[[\"GemsGiftItem\",7]]}]"})"),
+                        true);
+    const int gems = Global<Hearts>().TotalGems();
+    const int coins = Global<Hearts>().TotalCoin();
+    GetEvent<SaveRestoredEvent>().InvokeForGlobal();
+    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + 7);
+    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
+    EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey)) << "the gift asked before the restore only shows";
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ void GiftSystem::DoOnAwake() {
     GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, [this] {
         if (std::exchange(waitingForLobby, false)) ShowNext();
     });
-    // A restored save may owe gifts of its own.
-    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] { PayLeftOver(); });
+    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] { OnSaveRestored(); });
     PayLeftOver();
 }
 
@@ -67,6 +66,13 @@ void GiftSystem::ShowGift(GiftArgs args) {
         Open(std::move(asked));
     }
     StorePending();
+}
+
+// The restored save says what it is owed: the gifts asked for before it came only show from now on.
+void GiftSystem::OnSaveRestored() {
+    if (current) current->asked.args.displayOnly = current->data.displayOnly = true;
+    for (Asked& waiting : giftsQueue) waiting.args.displayOnly = true;
+    PayLeftOver();
 }
 
 void GiftSystem::PayLeftOver() {

@@ -75,6 +75,7 @@ private:
     void ShowNext();
     /// Credits what a killed run left owed, and shows it again, for show only, once the lobby is in front.
     void PayLeftOver();
+    void OnSaveRestored();
     /// Writes down what is owed now, in the frame of the change.
     void StorePending() const;
     void CreditRest(Shown& gift);
