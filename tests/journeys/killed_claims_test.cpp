@@ -1,6 +1,6 @@
 // A reward that has been claimed is paid, whatever happens next: each kind of claim is played in a game of its own,
 // which is killed at one moment of it after another, and the next start must find every reward either paid once or
-// not claimed at all.
+// not claimed at all. A gift that the next start pays must not be offered again either.
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -136,10 +136,17 @@ public:
     }
     void ReachCalendarDay() {
         for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
-        Set(Constant::CurrentLevelOfGame, "8");
-        Set(Constant::TotalLevelNumberPlayed, "7");
-        driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", 8);
+        Before(8);
         Play("until Day1/Claim; wait 0.5");
+    }
+    void ReachMysteryGift() {
+        Set("InstantCookAsGift", "");
+        Before(12);
+        Play("until TopMenu/Jobs; wait 0.5");
+    }
+    void ReachRoomsBox() {
+        Before(8);
+        Play("until GiftBox; tap GiftBox; until GiftVideoPanel/Watch; wait 0.5");
     }
     void ReachHappyHours() {
         using namespace std::chrono;
@@ -151,6 +158,12 @@ public:
     }
 
 protected:
+    /// In the lobby before that burger level, which the game starts with.
+    void Before(int level) {
+        Set(Constant::CurrentLevelOfGame, std::to_string(level));
+        Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
+        driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
+    }
     void OpenCheats() {
         Tap("OpenCheats");
         Play("until CheatsPanel/Close; wait 0.5");
@@ -264,6 +277,14 @@ int CalendarDaysClaimed() {
     return GPrefs::GetInt("claimed1");
 }
 
+int MysteryGiftsGiven() {
+    return DataUtils::GetIsBoostGiven(BoostType::InstantCook) ? 1 : 0;
+}
+
+int RoomVideosWatched() {
+    return GPrefs::GetInt(Constant::GiftVideoWatchCount);
+}
+
 int HappyHoursGiven() {
     return TotalHours(Now() - DataUtils::GetHappyHoursGiftReached()) < 1 ? 1 : 0;
 }
@@ -289,6 +310,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KilledClaims,
                                                &KilledClaims::ReachCalendarDay,
                                                "tap Day1/Claim; wait 5",
                                                CalendarDaysClaimed,
+                                               {.coins = 50},
+                                               false},
+                                         Claim{"MysteryGift",
+                                               &KilledClaims::ReachMysteryGift,
+                                               ThenTheGift("tap TopMenu/Jobs"),
+                                               MysteryGiftsGiven,
+                                               {.boosters = 1}},
+                                         Claim{"RoomsBoxVideo",
+                                               &KilledClaims::ReachRoomsBox,
+                                               "tap GiftVideoPanel/Watch; until Advert/Close; tap Advert/Close; wait 5",
+                                               RoomVideosWatched,
                                                {.coins = 50},
                                                false},
                                          Claim{"HappyHours",
