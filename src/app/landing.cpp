@@ -81,8 +81,7 @@ Task<> Landing::InitApp() {
         SendAppOpenEvent();
         // Not earlier: the wallet overwrites the time of the last run, which that event reports.
         Global<Hearts>();
-        // The gift system credits what a game killed before its gifts landed still owes.
-        Global<GiftSystem>();
+        Global<GiftSystem>().PayLeftOver();
         // Before anything counts what the player owns, such as the shop's badge.
         for (const KitchenRecord& kitchen : KitchenRecords()) GiveGifts(kitchen);
         co_await WaitForInterstitial();

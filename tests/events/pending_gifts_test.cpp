@@ -21,6 +21,7 @@ TEST_F(PendingGiftsTest, WhatAKilledRunOwedIsCreditedOnceAtTheStartAndShownAgain
     const int gems = Global<Hearts>().TotalGems();
 
     GiftSystem& gifts = Global<GiftSystem>();
+    gifts.PayLeftOver();
     EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 300);
     EXPECT_EQ(Global<Hearts>().TotalGems(), gems + 5);
     EXPECT_TRUE(Logged("PebblesGiftItem")) << "an item that does not read is left out";
@@ -34,7 +35,7 @@ TEST_F(PendingGiftsTest, WhatAKilledRunOwedIsCreditedOnceAtTheStartAndShownAgain
 TEST_F(PendingGiftsTest, ARecordThatDoesNotReadIsKeptAsideAndStartUpGoesOn) {
     GPrefs::SetString(PendingGifts::kKey, "[{\"items\":");
     const int coins = Global<Hearts>().TotalCoin();
-    Global<GiftSystem>();
+    Global<GiftSystem>().PayLeftOver();
     EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
     EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey));
     EXPECT_EQ(GPrefs::GetString("PendingGifts.damaged"), "[{\"items\":");

@@ -54,7 +54,6 @@ void GiftSystem::DoOnAwake() {
         if (std::exchange(waitingForLobby, false)) ShowNext();
     });
     GetEvent<SaveRestoredEvent>().Subscribe(this, [this] { OnSaveRestored(); });
-    PayLeftOver();
 }
 
 void GiftSystem::ShowGift(GiftArgs args) {

@@ -35,6 +35,9 @@ public:
     bool IsGiftActive() const override { return current.has_value(); }
     std::vector<Ref<Object>> CreateDisplayItems(const CustomGiftPack& pack, Object& parent) override;
     void FlyDisplayItem(Object& item) override;
+    /// Credits what a run killed before its gifts landed left owed, and shows it again, for show only, once the lobby
+    /// is in front. Start-up calls it once the save and the wallet are there.
+    void PayLeftOver();
 
     /// Null while no gift is on screen.
     const GiftData* CurrentData() const { return current ? &current->data : nullptr; }
@@ -73,8 +76,6 @@ private:
     void OnQuit() override;
     void Open(Asked asked);
     void ShowNext();
-    /// Credits what a killed run left owed, and shows it again, for show only, once the lobby is in front.
-    void PayLeftOver();
     void OnSaveRestored();
     /// Writes down what is owed now, in the frame of the change.
     void StorePending() const;
