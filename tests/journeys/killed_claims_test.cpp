@@ -171,8 +171,6 @@ protected:
 
     /// In a game of its own: reaches the claim, says what the player owns and has claimed, and plays it until the
     /// kill. Gives what the game said, and the time of its clock before the claim.
-    int shownAgain = 0;
-
     std::pair<Goods, int> PlayKilled(const Claim& claim, int killFrame, platform::UtcTime& clock) {
         int report[2];
         EXPECT_EQ(pipe(report), 0);
@@ -188,7 +186,8 @@ protected:
                         static_cast<long long>(Global<platform::Clock>().UtcNow().time_since_epoch().count()));
                 Owner watch;
                 int frames = 0;
-                // After the frame's save, as a kill between two frames would find it.
+                // At the end of a frame, so that the disk holds the game as it was at the end of one, as after any
+                // kill: the save is written only there.
                 Runtime::Current().On(Phase::EndOfFrame).Subscribe(&watch, [&] {
                     if (++frames == killFrame) raise(SIGKILL);
                 });
@@ -218,6 +217,9 @@ protected:
         clock = platform::UtcTime(platform::UtcTime::duration(ticks));
         return {before, claimed};
     }
+
+    /// Gifts that a start showed again, in all the runs of a kind.
+    int shownAgain = 0;
 };
 
 TEST_P(KilledClaims, AtEveryMomentTheRewardIsPaidOnceOrNotClaimed) {
