@@ -23,6 +23,7 @@
 #include "engine/tasks/waits.h"
 #include "events/chest/chest_challenge_service.h"
 #include "events/daily/daily_reward_service.h"
+#include "events/gifts/gift_system.h"
 #include "events/quests/quests_setup.h"
 #include "level/characters/characters_manager.h"
 #include "level/engine/level_events.h"
@@ -80,6 +81,7 @@ Task<> Landing::InitApp() {
         SendAppOpenEvent();
         // Not earlier: the wallet overwrites the time of the last run, which that event reports.
         Global<Hearts>();
+        Global<GiftSystem>().PayLeftOver();
         // Before anything counts what the player owns, such as the shop's badge.
         for (const KitchenRecord& kitchen : KitchenRecords()) GiveGifts(kitchen);
         co_await WaitForInterstitial();

@@ -9,7 +9,6 @@
 #include "core/scenes/scene_management.h"
 #include "core/scenes/shop_tips.h"
 #include "core/services/quests_service.h"
-#include "core/services/remote_configuration.h"
 #include "core/services/seasons_service.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
@@ -42,13 +41,6 @@ bool MoveToDoLevelMark() {
     return true;
 }
 
-/// The reward for the main menu's video.
-void GrantRewardedLives() {
-    Hearts& wallet = Global<Hearts>();
-    if (!std::exchange(wallet.InfiniteLivesRewarded, false)) return;
-    wallet.AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
-}
-
 }  // namespace
 
 void LobbyController::Awake() {
@@ -61,7 +53,6 @@ void LobbyController::Start() {
     Global<AppFacade>().SetCurrentPopupManager(popupManager);
     InitDiscountedIAPTimer();
     InitNoAdsTimer();
-    GrantRewardedLives();
     lobby_records::ProcessUserAfterOverhaulIfNeeded();
 }
 

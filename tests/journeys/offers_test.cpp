@@ -303,12 +303,11 @@ TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndCloses
         ExpectTextsFit();
         const TimeSpan before = Wallet().UnlimitedLivesLeft();
         Play("tap TapToContinue; wait 1");
-        EXPECT_LE(Wallet().UnlimitedLivesLeft(), before) << "not before the box is open";
+        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "with the opening tap";
         for (const char* name : {"duration_15Mins", "duration_1Hour", "duration_2Hours", "duration_6Hours"}) {
             EXPECT_EQ(IsShown(name), picture && std::string_view(name) == picture) << name;
         }
         Play("wait 1.5");
-        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1);
         Play("wait 1; tap TapToContinue; gone InfiniteLivesForUsersPopup 3");
         EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "once a box";
     }

@@ -21,6 +21,7 @@
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/services/privacy/agreement.h"
+#include "core/services/remote_configuration.h"
 #include "core/settings/settings_panel.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_controllers.h"
@@ -169,7 +170,6 @@ void MainMenu::UpdateSigninButtons() {
 }
 
 void MainMenu::PlayButtonClicked() {
-    Global<Hearts>().InfiniteLivesRewarded = false;
     ReportPlayClick();
     if (Global<AdsSettings>().InterstitialPlayFlag) {
         Global<Adverts>().ShowInterstitialAd(OpenLobby, OpenLobby);
@@ -181,7 +181,8 @@ void MainMenu::PlayButtonClicked() {
 void MainMenu::PlayButtonClickedWithInfiniteLives() {
     playWithLivesButton->SetInteractable(false);
     const auto videoCallback = [] {
-        Global<Hearts>().InfiniteLivesRewarded = true;
+        // The player's as the video ends, in the frame that saves it, whatever becomes of the way to the lobby.
+        Global<Hearts>().AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
         ReportPlayClick();
         OpenLobby();
     };

@@ -99,7 +99,8 @@ public:
     virtual ~IGiftSystem() = default;
 
     /// Shows the gift now, or after those before it. Nothing is ever merged or dropped: a gift that is still waiting
-    /// or flying when the game quits is credited then.
+    /// or flying when the game quits is credited then, and one that a killed game left is credited at the next start.
+    /// Its goods are owed from this call on, in the save of the caller's frame: ask in the frame of the claim.
     virtual void ShowGift(GiftArgs args) = 0;
     /// What the request would show.
     virtual GiftItems GetUnpackedData(const GiftArgs& args) const = 0;

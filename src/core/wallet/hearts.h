@@ -60,8 +60,6 @@ public:
     Signal<> starUpdateEvent;
     /// True until the head chef has greeted the player in this run.
     bool openTheGameAfterSomeTime = true;
-    /// The main menu's video has been watched, and the lobby owes the player its unlimited lives.
-    bool InfiniteLivesRewarded = false;
 
 private:
     void DoOnAwake() override;

@@ -204,10 +204,11 @@ Routine DailyBonusPopup::Appear() {
     paysToday ? statusText->SetKey("dailybonus_collecting", bonus) : statusText->SetKey("dailybonus_all_collected");
     Frame().close->SetInteractable(false);
     co_await Seconds(2);
-    GPrefs::SetString(kLastTimeKey, Constant::currentDatetTimeString());
-    GPrefs::SetInt(kCollectedKey, bonus);
     SetGetBonus(bonus);
     co_await Seconds(2.3f);
+    // The bonus is counted in the frame in which its day pays, so that the save never holds one without the other.
+    GPrefs::SetString(kLastTimeKey, Constant::currentDatetTimeString());
+    GPrefs::SetInt(kCollectedKey, bonus);
     dailyBonusEvent.Publish(bonus);
     if (paysToday) statusText->SetKey("dailybonus_tomorrow");
     co_await Seconds(3);

@@ -1,5 +1,6 @@
 #include "events/gifts/gift_system.h"
 
+#include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/model/gift_tables.h"
 #include "core/popups/open_popup.h"
@@ -9,6 +10,7 @@
 #include "engine/text/localization.h"
 #include "events/gifts/gift_items.h"
 #include "events/gifts/gift_popup.h"
+#include "events/gifts/pending_gifts.h"
 #include "lobby/lobby_controller.h"
 
 namespace vantorel {
@@ -51,14 +53,68 @@ void GiftSystem::DoOnAwake() {
     GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, [this] {
         if (std::exchange(waitingForLobby, false)) ShowNext();
     });
+    GetEvent<SaveRestoredEvent>().Subscribe(this, [this] { OnSaveRestored(); });
 }
 
 void GiftSystem::ShowGift(GiftArgs args) {
+    GiftItems items = Known(GetUnpackedData(args));
+    Asked asked{std::move(args), std::move(items)};
     if (current || waitingForLobby) {
-        giftsQueue.push_back(std::move(args));
-        return;
+        giftsQueue.push_back(std::move(asked));
+    } else {
+        Open(std::move(asked));
     }
-    Open(std::move(args));
+    StorePending();
+}
+
+// The restored save says what it is owed: the gifts asked for before it came only show from now on.
+void GiftSystem::OnSaveRestored() {
+    if (current) current->asked.args.displayOnly = current->data.displayOnly = true;
+    for (Asked& waiting : giftsQueue) waiting.args.displayOnly = true;
+    PayLeftOver();
+}
+
+void GiftSystem::PayLeftOver() {
+    std::vector<PendingGift> owed = PendingGifts::Load();
+    for (const PendingGift& gift : owed) {
+        Log("A gift of {} that the last run did not finish is credited now", gift.sender);
+        for (const auto& [name, count] : gift.items) {
+            try {
+                ApplyGift(name, count);
+            } catch (const std::exception& error) {
+                LogError("The pending gift item {} cannot be credited: {}", name, error.what());
+            }
+        }
+    }
+    StorePending();
+    // Shown again, so that the player sees what came; the items are the player's already.
+    for (PendingGift& gift : owed) {
+        if (gift.items.empty()) continue;
+        CustomGiftPack pack;
+        pack.Add(std::move(gift.items));
+        GiftArgs again(std::move(pack));
+        again.AddTitle(gift.title).SetGiftboxType(gift.box).SetPopupMode(PopupOpenMode::AddToQueue).SetDisplayOnly();
+        GiftItems items = again.customGiftPack.Data();
+        giftsQueue.push_back({std::move(again), std::move(items)});
+    }
+    if (current || giftsQueue.empty()) return;
+    if (LobbyInFront()) return ShowNext();
+    waitingForLobby = true;
+}
+
+void GiftSystem::StorePending() const {
+    std::vector<PendingGift> owed;
+    const auto add = [&owed](const Asked& asked, const std::vector<bool>& credited) {
+        if (asked.args.displayOnly) return;
+        PendingGift gift{.title = asked.args.title, .box = asked.args.giftboxType, .sender = asked.args.sender};
+        for (std::size_t i = 0; i < asked.items.size(); ++i) {
+            if (i >= credited.size() || !credited[i]) gift.items.push_back(asked.items[i]);
+        }
+        if (!gift.items.empty()) owed.push_back(std::move(gift));
+    };
+    if (current) add(current->asked, current->credited);
+    for (const Asked& waiting : giftsQueue) add(waiting, {});
+    PendingGifts::Store(owed);
 }
 
 GiftItems GiftSystem::GetUnpackedData(const GiftArgs& args) const {
@@ -85,25 +141,27 @@ GiftItems GiftSystem::GetUnpackedData(const GiftArgs& args) const {
     throw std::out_of_range("packType");
 }
 
-void GiftSystem::Open(GiftArgs args) {
-    Shown gift{.args = args,
+void GiftSystem::Open(Asked asked) {
+    const GiftArgs& args = asked.args;
+    const PopupOpenMode mode = args.popupOpenMode;
+    Shown gift{.asked = asked,
                .data = {.titleKey = CheckedKey(args.title),
                         .subtitleKey = CheckedKey(args.subtitle.first),
                         .subtitlePosition = args.subtitle.second,
                         .giftboxTypeData = args.giftboxType,
-                        .giftData = Known(GetUnpackedData(args)),
+                        .giftData = asked.items,
                         .sender = args.sender,
                         .displayOnly = args.displayOnly}};
     gift.credited.assign(gift.data.giftData.size(), false);
     current = std::move(gift);
     viewState = GiftViewType::prepare;
     ++serial;
-    OpenPopup(GiftSystemUI::Creator(serial), args.popupOpenMode);
+    OpenPopup(GiftSystemUI::Creator(serial), mode);
 }
 
 void GiftSystem::ShowNext() {
     if (current || giftsQueue.empty()) return;
-    GiftArgs next = std::move(giftsQueue.front());
+    Asked next = std::move(giftsQueue.front());
     giftsQueue.pop_front();
     Open(std::move(next));
 }
@@ -126,7 +184,11 @@ void GiftSystem::Credit(Shown& gift, int index) {
     if (gift.credited.at(static_cast<std::size_t>(index))) return;
     gift.credited[static_cast<std::size_t>(index)] = true;
     const auto& [name, count] = gift.data.giftData[static_cast<std::size_t>(index)];
-    if (!gift.data.displayOnly) ApplyGift(name, count);
+    if (!gift.data.displayOnly) {
+        ApplyGift(name, count);
+        // The credit and the end of the debt reach the save together.
+        StorePending();
+    }
     GetEvent<GSOnGiftDeliveredGameEvent>().InvokeForGlobal(name);
 }
 
@@ -155,8 +217,8 @@ void GiftSystem::PopupLost(int gift) {
         // The player has seen the items set off, so they are due.
         CreditRest(*current);
     } else {
-        GiftArgs again = current->args;
-        again.popupOpenMode = PopupOpenMode::AddToQueue;
+        Asked again = current->asked;
+        again.args.popupOpenMode = PopupOpenMode::AddToQueue;
         giftsQueue.push_front(std::move(again));
     }
     current.reset();
@@ -170,14 +232,15 @@ void GiftSystem::OnQuit() {
     if (current) CreditRest(*current);
     current.reset();
     while (!giftsQueue.empty()) {
-        Shown waiting{.args = giftsQueue.front()};
+        Shown waiting{.asked = std::move(giftsQueue.front())};
         giftsQueue.pop_front();
-        waiting.data = {.giftData = Known(GetUnpackedData(waiting.args)),
-                        .sender = waiting.args.sender,
-                        .displayOnly = waiting.args.displayOnly};
+        waiting.data = {.giftData = waiting.asked.items,
+                        .sender = waiting.asked.args.sender,
+                        .displayOnly = waiting.asked.args.displayOnly};
         waiting.credited.assign(waiting.data.giftData.size(), false);
         CreditRest(waiting);
     }
+    StorePending();
 }
 
 std::vector<Ref<Object>> GiftSystem::CreateDisplayItems(const CustomGiftPack& pack, Object& parent) {

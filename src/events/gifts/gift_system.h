@@ -26,7 +26,8 @@ struct GiftData {
 struct GSOnGiftDeliveredGameEvent : GameEvent<std::string> {};
 
 /// Shows gifts one at a time in the gift popup, and credits each item exactly once: when it lands, when its popup is
-/// taken away after the items set off, or when the game quits first.
+/// taken away after the items set off, when the game quits first, or, after a game killed before that, at the next
+/// start. What is asked for and not yet credited is kept in the save as it changes (events/gifts/pending_gifts.h).
 class GiftSystem : public MonoSingleton<GiftSystem>, public IGiftSystem {
 public:
     void ShowGift(GiftArgs args) override;
@@ -34,6 +35,9 @@ public:
     bool IsGiftActive() const override { return current.has_value(); }
     std::vector<Ref<Object>> CreateDisplayItems(const CustomGiftPack& pack, Object& parent) override;
     void FlyDisplayItem(Object& item) override;
+    /// Credits what a run killed before its gifts landed left owed, and shows it again, for show only, once the lobby
+    /// is in front. Start-up calls it once the save and the wallet are there.
+    void PayLeftOver();
 
     /// Null while no gift is on screen.
     const GiftData* CurrentData() const { return current ? &current->data : nullptr; }
@@ -55,8 +59,13 @@ public:
     void PopupLost(int gift);
 
 private:
-    struct Shown {
+    /// A request with the items that it was worth when it was made.
+    struct Asked {
         GiftArgs args;
+        GiftItems items;
+    };
+    struct Shown {
+        Asked asked;
         GiftData data;
         std::vector<bool> credited;
         bool sent = false;
@@ -65,14 +74,17 @@ private:
 
     void DoOnAwake() override;
     void OnQuit() override;
-    void Open(GiftArgs args);
+    void Open(Asked asked);
     void ShowNext();
+    void OnSaveRestored();
+    /// Writes down what is owed now, in the frame of the change.
+    void StorePending() const;
     void CreditRest(Shown& gift);
     void Credit(Shown& gift, int index);
     void ReportIfDone(Shown& gift);
 
     std::optional<Shown> current;
-    std::deque<GiftArgs> giftsQueue;
+    std::deque<Asked> giftsQueue;
     GiftViewType viewState = GiftViewType::prepare;
     int serial = 0;
     /// A lost gift waits for the lobby to be in front again.

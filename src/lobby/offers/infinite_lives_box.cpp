@@ -19,8 +19,8 @@
 namespace vantorel {
 namespace {
 
-constexpr float kGrantDelay = 2;
-constexpr float kButtonBackDelay = 1;
+/// From the opening tap to the button's return.
+constexpr float kButtonBackDelay = 3;
 
 /// The lengths that have a picture: a dial and the time written beside it.
 struct Duration {
@@ -89,8 +89,10 @@ void InfiniteLivesForUsersPopup::OnTapToContinueClicked() {
     HideWithEvent();
 }
 
+// The lives are the player's with the tap that opens the box; the box then only shows them.
 Routine InfiniteLivesForUsersPopup::GiveReward() {
     DisableButton();
+    Global<Hearts>().AddFreeUnlimitedLives(infiniteLife_Min);
     SoundManager::PlaySFXSound("GiftBoxExplosion");
     TweenPositionY(*lid, 420, 0.6f, Ease::OutBack);
     TweenOpacity(*lid, 0, 0.6f);
@@ -99,8 +101,6 @@ Routine InfiniteLivesForUsersPopup::GiveReward() {
         PopIn(*shown, 0.4f);
     }
     Info_Txt->SetActive(false);
-    co_await Seconds(kGrantDelay);
-    Global<Hearts>().AddFreeUnlimitedLives(infiniteLife_Min);
     co_await Seconds(kButtonBackDelay);
     Info_Txt->SetActive(true);
     EnableButton();

@@ -6,7 +6,7 @@
 
 namespace vantorel {
 
-/// A box of free unlimited lives: the first tap opens it and, 2 s later, gives the minutes of "GeneralData"'s
+/// A box of free unlimited lives: the first tap opens it and gives the minutes of "GeneralData"'s
 /// "InfiniteLifeMinutes_Hour" followed by the lobby's `InfiniteLives_HourDiff`; the next tap closes it. Nothing in
 /// the game opens it yet.
 class InfiniteLivesForUsersPopup : public BasePopup {

@@ -45,12 +45,14 @@ void ControllableGift::InvokeGift() {
     active = true;
     GetEvent<AllGiftsDeliveredEvent>().Subscribe(this, &ControllableGift::DoOnGiftDelivered);
     ShowGift(BuildGiftArgs().SetSender(Identity()));
+    // In the frame of the request, which the gift system keeps as owed: a game killed before the items land pays
+    // them at its next start, and must not offer the gift again.
+    ApplyIndividualEndState();
 }
 
 void ControllableGift::DoOnGiftDelivered(const std::string& sender) {
     if (sender != Identity()) return;
     GetEvent<AllGiftsDeliveredEvent>().Unsubscribe(this, &ControllableGift::DoOnGiftDelivered);
-    ApplyIndividualEndState();
     UnsubscribeFromEvent();
     active = false;
     // The last use of this: a handler may let it go.
@@ -250,16 +252,11 @@ void GiftsController::CumulateTotalLobbyGift() {
     }
     lobbyCustomPack = {};
     lobbyCustomPack.Add(std::move(sum));
-    GetEvent<AllGiftsDeliveredEvent>().Subscribe(this, &GiftsController::DoOnCumulatedPackDelivered);
     ShowGift(GiftArgs(lobbyCustomPack)
                  .AddTitle("welcome_back_txt")
                  .SetPopupMode(PopupOpenMode::AddToQueue)
                  .SetSender("GiftsController"));
-}
-
-void GiftsController::DoOnCumulatedPackDelivered(const std::string& sender) {
-    if (sender != "GiftsController") return;
-    GetEvent<AllGiftsDeliveredEvent>().Unsubscribe(this, &GiftsController::DoOnCumulatedPackDelivered);
+    // With the request, as for a gift of its own.
     for (const auto& gift : lobbyPacks) gift->ApplyIndividualEndState();
 }
 

@@ -15,7 +15,8 @@ enum class BoostType;
 enum class Priority { none, Lobby, SpecificEvent };
 
 /// A gift that the lobby gives by itself when a condition holds: it says whether it is ready, waits for its trigger,
-/// and records its end state once its items have been credited, which is what keeps it from coming again too soon.
+/// and records its end state as it is asked for (the gift system then owes its items), which is what keeps it from
+/// coming again too soon.
 class ControllableGift : public Owner {
 public:
     virtual ~ControllableGift() = default;
@@ -125,7 +126,6 @@ private:
     void OnDestroy() override { ClearExistingGifts(); }
     void ReleaseByPriority();
     void CumulateTotalLobbyGift();
-    void DoOnCumulatedPackDelivered(const std::string& sender);
     void RemoveGift(ControllableGift* gift);
 
     std::vector<std::shared_ptr<ControllableGift>> allPacks;

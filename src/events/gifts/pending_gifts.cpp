@@ -1,0 +1,80 @@
+#include "events/gifts/pending_gifts.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/save/gprefs.h"
+#include "engine/base/log.h"
+
+namespace vantorel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
+Json ToJson(const PendingGift& gift) {
+    Json items = Json::array();
+    for (const auto& [name, count] : gift.items) items.push_back(Json::array({name, count}));
+    return {{"title", gift.title}, {"box", EnumName(gift.box)}, {"sender", gift.sender}, {"items", items}};
+}
+
+std::string Text(const Json& gift, const char* member) {
+    const auto found = gift.find(member);
+    return found != gift.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+/// A known item with a whole count of 0 or more; anything else is logged and left out.
+bool ReadItem(const Json& item, GiftItems& items) {
+    const bool isPair = item.is_array() && item.size() == 2 && item[0].is_string() && item[1].is_number_integer();
+    const auto count = isPair ? item[1].get<std::int64_t>() : -1;
+    if (!isPair || GiftItemBase(item[0].get<std::string>()).empty() || count < 0 ||
+        count > std::numeric_limits<int>::max()) {
+        LogError("A pending gift holds {}, which is no gift item with a count; it is left out", item.dump());
+        return false;
+    }
+    items.emplace_back(item[0].get<std::string>(), static_cast<int>(count));
+    return true;
+}
+
+PendingGift FromJson(const Json& gift) {
+    if (!gift.is_object() || !gift.contains("items") || !gift["items"].is_array()) {
+        throw std::invalid_argument("a pending gift is no object with items");
+    }
+    PendingGift pending{.title = Text(gift, "title"),
+                        .box = TryParseEnum<GiftboxType>(Text(gift, "box")).value_or(GiftboxType::standard),
+                        .sender = Text(gift, "sender")};
+    for (const Json& item : gift["items"]) ReadItem(item, pending.items);
+    return pending;
+}
+
+}  // namespace
+
+void PendingGifts::Store(const std::vector<PendingGift>& gifts) {
+    if (gifts.empty()) {
+        if (GPrefs::HasKey(kKey)) GPrefs::DeleteKey(kKey);
+        return;
+    }
+    Json all = Json::array();
+    for (const PendingGift& gift : gifts) all.push_back(ToJson(gift));
+    GPrefs::SetString(kKey, all.dump());
+}
+
+std::vector<PendingGift> PendingGifts::Load() {
+    if (!GPrefs::HasKey(kKey)) return {};
+    const std::string text = GPrefs::GetString(kKey);
+    std::vector<PendingGift> gifts;
+    try {
+        const Json all = Json::parse(text);
+        if (!all.is_array()) throw std::invalid_argument("the pending gifts are no list");
+        for (const Json& gift : all) gifts.push_back(FromJson(gift));
+    } catch (const std::exception& error) {
+        LogError("{} is damaged, and is kept as {}{}: {}", kKey, kKey, kDamagedSuffix, error.what());
+        GPrefs::SetString(std::string(kKey) + std::string(kDamagedSuffix), text);
+        GPrefs::DeleteKey(kKey);
+        return {};
+    }
+    return gifts;
+}
+
+}  // namespace vantorel
