@@ -169,6 +169,7 @@ TEST(StoredKeys, EachFamilyOfKeysHasItsKindAndNoOtherKeyIsKnown) {
         {"WaiterTimeRefill", Count},
         {"QuestsState", Long},
         {"ChristmasSeason_Progress", Long},
+        {"PendingGifts", Long},
         {"PurhaseDeals.damaged", Long},
         {"LastDailyBonusTime.damaged", Long},
         {"R1G", Short},

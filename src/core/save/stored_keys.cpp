@@ -36,8 +36,8 @@ struct Entry {
 
 /// The keys of features' saved states, each written as JSON. Any key kept aside as damaged, under its name and
 /// ".damaged", may hold as much.
-const char* const kStates[] = {"QuestsState",      "PurhaseDeals",   "CharactersState",
-                               "WeekendDealState", "ChestChallenge", "*Season_Progress"};
+const char* const kStates[] = {"QuestsState",    "PurhaseDeals",     "CharactersState", "WeekendDealState",
+                               "ChestChallenge", "*Season_Progress", "PendingGifts"};
 
 /// Every other key, old ones that are still migrated among them. The equipment of each restaurant, its team and its
 /// characters' upgrades, the rooms' tasks, and the marks that something has been shown once go by patterns.
