@@ -80,8 +80,9 @@ private:
 
 class CurlCall : public HttpCall {
 public:
-    CurlCall(const Curl& library, const HttpRequest& request)
-        : curl(library), maxReplyBytes(request.maxReplyBytes), receive(request.receive) {
+    CurlCall(const Curl& library, const HttpRequest& request, std::shared_ptr<std::atomic<int>> underWay)
+        : curl(library), underWay(std::move(underWay)), maxReplyBytes(request.maxReplyBytes), receive(request.receive) {
+        ++*this->underWay;
         curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
         curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -114,6 +115,7 @@ public:
     }
 
     ~CurlCall() override {
+        --*underWay;
         curl.multi_remove_handle(multi, easy);
         curl.easy_cleanup(easy);
         curl.multi_cleanup(multi);
@@ -186,6 +188,7 @@ private:
     }
 
     const Curl curl;
+    std::shared_ptr<std::atomic<int>> underWay;
     CURL* easy = curl.easy_init();
     CURLM* multi = curl.multi_init();
     std::size_t maxReplyBytes;
@@ -199,7 +202,7 @@ private:
 
 std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request) {
     std::string error;
-    if (const std::optional<Curl> curl = LoadCurl(error)) return std::make_unique<CurlCall>(*curl, request);
+    if (const std::optional<Curl> curl = LoadCurl(error)) return std::make_unique<CurlCall>(*curl, request, underWay);
     return std::make_unique<FailedCall>(std::move(error));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -73,11 +74,18 @@ class Http {
 public:
     virtual ~Http() = default;
     virtual std::unique_ptr<HttpCall> Send(const HttpRequest& request) = 0;
+    /// How many of the calls that it sent are still alive: where frames are simulated, time waits for them.
+    virtual int CallsUnderWay() const = 0;
 };
 
 class CurlHttp : public Http {
 public:
     std::unique_ptr<HttpCall> Send(const HttpRequest& request) override;
+    int CallsUnderWay() const override { return *underWay; }
+
+private:
+    /// Shared with the calls, which may outlive this.
+    std::shared_ptr<std::atomic<int>> underWay = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <thread>
 
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
@@ -12,6 +13,7 @@
 #include "engine/base/fault.h"
 #include "engine/input/input.h"
 #include "engine/runtime/global.h"
+#include "platform/http.h"
 
 namespace vantorel::driver {
 namespace {
@@ -31,7 +33,7 @@ void Post(PointerAction action, Vec2 screen) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options, std::ostream& out)
-    : game(options.game), out(out), dice(options.game.seed) {
+    : game(options.game), out(out), dice(options.game.seed), keepsPaceWithRequests(options.keepsPaceWithRequests) {
     if (!options.savedValues.empty()) Global<GPrefsSaveUtility>().Load();
     for (const auto& [key, value] : options.savedValues) GPrefs::SetString(key, value);
     if (options.skipsLessons) SkipLessonsInEveryLobby();
@@ -62,9 +64,22 @@ void Driver::Quit() {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        KeepPace();
         game.Step();
         ThrowOnFault();
     }
+}
+
+void Driver::KeepPace() {
+    using Clock = std::chrono::steady_clock;
+    // A frame's step of game time takes at least as long on the machine, so a limit of ten seconds lasts ten.
+    constexpr auto kFrame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Game::kFrameSeconds));
+    const auto* http = FindGlobal<platform::Http>();
+    if (keepsPaceWithRequests && http && http->CallsUnderWay() > 0) {
+        std::this_thread::sleep_until(lastFrame + kFrame);
+    }
+    lastFrame = Clock::now();
 }
 
 void Driver::Wait(float seconds) {
