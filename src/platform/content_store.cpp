@@ -42,7 +42,7 @@ public:
                  float stallSeconds)
         : file(file), length(length), pack(Global<Files>().Folder() + "/" + file) {
         if (!Global<Device>().IsNetworkReachable() || !pack.IsOpen()) {
-            state = State::Failed;
+            Fail();
             return;
         }
         if (length > HttpContentStore::kMostPackBytes) {
