@@ -70,8 +70,7 @@ bool DatabaseManager::Init() {
     }
     // Signed in with a token that cannot be used, nothing would be uploaded, and nothing would say so.
     LogError("The cloud save's token cannot be read, so the player is signed out");
-    RemoveToken();
-    auth.Logout(true);
+    auth.Logout(true);  // Which removes the token.
     return false;
 }
 
