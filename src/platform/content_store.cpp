@@ -55,7 +55,7 @@ public:
                                     .stallSeconds = stallSeconds,
                                     .leastBytesPerSecond = HttpContentStore::kLeastBytesPerSecond,
                                     .maxReplyBytes = HttpContentStore::kMostPackBytes,
-                                    .receive = [this](std::string_view piece) { return pack.Add(piece); }});
+                                    .receive = [this](std::string_view piece) { return Receive(piece); }});
     }
 
     State Poll() override {
@@ -90,6 +90,15 @@ public:
 
 private:
     static constexpr std::size_t kCheckedBytesPerPoll = 8 << 20;
+
+    /// A pack that goes on beyond the size that the server gave is damaged, and stops at once.
+    bool Receive(std::string_view piece) {
+        if (length && pack.Size() + piece.size() > *length) {
+            engine::LogWarning("{} goes on beyond its {} bytes", file, *length);
+            return false;
+        }
+        return pack.Add(piece);
+    }
 
     State Fail() {
         pack.Discard();

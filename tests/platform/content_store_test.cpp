@@ -132,6 +132,21 @@ TEST_F(ContentStoreTest, ALargePackGoesToItsFileWithoutBeingHeldInMemory) {
     EXPECT_EQ(std::filesystem::file_size(file), length);
 }
 
+TEST_F(ContentStoreTest, APackLongerThanItsSizeSaidStopsAtThatSize) {
+    constexpr std::size_t kRepeats = 1024;
+    LoopbackServer liar([](const LoopbackServer::Request& request) {
+        if (request.path.ends_with(".size")) return LoopbackServer::Reply{"4000"};
+        return LoopbackServer::Reply{.body = std::string(64 << 10, 'x'), .repeats = kRepeats};
+    });
+    HttpContentStore store(liar.Url());
+    ASSERT_EQ(SizeOf(store, "Sushi"), 4000u);
+    const auto download = store.Download("Sushi");
+    std::vector<float> fractions;
+    EXPECT_EQ(Finish(*download, fractions), State::Failed);
+    EXPECT_LT(download->Fraction(), 1);
+    EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName("Sushi") + ".part"));
+}
+
 TEST_F(ContentStoreTest, APackLargerThanAnyIsRefusedBeforeItIsFetched) {
     LoopbackServer huge([](const LoopbackServer::Request&) {
         return LoopbackServer::Reply{std::to_string(HttpContentStore::kMostPackBytes + 1)};
