@@ -162,7 +162,8 @@ Task<> Landing::InitServices() {
     times.EndStep("loading_characters_service_inited");
 
     co_await WhenAll(initTasks);
-    Global<DatabaseManager>().Init();
+    const bool stillSignedIn = Global<DatabaseManager>().Init();
+    if (!stillSignedIn && !saveWarning) saveWarning = AddMessageBox(GetObject(), "sign_in_lost_title", "sign_in_lost");
 }
 
 Task<> Landing::WaitForInterstitial() {

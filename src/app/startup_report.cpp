@@ -39,9 +39,11 @@ void StartupTimes::SkipStep() {
 
 void StartupTimes::SendAppLoaded() {
     const std::int64_t total = MillisecondsSince(start);
-    std::string lines;
-    for (const auto& step : times) lines += fmt::format("{}: {} ms\n", step.name, std::get<std::int64_t>(step.value));
-    Log("Load times:\n{}---\nTotal: {}", lines, total);
+    // A line of the log is one line.
+    Log("Load times:");
+    for (const auto& step : times) Log("{}: {} ms", step.name, std::get<std::int64_t>(step.value));
+    Log("---");
+    Log("Total: {}", total);
 
     times.push_back({"Value", total});
     FirebaseManager::SendEvent("app_loaded", times);

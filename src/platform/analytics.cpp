@@ -40,10 +40,9 @@ engine::Task<bool> LocalAnalytics::CheckDependencies() {
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
-    if (script.fails || !AppendEvent("analytics", name, parameters)) {
-        throw std::runtime_error("The analytics service did not take " + name);
-    }
-    sent.emplace_back(name, parameters);
+    if (script.fails) throw std::runtime_error("The analytics service did not take " + name);
+    // A file that cannot be written loses the event, which the files have said once for all the events that follow.
+    if (AppendEvent("analytics", name, parameters)) sent.emplace_back(name, parameters);
 }
 
 std::vector<EventParameters> LocalAnalytics::Sent(const std::string& name) const {

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/pack_file.h"
 
 namespace platform {
 namespace {
@@ -34,51 +35,88 @@ public:
     bool HasResult() const override { return true; }
 };
 
+/// Goes to its file as it arrives, and then is read back from the disk, a few megabytes a frame, before it counts.
 class HttpDownload : public ContentDownload {
 public:
-    HttpDownload(const std::string& url, std::string file, std::optional<std::uint64_t> length, float stallSeconds)
-        : file(std::move(file)), length(length) {
-        if (!Global<Device>().IsNetworkReachable()) {
-            state = State::Failed;
+    HttpDownload(const std::string& url, const std::string& file, std::optional<std::uint64_t> length,
+                 float stallSeconds)
+        : file(file), length(length), pack(Global<Files>().Folder() + "/" + file) {
+        if (!Global<Device>().IsNetworkReachable() || !pack.IsOpen()) {
+            Fail();
+            return;
+        }
+        if (length > HttpContentStore::kMostPackBytes) {
+            engine::LogWarning("{} is refused: {} bytes is more than a pack may have", file, *length);
+            Fail();
             return;
         }
         call = Global<Http>().Send({.url = url,
                                     .timeoutSeconds = 0,
                                     .stallSeconds = stallSeconds,
-                                    .maxReplyBytes = HttpContentStore::kMostPackBytes});
+                                    .leastBytesPerSecond = HttpContentStore::kLeastBytesPerSecond,
+                                    .maxReplyBytes = HttpContentStore::kMostPackBytes,
+                                    .receive = [this](std::string_view piece) { return Receive(piece); }});
     }
 
     State Poll() override {
         if (state != State::Running) return state;
+        if (!call) return Check();
         const HttpProgress progress = call->Progress();
-        if (progress.expected && *progress.expected > 0) {
+        const std::optional<std::uint64_t> expected = progress.expected ? progress.expected : length;
+        if (expected && *expected > 0) {
             // Never 1 before the pack is stored.
-            fraction = std::min(0.99f, static_cast<float>(progress.received) / static_cast<float>(*progress.expected));
+            fraction = std::min(0.99f, static_cast<float>(progress.received) / static_cast<float>(*expected));
         }
         const std::optional<HttpResponse> response = call->Poll();
         if (!response) return state;
         call.reset();
         if (!response->Ok()) {
             engine::LogWarning("Downloading {} failed: {}", file, response->error);
-            return state = State::Failed;
+            return Fail();
         }
-        if (response->body.empty()) return state = State::Done;
-        if (length && response->body.size() != *length) {
-            engine::LogWarning("{} came with {} bytes instead of {}", file, response->body.size(), *length);
-            return state = State::Failed;
+        if (pack.Size() == 0) {
+            pack.Discard();
+            return state = State::Done;
         }
-        if (!Global<Files>().Write(file, response->body)) return state = State::Failed;
-        stored = true;
-        fraction = 1;
-        return state = State::Done;
+        if (length && pack.Size() != *length) {
+            engine::LogWarning("{} came with {} bytes instead of {}", file, pack.Size(), *length);
+            return Fail();
+        }
+        return Check();
     }
 
     float Fraction() const override { return fraction; }
     bool HasResult() const override { return stored; }
 
 private:
+    static constexpr std::size_t kCheckedBytesPerPoll = 8 << 20;
+
+    /// A pack that goes on beyond the size that the server gave is damaged, and stops at once.
+    bool Receive(std::string_view piece) {
+        if (length && pack.Size() + piece.size() > *length) {
+            engine::LogWarning("{} goes on beyond its {} bytes", file, *length);
+            return false;
+        }
+        return pack.Add(piece);
+    }
+
+    State Fail() {
+        pack.Discard();
+        return state = State::Failed;
+    }
+
+    State Check() {
+        const std::optional<bool> sound = pack.Check(length, kCheckedBytesPerPoll);
+        if (!sound) return state;
+        if (!*sound || !pack.Keep()) return Fail();
+        stored = true;
+        fraction = 1;
+        return state = State::Done;
+    }
+
     std::string file;
     std::optional<std::uint64_t> length;
+    PackFile pack;
     std::unique_ptr<HttpCall> call;
     State state = State::Running;
     float fraction = 0;

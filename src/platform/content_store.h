@@ -51,11 +51,12 @@ public:
 };
 
 /// Fetches `<base><pack>.size` (the pack's length in decimal) and `<base><pack>.pack`, the name escaped, through
-/// `Global<Http>()`. A pack counts as present only once it is whole under the data folder's `cache/content/`; one
-/// whose length differs from what its size said is refused.
+/// `Global<Http>()`. The pack goes to its file as it arrives, and counts as present only once it is whole under the
+/// data folder's `cache/content/`, checked on the disk; one whose length differs from what its size said is refused.
 class HttpContentStore : public ContentStore {
 public:
-    /// Packs are fetched from under `base`; a download that receives nothing for `stallSeconds` fails.
+    /// Packs are fetched from under `base`; a download that receives less than `kLeastBytesPerSecond` on average over
+    /// `stallSeconds` fails.
     explicit HttpContentStore(std::string base, float stallSeconds = kStallSeconds);
 
     engine::Task<std::optional<std::uint64_t>> Size(std::string pack) override;
@@ -65,6 +66,7 @@ public:
     /// Where a pack is kept in the data folder: only letters, digits, '-', '_' and '%', so no name can leave it.
     static std::string CachedName(const std::string& pack);
     static constexpr float kStallSeconds = 15;
+    static constexpr long kLeastBytesPerSecond = 1024;
     static constexpr std::size_t kMostPackBytes = 512u * 1024 * 1024;
 
 private:

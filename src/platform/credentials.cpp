@@ -18,6 +18,10 @@ std::optional<std::string> FileCredentials::Get(const std::string& name) {
     return files.Read(FileOf(name), kSecretLimit);
 }
 
+bool FileCredentials::Has(const std::string& name) {
+    return files.Exists(FileOf(name));
+}
+
 bool FileCredentials::Set(const std::string& name, const std::string& secret) {
     return files.Write(FileOf(name), secret, FileAccess::OwnerOnly);
 }

@@ -11,7 +11,10 @@ class Files;
 class Credentials {
 public:
     virtual ~Credentials() = default;
+    /// Nothing when the secret is missing or cannot be read; Has tells the two apart.
     virtual std::optional<std::string> Get(const std::string& name) = 0;
+    /// Whether a secret is kept under the name, readable or not.
+    virtual bool Has(const std::string& name) = 0;
     virtual bool Set(const std::string& name, const std::string& secret) = 0;
     virtual void Remove(const std::string& name) = 0;
 };
@@ -23,6 +26,7 @@ public:
     /// The secret's file in the data folder.
     static std::string FileOf(const std::string& name);
     std::optional<std::string> Get(const std::string& name) override;
+    bool Has(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
     void Remove(const std::string& name) override;
 
@@ -36,6 +40,7 @@ class KeyringCredentials : public Credentials {
 public:
     explicit KeyringCredentials(Files& files);
     std::optional<std::string> Get(const std::string& name) override;
+    bool Has(const std::string& name) override;
     bool Set(const std::string& name, const std::string& secret) override;
     void Remove(const std::string& name) override;
 

@@ -80,7 +80,9 @@ private:
 
 class CurlCall : public HttpCall {
 public:
-    CurlCall(const Curl& library, const HttpRequest& request) : curl(library), maxReplyBytes(request.maxReplyBytes) {
+    CurlCall(const Curl& library, const HttpRequest& request, std::shared_ptr<std::atomic<int>> underWay)
+        : curl(library), underWay(std::move(underWay)), maxReplyBytes(request.maxReplyBytes), receive(request.receive) {
+        ++*this->underWay;
         curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
         curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -89,10 +91,11 @@ public:
             curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
         }
         if (request.stallSeconds > 0) {
-            // Less than a byte a second for that long is a stall; curl counts in whole seconds.
-            curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            // Less than that on average for that long is a stall; curl counts in whole seconds.
+            curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, request.leastBytesPerSecond));
             curl.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(request.stallSeconds)));
         }
+        curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
         curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a slow name look-up.
         curl.easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -112,6 +115,7 @@ public:
     }
 
     ~CurlCall() override {
+        --*underWay;
         curl.multi_remove_handle(multi, easy);
         curl.easy_cleanup(easy);
         curl.multi_cleanup(multi);
@@ -130,7 +134,7 @@ public:
     HttpProgress Progress() const override {
         curl_off_t expected = -1;
         curl.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-        HttpProgress progress{.received = body.size()};
+        HttpProgress progress{.received = received};
         if (expected >= 0) progress.expected = static_cast<std::size_t>(expected);
         return progress;
     }
@@ -138,8 +142,19 @@ public:
 private:
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* receiver) {
         auto& call = *static_cast<CurlCall*>(receiver);
-        if (call.body.size() + size > call.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
-        call.body.append(data, size);
+        if (call.received + size > call.maxReplyBytes) {
+            call.tooLong = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        call.received += size;
+        long status = 0;
+        call.curl.easy_getinfo(call.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status / 100 != 2) return size;  // An error page is no part of what was asked for.
+        if (!call.receive) {
+            call.body.append(data, size);
+        } else if (!call.receive({data, size})) {
+            return CURL_WRITEFUNC_ERROR;
+        }
         return size;
     }
 
@@ -161,7 +176,10 @@ private:
         long code = 0;
         curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         const int status = static_cast<int>(code);
-        if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The reply is too long", .tooLong = true};
+        if ((result == CURLE_WRITE_ERROR && tooLong) || result == CURLE_FILESIZE_EXCEEDED) {
+            return {.status = status, .error = "The reply is too long", .tooLong = true};
+        }
+        if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The reply could not be kept"};
         if (result != CURLE_OK) return {.status = status, .error = curl.easy_strerror(result)};
         if (status / 100 != 2) return {.status = status, .error = fmt::format("HTTP status {}", status)};
         const char* type = nullptr;
@@ -170,9 +188,13 @@ private:
     }
 
     const Curl curl;
+    std::shared_ptr<std::atomic<int>> underWay;
     CURL* easy = curl.easy_init();
     CURLM* multi = curl.multi_init();
     std::size_t maxReplyBytes;
+    std::function<bool(std::string_view)> receive;
+    std::size_t received = 0;
+    bool tooLong = false;
     std::string body;
 };
 
@@ -180,7 +202,7 @@ private:
 
 std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request) {
     std::string error;
-    if (const std::optional<Curl> curl = LoadCurl(error)) return std::make_unique<CurlCall>(*curl, request);
+    if (const std::optional<Curl> curl = LoadCurl(error)) return std::make_unique<CurlCall>(*curl, request, underWay);
     return std::make_unique<FailedCall>(std::move(error));
 }
 

@@ -41,10 +41,14 @@ bool Fail(std::string_view action, const std::string& path) {
     return false;
 }
 
-/// Also true when there is nothing there.
-bool IsRegularOrMissing(const std::string& path) {
+/// Why what is at `path` can never be added to, or nothing when it can, or when nothing is there.
+const char* Unusable(const std::string& path) {
     struct stat status {};
-    return stat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
+    if (lstat(path.c_str(), &status) != 0) return nullptr;
+    if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? "it is a link to nothing" : nullptr;
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    if (access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES) return "it cannot be read or written";
+    return nullptr;
 }
 
 bool IsRegular(const OpenFile& file) {
@@ -123,22 +127,23 @@ void DiskFiles::NoteWrite(const std::string& path, bool written) {
 bool DiskFiles::Append(std::string_view name, std::string_view bytes) {
     const std::string path = PathOf(name);
     MakeParentFolder(path);
-    if (!IsRegularOrMissing(path)) {
-        engine::LogError("Cannot append to {}: it is not a regular file, so it is kept aside", path);
+    if (const char* unusable = Unusable(path)) {
+        engine::LogError("Cannot append to {}: {}, so it is kept aside", path, unusable);
         if (!RenameAside(name)) return false;
     }
     // Opening a pipe for writing would wait for a reader; this fails instead, should one appear meanwhile.
     const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY);
-    if (!file.IsOpen()) return Fail("open", path);
-    if (!IsRegular(file)) {
-        engine::LogError("Cannot append to {}: it is not a regular file", path);
+    bool appended = file.IsOpen() && IsRegular(file);
+    if (file.IsOpen() && !appended) errno = EINVAL;  // It became something else since it was looked at.
+    if (!appended) {
+        NoteWrite(path, false);
         return false;
     }
     const off_t oldSize = lseek(file.descriptor, 0, SEEK_END);
-    if (WriteBytes(file.descriptor, bytes)) return true;
-    Fail("append to", path);
-    if (ftruncate(file.descriptor, oldSize) != 0) Fail("restore", path);
-    return false;
+    appended = WriteBytes(file.descriptor, bytes);
+    NoteWrite(path, appended);
+    if (!appended && ftruncate(file.descriptor, oldSize) != 0) Fail("restore", path);
+    return appended;
 }
 
 bool DiskFiles::KeepCopy(std::string_view name, std::string_view copy) {

@@ -26,8 +26,9 @@ public:
     virtual std::optional<std::string> Read(std::string_view name, std::size_t limit = kSmallFileLimit) const = 0;
     /// Replaces the file. Whatever interrupts this, the file is afterwards the whole old one or the whole new one.
     virtual bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) = 0;
-    /// Adds all of `bytes` to the end of the file, or none of them. Something other than a regular file in its place
-    /// is kept aside as damaged, and a new file begins.
+    /// Adds all of `bytes` to the end of the file, or none of them. Something other than a regular file in its place,
+    /// a link to nothing or a file that cannot be read or written is kept aside as damaged, and a new file begins.
+    /// Like a write, an append that keeps failing for one reason is logged once.
     virtual bool Append(std::string_view name, std::string_view bytes) = 0;
     /// Makes `copy` the same as the file `name` now is, replacing it. Whatever interrupts this, `copy` is afterwards
     /// the whole old copy or the whole new one. Later writes to `name` leave it as it is. Something other than a

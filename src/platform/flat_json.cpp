@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/log.h"
+
 namespace platform {
 namespace {
 
@@ -19,7 +21,8 @@ json Parse(std::string_view text) {
         });
     } catch (const json::exception& error) {
         const std::string message = error.what();
-        throw std::runtime_error(message.substr(message.find("] ") + 2));  // Drops the library's error code.
+        // Drops the library's error code. The rest quotes what it read, which a NUL would cut short.
+        throw std::runtime_error(engine::EscapeForLog(message.substr(message.find("] ") + 2)));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,10 +22,15 @@ struct HttpRequest {
     bool followRedirects = true;
     /// For the whole request; 0 for no limit.
     float timeoutSeconds = 10;
-    /// Above 0, the request fails once no byte has arrived for this long, however long it has run: for downloads.
+    /// Above 0, the request fails once fewer than `leastBytesPerSecond` have arrived on average over this long,
+    /// however long it has run: for downloads, which a trickle must not hold for ever.
     float stallSeconds = 0;
-    /// A longer reply fails the request.
+    long leastBytesPerSecond = 1;
+    /// A longer reply fails the request, and so does a Content-Length beyond it, before anything is received.
     std::size_t maxReplyBytes = 8 * 1024 * 1024;
+    /// When given, takes the body piece by piece as it arrives, and the response's body stays empty: a large reply is
+    /// never held whole. Returning false fails the request.
+    std::function<bool(std::string_view piece)> receive;
 };
 
 /// How much of a reply has arrived.
@@ -67,11 +74,18 @@ class Http {
 public:
     virtual ~Http() = default;
     virtual std::unique_ptr<HttpCall> Send(const HttpRequest& request) = 0;
+    /// How many of the calls that it sent are still alive: where frames are simulated, time waits for them.
+    virtual int CallsUnderWay() const = 0;
 };
 
 class CurlHttp : public Http {
 public:
     std::unique_ptr<HttpCall> Send(const HttpRequest& request) override;
+    int CallsUnderWay() const override { return *underWay; }
+
+private:
+    /// Shared with the calls, which may outlive this.
+    std::shared_ptr<std::atomic<int>> underWay = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace platform

@@ -33,6 +33,10 @@ std::optional<std::string> KeyringCredentials::Get(const std::string& name) {
     return files.Exists(MarkerOf(name)) ? Ask(Action::Lookup, name) : fallback.Get(name);
 }
 
+bool KeyringCredentials::Has(const std::string& name) {
+    return files.Exists(MarkerOf(name)) || fallback.Has(name);
+}
+
 bool KeyringCredentials::Set(const std::string& name, const std::string& secret) {
     if (Ask(Action::Store, name, secret) && files.Write(MarkerOf(name), "")) {
         fallback.Remove(name);

@@ -306,6 +306,15 @@ TEST_F(TableDownload, AFileWithOneBadCellIsRefusedWhole) {
     EXPECT_TRUE(Logged("levels: level 20: "));
 }
 
+TEST_F(TableDownload, ACellWithANulIsQuotedWholeInTheLog) {
+    std::string& file = files["/live/Restaurants/BurgerResturant.csv"];
+    constexpr char kCell[] = "\n20,4\0after the nul\xff";
+    file = Replaced(file, "\n20,", std::string(kCell, sizeof kCell - 1));
+    Finish(loader.UpdateRestaurantCsv());
+    EXPECT_FALSE(IsServed(Model().RestaurantCSV));
+    EXPECT_TRUE(Logged("4\\x00after the nul\\xFF"));
+}
+
 TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
     constexpr auto kBurger = "/live/Restaurants/BurgerResturant.csv";
     constexpr auto kGeneral = "/live/general.csv";

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 
 #include "core/model/ads_settings.h"
 #include "core/model/combo_settings.h"
@@ -53,6 +58,46 @@ TEST_F(ServicesTest, OnlyConsentOpensTheGate) {
                           "\n");
     Files().FailWritesAfter(0);
     EXPECT_NO_THROW(FirebaseManager::SendIfAgreed("lost"));
+}
+
+TEST_F(ServicesTest, AnEventFileThatCannotBeWrittenIsLoggedOnceForEachCauseAndAWrongOneIsKeptAside) {
+    std::vector<std::string> lines;
+    const engine::LogRedirect log([&](engine::LogLevel, std::string_view line) {
+        if (line.find("analytics") != line.npos) lines.emplace_back(line);
+    });
+    const auto sendMany = [] {
+        for (int level = 1; level <= 20; ++level) FirebaseManager::SendEvent("level_start", {{"level", level}});
+    };
+    Files().FailWritesAfter(0);
+    sendMany();
+    Files().FailWritesAfter(0, EFBIG);
+    sendMany();
+    Files().StopFailing();
+    sendMany();
+    EXPECT_EQ(lines.size(), 3u) << "a full disk, a limit on the size of files, and writing again";
+    EXPECT_THAT(lines.back(), HasSubstr("again"));
+    EXPECT_EQ(Analytics().Sent("level_start").size(), 20u);
+
+    // A link to nothing, and a file that cannot be opened, are kept aside and a new file begins.
+    const std::string path = Files().Folder() + "/" + platform::kAnalyticsFile;
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(Files().Folder() + "/gone/events", path);
+    std::vector<std::string> aside = {path + ".damaged"};
+    if (geteuid() != 0) {  // Nothing is closed to the superuser.
+        std::ofstream(path + ".locked") << "{}\n";
+        std::filesystem::permissions(path + ".locked", std::filesystem::perms::none);
+        aside.push_back(path + ".damaged-2");
+    }
+    for (const std::string& wrong : aside) {
+        SCOPED_TRACE(wrong);
+        lines.clear();
+        if (wrong.ends_with("-2")) std::filesystem::rename(path + ".locked", path);
+        sendMany();
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(wrong)));
+        EXPECT_EQ(std::ranges::count(EventLog(), '\n'), 20);
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(ServicesTest, FirstOpenAndCloseAreReportedOnceEvenIfStartUpIsRetried) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "core/save/gprefs.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/cloud/copy_check.h"
+#include "platform/credentials.h"
 #include "support/cloud_journey.h"
 #include "support/simulated.h"
 
@@ -31,7 +33,7 @@ protected:
 
     LoopbackServer::Reply Answer(const LoopbackServer::Request& request) {
         if (request.path == "/sociallogin.php") {
-            return {fmt::format(R"({{"status":"1","result":{{"access_token":"{}"{}}}}})", kToken,
+            return {fmt::format(R"({{"status":"1","result":{{"access_token":{}{}}}}})", token,
                                 copy.empty() ? "" : R"(,"user_data":)" + copy)};
         }
         if (request.fields.at("access_token") != kToken) return {R"({"status":"10"})"};
@@ -48,8 +50,10 @@ protected:
         StepUntil([this] { GetDriver().Frames(); }, [] { return false; }, 200);
     }
 
-    /// Only the server's thread touches it once the game runs.
+    /// Only the server's thread touches them once the game runs.
     std::string copy;
+    /// As it stands in the reply's JSON.
+    std::string token = fmt::format("\"{}\"", kToken);
     LoopbackServer server{[this](const LoopbackServer::Request& request) { return Answer(request); }};
 };
 
@@ -144,6 +148,40 @@ TEST_F(CloudOverHttp, ACopyThatTheGameWouldNeverHaveStoredIsRefusedBeforeAnyChoi
         EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
     }
     EXPECT_EQ(Uploads(), 0);
+}
+
+TEST_F(CloudOverHttp, ATokenThatIsNoTextOrTooLongIsRefusedAsItArrives) {
+    const std::string kNotTokens[] = {"12345", R"({"a":"b"})", "\"" + std::string(100'000, 'x') + "\"", R"("")",
+                                      R"("two words")"};
+    for (const std::string& bad : kNotTokens) {
+        SCOPED_TRACE(bad.substr(0, 20));
+        token = bad;
+        SignIn();
+        ExpectMessage("cloud_login_failed");
+        EXPECT_FALSE(Database().HasToken());
+        EXPECT_FALSE(Global<platform::Credentials>().Get("AccessToken"));
+    }
+    EXPECT_EQ(Uploads(), 0);
+}
+
+TEST_F(CloudOverHttp, ASignInWhoseTokenCannotBeReadAtTheNextStartEndsAndThePlayerIsTold) {
+    Connect();
+    AwaitReply([this] { return Uploads() == 1; });
+    Restart();
+    // Beyond what the store of secrets reads.
+    std::filesystem::create_directories(folder.Path() + "/credentials");
+    std::ofstream(folder.Path() + "/credentials/AccessToken") << std::string(100'000, 'x');
+    Play("until Ok");
+    EXPECT_THAT(Play("ui"), HasSubstr(Translate("sign_in_lost")));
+    ExpectTextsFit();
+    Play("tap Ok; until Play");
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_FALSE(Database().HasToken());
+
+    // The next start has nothing to say.
+    Restart();
+    Play("until Play");
+    EXPECT_THAT(Play("ui"), Not(HasSubstr(Translate("sign_in_lost"))));
 }
 
 TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {

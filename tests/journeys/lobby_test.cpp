@@ -331,6 +331,8 @@ TEST_F(Lobby, AnAnnouncementHeldOverNamesTheRestaurantThatWasFinished) {
 }
 
 TEST_F(Lobby, TheNextRestaurantIsPlayedFromItsOwnTableWhileItsDownloadStalls) {
+    // The journey plays on while the download stalls, faster than the machine's clock.
+    options.keepsPaceWithRequests = false;
     Play("level BurgerResturant 20; autoplay; until GoalAchiveUI/Continue; wait 3");
     LoopbackServer server([](auto&) { return LoopbackServer::Reply{}; });
     server.SetFault(LoopbackServer::Fault::Stall);

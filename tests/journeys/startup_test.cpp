@@ -152,6 +152,8 @@ TEST_F(Startup, WhateverTheTableServerDoesTheStartGoesOnWithinTheDownloadsTimeLi
     using Fault = LoopbackServer::Fault;
     LoopbackServer server([](auto&) { return LoopbackServer::Reply{"never a table"}; });
     options.game.settings.Set("tables.url", server.Url());
+    // The game's clock races on while the stalled request waits, so the limit is reached at once.
+    options.keepsPaceWithRequests = false;
     for (const Fault fault : {Fault::Stall, Fault::Drop, Fault::Reset, Fault::CutShort}) {
         SCOPED_TRACE(static_cast<int>(fault));
         server.SetFault(fault);

@@ -1,5 +1,8 @@
 #include "platform/content_store.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
@@ -75,8 +78,84 @@ TEST_F(ContentStoreTest, AFailedDownloadNeverReachesTheEndAndStoresNothing) {
         EXPECT_EQ(Finish(*download, fractions), State::Failed) << static_cast<int>(fault);
         EXPECT_LT(download->Fraction(), 1) << static_cast<int>(fault);
         EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName("Room Assets 3")));
+        EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName("Room Assets 3") + ".part"));
         server.SetFault(Fault::None);
     }
+}
+
+TEST_F(ContentStoreTest, APackThatTricklesInFailsInsteadOfRunningForEver) {
+    // Two bytes a second, which is something, but far too little for a pack.
+    HttpContentStore store(server.Url(), 3);
+    ASSERT_EQ(SizeOf(store, "Breakfast"), kPack.size());
+    server.SetFault(LoopbackServer::Fault::Trickle);
+    const auto download = store.Download("Breakfast");
+    std::vector<float> fractions;
+    EXPECT_EQ(Finish(*download, fractions), State::Failed);
+    EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName("Breakfast")));
+}
+
+/// The most memory that the process has held at once, in KiB, since the last ResetPeakMemory.
+std::optional<long> PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return std::nullopt;
+}
+
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return !clear.fail();
+}
+
+TEST_F(ContentStoreTest, ALargePackGoesToItsFileWithoutBeingHeldInMemory) {
+    constexpr std::size_t kRepeats = 1536;
+    const std::string piece(64 << 10, 'L');
+    const std::size_t length = piece.size() * kRepeats;  // 96 MiB
+    LoopbackServer large([&](const LoopbackServer::Request& request) {
+        if (request.path.ends_with(".size")) return LoopbackServer::Reply{std::to_string(length)};
+        return LoopbackServer::Reply{.body = piece, .repeats = kRepeats};
+    });
+    HttpContentStore store(large.Url());
+    ASSERT_EQ(SizeOf(store, "Dessert"), length);
+    if (!ResetPeakMemory() || !PeakMemory()) GTEST_SKIP() << "this system does not say how much memory a process held";
+    const long before = *PeakMemory();
+    const auto download = store.Download("Dessert");
+    std::vector<float> fractions;
+    ASSERT_EQ(Finish(*download, fractions), State::Done);
+    const long grown = *PeakMemory() - before;
+    EXPECT_LT(grown, 32 << 10) << "KiB held at once";
+    EXPECT_TRUE(download->HasResult());
+    const std::string file = Global<platform::Files>().Folder() + "/" + HttpContentStore::CachedName("Dessert");
+    EXPECT_EQ(std::filesystem::file_size(file), length);
+}
+
+TEST_F(ContentStoreTest, APackLongerThanItsSizeSaidStopsAtThatSize) {
+    constexpr std::size_t kRepeats = 1024;
+    LoopbackServer liar([](const LoopbackServer::Request& request) {
+        if (request.path.ends_with(".size")) return LoopbackServer::Reply{"4000"};
+        return LoopbackServer::Reply{.body = std::string(64 << 10, 'x'), .repeats = kRepeats};
+    });
+    HttpContentStore store(liar.Url());
+    ASSERT_EQ(SizeOf(store, "Sushi"), 4000u);
+    const auto download = store.Download("Sushi");
+    std::vector<float> fractions;
+    EXPECT_EQ(Finish(*download, fractions), State::Failed);
+    EXPECT_LT(download->Fraction(), 1);
+    EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName("Sushi") + ".part"));
+}
+
+TEST_F(ContentStoreTest, APackLargerThanAnyIsRefusedBeforeItIsFetched) {
+    LoopbackServer huge([](const LoopbackServer::Request&) {
+        return LoopbackServer::Reply{std::to_string(HttpContentStore::kMostPackBytes + 1)};
+    });
+    HttpContentStore store(huge.Url());
+    ASSERT_EQ(SizeOf(store, "Duck"), HttpContentStore::kMostPackBytes + 1);
+    const auto download = store.Download("Duck");
+    EXPECT_EQ(download->Poll(), State::Failed);
+    EXPECT_EQ(huge.Requests().size(), 1u) << "only the size was asked";
 }
 
 TEST_F(ContentStoreTest, ASizeThatCannotBeReadIsNoAnswer) {

@@ -101,6 +101,17 @@ TEST_F(PlatformTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_EQ(files.Read(second.value()), "second");
 }
 
+TEST_F(PlatformTest, ADamagedSettingsFileIsLoggedWithItsBytesEscaped) {
+    files.Write("device.json", "{\"name\": \"\xff\xfe\"}");
+    std::vector<std::string> lines;
+    const engine::LogRedirect log([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const StoredSettings settings(files);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("device.json is damaged"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\\xFF"), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::ranges::all_of(lines[0], [](char c) { return static_cast<unsigned char>(c) < 0x80; })) << lines[0];
+}
+
 TEST_F(PlatformTest, StoredSettingsSurviveARestartAndADamagedFile) {
     files.Write("device.json", "{\"count\": ");
     StoredSettings before(files);

@@ -28,7 +28,29 @@ struct LoopbackServer::State {
         const Reply reply = Answer(request);
         out.status = reply.status;
         if (fault == Fault::CutShort || fault == Fault::Slow) return Trickle(out, reply.body, fault);
+        if (fault == Fault::Trickle) return Drip(out, reply.body.size() * reply.repeats);
+        if (reply.repeats > 1) return Repeat(out, reply.body, reply.repeats);
         out.set_content(reply.body, reply.contentType);
+    }
+
+    static void Repeat(httplib::Response& out, const std::string& body, std::size_t repeats) {
+        out.set_content_provider(body.size() * repeats, "application/octet-stream",
+                                 [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     const std::size_t at = offset % body.size();
+                                     return sink.write(body.data() + at, body.size() - at);
+                                 });
+    }
+
+    /// One byte every half second, for as long as the fault lasts.
+    void Drip(httplib::Response& out, std::size_t length) {
+        out.set_content_provider(length, "application/octet-stream", [this](std::size_t, std::size_t, auto& sink) {
+            for (int i = 0; i < 10; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                const std::lock_guard lock(mutex);
+                if (fault != Fault::Trickle) return false;
+            }
+            return sink.write("t", 1);
+        });
     }
 
     static void Trickle(httplib::Response& out, const std::string& body, Fault fault) {

@@ -23,6 +23,8 @@ public:
         std::string body;
         int status = 200;
         std::string contentType = "text/plain";
+        /// The body is sent this many times over, without ever being held whole: for large downloads.
+        std::size_t repeats = 1;
     };
     enum class Fault {
         None,
@@ -36,6 +38,8 @@ public:
         CutShort,
         /// Sends the body a tenth at a time, 20 ms apart, so that progress can be seen.
         Slow,
+        /// Sends one byte every half second, until the fault is changed.
+        Trickle,
         /// Closes the connection once the request has arrived, without a word.
         Drop,
         /// Resets the connection once the request has arrived.

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/save/data_utils.h"
 #include "core/scenes/scene_contracts.h"
+#include "core/tables/csv_loading_service.h"
 #include "core/ui/kit.h"
 #include "engine/render/window.h"
 #include "engine/runtime/global.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/waits.h"
 #include "support/journey.h"
+#include "support/loopback_server.h"
 #include "support/simulated.h"
 
 namespace vantorel {
@@ -42,6 +47,29 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsReason) {
 
     After(&Scenes().Persistent(), 0.5f, [] { throw std::runtime_error("boiled over"); });
     ExpectFailure("wait 1", "boiled over");
+}
+
+TEST_F(DriverTest, AFixtureServerThatAnswersIsHeardHoweverFastTheFramesGo) {
+    // The built-in tables, from a server on this machine that answers within a few hundredths of a second, in which
+    // frames that race on would have spent the game's ten seconds.
+    LoopbackServer server([](const LoopbackServer::Request& request) {
+        const std::string name = request.path.substr(request.path.find_last_of('/') + 1);
+        const bool general = name == "general.csv";
+        const std::string file = general ? "general" : "Restaurants/" + name.substr(0, name.size() - 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return LoopbackServer::Reply{LoadCSVFromResources(file)};
+    });
+    options.game.settings.Set("tables.url", server.Url());
+    for (int run = 1; run <= 20; ++run) {
+        SCOPED_TRACE(run);
+        log.clear();
+        Play("until Play");
+        EXPECT_FALSE(std::ranges::any_of(log, [](const std::string& line) {
+            return line.starts_with("Using the built-in tables");
+        })) << (log.empty() ? "" : log.back());
+        Restart();
+    }
+    EXPECT_GE(server.Requests().size(), 40u);
 }
 
 TEST_F(DriverTest, UiMarksATextThatDoesNotFit) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <thread>
 
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
@@ -17,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
+#include "platform/http.h"
 
 namespace vantorel::driver {
 namespace {
@@ -45,7 +47,7 @@ void Post(PointerAction action, Vec2 screen) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options, std::ostream& out)
-    : game(options.game), out(out), dice(options.game.seed) {
+    : game(options.game), out(out), dice(options.game.seed), keepsPaceWithRequests(options.keepsPaceWithRequests) {
     if (!options.savedValues.empty()) Global<GPrefsSaveUtility>().Load();
     for (const auto& [key, value] : options.savedValues) GPrefs::SetString(key, value);
     if (options.skipsLessons) SkipLessonsInEveryLobby();
@@ -76,9 +78,22 @@ void Driver::Quit() {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        KeepPace();
         game.Step();
         ThrowOnFault();
     }
+}
+
+void Driver::KeepPace() {
+    using Clock = std::chrono::steady_clock;
+    // A frame's step of game time takes at least as long on the machine, so a limit of ten seconds lasts ten.
+    constexpr auto kFrame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Game::kFrameSeconds));
+    const auto* http = FindGlobal<platform::Http>();
+    if (keepsPaceWithRequests && http && http->CallsUnderWay() > 0) {
+        std::this_thread::sleep_until(lastFrame + kFrame);
+    }
+    lastFrame = Clock::now();
 }
 
 void Driver::Wait(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
@@ -24,6 +25,9 @@ struct DriverOptions {
     std::vector<std::pair<std::string, std::string>> savedValues;
     /// Marks the prologue and every lesson as seen whenever the lobby loads.
     bool skipsLessons = false;
+    /// While a request is under way, frames go no faster than the machine's clock, so that the game's time limits
+    /// give a server as long as they would on a phone. Off, frames race on and a limit is reached at once.
+    bool keepsPaceWithRequests = true;
 };
 
 /// Plays the real game without a display, at fixed steps. Whatever fails throws DriverError.
@@ -55,9 +59,14 @@ public:
     Random& Dice() { return dice; }
 
 private:
+    /// Lets the machine's clock catch up with the frames while a request is under way.
+    void KeepPace();
+
     Game game;
     std::ostream& out;
     Random dice;
+    bool keepsPaceWithRequests;
+    std::chrono::steady_clock::time_point lastFrame;
 };
 
 }  // namespace vantorel::driver

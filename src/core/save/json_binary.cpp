@@ -1,13 +1,13 @@
 // The save file's encoding of a JsonNode.
 #include <fmt/core.h>
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "core/save/json_node.h"
 #include "core/text/parse.h"
+#include "engine/base/checksum.h"
 
 namespace vantorel {
 namespace {
@@ -150,22 +150,6 @@ private:
 // is taken as it is.
 constexpr std::string_view kChecksumMark = "csum";
 constexpr size_t kTrailerSize = kChecksumMark.size() + sizeof(std::uint32_t);
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < table.size(); ++i) {
-        std::uint32_t value = i;
-        for (int bit = 0; bit < 8; ++bit) value = (value >> 1) ^ (value & 1 ? 0xEDB88320u : 0);
-        table[i] = value;
-    }
-    return table;
-}();
-
-std::uint32_t Crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) crc = (crc >> 8) ^ kCrcTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF];
-    return ~crc;
-}
 
 }  // namespace
 

@@ -52,12 +52,26 @@ void GrantSignInReward() {
 
 }  // namespace
 
-void DatabaseManager::Init() {
+bool DatabaseManager::Init() {
     auto& auth = Global<ExternalAuthController>();
     auth.OnSignOut.Subscribe(this, &DatabaseManager::RemoveToken);
     // A save that was damaged or deleted starts empty, and must not be uploaded over the account's copy.
-    if (!auth.IsSignedIn() || Hearts::IsFirstRun()) return RemoveToken();
-    accessToken = Global<Credentials>().Get(AccessTokenPrefsKey).value_or("");
+    if (!auth.IsSignedIn() || Hearts::IsFirstRun()) {
+        RemoveToken();
+        return true;
+    }
+    auto& credentials = Global<Credentials>();
+    const std::optional<std::string> token = credentials.Get(AccessTokenPrefsKey);
+    // Without one, as after a sign-in that failed, the player signs in again to use the cloud save.
+    if (!token && !credentials.Has(AccessTokenPrefsKey)) return true;
+    if (token && CloudReply::IsToken(*token)) {
+        accessToken = *token;
+        return true;
+    }
+    // Signed in with a token that cannot be used, nothing would be uploaded, and nothing would say so.
+    LogError("The cloud save's token cannot be read, so the player is signed out");
+    auth.Logout(true);  // Which removes the token.
+    return false;
 }
 
 Task<> DatabaseManager::Login(std::string userId) {

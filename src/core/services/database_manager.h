@@ -20,8 +20,9 @@ public:
     static constexpr int kSignInStars = 3;
 
     /// The start-up step: takes up the token of an earlier run, if its player is still signed in and its save is
-    /// still there. It must come before the wallet is made.
-    void Init();
+    /// still there. It must come before the wallet is made. False when that sign-in is lost, because its token
+    /// cannot be read: the player is then signed out, and should be told.
+    [[nodiscard]] bool Init();
     bool HasToken() const { return !accessToken.empty(); }
 
     /// Connects the account that has just signed in. If the server has a save for it, the player chooses between that

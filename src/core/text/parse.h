@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/base/log.h"
 
 // Reading and writing of plain values. The results are the same in every locale.
 namespace vantorel {
 
-/// Outside data (a table, a saved value, a reply) is not in the form that its reader needs.
+/// Outside data (a table, a saved value, a reply) is not in the form that its reader needs. The message quotes
+/// outside bytes, so they are escaped as the log escapes them: what() holds the whole of it, a NUL included.
 struct FormatError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FormatError(std::string_view message) : std::runtime_error(EscapeForLog(message)) {}
 };
 
 std::string_view Trim(std::string_view text, std::string_view characters = " \t\r\n\v\f");

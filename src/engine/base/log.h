@@ -10,7 +10,15 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line to standard error, if logging is on. May be called from any thread.
+/// `text` with every byte that could spoil a line of the log written out as an escape: a tab, line break or return as
+/// "\\t", "\\n", "\\r", any other control byte or a byte that is not part of valid UTF-8 as "\\xNN". So a NUL
+/// cannot cut a line short, nor outside bytes reach a terminal or begin a line of their own. What it gives back is
+/// left as it is by a second pass, so a message may be escaped where outside bytes enter it, as FormatError does, and
+/// again as it is written.
+std::string EscapeForLog(std::string_view text);
+
+/// Writes one line to standard error, if logging is on, escaped with EscapeForLog: every line that quotes outside
+/// bytes is safe. May be called from any thread.
 void WriteLog(LogLevel level, std::string_view message);
 void SetLogEnabled(bool enabled);
 

@@ -1,5 +1,9 @@
 #include "core/services/cloud/cloud_reply.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "core/text/parse.h"
 #include "engine/base/log.h"
 #include "platform/cloud_server.h"
@@ -21,11 +25,27 @@ std::optional<JsonNode> TryParse(std::string_view text) {
     }
 }
 
+/// A number or an object is no token, nor is a text that could not be kept as one.
+std::string ReadToken(const JsonNode& result) {
+    const JsonNode* token = result.Find(platform::cloud_protocol::kAccessToken);
+    if (!token) return "";
+    const bool isText = token->GetKind() == Kind::Leaf && !token->IsBare();
+    if (isText && CloudReply::IsToken(token->Text())) return token->Text();
+    LogError("The cloud-save server sent a token that is not one: {}",
+             isText ? fmt::format("a text of {} bytes", token->Text().size()) : "not a text");
+    return "";
+}
+
 bool IsNothing(const JsonNode& node) {
     return node.GetKind() == Kind::Leaf ? node.Text() == "null" : node.Children().empty();
 }
 
 }  // namespace
+
+bool CloudReply::IsToken(std::string_view text) {
+    const auto visible = [](char letter) { return letter > ' ' && letter < 0x7F; };
+    return !text.empty() && text.size() <= kMostTokenBytes && std::ranges::all_of(text, visible);
+}
 
 CloudReply CloudReply::Read(std::string_view body) {
     try {
@@ -40,7 +60,7 @@ CloudReply CloudReply::ReadWithinCaps(std::string_view body) {
     CloudReply reply{.status = std::string(root.TextOf("status"))};
     JsonNode* result = root.Find("result");
     if (!result) return reply;
-    reply.accessToken = result->TextOf(platform::cloud_protocol::kAccessToken);
+    reply.accessToken = ReadToken(*result);
 
     JsonNode* userData = result->Find(platform::cloud_protocol::kUserData);
     if (!userData) return reply;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,14 @@ namespace vantorel {
 struct CloudReply {
     /// Never throws: a body that is not a JSON object gives an empty reply.
     static CloudReply Read(std::string_view body);
+    /// Whether `text` can be a token: visible ASCII, at most `kMostTokenBytes`, which leaves room in any store of
+    /// secrets.
+    static bool IsToken(std::string_view text);
+    static constexpr std::size_t kMostTokenBytes = 4096;
 
     std::string status;
 
-    // Only in the reply to a login.
+    // Only in the reply to a login. Empty unless the server sent a text that `IsToken`.
     std::string accessToken;
     /// The account's save: an object with something in it.
     std::optional<JsonNode> copy;
