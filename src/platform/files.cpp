@@ -150,8 +150,8 @@ bool DiskFiles::KeepCopy(std::string_view name, std::string_view copy) {
     const std::string path = PathOf(name);
     const std::string target = PathOf(copy);
     // A folder in its place would refuse every copy, and leave none at all.
-    if (!IsRegularOrMissing(target)) {
-        engine::LogError("Cannot replace {}: it is not a regular file, so it is kept aside", target);
+    if (const char* unusable = Unusable(target)) {
+        engine::LogError("Cannot replace {}: {}, so it is kept aside", target, unusable);
         if (!RenameAside(copy)) return false;
     }
     const std::string draft = target + ".tmp";
