@@ -22,8 +22,8 @@ public:
     // no restaurant holds the total, and the row is null.
     const RestaurantData* GetRestaurantByTotalGamesPlayed(int totalLevelsPlayed) const;
     std::optional<int> TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const;
-    /// Counts from 1; it is 1 when no restaurant holds the total.
-    int GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const;
+    /// The next level within the restaurant that holds the total, counted from 1; it is 1 when no restaurant holds it.
+    int NextLevelWithinRestaurant(int levelsWon) const;
     /// The restaurant's own next level, within its levels. The restaurant that the total points at can count as
     /// finished by its own number when an earlier one is not, and then plays its last level.
     int LevelToPlayIn(const RestaurantData& row) const;

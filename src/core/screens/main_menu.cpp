@@ -3,6 +3,7 @@
 #include "core/asset_packs/assets_provider.h"
 #include "core/hub/app_facade.h"
 #include "core/model/ads_settings.h"
+#include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/constant.h"
@@ -46,7 +47,7 @@ struct MenuVisits {
 };
 
 void DetermineIsCurrentUserOld() {
-    if (!DataUtils::GetUserOldKeyPresent()) DataUtils::SetUserOld(DataUtils::GetCurrentLevelOfGame() > 1);
+    if (!DataUtils::GetUserOldKeyPresent()) DataUtils::SetUserOld(Progress::FirstRestaurantNextLevel() > 1);
 }
 
 void ReportPlayClick() {

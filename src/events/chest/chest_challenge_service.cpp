@@ -7,6 +7,7 @@
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
@@ -75,7 +76,7 @@ void ChestChallengeService::Restore() {
 bool ChestChallengeService::InCooldown() const {
     if (!nextChallengeData) return false;
     return Now() < nextChallengeData->NextChallengeDate ||
-           DataUtils::GetTotalsLevelsPlayed() < nextChallengeData->NextChallengeLevel;
+           Progress::LevelsWon() < nextChallengeData->NextChallengeLevel;
 }
 
 bool ChestChallengeService::HasRewardToClaim() const {
@@ -104,7 +105,7 @@ int ChestChallengeService::PointsForWin(int difficulty) {
 }
 
 void ChestChallengeService::TryStartChallenge() {
-    if (IsActive() || InCooldown() || DataUtils::GetTotalsLevelsPlayed() < settings.StartsOnLevel) return;
+    if (IsActive() || InCooldown() || Progress::LevelsWon() < settings.StartsOnLevel) return;
     StartChallenge();
 }
 
@@ -157,9 +158,8 @@ void ChestChallengeService::Finish() {
     Log("The chest challenge ends with {} chests opened", currentProgress ? currentProgress->ClaimedRewards : 0);
     currentProgress.reset();
     GPrefs::DeleteKey(StoredDataKey);
-    nextChallengeData =
-        NextChallengeData{.NextChallengeDate = Now() + FromHours(settings.CooldownTime),
-                          .NextChallengeLevel = DataUtils::GetTotalsLevelsPlayed() + settings.CooldownLevels};
+    nextChallengeData = NextChallengeData{.NextChallengeDate = Now() + FromHours(settings.CooldownTime),
+                                          .NextChallengeLevel = Progress::LevelsWon() + settings.CooldownLevels};
     GPrefs::SetString(NextChallengeKey, nextChallengeData->ToJson());
     Changed();
 }
