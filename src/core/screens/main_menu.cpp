@@ -23,6 +23,7 @@
 #include "core/services/analytics_events.h"
 #include "core/services/privacy/agreement.h"
 #include "core/settings/settings_panel.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_controllers.h"
 #include "core/wallet/hearts.h"
@@ -101,7 +102,7 @@ void MainMenu::Awake() {
     AddButtons();
     AddVersionWatermark();
 
-    if (GPrefs::GetInt(Constant::GameAudio) == 1) Global<Audio>().SetMasterVolume(0);
+    if (SoundManager::GameMuted()) Global<Audio>().SetMasterVolume(0);
     DetermineIsCurrentUserOld();
 }
 
