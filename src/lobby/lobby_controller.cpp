@@ -149,11 +149,6 @@ void LobbyController::ClickOnWiningPot() {
     Global<WinningPotPopupOpener>().OpenPopup();
 }
 
-Vec2 LobbyController::WinninPotButtonPos() const {
-    const Ref<Object> pot = topmenu ? topmenu->WinningPotButton() : Ref<Object>();
-    return pot ? pot->WorldPosition() : Vec2{};
-}
-
 TopUIPointer LobbyController::topUIPointer() const {
     return topmenu ? topmenu->Pointers() : TopUIPointer();
 }

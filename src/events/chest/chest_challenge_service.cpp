@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
+#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
@@ -18,8 +20,6 @@ namespace vantorel {
 namespace {
 
 constexpr char kDamaged[] = ".damaged";
-/// Points for a win at each difficulty: normal, hard, very hard.
-constexpr std::array kPointsForWin{1, 2, 3};
 /// The chests' names, plainer to grander; a table of more chests names the later ones as the last.
 constexpr std::array kChestTitles{"chestchallenge_chest_1", "chestchallenge_chest_2", "chestchallenge_chest_3"};
 
@@ -100,8 +100,8 @@ TimeSpan ChestChallengeService::TimeLeft() const {
 }
 
 int ChestChallengeService::PointsForWin(int difficulty) {
-    return kPointsForWin[static_cast<std::size_t>(
-        std::clamp(difficulty, 0, static_cast<int>(kPointsForWin.size()) - 1))];
+    const std::span points(Constant::ChestChallengePointsForWin);
+    return points[static_cast<std::size_t>(std::clamp(difficulty, 0, static_cast<int>(points.size()) - 1))];
 }
 
 void ChestChallengeService::TryStartChallenge() {

@@ -151,7 +151,7 @@ void TopMenu::AddBottomBar(Object& bar) {
     AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
     AddPurchaseDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -390}});
     AddPiggyBankButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -390}});
-    winningPot = AddWinningPotButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -160}});
+    AddWinningPotButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -160}});
     AddSuperDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 420, -160}});
 }
 
