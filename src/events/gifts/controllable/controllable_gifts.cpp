@@ -25,7 +25,7 @@ constexpr BoostType kGiftableBoosts[] = {BoostType::BurnProofer, BoostType::Easy
 
 /// The player's next level counted over the whole game, which is what unlocks a booster for these gifts.
 int NextLevelOfGame() {
-    return Progress::LevelsWon() + 1;
+    return Progress::NextLevel();
 }
 
 bool IsLevelReached(BoostType boost) {
