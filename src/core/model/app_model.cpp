@@ -38,13 +38,13 @@ std::optional<Place> Locate(const std::vector<RestaurantData>& rows, int total) 
 
 }  // namespace
 
-const RestaurantData* AppModel::GetRestaurantByTotalGamesPlayed(int totalLevelsPlayed) const {
-    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+const RestaurantData* AppModel::RestaurantOfLevelsWon(int levelsWon) const {
+    const auto place = Locate(GeneralCsv.Restaurants, levelsWon);
     return place ? &GeneralCsv.Restaurants[place->row] : nullptr;
 }
 
-std::optional<int> AppModel::TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const {
-    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+std::optional<int> AppModel::IndexOfRestaurantOfLevelsWon(int levelsWon) const {
+    const auto place = Locate(GeneralCsv.Restaurants, levelsWon);
     return place ? std::optional(place->row) : std::nullopt;
 }
 
@@ -58,7 +58,7 @@ int AppModel::LevelToPlayIn(const RestaurantData& row) const {
 }
 
 const RestaurantData* AppModel::GetCurrentRestaurant() const {
-    return GetRestaurantByTotalGamesPlayed(Progress::LevelsWon());
+    return RestaurantOfLevelsWon(Progress::LevelsWon());
 }
 
 const RestaurantData& AppModel::GetLastRestaurant() const {

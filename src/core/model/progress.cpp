@@ -38,7 +38,7 @@ std::string CurrentRestaurant() {
 
 std::string RestaurantOfLevelsWon(int levelsWon) {
     const AppModel& model = Global<AppModel>();
-    const RestaurantData* row = model.GetRestaurantByTotalGamesPlayed(levelsWon);
+    const RestaurantData* row = model.RestaurantOfLevelsWon(levelsWon);
     return row ? row->name : model.GetLastRestaurant().name;
 }
 

@@ -73,7 +73,7 @@ Task<bool> SceneManagement::LoadAddressableSceneAsync(std::string sceneName, Loa
 }
 
 Task<bool> SceneManagement::LoadShopAsync() {
-    if (!Global<AppModel>().TryGetRestaurantIndexByTotalGamesPlayed(Progress::LevelsWon())) return Answer(false);
+    if (!Global<AppModel>().IndexOfRestaurantOfLevelsWon(Progress::LevelsWon())) return Answer(false);
     return Switch({kShop, LoadSceneMode::Additive, true, kBarWhenLevelWakes});
 }
 

@@ -28,7 +28,7 @@ void RestaurantCompletedPopup::Awake() {
     // turn) is not the one that the last level won belongs to.
     const RestaurantsConfig::Entry* announced = Global<RestaurantCompletedPopupOpener>().Announced();
     const RestaurantData* last = announced ? model.GetRestaurantByName(announced->sceneName)
-                                           : model.GetRestaurantByTotalGamesPlayed(Progress::LevelsWon() - 1);
+                                           : model.RestaurantOfLevelsWon(Progress::LevelsWon() - 1);
     const RestaurantData& completed = last ? *last : model.GetLastRestaurant();
     const Parts parts = MakeCelebration("restaurant_completed");
     Object& picture = AddRestaurantPicture(parts.picture, *RestaurantsConfig::GetRestaurantById(completed.id), {});
