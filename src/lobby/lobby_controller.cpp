@@ -3,6 +3,7 @@
 #include "core/events/core_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
@@ -35,7 +36,7 @@ constexpr float kToDoHintDelay = 0.2f;
 
 /// Moves the mark up to the total of levels won, and says whether it was behind.
 bool MoveToDoLevelMark() {
-    const int total = DataUtils::GetTotalsLevelsPlayed();
+    const int total = Progress::LevelsWon();
     if (PrologDataUtils::GetTabletToDoLevelShowed() >= total) return false;
     PrologDataUtils::SetTabletToDoLevelShowed(total);
     return true;
@@ -101,7 +102,7 @@ void LobbyController::OnLobbyPrepared() {
 }
 
 void LobbyController::ShowToDoIfNeeded() {
-    const int total = DataUtils::GetTotalsLevelsPlayed();
+    const int total = Progress::LevelsWon();
     if (!MoveToDoLevelMark() || total < kFirstToDoHint || total > kLastToDoHint) return;
     After(this, kToDoHintDelay, [this] {
         // The player may have been quicker.
@@ -137,11 +138,6 @@ void LobbyController::HideTopMenu(bool hide) {
 
 void LobbyController::ClickOnWiningPot() {
     Global<WinningPotPopupOpener>().OpenPopup();
-}
-
-Vec2 LobbyController::WinninPotButtonPos() const {
-    const Ref<Object> pot = topmenu ? topmenu->WinningPotButton() : Ref<Object>();
-    return pot ? pot->WorldPosition() : Vec2{};
 }
 
 TopUIPointer LobbyController::topUIPointer() const {

@@ -47,8 +47,6 @@ public:
     Object* ChestButtonPosition() const;
     /// Opens the winning pot, as its button does.
     void ClickOnWiningPot();
-    /// The centre of the winning pot's button, in the world.
-    Vec2 WinninPotButtonPos() const;
 
     /// Where flying rewards land; all empty before the top menu is built.
     TopUIPointer topUIPointer() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/model/team_upgrades_data.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -33,7 +33,7 @@ void ReportTimeToLevel(int total) {
 }  // namespace
 
 void ReportMilestones() {
-    const int total = DataUtils::GetTotalsLevelsPlayed();
+    const int total = Progress::LevelsWon();
     if (std::ranges::count(kLevelMilestones, total) > 0) SendUserLevelAchieved(total);
     FirebaseManager::SendIfAgreed("UserLevel", {{"Userlevel", total}});
     ReportPlayTime();
@@ -46,7 +46,7 @@ void ProcessUserAfterOverhaulIfNeeded() {
     if (!DataUtils::HasUserPurchaseAnything()) return;
 
     const int maxLevel = Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>().GetMaxTeamUpgradeLevel();
-    const std::string restaurant = CurrentOpenResturantHelper::CurrentOpenRestaurant();
+    const std::string restaurant = Progress::CurrentRestaurant();
     using enum CharacterType;
     for (CharacterType character : {FLYNN, JENNY, MIA, MIKE}) {
         DataUtils::SetCharacterUpgradeLevel(EnumName(character), restaurant, maxLevel);

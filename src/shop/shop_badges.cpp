@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
@@ -63,7 +63,7 @@ void AddBadge(Object& button, bool (*isNeeded)()) {
 bool IsEquipmentRecommended() {
     using namespace CookingItemsHelper;
     if (Global<AppModel>().AllRestaurantsCompleted()) return false;
-    const int levelsWon = CurrentOpenResturantHelper::RestaurantCurrentLevel();
+    const int levelsWon = Progress::CurrentRestaurantLevelsWon();
     return std::ranges::any_of(Data(), [&](const auto& row) {
         return GetRecommendedLevel(row.first) <= levelsWon && IsUpgradeAvailable(row.first);
     });

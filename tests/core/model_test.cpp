@@ -5,10 +5,10 @@
 #include "core/asset_packs/assets_provider.h"
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
-#include "core/model/current_open_resturant_helper.h"
 #include "core/model/items.h"
 #include "core/model/level_resources.h"
 #include "core/model/levels_table.h"
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -182,12 +182,52 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
         GPrefs::SetInt(Constant::CurrentLevelOfGameForFish, c.fish);
         GPrefs::SetInt(Constant::CurrentLevelOfGameForBaklava, 30);  // No kitchen yet, so nothing won there.
         Model().RecalculateLevelProgress();
-        EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), c.won);
-        EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), c.restaurant);
-        EXPECT_EQ(CurrentOpenResturantHelper::RestaurantNextLevel(), c.level);
+        EXPECT_EQ(Progress::LevelsWon(), c.won);
+        EXPECT_EQ(Progress::CurrentRestaurant(), c.restaurant);
+        EXPECT_EQ(Progress::CurrentRestaurantNextLevel(), c.level);
+        EXPECT_EQ(Progress::CurrentRestaurantLevelsWon(), c.level - 1);
+        EXPECT_EQ(Progress::NextLevel(), c.won + 1);
+        EXPECT_EQ(Progress::FirstRestaurantNextLevel(), c.burger);
         EXPECT_EQ(Model().LevelToPlayIn(*Model().GetCurrentRestaurant()), c.played);
         EXPECT_FALSE(Model().AllRestaurantsCompleted());
     }
+}
+
+TEST_F(Config, LossesCountInARowUntilAWinOrWhatTheyRemindOf) {
+    enum Step { Fail, GiveUp, Reminder, Lesson, Win };
+    struct Case {
+        Step step;
+        int failures, lost;
+    };
+    // A failed goal can be continued, so only a level given up counts for the lesson.
+    const Case steps[] = {{Fail, 1, 0},   {GiveUp, 1, 1}, {Fail, 2, 1}, {GiveUp, 2, 2}, {Fail, 3, 2}, {Reminder, 0, 2},
+                          {GiveUp, 0, 3}, {Lesson, 0, 0}, {Fail, 1, 0}, {GiveUp, 1, 1}, {Win, 0, 0},  {Fail, 1, 0}};
+    int lost = 0;
+    for (const Case& c : steps) {
+        SCOPED_TRACE(&c - steps);
+        switch (c.step) {
+            case Fail:
+                Progress::RecordFailure();
+                break;
+            case GiveUp:
+                lost = Progress::RecordLevelLost();
+                break;
+            case Reminder:
+                Progress::ShopReminderShown();
+                break;
+            case Lesson:
+                Progress::UpgradeLessonShown(), lost = 0;
+                break;
+            case Win:
+                Progress::ResetLosses(), lost = 0;
+                break;
+        }
+        EXPECT_EQ(Progress::FailuresSinceShopReminder(), c.failures);
+        EXPECT_EQ(GPrefs::GetInt(Constant::TipsToToolsUpgrades), c.failures);
+        EXPECT_EQ(lost, c.lost);
+    }
+    // The lesson's count lives on in the save: the next level given up after the win counts from 0.
+    EXPECT_EQ(Progress::RecordLevelLost(), 1);
 }
 
 TEST_F(Config, PlayEndsQuietlyAfterTheLastKitchen) {
@@ -197,7 +237,7 @@ TEST_F(Config, PlayEndsQuietlyAfterTheLastKitchen) {
     Model().RecalculateLevelProgress();
     EXPECT_TRUE(Model().AllRestaurantsCompleted());
     const std::string last = Model().GetLastRestaurant().name;
-    EXPECT_EQ(CurrentOpenResturantHelper::CurrentOpenRestaurant(), last);
+    EXPECT_EQ(Progress::CurrentRestaurant(), last);
     EXPECT_TRUE(Global<CsvLoadingService>().UpdateRestaurantCsv().HasSucceeded());
     EXPECT_EQ(Model().RestaurantCSV.Levels, RestaurantCSV::Parse(LoadCSVFromResources("Restaurants/" + last)).Levels);
 }
@@ -207,8 +247,8 @@ TEST_F(Config, ProgressIsRecomputedFromEachRestaurantsLevel) {
     GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, 4);
     GPrefs::SetString(Constant::CurrentLevelOfGameForFish, "damaged");
     Model().RecalculateLevelProgress();
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 23);
-    EXPECT_EQ(DataUtils::GetCurrentLevelOfGame(), 22);
+    EXPECT_EQ(Progress::LevelsWon(), 23);
+    EXPECT_EQ(Progress::FirstRestaurantNextLevel(), 22);
     EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForFish), 1);
 
     GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, -1);
@@ -351,7 +391,7 @@ TEST_F(TableDownload, AFileThatLacksWhatPlayWillNeedIsRefused) {
 
 TEST_F(TableDownload, ALateFileDoesNotReplaceTheNextRestaurants) {
     const Task<> late = loader.UpdateRestaurantCsv();
-    DataUtils::SetTotalsLevelsPlayed(20);
+    Progress::SetLevelsWon(20);
     RestaurantCSVProcessor::Process(LoadCSVFromResources("Restaurants/DonutResturant"));
     Finish(late);
     EXPECT_FALSE(IsServed(Model().RestaurantCSV));

@@ -6,15 +6,18 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
+#include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
 #include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
+#include "core/services/season_progress.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/player_stats.h"
 #include "platform/files.h"
@@ -212,13 +215,15 @@ TEST_F(SaveStore, TimesSurviveTheirTextForms) {
     EXPECT_EQ(GeneralText(evening), "3/7/2026 9:05:03 PM");
     EXPECT_EQ(InvariantText(evening), "03/07/2026 21:05:03");
     for (const DateTime time : {evening, DateOf(evening), DateOf(evening) + 12h}) {
-        EXPECT_EQ(DateTimeParser::ParseDateTime(GeneralText(time)), time);
+        EXPECT_EQ(TryParseDateTime(GeneralText(time)), time);
         EXPECT_EQ(TryParseDateTime(InvariantText(time)), time);
     }
-    EXPECT_EQ(DateTimeParser::ParseDateTime("3-7-2026 9:5:3 PM"), evening);
-    EXPECT_EQ(DateTimeParser::ParseDateTime("1:00:00 AM"), Today() + 1h);
-    for (const char* bad : {"2026-03-07 21:05:03", "2/30/2026 1:00:00 AM", "3/7/2026 13:00:00 PM", ""}) {
-        EXPECT_THROW(DateTimeParser::ParseDateTime(bad), FormatError) << bad;
+    EXPECT_EQ(TryParseDateTime("3-7-2026 9:5:3 PM"), evening);
+    EXPECT_EQ(TryParseDateTime("1:00:00 AM"), Today() + 1h);
+    EXPECT_EQ(TryParseDateTime("3/7/2026"), DateOf(evening));
+    for (const char* bad :
+         {"2026-03-07 21:05:03", "2/30/2026 1:00:00 AM", "3/7/2026 13:00:00 PM", "21:05:03 PM", "1:00:00", ""}) {
+        EXPECT_EQ(TryParseDateTime(bad), std::nullopt) << bad;
     }
 
     EXPECT_EQ(TimeSpanText(49h + 2min + 3500ms), "2.01:02:03.5000000");
@@ -239,6 +244,28 @@ TEST_F(SaveStore, JsonTimesAreKeptInUtc) {
         GPrefs::SetString("t", bad);
         EXPECT_EQ(DataUtils::GetDateTime("t", 2), Now() + 48h) << bad;
     }
+}
+
+TEST_F(SaveStore, JsonDocumentsHoldTimesAsTheTextFormDoes) {
+    Clock().SetUtcOffset(2h);
+    const DateTime epoch = MakeDateTime(1970, 1, 1, 2);
+    const char* stored = R"({"value":116444736000000000})";
+    EXPECT_EQ(JsonDateTime::ToNode<nlohmann::ordered_json>(epoch).dump(), stored);
+    EXPECT_EQ(JsonDateTime::FromNode(nlohmann::json::parse(stored)), epoch);
+    EXPECT_EQ(JsonDateTime::FromNode(nlohmann::json::parse(R"({"value":"116444736000000000"})")), epoch);
+    for (const char* bad : {"5", "[]", "{}", R"({"value":-1})", R"({"value":1.5})", R"({"value":true})",
+                            R"({"value":9223372036854775807})", R"({"value":18446744073709551615})"}) {
+        EXPECT_EQ(JsonDateTime::FromNode(nlohmann::json::parse(bad)), std::nullopt) << bad;
+        EXPECT_EQ(JsonDateTime::FromJson(bad), std::nullopt) << bad;
+    }
+
+    // A season's progress as it is saved today reads and writes back to the same bytes.
+    const std::string season = R"({"StartPopupShown":true,"State":1,"ExtentionEndTime":{"value":116444736000000000},)"
+                               R"("ClaimedCollectables":3,"CurrentStep":1,"ClaimedRewardSteps":[{"Step":0,)"
+                               R"("RewardClaimed":true,"GoldRewardClaimed":false}],"HasPremium":false})";
+    const SeasonProgressData read = SeasonProgressData::FromJson(season, 24);
+    EXPECT_EQ(read.ExtentionEndTime, epoch);
+    EXPECT_EQ(read.ToJson(), season);
 }
 
 class SaveFile : public ModelTest {

@@ -1,5 +1,6 @@
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -173,7 +174,7 @@ TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
     EXPECT_EQ(prices.GetTimerForUsersWithPurchases("GiftTimerInterval"), 20);
     // The price that is shown and the price that is charged come from two readers of one table.
     for (int level = 1; level <= 440; ++level) {
-        DataUtils::SetTotalsLevelsPlayed(level - 1);
+        Progress::SetLevelsWon(level - 1);
         ASSERT_EQ(prices.GetLevelDataCost("BoostCost"),
                   Model().GeneralCsv.RestaurantContinueCosts.GetBoosterCost(level));
     }

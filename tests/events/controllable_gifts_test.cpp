@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -51,9 +52,9 @@ TEST_F(ControllableGifts, AnUnlimitedBoosterStaysOutOfTheWelcomeUntilItUnlocks) 
         return std::ranges::any_of(items, [](const auto& item) { return item.first == "UnlimBurnProoferGiftItem"; });
     };
     AwayFor(30);
-    DataUtils::SetTotalsLevelsPlayed(0);
+    Progress::SetLevelsWon(0);
     EXPECT_FALSE(hasBurnProofer());
-    DataUtils::SetTotalsLevelsPlayed(40);
+    Progress::SetLevelsWon(40);
     EXPECT_TRUE(hasBurnProofer());
 }
 
@@ -80,7 +81,7 @@ TEST_F(ControllableGifts, HappyHoursComeAtMostOnceInTenHoursAndOnlyAfterTheProlo
 }
 
 TEST_F(ControllableGifts, TheMysteryGiftHoldsEachNewlyUnlockedBoosterOnceAndNeverAgain) {
-    DataUtils::SetTotalsLevelsPlayed(60);
+    Progress::SetLevelsWon(60);
     MysteryGift gift;
     ASSERT_TRUE(gift.CheckForReady());
     EXPECT_EQ(gift.GetData(), (GiftItems{{"BurnProoferGiftItem", 1},

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     Attempt([&] { ChallengeProgressData::FromJson(text); });
     Attempt([&] { NextChallengeData::FromJson(text); });
     Attempt([&] { SeasonProgressData::FromJson(text, 24); });
-    Attempt([&] { DateTimeParser::ParseDateTime(text); });
+    (void)TryParseDateTime(text);
     (void)JsonDateTime::FromJson(text);
     return 0;
 }

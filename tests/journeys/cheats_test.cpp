@@ -9,7 +9,7 @@
 #include "app/cheats/auto_click.h"
 #include "app/cheats/customer_demo.h"
 #include "core/model/app_model.h"
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -177,7 +177,7 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
     const std::string happyHours = std::string(Constant::HappyHours) + std::string(Constant::AsGift);
     GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDatetTimeString());
     GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
-    const std::string restaurant = CurrentOpenResturantHelper::CurrentOpenRestaurant();
+    const std::string restaurant = Progress::CurrentRestaurant();
     DataUtils::SetTeamUpgradeLevel(restaurant, 2);
     const Case cases[] = {
         {"ClearWinningPots", [] { return !GPrefs::HasKey(winning_pot::kLastPotKey); }},
@@ -289,7 +289,7 @@ protected:
 TEST_F(DebugCheats, AResetOfProgressAsksForAdConsentAgainAndTheSaveStartsCleanly) {
     Tap("AdConsent/Refuse");
     Arrive();
-    const int won = DataUtils::GetTotalsLevelsPlayed();
+    const int won = Progress::LevelsWon();
     const int coins = Wallet().TotalCoin();
     OpenPanel();
     ScrollToTools();
@@ -299,7 +299,7 @@ TEST_F(DebugCheats, AResetOfProgressAsksForAdConsentAgainAndTheSaveStartsCleanly
     Restart();
     Tap("AdConsent/Refuse");
     Play("until PlayWithLives; wait 1");
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), won) << "only the consent is forgotten";
+    EXPECT_EQ(Progress::LevelsWon(), won) << "only the consent is forgotten";
     EXPECT_EQ(Wallet().TotalCoin(), coins);
     Restart();
     Play("until PlayWithLives; wait 1");

@@ -7,6 +7,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/level_data.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
@@ -521,7 +522,7 @@ TEST_F(LongLessons, AJourneyFromAnEmptyFolderMeetsEveryScreenOnItsWayThroughAllL
     for (const TutorialScreenType type : EnumValues<TutorialScreenType>()) unseen.insert(EnumName(type));
     driver::PlayJourneyUntil(GetDriver(), [&] {
         if (unseen.erase(Showing()) > 0) ExpectTidy();
-        return DataUtils::GetTotalsLevelsPlayed() == 80;
+        return Progress::LevelsWon() == 80;
     });
     Play("journey 80");
     // These are for players of an older version, and for mistakes that the bot need not make.

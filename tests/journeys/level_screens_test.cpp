@@ -2,6 +2,7 @@
 
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/buttons.h"
@@ -80,7 +81,7 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
         EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
         EXPECT_EQ(Wallet().TotalStar(), stars + 1);
         EXPECT_EQ(Wallet().Lives(), 5);
-        EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), number);
+        EXPECT_EQ(Progress::LevelsWon(), number);
     }
 }
 

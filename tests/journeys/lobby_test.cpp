@@ -7,6 +7,7 @@
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
 #include "core/model/level_data.h"
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -370,7 +371,7 @@ TEST_F(Lobby, TheShopAndTheTeamOpenUpWithTheLevelsAndThreeLossesPointToThem) {
         EXPECT_EQ(CanTap("TaskDetailsUI/Shop"), c.shop);
         EXPECT_EQ(CanTap("TaskDetailsUI/TeamUpgrade"), c.team);
         EXPECT_EQ(IsShown("Reminder"), c.reminder);
-        EXPECT_EQ(DataUtils::GetTipsToToolsUpgrade() == 0, c.reminder);
+        EXPECT_EQ(Progress::FailuresSinceShopReminder() == 0, c.reminder);
         ExpectTextsFit();
         Restart();
     }

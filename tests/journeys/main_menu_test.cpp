@@ -4,6 +4,7 @@
 #include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/ads_settings.h"
+#include "core/model/progress.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
@@ -45,7 +46,7 @@ protected:
 
     /// Whether the popup came up at that total of levels won.
     bool OfferRating(int levelsWon) {
-        DataUtils::SetTotalsLevelsPlayed(levelsWon);
+        Progress::SetLevelsWon(levelsWon);
         StartupPopupsQueue{{{Global<RateUsPopupOpener>()}}, 1}.OpenPopups();
         Play("wait 1");
         return IsShown("RateUs");

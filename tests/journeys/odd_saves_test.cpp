@@ -4,6 +4,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/levels_table.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/scene/search.h"
@@ -21,7 +22,7 @@ TEST_F(OddSave, ProgressBeyondAnUnfinishedRestaurantCountsAndPlayGoesOn) {
     Set(Constant::CurrentLevelOfGameForFish, "4");
     Set(Constant::Coin, "9000");
     Enter();
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 19 + 2 + 3);
+    EXPECT_EQ(Progress::LevelsWon(), 19 + 2 + 3);
     EXPECT_EQ(TextOf("NextLevel"), "Level 3");
     Play("journey 25");
     EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4);
@@ -34,7 +35,7 @@ TEST_F(OddSave, ARestaurantFinishedAheadOfItsTurnReplaysItsLastLevel) {
     Set(Constant::CurrentLevelOfGameForFish, "31");
     Enter("RestaurantCompletedPopup/Panel/Body/Continue");
     Tap("RestaurantCompletedPopup/Panel/Body/Continue");
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), 79);
+    EXPECT_EQ(Progress::LevelsWon(), 79);
     EXPECT_EQ(TextOf("NextLevel"), "Level 30");
     Tap("TopMenu/Jobs");
     EXPECT_EQ(TextOf("FishRestaurant/Progress"), "30/30");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/wallet/hearts.h"
@@ -216,7 +217,7 @@ TEST_P(LongNewPlayerMonkey, HalfAnHourOfRandomTapsOnANewSaveBreaksNothingAndTheP
     asksForConsent = true;
     options.game.seed = static_cast<std::uint64_t>(GetParam());
     Play("monkey 1800");
-    driver::PlayJourney(GetDriver(), DataUtils::GetTotalsLevelsPlayed() + 2);
+    driver::PlayJourney(GetDriver(), Progress::LevelsWon() + 2);
     EXPECT_TRUE(IsPrologComplete());
 }
 
@@ -229,9 +230,8 @@ TEST_P(LongLessonMonkey, RandomTapsAtEachLessonAndAfterEachWinBreakNothing) {
     constexpr int kWinsWithLessons = 17;
     options.game.seed = static_cast<std::uint64_t>(GetParam());
     GetDriver().Frames();
-    for (int wins = 0; wins < kWinsWithLessons; wins = DataUtils::GetTotalsLevelsPlayed()) {
-        driver::PlayJourneyUntil(GetDriver(),
-                                 [wins] { return driver::ShownLesson() || DataUtils::GetTotalsLevelsPlayed() > wins; });
+    for (int wins = 0; wins < kWinsWithLessons; wins = Progress::LevelsWon()) {
+        driver::PlayJourneyUntil(GetDriver(), [wins] { return driver::ShownLesson() || Progress::LevelsWon() > wins; });
         Play("monkey 20");
     }
     EXPECT_TRUE(IsPrologComplete());

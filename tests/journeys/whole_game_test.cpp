@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -135,9 +136,9 @@ protected:
         options.game.dataDir = copy.Path();
         Play("monkey 3600");
         const int levels = KitchenLevels();
-        const int target = std::min(DataUtils::GetTotalsLevelsPlayed() + 1, levels);
+        const int target = std::min(Progress::LevelsWon() + 1, levels);
         Play(fmt::format("journey {}", target));
-        EXPECT_GE(DataUtils::GetTotalsLevelsPlayed(), target);
+        EXPECT_GE(Progress::LevelsWon(), target);
         EXPECT_EQ(FindImpossibleValue(GPrefs::AllGameData()), std::nullopt);
         Restart();
         options.game.dataDir = folder.Path();
@@ -157,7 +158,7 @@ TEST_P(LongCampaignMonkey, LeavesNoFaultAndAGameThatTheJourneyPlaysOn) {
         SCOPED_TRACE(fmt::format("from the save with {} levels won", won));
         if (won > 0) {
             Play(fmt::format("journey {}", won));
-            ASSERT_EQ(DataUtils::GetTotalsLevelsPlayed(), won);
+            ASSERT_EQ(Progress::LevelsWon(), won);
         }
         MonkeyOnCopy();
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/animation/rig.h"
@@ -53,13 +54,13 @@ TEST_F(CharactersTest, UniformsAreOfferedAfterSixLevelsAndWornOnlyOnceOwned) {
     EXPECT_THAT(GPrefs::GetString("CharactersState"),
                 StartsWith(R"({"States":[{"Character":0,"OpenedSkins":["DefaultSkin"],"SelectedSkin":"DefaultSkin"},)"
                            R"({"Character":3,)"));
-    DataUtils::SetTotalsLevelsPlayed(6);
+    Progress::SetLevelsWon(6);
     characters.LoadAdditionalSkins();
     characters.OpenSkinForCharacter(MIA, "UniformSkin");
     EXPECT_THAT(log, Contains("Can`t open unregistered skin UniformSkin."));
     EXPECT_EQ(characters.GetAvailableSkinsForCharacter(MIA).size(), 1u);
 
-    DataUtils::SetTotalsLevelsPlayed(7);
+    Progress::SetLevelsWon(7);
     characters.LoadAdditionalSkins();
     characters.OpenSkinForCharacter(MIA, "UniformSkin");
     for (const CharacterType type : {MIA, MIKE}) characters.SelectSkinForCharacter(type, "UniformSkin");

@@ -3,6 +3,7 @@
 #include "core/events/core_events.h"
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
@@ -180,8 +181,8 @@ TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(Global<Hearts>().Lives(), 5);
     EXPECT_EQ(Global<Hearts>().TotalStar(), stars + 1);
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
-    EXPECT_EQ(DataUtils::GetCurrentLevelOfGame(), kLevel + 1);
+    EXPECT_EQ(Progress::LevelsWon(), kLevel);
+    EXPECT_EQ(Progress::FirstRestaurantNextLevel(), kLevel + 1);
 }
 
 TEST_F(LevelEngine, ComboCoinsArePaidOnceAfterAContinueEvenIfTheGameQuitsOnTheResult) {
@@ -191,7 +192,7 @@ TEST_F(LevelEngine, ComboCoinsArePaidOnceAfterAContinueEvenIfTheGameQuitsOnTheRe
     Level().ItemThrownToTrashbox();
     Level().ItemThrownToTrashbox();
     EXPECT_EQ(Level().Result(), LevelCompletionStatus::Loss) << "though the main goal is reached";
-    EXPECT_EQ(DataUtils::GetTipsToToolsUpgrade(), 1);
+    EXPECT_EQ(Progress::FailuresSinceShopReminder(), 1);
 
     Boosts::ApplyBoost(BoostType::SecondChance);
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
@@ -226,7 +227,7 @@ TEST_F(LevelEngine, AFaultInTheLossPathLeavesTheLevelLost) {
     EXPECT_THROW(Play("wait 11"), driver::DriverError);
     Play("wait 2");
     EXPECT_FALSE(IMainRestaurant::instance());
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel - 1);
+    EXPECT_EQ(Progress::LevelsWon(), kLevel - 1);
     EXPECT_EQ(Global<Hearts>().Lives(), 4);
 }
 
@@ -242,7 +243,7 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(Global<Hearts>().TotalStar(), 1);
-    EXPECT_EQ(DataUtils::GetTotalsLevelsPlayed(), kLevel);
+    EXPECT_EQ(Progress::LevelsWon(), kLevel);
 }
 
 TEST_F(LevelEngine, AQueueStartsEvenIfPlayBeganBehindThePauseMenu) {
@@ -316,7 +317,7 @@ TEST_F(LevelEngine, NothingIsPreparedWithoutALifeOrAfterTheLastRestaurant) {
     while (Global<Hearts>().Lives() > 0) Global<Hearts>().HeartsLoose();
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
     Global<Hearts>().HeartsGain();
-    DataUtils::SetTotalsLevelsPlayed(100'000);
+    Progress::SetLevelsWon(100'000);
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
     EXPECT_FALSE(Global<AppModel>().LevelData);
     EXPECT_THROW(RestaurantPreparing("Pizzeria"), std::invalid_argument);

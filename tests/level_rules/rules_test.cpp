@@ -1,5 +1,6 @@
 #include "core/model/boosters_model.h"
 #include "core/model/level_data.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/text/parse.h"
 #include "core/wallet/boost_offer_parser.h"
@@ -166,9 +167,9 @@ TEST_F(BoosterStock, AFullStockStaysFull) {
 TEST_F(BoosterStock, TheFirstRowOfABoosterSaysWhenItUnlocks) {
     const auto model = BoostersModel::Read(
         R"([{"boost type": "fillwaiterstime", "unlock level": 5}, {"boost type": "fillwaiterstime", "unlock level": 9}])");
-    DataUtils::SetTotalsLevelsPlayed(3);
+    Progress::SetLevelsWon(3);
     EXPECT_FALSE(model.IsUnlocked(BoostType::RefillTime));
-    DataUtils::SetTotalsLevelsPlayed(4);
+    Progress::SetLevelsWon(4);
     EXPECT_TRUE(model.IsUnlocked(BoostType::RefillTime));
     EXPECT_THROW(BoostersModel::Read(R"([{"boost type": "teleport"}])"), FormatError);
 }

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "core/model/csv_processors.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/assets/asset_files.h"
@@ -188,7 +189,7 @@ protected:
     void Start() { Service().Init(clock, std::make_unique<CurrencyLoader>()); }
     void Win(int times = 1) {
         for (int i = 0; i < times; ++i) {
-            DataUtils::SetTotalsLevelsPlayed(DataUtils::GetTotalsLevelsPlayed() + 1);
+            Progress::SetLevelsWon(Progress::LevelsWon() + 1);
             Service().LevelCompleted(true);
         }
     }
@@ -218,7 +219,7 @@ protected:
 };
 
 TEST_F(Deals, TheWelcomePackComesAtTheSixteenthWinAndNeverForALoss) {
-    DataUtils::SetTotalsLevelsPlayed(14);
+    Progress::SetLevelsWon(14);
     Start();
     EXPECT_EQ(Service().State().state, Disabled);
     Win();
@@ -237,7 +238,7 @@ TEST_F(Deals, AfterTheWelcomePackTheNextComesAtMidnightWithoutLevels) {
     for (const bool bought : {true, false}) {
         SCOPED_TRACE(bought);
         GPrefs::DeleteKey("PurhaseDeals");
-        DataUtils::SetTotalsLevelsPlayed(16);
+        Progress::SetLevelsWon(16);
         PassUntil(bought ? 23 : 10, bought ? 50 : 0);
         Start();
         Service().RestoreState();
@@ -257,7 +258,7 @@ TEST_F(Deals, AfterTheWelcomePackTheNextComesAtMidnightWithoutLevels) {
 }
 
 TEST_F(Deals, AGroupedPackWaitsItsTimeAndThenItsWinsWhichAreSavedAsTheyCount) {
-    DataUtils::SetTotalsLevelsPlayed(20);
+    Progress::SetLevelsWon(20);
     GPrefs::SetString(
         "PurhaseDeals",
         PurchaseDealStateData{.state = Active, .packId = "A", .currentPackTimeoutTime = Now() + 10min}.ToJson());
@@ -275,7 +276,7 @@ TEST_F(Deals, AGroupedPackWaitsItsTimeAndThenItsWinsWhichAreSavedAsTheyCount) {
 }
 
 TEST_F(Deals, APackThatRanOutWhileTheGameWasClosedKeepsItsStoredCooldown) {
-    DataUtils::SetTotalsLevelsPlayed(20);
+    Progress::SetLevelsWon(20);
     GPrefs::SetString("PurhaseDeals", PurchaseDealStateData{.state = Active,
                                                             .packId = "B",
                                                             .currentPackTimeoutTime = Now() - 1min,
@@ -289,7 +290,7 @@ TEST_F(Deals, APackThatRanOutWhileTheGameWasClosedKeepsItsStoredCooldown) {
 }
 
 TEST_F(Deals, ThePricePaidForAnyProductChoosesTheNextGroup) {
-    DataUtils::SetTotalsLevelsPlayed(20);
+    Progress::SetLevelsWon(20);
     GPrefs::SetString(
         "PurhaseDeals",
         PurchaseDealStateData{.state = Active, .packId = "A", .currentPackTimeoutTime = Now() + 10min}.ToJson());
@@ -310,7 +311,7 @@ TEST_F(Deals, APlayerWhoPaidBeforeStartsWithThePackForOldUsers) {
     const std::string_view from = "InitialPurchaseDealPackForOldUsers,welcomepack";
     GeneralCsvConfigProcessor::Process(
         text.replace(text.find(from), from.size(), "InitialPurchaseDealPackForOldUsers,C"));
-    DataUtils::SetTotalsLevelsPlayed(30);
+    Progress::SetLevelsWon(30);
     DataUtils::SetUserHasPurchaseAnything(true);
     Start();
     EXPECT_EQ(Offered(), "C");
@@ -324,7 +325,7 @@ TEST_F(Deals, ADamagedStateIsKeptAsideAndStartsAgain) {
     for (const std::string& damaged :
          {std::string("{\"state\":"), unknownPack, std::string(R"({"state":7})"), hugeCount}) {
         SCOPED_TRACE(damaged);
-        DataUtils::SetTotalsLevelsPlayed(30);
+        Progress::SetLevelsWon(30);
         GPrefs::SetString("PurhaseDeals", damaged);
         Start();
         Service().RestoreState();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -40,7 +41,7 @@ protected:
         for (const auto& entry : RestaurantsConfig::Restaurants()) {
             if (entry.id < restaurant && entry.hasKitchen) total += Model().GetTotalLevelForRestaurant(entry.id);
         }
-        DataUtils::SetTotalsLevelsPlayed(total);
+        Progress::SetLevelsWon(total);
         for (const auto& [key, value] : saved) GPrefs::SetInt(key, value);
         Global<CsvLoadingService>().UpdateRestaurantCsv();
         return *CurrentCatalogue();
@@ -213,13 +214,13 @@ TEST_F(ShopModel, TheBadgeIsLitExactlyWhileATileWearsTheRibbon) {
     for (const ShopCatalogue& page : ShopCatalogues()) {
         StandAt(page.restaurant, 1, {{Constant::Pan2Unlock, 1}});
         int ribbons = 0;
-        for (; CurrentCatalogue() == &page; DataUtils::SetTotalsLevelsPlayed(DataUtils::GetPlayerNextLevel())) {
+        for (; CurrentCatalogue() == &page; Progress::SetLevelsWon(Progress::NextLevel())) {
             while (const std::optional<Offer> offer = RecommendedOffer(page)) {
                 EXPECT_TRUE(IsEquipmentRecommended()) << offer->RowKey();
                 StorePurchase(*offer);
                 ++ribbons;
             }
-            EXPECT_FALSE(IsEquipmentRecommended()) << DataUtils::GetTotalsLevelsPlayed();
+            EXPECT_FALSE(IsEquipmentRecommended()) << Progress::LevelsWon();
         }
         EXPECT_GT(ribbons, 0);
     }
@@ -246,9 +247,9 @@ TEST_F(ShopModel, OldCharacterLevelsBecomeTheTeamLevelOnceAndTheBadgeWaitsForIts
     GPrefs::SetInt("MIAUpgradesLevel_BurgerResturant", 3);
     EXPECT_EQ(team::Level(), 1);
     const int from = team::Table().Row(2).recommendedLevel;
-    DataUtils::SetTotalsLevelsPlayed(from - 2);
+    Progress::SetLevelsWon(from - 2);
     EXPECT_FALSE(IsTeamUpgradeRecommended());
-    DataUtils::SetTotalsLevelsPlayed(from - 1);
+    Progress::SetLevelsWon(from - 1);
     EXPECT_TRUE(IsTeamUpgradeRecommended());
 }
 

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -157,7 +158,7 @@ void ChangeRestaurantCheat::Add(Object& parent, Vec2 size) {
     previous.OnTap(&previous, [&view] { view.Step(-1); });
     next.OnTap(&next, [&view] { view.Step(1); });
     const int count = static_cast<int>(RestaurantsConfig::Restaurants().size());
-    view.index = std::clamp(RestaurantOfTotal(DataUtils::GetTotalsLevelsPlayed()), 0, count - 1);
+    view.index = std::clamp(RestaurantOfTotal(Progress::LevelsWon()), 0, count - 1);
     view.Load();
     view.Show();
 }

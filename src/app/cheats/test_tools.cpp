@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/date_time.h"
@@ -114,7 +114,7 @@ void SetHappyHoursDayAgo() {
 }
 
 void ClearTeamUpgrade() {
-    DataUtils::SetTeamUpgradeLevel(CurrentOpenResturantHelper::CurrentOpenRestaurant(), 0);
+    DataUtils::SetTeamUpgradeLevel(Progress::CurrentRestaurant(), 0);
 }
 
 void SetLastIngameActivity48() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -37,18 +38,18 @@ std::optional<Place> Locate(const std::vector<RestaurantData>& rows, int total) 
 
 }  // namespace
 
-const RestaurantData* AppModel::GetRestaurantByTotalGamesPlayed(int totalLevelsPlayed) const {
-    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+const RestaurantData* AppModel::RestaurantOfLevelsWon(int levelsWon) const {
+    const auto place = Locate(GeneralCsv.Restaurants, levelsWon);
     return place ? &GeneralCsv.Restaurants[place->row] : nullptr;
 }
 
-std::optional<int> AppModel::TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const {
-    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+std::optional<int> AppModel::IndexOfRestaurantOfLevelsWon(int levelsWon) const {
+    const auto place = Locate(GeneralCsv.Restaurants, levelsWon);
     return place ? std::optional(place->row) : std::nullopt;
 }
 
-int AppModel::GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const {
-    const auto place = Locate(GeneralCsv.Restaurants, totalLevelsPlayed);
+int AppModel::NextLevelWithinRestaurant(int levelsWon) const {
+    const auto place = Locate(GeneralCsv.Restaurants, levelsWon);
     return place ? place->level : 1;
 }
 
@@ -57,7 +58,7 @@ int AppModel::LevelToPlayIn(const RestaurantData& row) const {
 }
 
 const RestaurantData* AppModel::GetCurrentRestaurant() const {
-    return GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed());
+    return RestaurantOfLevelsWon(Progress::LevelsWon());
 }
 
 const RestaurantData& AppModel::GetLastRestaurant() const {
@@ -89,7 +90,7 @@ int AppModel::CountLevelsWon() const {
 }
 
 void AppModel::RecalculateLevelProgress() const {
-    const int storedTotal = std::max(DataUtils::GetTotalsLevelsPlayed(), 0);
+    const int storedTotal = std::max(Progress::LevelsWon(), 0);
     for (const RestaurantData& row : Playable(GeneralCsv.Restaurants)) {
         const char* key = EntryOf(row).prefsKey;
         // A number that is no level could never be played. What the stored total holds beyond the other restaurants
@@ -102,7 +103,7 @@ void AppModel::RecalculateLevelProgress() const {
         const bool isFirst = &row == &GeneralCsv.Restaurants.front();
         if (isFirst && GPrefs::GetInt(key) > row.levelsCount) GPrefs::SetInt(key, row.levelsCount + 2);
     }
-    DataUtils::SetTotalsLevelsPlayed(CountLevelsWon());
+    Progress::SetLevelsWon(CountLevelsWon());
 }
 
 }  // namespace vantorel

@@ -20,10 +20,10 @@ public:
 
     // Progress, from a total of levels won. Play ends after the last restaurant that has a kitchen: from there on
     // no restaurant holds the total, and the row is null.
-    const RestaurantData* GetRestaurantByTotalGamesPlayed(int totalLevelsPlayed) const;
-    std::optional<int> TryGetRestaurantIndexByTotalGamesPlayed(int totalLevelsPlayed) const;
-    /// Counts from 1; it is 1 when no restaurant holds the total.
-    int GetCurrentLevelInsideTheRestaurant(int totalLevelsPlayed) const;
+    const RestaurantData* RestaurantOfLevelsWon(int levelsWon) const;
+    std::optional<int> IndexOfRestaurantOfLevelsWon(int levelsWon) const;
+    /// The next level within the restaurant that holds the total, counted from 1; it is 1 when no restaurant holds it.
+    int NextLevelWithinRestaurant(int levelsWon) const;
     /// The restaurant's own next level, within its levels. The restaurant that the total points at can count as
     /// finished by its own number when an earlier one is not, and then plays its last level.
     int LevelToPlayIn(const RestaurantData& row) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
 #include "core/text/parse.h"
@@ -41,7 +42,7 @@ int BoostersModel::GetUnlockLevel(BoostType boostType) const {
 }
 
 bool BoostersModel::IsUnlocked(BoostType boostType) const {
-    return DataUtils::GetPlayerNextLevel() >= GetUnlockLevel(boostType);
+    return Progress::NextLevel() >= GetUnlockLevel(boostType);
 }
 
 }  // namespace vantorel

@@ -28,7 +28,6 @@ struct PurchaseDealPack {
     /// Kept for the other mobile store; unused here.
     std::string StoreIdIOS;
 
-    const std::string& ProductSKU() const { return StoreId; }
     int BoosterCount(BoostType type) const;
 };
 

@@ -11,6 +11,12 @@ inline constexpr Text GameName = "Vantorel";
 inline constexpr Text InternalCsvPath = "InternalCSV/";
 
 inline constexpr int MaxHearts = 5;
+/// Gems for a full refill of lives.
+inline constexpr int HeartRefillPrice = 10;
+/// Seconds in which one life comes back.
+inline constexpr int SecondsForNewLife = 1800;
+/// The chest challenge's points for a win at each difficulty: normal, hard, very hard.
+inline constexpr int ChestChallengePointsForWin[] = {1, 2, 3};
 /// Coins that one gem is worth in mixed prices.
 inline constexpr int GemsToCoinsConversionRateInt = 100;
 inline constexpr float GemsToCoinsConversionRate = GemsToCoinsConversionRateInt;

@@ -11,7 +11,6 @@
 namespace vantorel::DataUtils {
 namespace {
 
-constexpr auto kLossesStreak = "Tutorial_PlayerLossesInARow";
 constexpr auto kTaskCount = "TotalTasks";
 constexpr auto kLobbyTutorial = "lobbyTutorialCompleted";
 constexpr auto kProcessedAfterOverhaul = "UserAlreadyProcessedAfterGameOverhaulPrefKey";
@@ -47,23 +46,6 @@ std::optional<DateTime> StoredTime(std::string_view key) {
 
 }  // namespace
 
-int GetTotalsLevelsPlayed() {
-    return GPrefs::GetInt(Constant::TotalLevelNumberPlayed);
-}
-
-void SetTotalsLevelsPlayed(int levels) {
-    Log("LEVEL is == {}", levels);
-    GPrefs::SetInt(Constant::TotalLevelNumberPlayed, levels);
-}
-
-int GetPlayerNextLevel() {
-    return GetTotalsLevelsPlayed() + 1;
-}
-
-int GetCurrentLevelOfGame() {
-    return GPrefs::GetInt(Constant::CurrentLevelOfGame, 1);
-}
-
 int GetHeartsCount() {
     return GPrefs::GetInt(Constant::ConstantHearts);
 }
@@ -83,22 +65,6 @@ int GetPiggyBankCoins() {
 
 void SetPiggyBankCoins(int amount) {
     GPrefs::SetInt(Constant::PiggyBank, amount);
-}
-
-int GetTipsToToolsUpgrade() {
-    return GPrefs::GetInt(Constant::TipsToToolsUpgrades);
-}
-
-void SetTipsToToolsUpgrade(int count) {
-    GPrefs::SetInt(Constant::TipsToToolsUpgrades, count);
-}
-
-int GetPlayerLossesStreak(int defaultValue) {
-    return GPrefs::GetInt(kLossesStreak, defaultValue);
-}
-
-void SetPlayerLossesStreak(int newValue) {
-    GPrefs::SetInt(kLossesStreak, newValue);
 }
 
 int GetTaskCount(int defaultCount) {

@@ -14,12 +14,6 @@ enum class TutorialType;
 /// The saved values that several features share, so that each key and default is written once.
 namespace vantorel::DataUtils {
 
-/// Levels won in the whole game.
-int GetTotalsLevelsPlayed();
-void SetTotalsLevelsPlayed(int levels);
-int GetPlayerNextLevel();
-/// The first restaurant's next level.
-int GetCurrentLevelOfGame();
 int GetHeartsCount();
 /// The player's name; kGuestName for one who gave none.
 std::string GetPlayerName();
@@ -28,11 +22,6 @@ inline constexpr std::string_view kGuestName = "Guest";
 std::string PlayerNameToShow();
 int GetPiggyBankCoins();
 void SetPiggyBankCoins(int amount);
-/// Levels lost since the last win.
-int GetTipsToToolsUpgrade();
-void SetTipsToToolsUpgrade(int count);
-int GetPlayerLossesStreak(int defaultValue = 0);
-void SetPlayerLossesStreak(int newValue);
 /// Room tasks done in total.
 int GetTaskCount(int defaultCount = 0);
 void SetTaskCount(int newCount);

@@ -131,6 +131,9 @@ std::string InvariantText(DateTime time) {
 std::optional<DateTime> TryParseDateTime(std::string_view text) {
     const auto words = Split(Trim(text), " ");
     if (words.size() == 1) return ReadDate(words[0]);
+    if (words.size() == 2 && words[1].find(':') == std::string_view::npos) {
+        return Join(Today(), ReadTwelveHourClock(words[0], words[1]));
+    }
     if (words.size() == 2) return Join(ReadDate(words[0]), ReadClock(words[1]));
     if (words.size() == 3) return Join(ReadDate(words[0]), ReadTwelveHourClock(words[1], words[2]));
     return std::nullopt;
@@ -163,24 +166,23 @@ std::string Constant::currentDatetTimeString() {
     return GeneralText(Now());
 }
 
-DateTime DateTimeParser::ParseDateTime(std::string_view text) {
-    const auto words = Split(text, " ");
-    std::optional<DateTime> time;
-    if (words.size() == 2) time = Join(Today(), ReadTwelveHourClock(words[0], words[1]));
-    if (words.size() == 3) time = TryParseDateTime(text);
-    if (!time) throw FormatError(fmt::format("\"{}\" is not a date and time", text));
-    return *time;
+std::int64_t JsonDateTime::Ticks(DateTime time) {
+    const TimeSpan ticks = Global<platform::Clock>().ToUtc(floor<microseconds>(time)) - kFileTimeEpoch;
+    return ticks.count();
+}
+
+std::optional<DateTime> JsonDateTime::FromTicks(long long count) {
+    const TimeSpan ticks(count);
+    if (ticks < 0s || ticks > kEndOfTime - kFileTimeEpoch) return std::nullopt;
+    return Global<platform::Clock>().ToLocal(kFileTimeEpoch + floor<microseconds>(ticks));
 }
 
 std::string JsonDateTime::ToJson(DateTime time) {
-    const TimeSpan ticks = Global<platform::Clock>().ToUtc(floor<microseconds>(time)) - kFileTimeEpoch;
-    return fmt::format("{{\"value\":{}}}", ticks.count());
+    return fmt::format("{{\"value\":{}}}", Ticks(time));
 }
 
 std::optional<DateTime> JsonDateTime::FromJson(std::string_view json) try {
-    const TimeSpan ticks(TryParseLong(ParseJsonText(json).TextOf("value")).value_or(-1));
-    if (ticks < 0s || ticks > kEndOfTime - kFileTimeEpoch) return std::nullopt;
-    return Global<platform::Clock>().ToLocal(kFileTimeEpoch + floor<microseconds>(ticks));
+    return FromTicks(TryParseLong(ParseJsonText(json).TextOf("value")).value_or(-1));
 } catch (const FormatError&) {
     return std::nullopt;
 }

@@ -36,7 +36,7 @@ double TotalHours(TimeSpan span);
 std::string GeneralText(DateTime time);
 /// "03/07/2026 21:05:03".
 std::string InvariantText(DateTime time);
-/// Reads either of the forms above, or a date alone.
+/// Reads either of the forms above, a date alone, or a 12-hour time alone, which means today.
 std::optional<DateTime> TryParseDateTime(std::string_view text);
 
 /// "01:02:03", or with days and fractions "2.01:02:03.5000000".
@@ -48,13 +48,13 @@ namespace Constant {
 std::string currentDatetTimeString();
 }  // namespace Constant
 
-namespace DateTimeParser {
-/// Reads only the 12-hour form, with '/', '.' or '-' in the date; a time alone means today. Throws FormatError.
-DateTime ParseDateTime(std::string_view text);
-}  // namespace DateTimeParser
-
-/// A time as `{"value":N}`, where N counts ticks since the start of 1601 in UTC.
+/// A time as `{"value":N}`, where N counts ticks since the start of 1601 in UTC. In a JSON document the time is a
+/// node of that form (core/save/date_time_json.h); in the save store it is that text.
 namespace JsonDateTime {
+/// Ticks since the start of 1601 in UTC.
+std::int64_t Ticks(DateTime time);
+/// The time of that count; none for one outside the years 1601 to 9999.
+std::optional<DateTime> FromTicks(long long ticks);
 std::string ToJson(DateTime time);
 std::optional<DateTime> FromJson(std::string_view json);
 }  // namespace JsonDateTime

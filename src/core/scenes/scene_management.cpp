@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
 #include "engine/base/fault.h"
@@ -72,8 +73,7 @@ Task<bool> SceneManagement::LoadAddressableSceneAsync(std::string sceneName, Loa
 }
 
 Task<bool> SceneManagement::LoadShopAsync() {
-    if (!Global<AppModel>().TryGetRestaurantIndexByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed()))
-        return Answer(false);
+    if (!Global<AppModel>().IndexOfRestaurantOfLevelsWon(Progress::LevelsWon())) return Answer(false);
     return Switch({kShop, LoadSceneMode::Additive, true, kBarWhenLevelWakes});
 }
 

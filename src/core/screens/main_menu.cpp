@@ -3,6 +3,7 @@
 #include "core/asset_packs/assets_provider.h"
 #include "core/hub/app_facade.h"
 #include "core/model/ads_settings.h"
+#include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/constant.h"
@@ -23,6 +24,7 @@
 #include "core/services/privacy/agreement.h"
 #include "core/services/remote_configuration.h"
 #include "core/settings/settings_panel.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_controllers.h"
 #include "core/wallet/hearts.h"
@@ -50,7 +52,7 @@ struct MenuVisits {
 };
 
 void DetermineIsCurrentUserOld() {
-    if (!DataUtils::GetUserOldKeyPresent()) DataUtils::SetUserOld(DataUtils::GetCurrentLevelOfGame() > 1);
+    if (!DataUtils::GetUserOldKeyPresent()) DataUtils::SetUserOld(Progress::FirstRestaurantNextLevel() > 1);
 }
 
 void ReportPlayClick() {
@@ -104,7 +106,7 @@ void MainMenu::Awake() {
     AddButtons();
     AddVersionWatermark();
 
-    if (GPrefs::GetInt(Constant::GameAudio) == 1) Global<Audio>().SetMasterVolume(0);
+    if (SoundManager::GameMuted()) Global<Audio>().SetMasterVolume(0);
     DetermineIsCurrentUserOld();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -24,8 +25,7 @@ constexpr std::pair<BoostType, const char*> kCoverBoosters[] = {
 };
 
 EventParameters CoverParameters() {
-    return {{"level", DataUtils::GetTotalsLevelsPlayed()},
-            {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}};
+    return {{"level", Progress::LevelsWon()}, {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}};
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void SendUserLevelAchieved(int level) {
 }
 
 void ReportTabletEvent(std::string_view eventName) {
-    FirebaseManager::SendIfAgreed(eventName, {{"level", DataUtils::GetTotalsLevelsPlayed()}});
+    FirebaseManager::SendIfAgreed(eventName, {{"level", Progress::LevelsWon()}});
 }
 
 void ReportCoverEvent(std::string_view eventName) {

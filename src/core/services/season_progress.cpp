@@ -1,4 +1,5 @@
 #include "core/services/season_progress.h"
+#include "core/save/date_time_json.h"
 
 #include <fmt/format.h>
 
@@ -41,11 +42,15 @@ std::string SeasonProgressData::ToJson() const {
         node["GoldRewardClaimed"] = step.GoldRewardClaimed;
         claimed.push_back(std::move(node));
     }
-    // Written by hand so that the members keep their order.
-    return fmt::format(R"({{"StartPopupShown":{},"State":{},"ExtentionEndTime":{},"ClaimedCollectables":{},)"
-                       R"("CurrentStep":{},"ClaimedRewardSteps":{},"HasPremium":{}}})",
-                       StartPopupShown, static_cast<int>(State), JsonDateTime::ToJson(ExtentionEndTime),
-                       ClaimedCollectables, CurrentStep, claimed.dump(), HasPremium);
+    ordered root = ordered::object();
+    root["StartPopupShown"] = StartPopupShown;
+    root["State"] = static_cast<int>(State);
+    root["ExtentionEndTime"] = JsonDateTime::ToNode<ordered>(ExtentionEndTime);
+    root["ClaimedCollectables"] = ClaimedCollectables;
+    root["CurrentStep"] = CurrentStep;
+    root["ClaimedRewardSteps"] = std::move(claimed);
+    root["HasPremium"] = HasPremium;
+    return root.dump();
 }
 
 SeasonProgressData SeasonProgressData::FromJson(std::string_view text, int steps) {
@@ -55,7 +60,7 @@ SeasonProgressData SeasonProgressData::FromJson(std::string_view text, int steps
         if (!root.is_object()) throw FormatError("not an object");
         data.StartPopupShown = Bool(root, "StartPopupShown");
         data.State = static_cast<SeasonState>(Int(root, "State", 0, static_cast<int>(SeasonState::Finished)));
-        const auto end = JsonDateTime::FromJson(root.at("ExtentionEndTime").dump());
+        const auto end = JsonDateTime::FromNode(root.at("ExtentionEndTime"));
         if (!end) throw FormatError("unreadable ExtentionEndTime");
         data.ExtentionEndTime = *end;
         data.ClaimedCollectables = Int(root, "ClaimedCollectables", 0, kLargestCount);

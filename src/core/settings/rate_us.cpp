@@ -1,5 +1,6 @@
 #include "core/settings/rate_us.h"
 
+#include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
 #include "core/save/counters.h"
@@ -87,7 +88,7 @@ void RateUs::CloseButtonClick() {
 }
 
 bool RateUsPopupOpener::ShouldShowPopup() {
-    return DataUtils::GetTotalsLevelsPlayed() == NextLevel();
+    return Progress::LevelsWon() == NextLevel();
 }
 
 std::shared_ptr<IPopupCreator> RateUsPopupOpener::GetPopupCreator() {

@@ -94,6 +94,15 @@ void SetSfxEnabled(bool enabled) {
     State().effects.Choose(enabled);
 }
 
+bool GameMuted() {
+    return GPrefs::GetInt(Constant::GameAudio) == 1;
+}
+
+void SetGameMuted(bool muted) {
+    Global<Audio>().SetMasterVolume(muted ? 0 : 1);
+    GPrefs::SetInt(Constant::GameAudio, muted ? 1 : 0);
+}
+
 void PlaySFXSound(AllAudioType sound) {
     PlaySFXSound(EnumName(sound));
 }

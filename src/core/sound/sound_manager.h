@@ -26,6 +26,10 @@ bool MusicEnabled();
 bool SfxEnabled();
 void SetMusicEnabled(bool enabled);
 void SetSfxEnabled(bool enabled);
+/// The master mute of the level's button, kept in the save store: all sound, music and effects, is silenced.
+bool GameMuted();
+/// Silences or restores the master volume, and keeps the choice for the next start.
+void SetGameMuted(bool muted);
 
 void PlaySFXSound(AllAudioType sound);
 /// Any file of assets/sounds/, without its extension.

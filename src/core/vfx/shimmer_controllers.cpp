@@ -1,5 +1,6 @@
 #include "core/vfx/shimmer_controllers.h"
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "engine/tasks/waits.h"
 
@@ -26,7 +27,7 @@ Routine ShimmerController::WorkRoutine() {
 }
 
 bool ShimmerTabletMenuController::NeedShimmers() {
-    return DataUtils::GetCurrentLevelOfGame() <= MaxLevelToShow;
+    return Progress::FirstRestaurantNextLevel() <= MaxLevelToShow;
 }
 
 void ShimmerTabletMenuController::OnEnable() {

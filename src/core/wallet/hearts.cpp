@@ -160,7 +160,7 @@ void Hearts::AddFreeUnlimitedLives(int minutes) {
 
 void Hearts::RefreshHeart() {
     hearts = std::max(DataUtils::GetHeartsCount(), 0);
-    heartTimer = timeForNewLife;
+    heartTimer = Constant::SecondsForNewLife;
     if (hearts < Constant::MaxHearts) CreditElapsedLives();
     FireUpdateHeatEvent();
 }
@@ -173,14 +173,14 @@ void Hearts::TickLives() {
     if (hearts >= Constant::MaxHearts) return;
     heartTimer -= 1;
     if (heartTimer <= 0) {
-        heartTimer = timeForNewLife;
+        heartTimer = Constant::SecondsForNewLife;
         HeartsGain();
     }
     FireUpdateHeatEvent();
 }
 
 void Hearts::CreditElapsedLives() {
-    constexpr std::chrono::seconds kInterval(timeForNewLife);
+    constexpr std::chrono::seconds kInterval(Constant::SecondsForNewLife);
     const DateTime now = Now();
     // A start in the future means that the clock was set back; the interval then begins anew.
     const TimeSpan elapsed = now - std::min(GPrefs::GetDateTime(kRefillStartKey, now), now);
@@ -196,7 +196,7 @@ void Hearts::CreditElapsedLives() {
 void Hearts::StoreLives(int count) {
     hearts = count;
     GPrefs::SetInt(Constant::ConstantHearts, count);
-    if (hearts >= Constant::MaxHearts) heartTimer = timeForNewLife;
+    if (hearts >= Constant::MaxHearts) heartTimer = Constant::SecondsForNewLife;
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/hub/mono_singleton.h"
+#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/date_time.h"
 #include "engine/base/signal.h"
@@ -15,11 +16,6 @@ class Hearts : public MonoSingleton<Hearts> {
 public:
     /// Whether the save store is still that of a player who has never got as far as the starting gifts.
     static bool IsFirstRun();
-
-    /// Gems for a full refill.
-    static constexpr int heartPrice = 10;
-    /// Seconds in which one life comes back.
-    static constexpr int timeForNewLife = 1800;
 
     // The amounts of AppModel::Stats. A setter stores at least 0 and then publishes the matching signal.
     int TotalCoin() const;
@@ -73,7 +69,7 @@ private:
     void StoreLives(int count);
 
     int hearts = 0;
-    float heartTimer = timeForNewLife;
+    float heartTimer = Constant::SecondsForNewLife;
     /// Frame time summed towards the next one-second tick.
     float globalTimer = 0;
 };

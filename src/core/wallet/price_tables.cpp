@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
 
@@ -25,7 +26,7 @@ const PriceTables& PriceTables::Current() {
 }
 
 int PriceTables::GetLevelDataCost(std::string_view column) const {
-    const auto band = std::ranges::lower_bound(kBandEnds, DataUtils::GetPlayerNextLevel()) - kBandEnds;
+    const auto band = std::ranges::lower_bound(kBandEnds, Progress::NextLevel()) - kBandEnds;
     return NumberAt(resturantData, band, column);
 }
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
+#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
@@ -17,8 +20,6 @@ namespace vantorel {
 namespace {
 
 constexpr char kDamaged[] = ".damaged";
-/// Points for a win at each difficulty: normal, hard, very hard.
-constexpr std::array kPointsForWin{1, 2, 3};
 /// The chests' names, plainer to grander; a table of more chests names the later ones as the last.
 constexpr std::array kChestTitles{"chestchallenge_chest_1", "chestchallenge_chest_2", "chestchallenge_chest_3"};
 
@@ -75,7 +76,7 @@ void ChestChallengeService::Restore() {
 bool ChestChallengeService::InCooldown() const {
     if (!nextChallengeData) return false;
     return Now() < nextChallengeData->NextChallengeDate ||
-           DataUtils::GetTotalsLevelsPlayed() < nextChallengeData->NextChallengeLevel;
+           Progress::LevelsWon() < nextChallengeData->NextChallengeLevel;
 }
 
 bool ChestChallengeService::HasRewardToClaim() const {
@@ -99,12 +100,12 @@ TimeSpan ChestChallengeService::TimeLeft() const {
 }
 
 int ChestChallengeService::PointsForWin(int difficulty) {
-    return kPointsForWin[static_cast<std::size_t>(
-        std::clamp(difficulty, 0, static_cast<int>(kPointsForWin.size()) - 1))];
+    const std::span points(Constant::ChestChallengePointsForWin);
+    return points[static_cast<std::size_t>(std::clamp(difficulty, 0, static_cast<int>(points.size()) - 1))];
 }
 
 void ChestChallengeService::TryStartChallenge() {
-    if (IsActive() || InCooldown() || DataUtils::GetTotalsLevelsPlayed() < settings.StartsOnLevel) return;
+    if (IsActive() || InCooldown() || Progress::LevelsWon() < settings.StartsOnLevel) return;
     StartChallenge();
 }
 
@@ -157,9 +158,8 @@ void ChestChallengeService::Finish() {
     Log("The chest challenge ends with {} chests opened", currentProgress ? currentProgress->ClaimedRewards : 0);
     currentProgress.reset();
     GPrefs::DeleteKey(StoredDataKey);
-    nextChallengeData =
-        NextChallengeData{.NextChallengeDate = Now() + FromHours(settings.CooldownTime),
-                          .NextChallengeLevel = DataUtils::GetTotalsLevelsPlayed() + settings.CooldownLevels};
+    nextChallengeData = NextChallengeData{.NextChallengeDate = Now() + FromHours(settings.CooldownTime),
+                                          .NextChallengeLevel = Progress::LevelsWon() + settings.CooldownLevels};
     GPrefs::SetString(NextChallengeKey, nextChallengeData->ToJson());
     Changed();
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/save/date_time_json.h"
 #include "core/text/parse.h"
 
 namespace vantorel {
@@ -35,19 +36,15 @@ int Count(const Json& json, const char* name) {
 
 DateTime Date(const Json& json, const char* name) {
     const Json& value = Member(json, name);
-    const auto date = value.is_object() ? JsonDateTime::FromJson(value.dump()) : std::nullopt;
+    const auto date = JsonDateTime::FromNode(value);
     if (!date) throw FormatError(fmt::format("the saved chest challenge's \"{}\" is no date", name));
     return *date;
-}
-
-Json DateJson(DateTime time) {
-    return Json::parse(JsonDateTime::ToJson(time));
 }
 
 }  // namespace
 
 std::string ChallengeProgressData::ToJson() const {
-    return Json{{"EndTime", DateJson(EndTime)},
+    return Json{{"EndTime", JsonDateTime::ToNode<Json>(EndTime)},
                 {"CurrentCollectables", CurrentCollectables},
                 {"CurrentStep", CurrentStep},
                 {"ClaimedRewards", ClaimedRewards},
@@ -65,7 +62,9 @@ ChallengeProgressData ChallengeProgressData::FromJson(std::string_view text) {
 }
 
 std::string NextChallengeData::ToJson() const {
-    return Json{{"NextChallengeDate", DateJson(NextChallengeDate)}, {"NextChallengeLevel", NextChallengeLevel}}.dump();
+    return Json{{"NextChallengeDate", JsonDateTime::ToNode<Json>(NextChallengeDate)},
+                {"NextChallengeLevel", NextChallengeLevel}}
+        .dump();
 }
 
 NextChallengeData NextChallengeData::FromJson(std::string_view text) {

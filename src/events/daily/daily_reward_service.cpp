@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/events/core_events.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -26,16 +27,12 @@ std::string Finished(int day) {
 DateTime ReadDate(std::string_view key) {
     const std::string text = GPrefs::GetString(key);
     if (text.empty()) return Now();
-    try {
-        return DateTimeParser::ParseDateTime(text);
-    } catch (const std::exception& error) {
-        LogError("{} \"{}\" cannot be read ({}); it is kept as {}{} and starts again now", key, text, error.what(), key,
-                 kDamaged);
-        GPrefs::SetString(fmt::format("{}{}", key, kDamaged), text);
-        const DateTime now = Now();
-        GPrefs::SetString(key, GeneralText(now));
-        return now;
-    }
+    if (const auto time = TryParseDateTime(text)) return *time;
+    LogError("{} \"{}\" is not a date and time; it is kept as {}{} and starts again now", key, text, key, kDamaged);
+    GPrefs::SetString(fmt::format("{}{}", key, kDamaged), text);
+    const DateTime now = Now();
+    GPrefs::SetString(key, GeneralText(now));
+    return now;
 }
 
 }  // namespace
@@ -114,7 +111,7 @@ void DailyRewardService::Init() {
 }
 
 bool DailyRewardService::ReachedLevelToActivateDailyRewards() const {
-    return DataUtils::GetTotalsLevelsPlayed() >= kLevelsToStart;
+    return Progress::LevelsWon() >= kLevelsToStart;
 }
 
 double DailyRewardService::CalculateNextTimeForDailyBonus(DateTime at) {

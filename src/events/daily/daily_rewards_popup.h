@@ -15,7 +15,6 @@ class RewardController : public ui::Dialog {
 public:
     /// Draws every tile again from the calendar.
     void UpdateDayCount();
-    int RewardedCount() const { return rewardedCount; }
 
 private:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/events/core_events.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -22,7 +23,7 @@ using enum DailyQuestType;
 using enum GeneralQuestType;
 
 int LevelsPlayed() {
-    return DataUtils::GetTotalsLevelsPlayed();
+    return Progress::LevelsWon();
 }
 
 template <class Kind, class List>

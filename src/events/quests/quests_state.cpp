@@ -1,10 +1,9 @@
 #include "events/quests/quests_state.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/save/date_time_json.h"
 #include "core/text/json_number.h"
 
 namespace vantorel {
@@ -103,10 +102,12 @@ std::string QuestsSavedState::ToJson() const {
         node["level"] = entry.level;
         levels.push_back(std::move(node));
     }
-    // Written by hand so that the keys keep their order.
-    return fmt::format(R"({{"createDailyQuestsTime":{},"dailyQuestProgress":{},"generalQuestsProgress":{},)"
-                       R"("generalQuestsLevel":{}}})",
-                       JsonDateTime::ToJson(createDailyQuestsTime), daily.dump(), general.dump(), levels.dump());
+    ordered root = ordered::object();
+    root["createDailyQuestsTime"] = JsonDateTime::ToNode<ordered>(createDailyQuestsTime);
+    root["dailyQuestProgress"] = std::move(daily);
+    root["generalQuestsProgress"] = std::move(general);
+    root["generalQuestsLevel"] = std::move(levels);
+    return root.dump();
 }
 
 QuestsSavedState QuestsSavedState::FromJson(std::string_view text) {
@@ -115,7 +116,7 @@ QuestsSavedState QuestsSavedState::FromJson(std::string_view text) {
         const json root = json::parse(text);
         if (!root.is_object()) throw FormatError("not an object");
         if (const auto time = root.find("createDailyQuestsTime"); time != root.end()) {
-            const auto read = JsonDateTime::FromJson(time->dump());
+            const auto read = JsonDateTime::FromNode(*time);
             if (!read) throw FormatError("unreadable createDailyQuestsTime");
             state.createDailyQuestsTime = *read;
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
@@ -21,7 +22,7 @@ constexpr int kOldSlots = 5;
 
 std::optional<QuestsModel::DailyQuestBalance> DailyBalance(const QuestsModel& model, DailyQuestType type) {
     if (!model.HasDailyTable(type)) return std::nullopt;
-    return model.GetDailyQuestBalance(type, DataUtils::GetTotalsLevelsPlayed());
+    return model.GetDailyQuestBalance(type, Progress::LevelsWon());
 }
 
 void ApplyGeneralBalance(const QuestsModel::GeneralQuestBalance& balance, int level, QuestProgress& quest) {

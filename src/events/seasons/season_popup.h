@@ -22,10 +22,6 @@ public:
     virtual SeasonType seasonType() const = 0;
     virtual SubtitlePosition GiftSubtitlePosition() const { return SubtitlePosition::UnderGifts; }
 
-    static float Map(float value, float leftMin, float leftMax, float rightMin, float rightMax) {
-        return (value - leftMin) * (rightMax - rightMin) / (leftMax - leftMin) + rightMin;
-    }
-
 private:
     struct RewardContext {
         int storedStep = 0;

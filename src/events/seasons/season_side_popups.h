@@ -68,7 +68,6 @@ class SeasonExtendPopup final : public SeasonOfferPopup {
 public:
     static constexpr std::string_view priceLocKey = "season_extend";
     static constexpr std::string_view extendSeasonProductKey = "extend_season";
-    void SkipSeasonExtend() {}
 
 private:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "level/characters/characters_manager.h"
 
 #include "core/events/core_events.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/seasons_service.h"
@@ -38,7 +39,7 @@ void CharactersManager::Initialize() {
 
 void CharactersManager::LoadAdditionalSkins() {
     availableSkins.insert(DefaultSkinsKey);
-    if (DataUtils::GetTotalsLevelsPlayed() > kLevelsBeforeUniforms) availableSkins.insert(kUniformSkin);
+    if (Progress::LevelsWon() > kLevelsBeforeUniforms) availableSkins.insert(kUniformSkin);
     // A season's skins are offered while it runs, and worn by whoever won them ever after.
     const ISeasonsService* seasons = FindGlobal<ISeasonsService>();
     if (const auto season = seasons ? seasons->TryGetSeasonSkinsSettings() : std::nullopt) {

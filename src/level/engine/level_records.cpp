@@ -4,6 +4,7 @@
 
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/counters.h"
@@ -67,9 +68,8 @@ std::string DifficultyKey(const std::string& restaurant) {
 void RecordWin(const std::string& restaurant, int nextLevel) {
     GPrefs::SetInt(RestaurantsConfig::GetRestaurantByName(restaurant)->prefsKey, nextLevel);
     const int wins = Global<AppModel>().CountLevelsWon();
-    DataUtils::SetTotalsLevelsPlayed(wins);
-    DataUtils::SetPlayerLossesStreak(0);
-    DataUtils::SetTipsToToolsUpgrade(0);
+    Progress::SetLevelsWon(wins);
+    Progress::ResetLosses();
     if (wins == kFirstQuestWins) GPrefs::SetInt(Constant::FirstQuests, 1);
     Log("FINISHED LEVEL CURRENT NUMBER:{}", wins);
 }
@@ -87,18 +87,18 @@ int Difficulty(const std::string& restaurant) {
 }
 
 void ReportMilestones() {
-    const int wins = DataUtils::GetTotalsLevelsPlayed();
+    const int wins = Progress::LevelsWon();
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::UserData,
                                   {{"CurrentLevel", wins}, {"CurrentGems", Global<Hearts>().TotalGems()}});
     OfferCrossPromotions(wins);
 
     auto& device = Global<platform::StoredSettings>();
-    const int burgerLevel = DataUtils::GetCurrentLevelOfGame();
-    if (burgerLevel == kAfterTenWins && device.GetInt("lvl10") == 0) {
+    const int firstRestaurantNext = Progress::FirstRestaurantNextLevel();
+    if (firstRestaurantNext == kAfterTenWins && device.GetInt("lvl10") == 0) {
         device.SetInt("lvl10", 1);
         Report(AdjustEventsManager::adjustEventReachLv10, "reach_level10", "reaches level 10");
     }
-    if (burgerLevel == kAfterFirstRestaurant) {
+    if (firstRestaurantNext == kAfterFirstRestaurant) {
         Report(AdjustEventsManager::adjustEventDonutUnlock, "open_donut_rest", "unlocks the donut restaurant");
     }
 }
@@ -114,7 +114,7 @@ void SetupInterstitial() {
     const auto last = LastInterstitial();
     const bool waitedEnough = !last || TotalMinutes(Now() - *last) > settings.WaitingTime;
     Global<AdManager>().canShowInterstitialAd = !DataUtils::HasUserPurchaseAnything() &&
-                                                DataUtils::GetTotalsLevelsPlayed() >= settings.StartsAtLevel &&
+                                                Progress::LevelsWon() >= settings.StartsAtLevel &&
                                                 InterstitialsToday() < settings.DailyLimit && waitedEnough;
 }
 

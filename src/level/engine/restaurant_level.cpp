@@ -3,6 +3,7 @@
 #include "core/model/app_model.h"
 #include "core/model/equipment.h"
 #include "core/model/orders_table.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/level_presence.h"
@@ -68,8 +69,7 @@ Task<> RestaurantLevel::RunOpening() {
     try {
         InitLevel();
         co_await Until([] { return !Global<SceneManagement>().IsSwitching(); });
-        const bool withGoalPanel =
-            DataUtils::GetTotalsLevelsPlayed() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed;
+        const bool withGoalPanel = Progress::LevelsWon() > kWinsWithoutGoalPanel && !isGameplayStartSuppressed;
         std::vector<Task<>> intro = rules->Opening(withGoalPanel);
         co_await WhenAll(intro);
         if (!leaving) StartGameplay();

@@ -36,9 +36,6 @@ public:
 
     /// Shows that page alone (`none` hides them all), keeps it as the current one, and sets every tab's look.
     void SwitchBoostPanel(BoostPanel panel);
-    void ShowSpeedPanel() { SwitchBoostPanel(BoostPanel::Speed); }
-    void ShowCoinPanel() { SwitchBoostPanel(BoostPanel::Coin); }
-    void ShowTimePanel() { SwitchBoostPanel(BoostPanel::Time); }
     static BoostPanel CurrentBoostPanel();
 
 private:
@@ -55,7 +52,6 @@ public:
     explicit BoostsVisualization(int activeCount) : activeCount(activeCount) {}
 
     void VisualizeBoostersState(int count);
-    void SetUpgradeLevel(int level) { VisualizeBoostersState(level); }
     /// Every step unlit.
     void DisableAllBoostPanels();
 

@@ -2,6 +2,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
+#include "core/model/progress.h"
 #include "core/motion/loop_chain.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
@@ -143,7 +144,7 @@ void AddPregameBoostClosed(Object& parent, BoostType boostType) {
                                    {.anchor = anchor::kBottom, .at = {0, 8}, .size = {180, 48}});
     ui::Value(bar.GetObject(), "Level", ui::Sized(ui::kTitle, 28), {.size = {168, 44}})
         .SetKey("level_number", levelToOpen);
-    const float share = static_cast<float>(DataUtils::GetPlayerNextLevel()) / static_cast<float>(levelToOpen);
+    const float share = static_cast<float>(Progress::NextLevel()) / static_cast<float>(levelToOpen);
     root.Add<AnimationLoopChain>().AddRequest(root.Add<BoosterAnimationRequest>(bar, share));
 }
 

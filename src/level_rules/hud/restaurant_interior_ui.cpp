@@ -6,13 +6,10 @@
 #include "core/motion/custom_animator.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
-#include "core/save/constant.h"
-#include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "core/vfx/vfx_system.h"
-#include "engine/audio/audio.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"
@@ -140,8 +137,8 @@ Object& RestaurantInteriorUI::AddButtons() {
     ui::Spends(ui::SquareButton(column, "Shop", "ui/cart", ui::Tint::Gold, {.size = kButtonSize}))
         .OnTap(this, &RestaurantInteriorUI::ShowInAppCanvas);
     muteButton = ui::SquareButton(column, "Mute", "ui/sound", ui::Tint::Blue, {.size = kButtonSize});
-    muteButton->OnTap(this, [this] { GPrefs::GetInt(Constant::GameAudio) == 1 ? UnMuteVolume() : MuteVolume(); });
-    ShowMuted(GPrefs::GetInt(Constant::GameAudio) == 1);
+    muteButton->OnTap(this, [this] { SetMuted(!SoundManager::GameMuted()); });
+    ShowMuted(SoundManager::GameMuted());
     for (BoostType type : BoostTypeHelper::inLevelBoosts) {
         if (Global<BoostersModel>().IsUnlocked(type)) IngameBoostButton::Make(column, type);
     }
@@ -160,16 +157,9 @@ void RestaurantInteriorUI::ShowInAppCanvas() {
     }});
 }
 
-void RestaurantInteriorUI::MuteVolume() {
-    Global<Audio>().SetMasterVolume(0);
-    GPrefs::SetInt(Constant::GameAudio, 1);
-    ShowMuted(true);
-}
-
-void RestaurantInteriorUI::UnMuteVolume() {
-    Global<Audio>().SetMasterVolume(1);
-    GPrefs::SetInt(Constant::GameAudio, 0);
-    ShowMuted(false);
+void RestaurantInteriorUI::SetMuted(bool muted) {
+    SoundManager::SetGameMuted(muted);
+    ShowMuted(muted);
 }
 
 void RestaurantInteriorUI::ShowMuted(bool muted) {

@@ -44,9 +44,7 @@ private:
     void ClickOnSettings();
     /// Opens the shop on its gems, and holds the level still until it closes.
     void ShowInAppCanvas();
-    /// Both write "_gameAudio", which the next start reads too.
-    void MuteVolume();
-    void UnMuteVolume();
+    void SetMuted(bool muted);
     void ShowMuted(bool muted);
     void UpdateMainGoal(int currentValue, int maxValue);
     void OnBoostActivated(BoostType type);

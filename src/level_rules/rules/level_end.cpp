@@ -1,6 +1,7 @@
 #include "level_rules/rules/level_end.h"
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -28,7 +29,7 @@ constexpr float kShineDelaySeconds = 3;
 
 int ContinueCost(BoostType booster) {
     const RestaurantContinueCosts& costs = Global<AppModel>().GeneralCsv.RestaurantContinueCosts;
-    const int nextLevel = DataUtils::GetPlayerNextLevel();
+    const int nextLevel = Progress::NextLevel();
     return booster == BoostType::SecondChance ? costs.GetSecondChanceCost(nextLevel) : costs.GetBoosterCost(nextLevel);
 }
 
@@ -85,7 +86,7 @@ void LevelEnd::Lose(FailPopupSettings settings) {
     result = LevelCompletionStatus::Loss;
     LevelRewards none;
     GetEvent<LevelCompletedEvent>().InvokeForGlobal({LevelCompletionStatus::Loss, none});
-    DataUtils::SetTipsToToolsUpgrade(AddSaturated(DataUtils::GetTipsToToolsUpgrade(), 1));
+    Progress::RecordFailure();
     Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), level.CurrentLevelOfGame(), *result); });
 
     bool shown = false;
@@ -130,7 +131,7 @@ void LevelEnd::PayLoss() {
 void LevelEnd::SendLevelEnd(bool success) const {
     const auto text = [](bool value) { return value ? "true" : "false"; };
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_end,
-                                  {{"level", DataUtils::GetTotalsLevelsPlayed()},
+                                  {{"level", Progress::LevelsWon()},
                                    {"tutorial", text(!DataUtils::IsLobbyTutorialCompleted())},
                                    {"waiters_served", numberOfWaitersServed},
                                    {"recycle_used", text(isItemThrownIntoDustbin)},

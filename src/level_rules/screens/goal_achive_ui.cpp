@@ -4,6 +4,7 @@
 
 #include "core/model/ads_settings.h"
 #include "core/model/level_data.h"
+#include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/save/data_utils.h"
@@ -124,8 +125,7 @@ void GoalAchiveUI::Continue() {
     if (std::exchange(leaving, true)) return;
     level.AnnounceLeave(LevelCompletionStatus::Win);
     AdManager& ads = Global<AdManager>();
-    const bool adIsDue =
-        DataUtils::GetTotalsLevelsPlayed() >= Global<AdsSettings>().StartsAtLevel && ads.canShowInterstitialAd;
+    const bool adIsDue = Progress::LevelsWon() >= Global<AdsSettings>().StartsAtLevel && ads.canShowInterstitialAd;
     if (adIsDue && ads.IsInterstitialReady()) {
         LeaveByInterstitial();
     } else {

@@ -1,5 +1,6 @@
 #include "level_rules/screens/resturant_pause.h"
 
+#include "core/model/progress.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/settings/sound_switches.h"
@@ -25,7 +26,7 @@ Signal<bool>& AddSwitch(Object& row, std::string name, Sprite icon, bool on) {
 /// The next level over the whole game, which is the one being played.
 void AddLevelCaption(Object& parent) {
     ui::Value(parent, "Level", ui::kHeading, {.size = {900, 64}}).SetComposed([] {
-        return fmt::format("{} {}", Translate("Level"), DataUtils::GetPlayerNextLevel());
+        return fmt::format("{} {}", Translate("Level"), Progress::NextLevel());
     });
 }
 

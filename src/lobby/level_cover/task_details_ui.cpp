@@ -1,6 +1,7 @@
 #include "lobby/level_cover/task_details_ui.h"
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
@@ -92,8 +93,8 @@ void TaskDetailsUI::AddRestaurant(Object& column) {
     Object& shops = ui::Row(column);
     Object& shopButton = AddShopButton(shops, NameOfButton::Shop, level_cover_utensils_shop_click);
     AddShopButton(shops, NameOfButton::TeamUpgrade, level_cover_waiters_shop_click);
-    if (shopButton.IsActiveSelf() && DataUtils::GetTipsToToolsUpgrade() >= kLossesForReminder) {
-        DataUtils::SetTipsToToolsUpgrade(0);
+    if (shopButton.IsActiveSelf() && Progress::FailuresSinceShopReminder() >= kLossesForReminder) {
+        Progress::ShopReminderShown();
         shops.Require<Layout>().Arrange();
         AddReminder(shopButton);
     }

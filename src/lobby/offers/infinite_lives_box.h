@@ -11,8 +11,6 @@ namespace vantorel {
 /// the game opens it yet.
 class InfiniteLivesForUsersPopup : public BasePopup {
 public:
-    int InfiniteLifeMinutes() const { return infiniteLife_Min; }
-
     void OnTapToContinueClicked();
     void DisableButton();
     void EnableButton();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/events/core_events.h"
+#include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
@@ -288,7 +289,7 @@ class PiggyBankButton : public Component {
 
     /// Also after every level, which the lobby comes back from.
     void CheckIsButtonNeeded() {
-        const bool needed = DataUtils::GetTotalsLevelsPlayed() > kLevelsBeforeButton;
+        const bool needed = Progress::LevelsWon() > kLevelsBeforeButton;
         button->SetActive(needed);
         if (needed) ResetPiggyButton();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -26,9 +27,8 @@ void RestaurantCompletedPopup::Awake() {
     // Named from what the opener found due: a popup held over to a later start (or a restaurant finished ahead of its
     // turn) is not the one that the last level won belongs to.
     const RestaurantsConfig::Entry* announced = Global<RestaurantCompletedPopupOpener>().Announced();
-    const RestaurantData* last = announced
-                                     ? model.GetRestaurantByName(announced->sceneName)
-                                     : model.GetRestaurantByTotalGamesPlayed(DataUtils::GetTotalsLevelsPlayed() - 1);
+    const RestaurantData* last = announced ? model.GetRestaurantByName(announced->sceneName)
+                                           : model.RestaurantOfLevelsWon(Progress::LevelsWon() - 1);
     const RestaurantData& completed = last ? *last : model.GetLastRestaurant();
     const Parts parts = MakeCelebration("restaurant_completed");
     Object& picture = AddRestaurantPicture(parts.picture, *RestaurantsConfig::GetRestaurantById(completed.id), {});

@@ -1,6 +1,7 @@
 #include "lobby/top_menu/active_specific_button.h"
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
 #include "lobby/lobby_controller.h"
@@ -43,7 +44,7 @@ ui::PushButton& ActiveSpecificButton::AddTo(Object& parent, NameOfButton nameOfB
 void ActiveSpecificButton::SetupButton() {
     const bool hasShop = !Global<AppModel>().AllRestaurantsCompleted();
     const int firstLevel = nameOfButton == NameOfButton::Shop ? kShopLevel : kTeamLevel;
-    GetObject().SetActive(hasShop && DataUtils::GetCurrentLevelOfGame() >= firstLevel);
+    GetObject().SetActive(hasShop && Progress::FirstRestaurantNextLevel() >= firstLevel);
 }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/levels_table.h"
+#include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
@@ -151,7 +152,7 @@ void TopMenu::AddBottomBar(Object& bar) {
     AddNoAdsOfferButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -160}});
     AddPurchaseDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge, -390}});
     AddPiggyBankButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -390}});
-    winningPot = AddWinningPotButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -160}});
+    AddWinningPotButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 210, -160}});
     AddSuperDealButton(bar, {.anchor = anchor::kTopRight, .at = {-kEdge - 420, -160}});
 }
 
@@ -180,7 +181,7 @@ void TopMenu::ShowAffordableTasks() {
 }
 
 void TopMenu::ShowNextLevel() {
-    pointers.level->Find("Value")->Require<Label>().SetText(std::to_string(DataUtils::GetTotalsLevelsPlayed()));
+    pointers.level->Find("Value")->Require<Label>().SetText(std::to_string(Progress::LevelsWon()));
 
     auto& button = pointers.playButton->Require<ui::PushButton>();
     const LevelData::LevelDifficult difficulty = NextDifficulty();

@@ -45,8 +45,6 @@ public:
     void CheckForQuestReward();
     /// Empty until the quests button is made.
     Ref<Object> QuestsButton() const { return questsButton; }
-    /// The holder of the winning pot's button, which stays in place while the button hides.
-    const Ref<Object>& WinningPotButton() const { return winningPot; }
 
 private:
     void OnEnable() override;
@@ -62,7 +60,6 @@ private:
     Ref<Object> tasksBadge;
     Ref<Object> questsButton;
     Ref<Object> questsMarker;
-    Ref<Object> winningPot;
 };
 
 }  // namespace vantorel

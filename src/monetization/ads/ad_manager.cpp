@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/events/core_events.h"
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/info_canvas.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -38,7 +38,7 @@ void PauseSound() {
 }
 
 void PlaySound() {
-    if (GPrefs::GetInt(Constant::GameAudio) != 1) Global<Audio>().SetMasterVolume(1);
+    if (!SoundManager::GameMuted()) Global<Audio>().SetMasterVolume(1);
 }
 
 // The milestones go by the count before this video.

@@ -5,6 +5,7 @@
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/text/json_number.h"
@@ -86,7 +87,7 @@ const PurchaseDealsModel& PurchaseDealsService::Model() {
 bool PurchaseDealsService::ThresholdReached() const {
     const auto& general = Global<AppModel>().GeneralCsv.GeneralData.Data;
     const auto threshold = general.find("LevelToActivatePurchaseDeals");
-    return DataUtils::GetTotalsLevelsPlayed() > (threshold == general.end() ? 0 : ToInt(threshold->second));
+    return Progress::LevelsWon() > (threshold == general.end() ? 0 : ToInt(threshold->second));
 }
 
 void PurchaseDealsService::RestoreState() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/core_events.h"
+#include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/text/json_number.h"
 #include "engine/base/log.h"
@@ -17,7 +18,7 @@ WeekendDealsState WeekendDealsState::CreateDefault(DateTime currentDate, std::ch
 
 std::string WeekendDealsState::ToJson() const {
     nlohmann::ordered_json json;
-    json["lastWeekendDate"] = nlohmann::json::parse(JsonDateTime::ToJson(lastWeekendDate));
+    json["lastWeekendDate"] = JsonDateTime::ToNode<nlohmann::ordered_json>(lastWeekendDate);
     json["claimed"] = claimed;
     json["stepNumber"] = stepNumber;
     json["packNumber"] = packNumber;
@@ -27,7 +28,7 @@ std::string WeekendDealsState::ToJson() const {
 WeekendDealsState WeekendDealsState::FromJson(std::string_view text) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
-        const auto date = JsonDateTime::FromJson(json.at("lastWeekendDate").dump());
+        const auto date = JsonDateTime::FromNode(json.at("lastWeekendDate"));
         if (!date) throw FormatError("an unreadable date");
         WeekendDealsState state{.lastWeekendDate = *date,
                                 .claimed = json.at("claimed").get<bool>(),

@@ -64,8 +64,8 @@ void HeartPanel::AddHeader(Object& body) {
 
 void HeartPanel::AddWays(Object& body) {
     Object& column = ui::Column(body, 16, {.anchor = anchor::kBottomRight});
-    btnBuy = ui::PriceButton(AddWay(column, "bank/refill", "lives_refill"), "Refill", "ui/gem", Hearts::heartPrice,
-                             kWayButton);
+    btnBuy = ui::PriceButton(AddWay(column, "bank/refill", "lives_refill"), "Refill", "ui/gem",
+                             Constant::HeartRefillPrice, kWayButton);
     btnBuy->OnTap(this, &HeartPanel::BuyHeart);
     watchAdButton = ui::IconTextButton(AddWay(column, "bank/one_life", "lives_video"), "Video", "ui/video",
                                        "watch_video", ui::Tint::Purple, kWayButton);
@@ -106,10 +106,10 @@ void HeartPanel::ShowLives() {
 
 void HeartPanel::BuyHeart() {
     Hearts& wallet = Global<Hearts>();
-    if (wallet.TotalGems() < Hearts::heartPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
+    if (wallet.TotalGems() < Constant::HeartRefillPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::RefillLives);
     holdsLives = true;
-    wallet.AddGems(-Hearts::heartPrice);
+    wallet.AddGems(-Constant::HeartRefillPrice);
     RefillLives();
     RefillAnimation();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
@@ -52,7 +53,7 @@ std::optional<LivesPack> CurrentLivesPack() {
     for (int index = 0; index < 2 * kBrackets; ++index) {
         if (Global<InAppManager>().IsPaidFor(Constant::LivesPackSku[index])) return PackAt(index);
     }
-    const auto isPassed = [levels = DataUtils::GetTotalsLevelsPlayed()](int end) { return levels > end; };
+    const auto isPassed = [levels = Progress::LevelsWon()](int end) { return levels > end; };
     const int bracket = static_cast<int>(std::ranges::count_if(kBracketEnds, isPassed));
     if (!DataUtils::HasUserPurchaseAnything()) return PackAt(kBrackets + bracket);
     const auto pack = PackAt(bracket);

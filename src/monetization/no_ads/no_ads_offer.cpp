@@ -1,6 +1,7 @@
 #include "monetization/no_ads/no_ads_offer.h"
 
 #include "core/events/core_events.h"
+#include "core/model/progress.h"
 #include "core/popups/open_popup.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -28,8 +29,7 @@ constexpr float kCardHeight = 520;
 bool OfferStands() {
     const InAppManager& store = Global<InAppManager>();
     if (store.IsPaidFor(Constant::NoAds) || store.IsPaidFor(Constant::NoAdsBonus)) return true;
-    return kOffer.IsRunning() && !Global<AdManager>().NoAdsActive() &&
-           DataUtils::GetTotalsLevelsPlayed() >= kLevelsBeforeOffer;
+    return kOffer.IsRunning() && !Global<AdManager>().NoAdsActive() && Progress::LevelsWon() >= kLevelsBeforeOffer;
 }
 
 Goods Bonus() {

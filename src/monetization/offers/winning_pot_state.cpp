@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -112,7 +113,7 @@ DateTime StartNewCycle() {
 }
 
 bool IsDue() {
-    if (DataUtils::GetTotalsLevelsPlayed() < kLevelsBeforePot) return false;
+    if (Progress::LevelsWon() < kLevelsBeforePot) return false;
     const DateTime last = LastPotTime();
     return last == DateTime::min() || Now() - last >= FromHours(IntervalHours());
 }

@@ -1,5 +1,6 @@
 #include "monetization/xpromo/xpromo_v2_controller.h"
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/remote_configuration.h"
@@ -26,7 +27,7 @@ bool XPromoV2Controller::IsDue(int levelsWon, int trigger) {
 }
 
 void XPromoV2Controller::Awake() {
-    if (IsDue(DataUtils::GetTotalsLevelsPlayed(), Global<RemoteConfiguration>().GetXPromoV2Trigger())) {
+    if (IsDue(Progress::LevelsWon(), Global<RemoteConfiguration>().GetXPromoV2Trigger())) {
         Global<platform::StoredSettings>().SetInt(XpromoV2Manager::kDueKey, 1);
     }
     Global<SceneManagement>().OnLobbyOpened.Subscribe(this, [] {

@@ -12,7 +12,6 @@ public:
     void Awake() override;
     /// Shows the prepared creative when one is due.
     void ShowPopup();
-    void InitButton() {}
 
     /// Whether the flag is due after `levelsWon` wins at that trigger: 0 never, -1 always.
     static bool IsDue(int levelsWon, int trigger);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/model/app_model.h"
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
@@ -57,7 +57,7 @@ int GetRecommendedLevel(std::string_view key) {
 std::optional<int> AwaitedLevel(std::string_view equipment) {
     const TextMap<int>& levels = Global<AppModel>().RestaurantCSV.EquipmentData.EquipmentUnlockLevels;
     const auto found = levels.find(equipment);
-    if (found == levels.end() || found->second <= CurrentOpenResturantHelper::RestaurantNextLevel()) return {};
+    if (found == levels.end() || found->second <= Progress::CurrentRestaurantNextLevel()) return {};
     return found->second;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/save/gprefs.h"
 #include "engine/base/log.h"
 #include "shop/equipment/cooking_items_helper.h"
@@ -56,7 +56,7 @@ void ReadPriceRow(Offer& offer) {
             return;
         }
         offer.price = GetItemCost(key);
-        offer.recommended = CurrentOpenResturantHelper::RestaurantCurrentLevel() >= GetRecommendedLevel(key);
+        offer.recommended = Progress::CurrentRestaurantLevelsWon() >= GetRecommendedLevel(key);
     } catch (const FormatError& error) {
         LogError("Failed to get price of item {} operation {}. Error {}", offer.Item().station.name,
                  EnumName(NextOperation(offer)), error.what());

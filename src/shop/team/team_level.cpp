@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/services/quests_service.h"
 #include "engine/runtime/global.h"
@@ -12,7 +12,7 @@
 namespace vantorel::team {
 namespace {
 
-using CurrentOpenResturantHelper::CurrentOpenRestaurant;
+using Progress::CurrentRestaurant;
 
 void RecalculateOldUpgradesToNew(const std::string& restaurant) {
     int sum = 0;
@@ -30,7 +30,7 @@ const TeamUpgradesData& Table() {
 }
 
 int Level() {
-    const std::string restaurant = CurrentOpenRestaurant();
+    const std::string restaurant = CurrentRestaurant();
     if (!DataUtils::IsTeamGroupLevelUsed(restaurant)) RecalculateOldUpgradesToNew(restaurant);
     return std::clamp(DataUtils::GetTeamUpgradeLevel(restaurant), 0, kTopLevel);
 }
@@ -42,11 +42,11 @@ const TeamUpgradeData* NextUpgrade() {
 
 bool IsUpgradeRecommended() {
     const TeamUpgradeData* next = NextUpgrade();
-    return next && CurrentOpenResturantHelper::RestaurantNextLevel() >= next->recommendedLevel;
+    return next && Progress::CurrentRestaurantNextLevel() >= next->recommendedLevel;
 }
 
 void StoreUpgrade() {
-    DataUtils::SetTeamUpgradeLevel(CurrentOpenRestaurant(), Level() + 1);
+    DataUtils::SetTeamUpgradeLevel(CurrentRestaurant(), Level() + 1);
     Global<IQuestsService>().TeamUpgraded();
 }
 

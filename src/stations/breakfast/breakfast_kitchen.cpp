@@ -4,9 +4,9 @@
 #include "core/save/constant.h"
 #include "core/services/analytics_events.h"
 #include "stations/breakfast/breakfast_item.h"
-#include "stations/breakfast/oven_door.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/kitchen.h"
+#include "stations/common/oven_door.h"
 #include "stations/kitchens.h"
 
 namespace vantorel {

@@ -6,9 +6,9 @@
 #include "core/model/items.h"
 #include "core/save/constant.h"
 #include "core/services/analytics_events.h"
-#include "stations/breakfast/oven_door.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
+#include "stations/common/oven_door.h"
 #include "stations/french/french_item.h"
 #include "stations/kitchens.h"
 

@@ -1,5 +1,6 @@
 // The lessons that explain a level's goal and limits, a burnt patty and a run of losses.
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/text/localization_consts.h"
 #include "level/characters/character_type.h"
@@ -75,7 +76,7 @@ TutorialSequence FirstTimeBurnLesson() {
 /// Comes between the two panels of a lost level, which stands still already and stays so.
 TutorialSequence TryUpgradeLesson() {
     const auto showFailedPanel = [] {
-        DataUtils::SetPlayerLossesStreak(0);
+        Progress::UpgradeLessonShown();
         if (!IMainRestaurant::instance()) return;
         RulesOf(Level()).CommonUI().SetPausePopUp(false);
         RulesOf(Level()).CommonUI().OnCloseFirstFailedPopup();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "lobby/rooms/room_progress.h"
 
@@ -33,7 +34,7 @@ std::string_view LineOf(PrologStep step) {
 }
 
 PrologStep ResumeStep(PrologStep stored) {
-    const int wins = DataUtils::GetTotalsLevelsPlayed();
+    const int wins = Progress::LevelsWon();
     if (stored >= BehindBlackPanel && stored <= FirstLevel) return wins > 0 ? WellDone : Interior;
     // A player who would rather go on cooking is not held to the first task.
     if (stored == FirstTask && (wins > 1 || RoomProgressDataHelper::IsTaskCompleted("R1", 1))) return AmazingStart;

@@ -1,6 +1,7 @@
 #include "tutorial/prologue/prolog_story.h"
 
 #include "core/events/prolog_events.h"
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/tutorial_type.h"
@@ -40,7 +41,7 @@ PrologStep StoredStep() {
 }
 
 bool NeedsNoPrologue() {
-    return PrologDataUtils::IsPrologComplete() || DataUtils::GetCurrentLevelOfGame() > kLastPrologueLevel ||
+    return PrologDataUtils::IsPrologComplete() || Progress::FirstRestaurantNextLevel() > kLastPrologueLevel ||
            StoredStep() < Hello || StoredStep() > End;
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial/queue/lobby_tutorial_screen.h"
 
+#include "core/model/progress.h"
 #include "core/popups/open_popup.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -19,7 +20,7 @@ constexpr int kWinsForPot = 10;
 
 std::vector<TutorialType> DueLessons() {
     using enum TutorialType;
-    const int wins = DataUtils::GetTotalsLevelsPlayed();
+    const int wins = Progress::LevelsWon();
     std::vector<TutorialType> due;
     if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);

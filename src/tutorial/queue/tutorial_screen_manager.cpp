@@ -6,7 +6,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
-#include "core/model/current_open_resturant_helper.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
@@ -22,8 +22,8 @@ namespace vantorel {
 namespace {
 
 using enum TutorialType;
-using DataUtils::GetTotalsLevelsPlayed;
 using DataUtils::GetTutorialShown;
+using Progress::LevelsWon;
 
 constexpr int kLossesForHint = 3;
 /// The goals and limits are explained from the level after this many wins.
@@ -93,7 +93,7 @@ void TutorialScreenManager::StartSequence() {
 
 void TutorialScreenManager::OnTabletMenuPrepared() {
     RestartSequence();
-    if (GetTotalsLevelsPlayed() != 1) return;
+    if (LevelsWon() != 1) return;
     if (GetTutorialShown(ToDoLobby) && DataUtils::GetTaskCount() == 0) sequence.AddIfNew(ToDoTabletMenu);
     if (GetTutorialShown(JobsLobby)) sequence.AddIfNew(JobsTabletMenu);
     StartSequence();
@@ -119,9 +119,9 @@ void TutorialScreenManager::OnShopTabPrepared(ShopTeamMenu menu) {
 // These wait in the queue until cooking starts.
 void TutorialScreenManager::OnRestaurantStartedPreparing() {
     RestartSequence();
-    const int wins = GetTotalsLevelsPlayed();
+    const int wins = LevelsWon();
     if (wins <= 0) sequence.AddIfNew(FirstLevel);
-    if (wins != 0 && CurrentOpenResturantHelper::CurrentOpenRestaurant() == Constant::burgerResturant) {
+    if (wins != 0 && Progress::CurrentRestaurant() == Constant::burgerResturant) {
         sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
     }
     // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson. The first
@@ -148,8 +148,7 @@ void TutorialScreenManager::OnSeasonPopupOpened() {
 }
 
 void TutorialScreenManager::OnLevelLost() {
-    const int losses = AddSaturated(DataUtils::GetPlayerLossesStreak(), 1);
-    DataUtils::SetPlayerLossesStreak(losses);
+    const int losses = Progress::RecordLevelLost();
     RestartSequence();
     if (losses % kLossesForHint == 0) sequence.TryAddTutorialSubSequence(TryUpgrade);
     StartSequence();

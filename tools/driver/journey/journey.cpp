@@ -4,6 +4,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "driver/command.h"
 #include "driver/inspect.h"
@@ -34,14 +35,14 @@ const Move* MakeMove(Driver& driver, bool wantsLevels) {
 }
 
 int Achievements() {
-    return DataUtils::GetTotalsLevelsPlayed() + DataUtils::GetTaskCount();
+    return Progress::LevelsWon() + DataUtils::GetTaskCount();
 }
 
 [[noreturn]] void ThrowStuck(std::string_view lastMove) {
     std::string tappable;
     for (const Tappable& thing : Tappables()) tappable += "\n  " + thing.object->Path();
     throw DriverError(fmt::format("stuck with {} levels won; the last move was \"{}\", and a tap can reach:{}",
-                                  DataUtils::GetTotalsLevelsPlayed(), lastMove, tappable));
+                                  Progress::LevelsWon(), lastMove, tappable));
 }
 
 /// Makes one move after another, and notices when they lead nowhere.
@@ -75,8 +76,7 @@ private:
 
 void RunJourney(Driver& driver, Arguments& arguments) {
     PlayJourney(driver, arguments.Count());
-    driver.Out() << fmt::format("{} levels won, {} tasks done\n", DataUtils::GetTotalsLevelsPlayed(),
-                                DataUtils::GetTaskCount());
+    driver.Out() << fmt::format("{} levels won, {} tasks done\n", Progress::LevelsWon(), DataUtils::GetTaskCount());
 }
 
 const Command kJourney{"journey", "N", "plays on by taps, doing tasks on the way, until N levels are won", RunJourney};
@@ -98,7 +98,7 @@ void PlayJourney(Driver& driver, int levelsToWin) {
     Traveller traveller(driver);
     double busyTime = Time::RealNow();
     while (Time::RealNow() - busyTime < kQuietSeconds) {
-        const bool wantsLevels = DataUtils::GetTotalsLevelsPlayed() < levelsToWin;
+        const bool wantsLevels = Progress::LevelsWon() < levelsToWin;
         const bool moved = traveller.Step(wantsLevels);
         if (moved || wantsLevels || !TapPointOf("TopMenu/Jobs")) busyTime = Time::RealNow();
     }

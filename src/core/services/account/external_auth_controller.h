@@ -18,9 +18,6 @@ using SignInListener = std::function<void(const SignInOperationResult&)>;
 /// Signs the player in and out, and hands the account to the cloud save. Reached as `Global<ExternalAuthController>()`.
 class ExternalAuthController : public Owner {
 public:
-    /// The social network and the platform's account.
-    static bool IsSupported(AuthProvider provider) { return provider != AuthProvider::None; }
-
     /// A sign-in from an earlier run counts.
     AuthProvider ActiveSignInProvider() const;
     bool IsSignedIn() const { return ActiveSignInProvider() != AuthProvider::None; }

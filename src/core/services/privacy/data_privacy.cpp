@@ -1,5 +1,6 @@
 #include "core/services/privacy/data_privacy.h"
 
+#include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/screens/links.h"
 #include "core/services/account/external_auth_controller.h"
@@ -71,7 +72,7 @@ Object& DataPrivacy::AddDataPage(Object& inset) {
     ui::Text(page, "privacy_data", ui::kBody, kLine);
     Object& amounts = ui::Row(page, 16);
     const Hearts& wallet = Global<Hearts>();
-    AddAmount(amounts, "Levels", "account/trophy", DataUtils::GetTotalsLevelsPlayed());
+    AddAmount(amounts, "Levels", "account/trophy", Progress::LevelsWon());
     AddAmount(amounts, "Lives", "ui/heart", wallet.Lives());
     AddAmount(amounts, "Coins", "ui/coin", wallet.TotalCoin());
     AddAmount(amounts, "Stars", "ui/star", wallet.TotalStar());

@@ -6,6 +6,7 @@
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
 #include "core/model/gift_tables.h"
+#include "core/model/progress.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -24,7 +25,7 @@ constexpr BoostType kGiftableBoosts[] = {BoostType::BurnProofer, BoostType::Easy
 
 /// The player's next level counted over the whole game, which is what unlocks a booster for these gifts.
 int NextLevelOfGame() {
-    return DataUtils::GetTotalsLevelsPlayed() + 1;
+    return Progress::NextLevel();
 }
 
 bool IsLevelReached(BoostType boost) {

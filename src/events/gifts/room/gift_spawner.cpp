@@ -1,6 +1,7 @@
 #include "events/gifts/room/gift_spawner.h"
 
 #include "core/model/app_model.h"
+#include "core/model/progress.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"
@@ -122,7 +123,7 @@ void GiftSpawner::Init() {
 }
 
 void GiftSpawner::CheckForGiftSpawn() {
-    if (!isInitialized || DataUtils::GetCurrentLevelOfGame() < kUnlockLevel) return;
+    if (!isInitialized || Progress::FirstRestaurantNextLevel() < kUnlockLevel) return;
     if (GiftBoxDataUtils::IsFirstTime()) return SpawnGiftRandomly();
     const DateTime end = GiftBoxDataUtils::GetLastGiftSpawn() + FromHours(gift_TimeInterval);
     const DateTime now = Now();

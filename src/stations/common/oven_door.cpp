@@ -1,4 +1,4 @@
-#include "stations/breakfast/oven_door.h"
+#include "stations/common/oven_door.h"
 
 namespace vantorel {
 
