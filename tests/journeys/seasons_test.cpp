@@ -15,6 +15,7 @@
 #include "driver/inspect.h"
 #include "driver/lessons.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/search.h"
 #include "level/characters/characters_manager.h"
 #include "support/money_journey.h"
@@ -283,10 +284,16 @@ protected:
             ExpectTextsFit();
             EXPECT_EQ(driver::ShownLesson()->Name(), screen);
             const Rect view = Camera::Main().View();
-            for (const Object* chef : driver::FindShown("TobrinPopUp")) {
-                EXPECT_TRUE(view.Contains(chef->WorldRect().min) && view.Contains(chef->WorldRect().max)) << screen;
+            for (const Object* card : driver::FindShown("TobrinPopUp")) {
+                // The card with the chef, whose hat rises above it.
+                Rect drawn = card->WorldRect();
+                for (const Graphic* piece : FindAll<Graphic>(card)) {
+                    drawn = {glm::min(drawn.min, piece->WorldBounds().min),
+                             glm::max(drawn.max, piece->WorldBounds().max)};
+                }
+                EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max)) << screen;
                 for (const Object* hole : driver::FindShown("TutorialManagerUI/Hole")) {
-                    EXPECT_FALSE(chef->WorldRect().Overlaps(hole->WorldRect())) << screen;
+                    EXPECT_FALSE(drawn.Overlaps(hole->WorldRect())) << screen;
                 }
             }
             Play("tap TutorialManagerUI/Hole; wait 0.5");

@@ -12,7 +12,7 @@ namespace {
 using enum TutorialScreenType;
 
 // From the middle of what each screen points at.
-constexpr Vec2 kBelowCoins{160, -250};
+constexpr Vec2 kBelowRightOfCoins{900, -230};
 constexpr Vec2 kAboveGoldRewards{290, 300};
 constexpr Vec2 kAboveLeftOfTicket{-560, 300};
 constexpr std::string_view kSeasonCoinsTutorialKey = "season_coins_tutorial";
@@ -46,27 +46,28 @@ TutorialSequence SeasonLesson() {
             GetEvent<SeasonPremiumPopupOpenEvent>().InvokeForGlobal({season->Season()});
         }
     };
-    return {
-        .screens =
-            {{.type = SeasonCoins,
-              .tobrin = TobrinData{.position = kBelowCoins, .textKey = kSeasonCoinsTutorialKey, .besideTarget = true},
-              .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialSeasonCoinsPosition), Orientation::Down,
-                               true}},
-              .clickOutsideClosesProperly = true},
-             {.type = SeasonGoldRewards,
-              .tobrin =
-                  TobrinData{
-                      .position = kAboveGoldRewards, .textKey = kSeasonGoldRewardsTutorialKey, .besideTarget = true},
-              .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldRewardsPosition), std::nullopt, true}},
-              .clickOutsideClosesProperly = true},
-             {.type = SeasonGoldTicket,
-              .tobrin =
-                  TobrinData{
-                      .position = kAboveLeftOfTicket, .textKey = kSeasonGoldTicketTutorialKey, .besideTarget = true},
-              .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldTicketPosition), Orientation::Down, true,
-                               true}},
-              .ignoreShadowClicks = true}},
-        .onClose = offerTicket};
+    return {.screens = {{.type = SeasonCoins,
+                         .tobrin = TobrinData{.position = kBelowRightOfCoins,
+                                              .textKey = kSeasonCoinsTutorialKey,
+                                              .besideTarget = true},
+                         .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialSeasonCoinsPosition),
+                                          Orientation::Down, true}},
+                         .clickOutsideClosesProperly = true},
+                        {.type = SeasonGoldRewards,
+                         .tobrin = TobrinData{.position = kAboveGoldRewards,
+                                              .textKey = kSeasonGoldRewardsTutorialKey,
+                                              .besideTarget = true},
+                         .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldRewardsPosition), std::nullopt,
+                                          true}},
+                         .clickOutsideClosesProperly = true},
+                        {.type = SeasonGoldTicket,
+                         .tobrin = TobrinData{.position = kAboveLeftOfTicket,
+                                              .textKey = kSeasonGoldTicketTutorialKey,
+                                              .besideTarget = true},
+                         .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldTicketPosition),
+                                          Orientation::Down, true, true}},
+                         .ignoreShadowClicks = true}},
+            .onClose = offerTicket};
 }
 
 }  // namespace
