@@ -44,11 +44,14 @@ using Anchor = std::function<Object&()>;
 
 /// The chef's speech popup.
 struct TobrinData {
-    /// Of the popup's middle, in design pixels from the middle of the screen.
+    /// Of the popup's middle, in design pixels from the middle of the screen, or from that of the first hole's target
+    /// where `besideTarget` says so.
     Vec2 position{0, 0};
     std::string_view textKey;
     bool hasContinueButton = false;
     TutorialTobrinType type = TutorialTobrinType::Default;
+    /// So that the popup keeps its place beside what it points at wherever a screen's shape puts that.
+    bool besideTarget = false;
 };
 
 /// A hole in the shadow. It takes its object's size and follows it.

@@ -14,6 +14,8 @@
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "driver/lessons.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/search.h"
 #include "level/characters/characters_manager.h"
 #include "support/money_journey.h"
@@ -226,28 +228,36 @@ TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
     EXPECT_TRUE(IsShown("WinterSkin"));
 }
 
-TEST_F(Seasons, OnceTheTicketIsBoughtThePassEndsBelowItsTrackAndLeavesTheCountersInSightOnEveryShape) {
+TEST_F(Seasons, ThePassLeavesTheCountersInSightOnEveryShapeAndOnceTheTicketIsBoughtEndsBelowItsTrack) {
     Arrive(12);
     StartTestSeason();
+    /// Opens the pass on each shape, checks it and what `more` asks, and closes it.
+    const auto checkOnEachShape = [&](const std::function<void(const Object& panel)>& more) {
+        OnEachShape([&] {
+            Tap("SeasonButton/Open");
+            Play("until ChristmasSeasonPopup/Close; wait 1");
+            more(*driver::FindShown("ChristmasSeasonPopup/Panel").at(0));
+            ExpectCountersInSight();
+            ExpectTextsFit();
+            Tap("ChristmasSeasonPopup/Close");
+            Play("gone ChristmasSeasonPopup");
+        });
+    };
+    checkOnEachShape([&](const Object&) { ExpectUncovered("ChristmasSeasonPopup/BuyTicket"); });
+
     Tap("SeasonButton/Open");
     Tap({"ChristmasSeasonPopup/BuyTicket"});
     Buy("SeasonPremiumPopup/Buy");
     Play("until ChristmasSeasonPopup/Close; wait 1");
     Tap("ChristmasSeasonPopup/Close");
     Play("gone ChristmasSeasonPopup");
-    OnEachShape([&] {
-        Tap("SeasonButton/Open");
-        Play("until ChristmasSeasonPopup/Close; wait 1");
-        const Object& panel = *driver::FindShown("ChristmasSeasonPopup/Panel").at(0);
+    checkOnEachShape([&](const Object& panel) {
+        EXPECT_FALSE(IsShown("ChristmasSeasonPopup/TicketOffer"));
         const Object& canvas = ui::CanvasOf(panel);
         const float designPixel = canvas.WorldRect().Size().y / canvas.LocalRect().Size().y;
         const float band =
             driver::FindShown("ChristmasSeasonPopup/Scroll").at(0)->WorldRect().min.y - panel.WorldRect().min.y;
         EXPECT_LT(band / designPixel, 120) << "an empty band below the track";
-        ExpectCountersInSight();
-        ExpectTextsFit();
-        Tap("ChristmasSeasonPopup/Close");
-        Play("gone ChristmasSeasonPopup");
     });
 }
 
@@ -266,6 +276,30 @@ TEST_F(Seasons, ALostLevelShowsTheSeasonAndLeavingItAsksTwice) {
 class SeasonLessons : public Seasons {
 protected:
     SeasonLessons() { options.skipsLessons = false; }
+
+    /// Goes through the pass's three screens; the chef covers nothing that he points at and stands on the screen.
+    void ExpectTheLessonShownWell() {
+        for (const char* screen : {"SeasonCoins", "SeasonGoldRewards", "SeasonGoldTicket"}) {
+            Play(fmt::format("until {} 5; wait 1.1", screen));
+            ExpectTextsFit();
+            EXPECT_EQ(driver::ShownLesson()->Name(), screen);
+            const Rect view = Camera::Main().View();
+            for (const Object* card : driver::FindShown("TobrinPopUp")) {
+                // The card with the chef, whose hat rises above it.
+                Rect drawn = card->WorldRect();
+                for (const Graphic* piece : FindAll<Graphic>(card)) {
+                    drawn = {glm::min(drawn.min, piece->WorldBounds().min),
+                             glm::max(drawn.max, piece->WorldBounds().max)};
+                }
+                EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max)) << screen;
+                for (const Object* hole : driver::FindShown("TutorialManagerUI/Hole")) {
+                    EXPECT_FALSE(drawn.Overlaps(hole->WorldRect())) << screen;
+                }
+            }
+            Play("tap TutorialManagerUI/Hole; wait 0.5");
+        }
+        Play("until SeasonPremiumPopup/Buy 5");
+    }
 };
 
 TEST_F(SeasonLessons, ThePassTeachesItsSnowflakesGoldAndTicketOnceAndThenOffersTheTicket) {
@@ -275,19 +309,7 @@ TEST_F(SeasonLessons, ThePassTeachesItsSnowflakesGoldAndTicketOnceAndThenOffersT
     driver::PlayJourney(GetDriver(), 0);
     StartTestSeason();
     Tap("SeasonButton/Open");
-    for (const char* screen : {"SeasonCoins", "SeasonGoldRewards", "SeasonGoldTicket"}) {
-        Play(fmt::format("until {} 5; wait 1.1", screen));
-        ExpectTextsFit();
-        EXPECT_EQ(driver::ShownLesson()->Name(), screen);
-        // The chef covers nothing that he points at.
-        for (const Object* hole : driver::FindShown("TutorialManagerUI/Hole")) {
-            for (const Object* chef : driver::FindShown("TobrinPopUp")) {
-                EXPECT_FALSE(chef->WorldRect().Overlaps(hole->WorldRect())) << screen;
-            }
-        }
-        Play("tap TutorialManagerUI/Hole; wait 0.5");
-    }
-    Play("until SeasonPremiumPopup/Buy 5");
+    ExpectTheLessonShownWell();
     EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Season));
     Tap("SeasonPremiumPopup/Close");
     Play("until ChristmasSeasonPopup/Close; wait 2");
@@ -296,6 +318,22 @@ TEST_F(SeasonLessons, ThePassTeachesItsSnowflakesGoldAndTicketOnceAndThenOffersT
     Tap("SeasonButton/Open");
     Play("until ChristmasSeasonPopup/Close; wait 2");
     EXPECT_FALSE(driver::ShownLesson());
+}
+
+TEST_F(SeasonLessons, TheChefStandsBesideWhatHePointsAtOnEveryShape) {
+    driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", 12, driver::Lessons::Keep);
+    driver::SkipLessons();
+    driver::PlayJourney(GetDriver(), 0);
+    StartTestSeason();
+    OnEachShape([&] {
+        DataUtils::SetTutorialShown(TutorialType::Season, false);
+        Tap("SeasonButton/Open");
+        ExpectTheLessonShownWell();
+        Tap("SeasonPremiumPopup/Close");
+        Play("until ChristmasSeasonPopup/Close; wait 1");
+        Tap("ChristmasSeasonPopup/Close");
+        Play("gone ChristmasSeasonPopup");
+    });
 }
 
 TEST_F(SeasonLessons, AMarkerThatIsNotSetIsPointedAtWhereTheOriginIs) {

@@ -10,10 +10,15 @@
 namespace vantorel {
 namespace {
 
-constexpr Vec2 kPanelSize{1800, 940};
-/// What the ticket offer adds below the track.
+/// Low enough, with the ticket offer, for the ribbon to leave the lobby's counters in sight on a wide screen.
+constexpr Vec2 kPanelSize{1800, 880};
+/// The band of the ticket offer, below the track; without it the panel ends just below the track.
 constexpr float kTicketOfferHeight = 90;
-constexpr Vec2 kColumnSize{196, 550};
+constexpr float kHeaderHeight = 100;
+/// From the top of the body.
+constexpr float kTrackTop = 110;
+constexpr float kColumnWidth = 196;
+using Column = RewardContainerView;
 constexpr float kColumnGap = 14;
 constexpr float kScrollStep = 0.015f;
 
@@ -33,50 +38,58 @@ void SeasonPopupBase::Awake() {
     SeasonPopupTutorialHelper& helper = GetObject().Add<SeasonPopupTutorialHelper>();
 
     // The collectables: the current step, and how far into it the player is.
-    Object& coins = ui::Box(body, "Collectables", {.anchor = anchor::kTopLeft, .at = {24, -8}, .size = {700, 112}});
+    Object& coins =
+        ui::Box(body, "Collectables", {.anchor = anchor::kTopLeft, .at = {24, -4}, .size = {700, kHeaderHeight}});
     helper.tutorialSeasonCoinsPosition = coins;
-    ui::Icon(coins, "seasons/snowflake", {.anchor = anchor::kLeft, .size = {104, 104}});
+    ui::Icon(coins, "seasons/snowflake", {.anchor = anchor::kLeft, .size = {96, 96}});
     currentStepContainer = ui::Panel(coins, "CurrentStep", "seasons/step_badge",
-                                     {.anchor = anchor::kLeft, .at = {120, 0}, .size = {100, 100}});
+                                     {.anchor = anchor::kLeft, .at = {116, 0}, .size = {96, 96}});
     currentStepText = ui::Value(*currentStepContainer, "Number", ui::Sized(ui::kSmallCaption, 40), {.size = {88, 64}});
     currentStepIcon = ui::Icon(*currentStepContainer, "seasons/flag", {.size = {72, 72}}).GetObject();
     currentStepProgressSlider = ui::ProgressBar(coins, "Progress", ui::Tint::Blue,
-                                                {.anchor = anchor::kLeft, .at = {240, 0}, .size = {440, 60}});
+                                                {.anchor = anchor::kLeft, .at = {232, 0}, .size = {448, 60}});
     currentStepProgressText = ui::Value(currentStepProgressSlider->GetObject(), "Count",
                                         ui::Sized(ui::kSmallCaption, 34), {.size = {400, 52}});
 
-    Object& time = ui::Row(body, 10, {.anchor = anchor::kTop, .at = {140, -26}});
+    Object& time = ui::Row(body, 10, {.anchor = anchor::kTop, .at = {140, -18}});
     ui::Icon(time, "ui/clock", {.size = {72, 72}});
     timeText = ui::Value(time, "Time", ui::Sized(ui::kHeading, 46), {.size = {300, 72}});
 
     infoButton = ui::RoundButton(body, "Info", "ui/info", ui::Tint::Blue,
-                                 {.anchor = anchor::kTopRight, .at = {-24, -10}, .size = {100, 100}});
+                                 {.anchor = anchor::kTopRight, .at = {-24, -4}, .size = {96, 96}});
     infoButton->OnTap(this, [this] { GetEvent<SeasonInfoPopupOpenEvent>().InvokeForGlobal({seasonType()}); });
 
-    // The two rows' names, beside the track.
-    Object& names = ui::Box(body, "RowNames", {.anchor = anchor::kTopLeft, .at = {16, -128}, .size = {170, 550}});
+    // The two rows' names, beside the track, each level with its row.
+    Object& names =
+        ui::Box(body, "RowNames", {.anchor = anchor::kTopLeft, .at = {16, -kTrackTop}, .size = {170, Column::kHeight}});
+    const float freeMiddle = Column::kFreeTop + Column::kCardHeight / 2;
+    const float goldMiddle = Column::kGoldTop + Column::kCardHeight / 2;
     ui::Text(names, "season_free", ui::Sized(ui::kBody, 36),
-             {.anchor = anchor::kTop, .at = {0, -208}, .size = {170, 80}});
-    Object& goldName = ui::Box(names, "GoldName", {.anchor = anchor::kTop, .at = {0, -356}, .size = {170, 170}});
+             {.anchor = anchor::kTop, .at = {0, 40 - freeMiddle}, .size = {170, 80}});
+    Object& goldName =
+        ui::Box(names, "GoldName", {.anchor = anchor::kTop, .at = {0, 85 - goldMiddle}, .size = {170, 170}});
     ui::Icon(goldName, "seasons/golden_ticket", {.anchor = anchor::kTop, .size = {130, 82}});
     ui::Text(goldName, "season_gold", ui::Sized(ui::kBody, 36), {.anchor = anchor::kBottom, .size = {170, 70}});
 
-    scrollRect = ui::Scroll(body, Axis::Horizontal,
-                            {.anchor = anchor::kTopLeft, .at = {196, -128}, .size = {1530, 550}}, kColumnGap);
-    helper.tutorialGoldRewardsPosition =
-        ui::Box(body, "GoldRewardsMarker", {.anchor = anchor::kTopLeft, .at = {196, -482}, .size = {616, 176}});
+    scrollRect =
+        ui::Scroll(body, Axis::Horizontal,
+                   {.anchor = anchor::kTopLeft, .at = {196, -kTrackTop}, .size = {1530, Column::kHeight}}, kColumnGap);
+    helper.tutorialGoldRewardsPosition = ui::Box(body, "GoldRewardsMarker",
+                                                 {.anchor = anchor::kTopLeft,
+                                                  .at = {196, -kTrackTop - Column::kGoldTop},
+                                                  .size = {3 * kColumnWidth + 2 * kColumnGap, Column::kCardHeight}});
     stepPointer = ui::Icon(body, "ui/arrow", {.size = {70, 70}}).GetObject();
     stepPointer->SetName("StepPointer");
     stepPointer->SetRotation(-90);
     stepPointer->SetActive(false);
 
-    // The ticket offer.
-    premiumTicketRoot = ui::Row(body, 24, {.anchor = anchor::kBottom, .at = {0, 12}});
+    // The ticket offer, in a band that reaches a little into the frame's margin below the body.
+    premiumTicketRoot = ui::Row(body, 24, {.anchor = anchor::kBottom, .at = {0, -4}});
     premiumTicketRoot->SetName("TicketOffer");
-    ui::Icon(*premiumTicketRoot, "seasons/golden_ticket", {.size = {150, 94}});
-    ui::Text(*premiumTicketRoot, "season_ticket_offer", ui::Sized(ui::kBody, 34), {.size = {720, 100}});
-    buyTicketButton =
-        ui::TextButton(*premiumTicketRoot, "BuyTicket", "season_get_ticket", ui::Tint::Gold, {.size = {420, 100}});
+    ui::Icon(*premiumTicketRoot, "seasons/golden_ticket", {.size = {138, 86}});
+    ui::Text(*premiumTicketRoot, "season_ticket_offer", ui::Sized(ui::kBody, 34), {.size = {720, kTicketOfferHeight}});
+    buyTicketButton = ui::TextButton(*premiumTicketRoot, "BuyTicket", "season_get_ticket", ui::Tint::Gold,
+                                     {.size = {420, kTicketOfferHeight}});
     buyTicketButton->OnTap(this, [this] { GetEvent<SeasonPremiumPopupOpenEvent>().InvokeForGlobal({seasonType()}); });
     helper.tutorialGoldTicketPosition = buyTicketButton->GetObject();
     rewardInfoPopup = RewardInfoPopup::Create(GetObject());
@@ -166,7 +179,7 @@ void SeasonPopupBase::UpdateView() {
     if (stepPointer->IsActiveSelf()) {
         Object& column = rewards[static_cast<std::size_t>(step)]->GetObject();
         stepPointer->SetParent(column, false);
-        stepPointer->SetPosition({0, kColumnSize.y / 2 - 26});
+        stepPointer->SetPosition({0, Column::kHeight / 2 - 22});
     }
 }
 
@@ -203,7 +216,7 @@ void SeasonPopupBase::InitializeRewards() {
     };
     for (int i = 0; i < steps; ++i) {
         if (static_cast<int>(rewards.size()) <= i)
-            rewards.emplace_back(RewardContainerView::Create(content, kColumnSize));
+            rewards.emplace_back(RewardContainerView::Create(content, kColumnWidth));
         RewardContainerView& column = *rewards[static_cast<std::size_t>(i)];
         column.GetObject().SetName(fmt::format("Step{}", i + 1));
         column.SetData(i);

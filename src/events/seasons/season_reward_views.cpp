@@ -9,7 +9,7 @@
 namespace vantorel {
 namespace {
 
-constexpr Vec2 kCardSize{176, 176};
+constexpr Vec2 kCardSize{RewardContainerView::kCardHeight, RewardContainerView::kCardHeight};
 constexpr Vec2 kIconSize{112, 112};
 
 /// Whether its amount counts minutes, as an unlimited booster or unlimited lives do.
@@ -122,15 +122,15 @@ void EventRewardItemView::Refresh() {
 
 // A step's column.
 
-RewardContainerView& RewardContainerView::Create(Object& parent, Vec2 size) {
-    Object& column = ui::Box(parent, "Step", {.size = size});
+RewardContainerView& RewardContainerView::Create(Object& parent, float width) {
+    Object& column = ui::Box(parent, "Step", {.size = {width, kHeight}});
     RewardContainerView& view = column.Add<RewardContainerView>();
-    view.stepMark =
-        ui::Panel(column, "StepMark", "seasons/step_badge", {.anchor = anchor::kTop, .at = {0, -54}, .size = {96, 96}});
+    view.stepMark = ui::Panel(column, "StepMark", "seasons/step_badge",
+                              {.anchor = anchor::kTop, .at = {0, -kStepMarkTop}, .size = {96, 96}});
     view.stepText = ui::Value(*view.stepMark, "Number", ui::Sized(ui::kSmallCaption, 38), {.size = {84, 60}});
     view.initialStepIcon = ui::Icon(*view.stepMark, "seasons/flag", {.size = {70, 70}}).GetObject();
-    view.defaultRewardRoot = ui::Box(column, "Free", {.anchor = anchor::kTop, .at = {0, -160}, .size = kCardSize});
-    view.goldRewardRoot = ui::Box(column, "Gold", {.anchor = anchor::kTop, .at = {0, -354}, .size = kCardSize});
+    view.defaultRewardRoot = ui::Box(column, "Free", {.anchor = anchor::kTop, .at = {0, -kFreeTop}, .size = kCardSize});
+    view.goldRewardRoot = ui::Box(column, "Gold", {.anchor = anchor::kTop, .at = {0, -kGoldTop}, .size = kCardSize});
     return view;
 }
 

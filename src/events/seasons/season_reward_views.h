@@ -46,7 +46,14 @@ private:
 /// A step's column: its number (a flag for the first), its free reward above and its gold reward below.
 class RewardContainerView : public Component {
 public:
-    static RewardContainerView& Create(Object& parent, Vec2 size);
+    /// Where its pieces stand, in design pixels from its top, so that what stands beside the track lines up with them.
+    static constexpr float kStepMarkTop = 48;
+    static constexpr float kFreeTop = 152;
+    static constexpr float kGoldTop = 340;
+    static constexpr float kCardHeight = 176;
+    static constexpr float kHeight = kGoldTop + kCardHeight + 8;
+
+    static RewardContainerView& Create(Object& parent, float width);
     void SetData(int step);
     void SetDefaultReward(EventRewardItemView& view);
     void SetGoldReward(EventRewardItemView& view);

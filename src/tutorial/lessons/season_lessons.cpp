@@ -11,9 +11,10 @@ namespace {
 
 using enum TutorialScreenType;
 
-constexpr Vec2 kBesideCoins{400, 40};
-constexpr Vec2 kAboveGoldRewards{-60, 330};
-constexpr Vec2 kBesideTicket{-420, 40};
+// From the middle of what each screen points at.
+constexpr Vec2 kBelowRightOfCoins{900, -230};
+constexpr Vec2 kAboveGoldRewards{290, 300};
+constexpr Vec2 kAboveLeftOfTicket{-560, 300};
 constexpr std::string_view kSeasonCoinsTutorialKey = "season_coins_tutorial";
 constexpr std::string_view kSeasonGoldRewardsTutorialKey = "season_tutorial";
 constexpr std::string_view kSeasonGoldTicketTutorialKey = "season_gold_ticket_tutorial";
@@ -46,17 +47,23 @@ TutorialSequence SeasonLesson() {
         }
     };
     return {.screens = {{.type = SeasonCoins,
-                         .tobrin = TobrinData{kBesideCoins, kSeasonCoinsTutorialKey},
+                         .tobrin = TobrinData{.position = kBelowRightOfCoins,
+                                              .textKey = kSeasonCoinsTutorialKey,
+                                              .besideTarget = true},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialSeasonCoinsPosition),
                                           Orientation::Down, true}},
                          .clickOutsideClosesProperly = true},
                         {.type = SeasonGoldRewards,
-                         .tobrin = TobrinData{kAboveGoldRewards, kSeasonGoldRewardsTutorialKey},
+                         .tobrin = TobrinData{.position = kAboveGoldRewards,
+                                              .textKey = kSeasonGoldRewardsTutorialKey,
+                                              .besideTarget = true},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldRewardsPosition), std::nullopt,
                                           true}},
                          .clickOutsideClosesProperly = true},
                         {.type = SeasonGoldTicket,
-                         .tobrin = TobrinData{kBesideTicket, kSeasonGoldTicketTutorialKey},
+                         .tobrin = TobrinData{.position = kAboveLeftOfTicket,
+                                              .textKey = kSeasonGoldTicketTutorialKey,
+                                              .besideTarget = true},
                          .activeAreas = {{Marker(&SeasonPopupTutorialHelper::tutorialGoldTicketPosition),
                                           Orientation::Down, true, true}},
                          .ignoreShadowClicks = true}},

@@ -66,6 +66,10 @@ void TutorialManagerUI::Wire(Object& root, const TutorialScreen& screen) {
     }
     if (screen.tobrin) {
         Object& card = AddTobrinPopUp(root, *screen.tobrin, next);
+        if (screen.tobrin->besideTarget && !screen.activeAreas.empty()) {
+            const Vec2 target = screen.activeAreas.front().target().WorldRect().Center();
+            card.SetPosition(card.Position() + root.ToLocal(target) - root.ToLocal(root.WorldRect().Center()));
+        }
         if (NeedsAimedTap(screen)) {
             // Tapping the chef's words is what many try first, and it must not cost them the lesson.
             AddTapArea(card, TapResult::Ignored);
