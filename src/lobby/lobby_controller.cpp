@@ -67,14 +67,14 @@ void LobbyController::LobbyRestored() {
 
     CsvLoadingService& tables = Global<CsvLoadingService>();
     if (!tables.HasRestaurantCsv()) tables.UpdateRestaurantCsv();
-    if (const std::optional<ShopTeamMenu> menu = ShopTips::Take()) LodeShopPage(*menu);
+    if (const std::optional<ShopTeamMenu> menu = ShopTips::Take()) LoadShopPage(*menu);
     if (DataUtils::GetHeartsCount() == 0 && IsTopMenuActive()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
     // It comes only once, so it queues behind the lives panel instead of being replaced by it. On a start it waits for
     // the start-up queue, which orders what opens by itself.
     if (preparedBefore) NoAdsOfferCheck();
 }
 
-void LobbyController::LodeShopPage(ShopTeamMenu menu) {
+void LobbyController::LoadShopPage(ShopTeamMenu menu) {
     if (Global<AppModel>().AllRestaurantsCompleted()) return;
     neededTeamShopMenu = menu;
     Global<CsvLoadingService>().EnsureRestaurantCsv();
@@ -136,7 +136,7 @@ void LobbyController::HideTopMenu(bool hide) {
     topmenu->GetObject().SetActive(!hide);
 }
 
-void LobbyController::ClickOnWiningPot() {
+void LobbyController::ClickOnWinningPot() {
     Global<WinningPotPopupOpener>().OpenPopup();
 }
 

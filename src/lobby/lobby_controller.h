@@ -34,8 +34,8 @@ public:
     void ShowJobsMenu();
 
     /// Open the shop on its equipment and on its team, unless every restaurant is completed.
-    void ClickOnLoadShopPage() { LodeShopPage(ShopTeamMenu::Shop); }
-    void ClickOnTeamUpgrade() { LodeShopPage(ShopTeamMenu::Team); }
+    void ClickOnLoadShopPage() { LoadShopPage(ShopTeamMenu::Shop); }
+    void ClickOnTeamUpgrade() { LoadShopPage(ShopTeamMenu::Team); }
     /// Opens the quests popup.
     void ClickOnQuestButton();
     /// The top menu's quests button, where lessons point; null while it is not on show.
@@ -46,7 +46,7 @@ public:
     /// The chest challenge's button, where its lesson points; null while it is not on show.
     Object* ChestButtonPosition() const;
     /// Opens the winning pot, as its button does.
-    void ClickOnWiningPot();
+    void ClickOnWinningPot();
 
     /// Where flying rewards land; all empty before the top menu is built.
     TopUIPointer topUIPointer() const;
@@ -71,7 +71,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void LodeShopPage(ShopTeamMenu menu);
+    void LoadShopPage(ShopTeamMenu menu);
     void OnLobbyPrepared();
     void ShowToDoIfNeeded();
 

@@ -123,8 +123,8 @@ bool ReferenceHolder::IsTopMenuActive() const {
     return screen && screen->IsTopMenuActive();
 }
 
-void ReferenceHolder::HideToDoInfoPannel() {
-    toDoInfoPannel->SetActive(false);
+void ReferenceHolder::HideToDoInfoPanel() {
+    toDoInfoPanel->SetActive(false);
 }
 
 void ReferenceHolder::BlockInput(bool block) {

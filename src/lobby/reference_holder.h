@@ -40,7 +40,7 @@ public:
     void CanControlCamera(bool canControl) override;
     void HideTopMenu(bool hide) override;
     bool IsTopMenuActive() const override;
-    void HideToDoInfoPannel() override;
+    void HideToDoInfoPanel() override;
     void BlockInput(bool block) override;
     void ShowRoomCompletedPopup() override;
     void ShowBuildingFinishedPopup() override;
@@ -53,7 +53,7 @@ public:
     /// The parent of story panels, over the top menu and under popups.
     Ref<Object> canvas;
     /// The conversation about `currentTask`, which starts when this is switched on.
-    Ref<Object> toDoInfoPannel;
+    Ref<Object> toDoInfoPanel;
     Ref<Tobrin> tobrin;
     Ref<IRoomCast> cast;
     Ref<CameraHandler> LobbyCameraHandler;

@@ -34,7 +34,7 @@ TEST_F(Wallet, OnlyTheFirstRunGrantsTheStartingAmounts) {
               std::tuple(5, 500, 5, 0));
 
     first.SetTotalCoin(7);
-    first.HeartsLoose();
+    first.LoseHeart();
     first.GetObject().Destroy();
     Frames();
     EXPECT_EQ(Global<Hearts>().TotalCoin(), 7);
@@ -119,22 +119,22 @@ TEST_F(Wallet, TheRunningTimerGivesALifeAndALongFrameTicksOnce) {
 
 TEST_F(Wallet, ALevelCostsALifeUnlessLivesAreUnlimited) {
     Hearts& hearts = Global<Hearts>();
-    hearts.HeartsLoose();
+    hearts.LoseHeart();
     Clock().Advance(600);
-    hearts.HeartsLoose();
+    hearts.LoseHeart();
     runtime.SetFocus(false);
     runtime.SetFocus(true);
     EXPECT_EQ(hearts.Lives(), 3);
     EXPECT_EQ(hearts.HeartTimerText(), "20:00");
 
     GPrefs::SetString(Constant::freeUnlimitedLifeStartTime, GeneralText(Now() + 10min));
-    hearts.HeartsLoose();
+    hearts.LoseHeart();
     EXPECT_EQ(hearts.Lives(), 3);
     hearts.RefreshHeart();
     EXPECT_EQ(hearts.Lives(), 5);
 
     Clock().Advance(601);
-    hearts.HeartsLoose();
+    hearts.LoseHeart();
     EXPECT_EQ(hearts.Lives(), 4);
 }
 

@@ -264,21 +264,21 @@ TEST_F(Advertising, AVideoStartsALevelWithABoosterAnotherContinuesItAndAnInterst
     EXPECT_EQ(Gems(), gems);
 
     Open(kAllBoosters);
-    Play("autoplay; until GoalAchiveUI/Continue; wait 3");
-    Watch("GoalAchiveUI/Continue");
+    Play("autoplay; until GoalAchieveUI/Continue; wait 3");
+    Watch("GoalAchieveUI/Continue");
     AwaitLobby();
     EXPECT_EQ(GPrefs::GetInt("InterstitialCountForDay"), 1);
 }
 
 TEST_F(Advertising, ThreeVideosDoubleALevelsCoins) {
     Open(kCountedDishes);
-    Play("autoplay; until GoalAchiveUI/WatchAd; wait 5");
+    Play("autoplay; until GoalAchieveUI/WatchAd; wait 5");
     const int coins = Wallet().TotalCoin();
     const int earned = Level().TotalCoins();
-    Tap({"GoalAchiveUI/WatchAd", "Advert/Skip"});
+    Tap({"GoalAchieveUI/WatchAd", "Advert/Skip"});
     EXPECT_EQ(Wallet().TotalCoin(), coins);
     for (int video = 0; video < 3; ++video) {
-        Watch("GoalAchiveUI/WatchAd");
+        Watch("GoalAchieveUI/WatchAd");
         Play("wait 3");
     }
     EXPECT_NEAR(Wallet().TotalCoin(), coins + earned, 1);

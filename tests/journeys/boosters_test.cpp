@@ -33,7 +33,7 @@ protected:
     }
 
     void ShowCover() {
-        RestaurantPreparing().LoadResturantOpener();
+        RestaurantPreparing().LoadRestaurantOpener();
         Play("until TaskDetailsUI/Play");
     }
 
@@ -229,7 +229,7 @@ TEST_F(Boosters, TheBoosterPanelShowsTheGemsOnceAndSaysWhyAGreyedOrLockedBooster
     Play("language en");
 
     Open(kAllBoosters);
-    Play("tap Pause; until Resume; tap ResturantPause/BoostsInfo; until SpeedTab; wait 0.5");
+    Play("tap Pause; until Resume; tap RestaurantPause/BoostsInfo; until SpeedTab; wait 0.5");
     ExpectOneGemCounterClearOfThePanel();
     const auto greyed = [](const Object* step) {
         return !step->Find("Active/Upgrade")->Require<Button>().IsInteractable();
@@ -252,9 +252,9 @@ TEST_F(Boosters, TheBoosterPanelShowsTheGemsOnceAndSaysWhyAGreyedOrLockedBooster
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     Open(kAllBoosters);
     Wallet().SetTotalGems(10);
-    Play("tap Pause; until Resume; tap ResturantPause/EasyCombo; until BuyBoostUI/Buy");
+    Play("tap Pause; until Resume; tap RestaurantPause/EasyCombo; until BuyBoostUI/Buy");
     ExpectTextsFit();
-    Play("tap BuyBoostUI/Buy; gone BuyBoostUI; tap ResturantPause/EasyCombo; tap Resume; wait 1");
+    Play("tap BuyBoostUI/Buy; gone BuyBoostUI; tap RestaurantPause/EasyCombo; tap Resume; wait 1");
     EXPECT_TRUE(IsShown("EasyComboBar"));
     EXPECT_EQ(Wallet().TotalGems(), 0);
     EXPECT_EQ(Stock(EasyCombo), 2);
@@ -265,7 +265,7 @@ TEST_F(Boosters, EachThatThePauseMenuSellsIsOfferedUnderItsOwnName) {
     Open(kAllBoosters);
     for (BoostType type : BoostTypeHelper::taskDetailsBoosts) {
         SCOPED_TRACE(EnumName(type));
-        Play("tap Pause; until Resume; tap ResturantPause/" + EnumName(type) + "; until BuyBoostUI/Buy");
+        Play("tap Pause; until Resume; tap RestaurantPause/" + EnumName(type) + "; until BuyBoostUI/Buy");
         ExpectTextsFit();
         Play("tap BuyBoostUI/Close; gone BuyBoostUI; tap Resume; gone Resume");
     }
@@ -289,7 +289,7 @@ TEST_F(Boosters, AnEmptyHudButtonHoldsTheLevelWhileTheShopSellsAPack) {
 TEST_F(Boosters, APurchaseThatWaitedForGemsEndsOnReturnAndThePauseHoldsMeanwhile) {
     Open(kAllBoosters);
     Wallet().SetTotalGems(9);
-    Play("tap Pause; until Resume; tap ResturantPause/InstantCook; until BuyBoostUI/Buy; tap BuyBoostUI/Buy");
+    Play("tap Pause; until Resume; tap RestaurantPause/InstantCook; until BuyBoostUI/Buy; tap BuyBoostUI/Buy");
     Play("until GemsPage; wait 1");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
     CloseInAppPanel();
@@ -309,7 +309,7 @@ TEST_F(Boosters, TheBurnProoferSavesFoodThatIsAboutToBurn) {
     Give(BurnProofer, 1);
     Play("tap RawMeat; wait 1");
     Await([] { return MeatState() == CookedState::cooked; });
-    Play("wait 3; tap Pause; until Resume; tap ResturantPause/BurnProofer; tap Resume; wait 15");
+    Play("wait 3; tap Pause; until Resume; tap RestaurantPause/BurnProofer; tap Resume; wait 15");
     EXPECT_EQ(MeatState(), CookedState::cooked);
     EXPECT_FALSE(Level().IsSecondaryGoalFailed());
 }
@@ -365,7 +365,7 @@ TEST_F(Boosters, TheCoversVideoGivesCoinsInPlaceOfABoosterThatIsOfNoUse) {
     Play("tap TaskDetailsUI/Play");
     AwaitPlay();
     EXPECT_EQ(Stock(ServeAll), 1);
-    Play("tap Pause; until Resume; tap ResturantPause/Lobby");
+    Play("tap Pause; until Resume; tap RestaurantPause/Lobby");
     EXPECT_EQ(Stock(ServeAll), 0) << "it was only lent";
 }
 

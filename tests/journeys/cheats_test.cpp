@@ -175,7 +175,7 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
     };
     const auto hoursAgo = [](DateTime time) { return std::lround(TotalHours(Now() - time)); };
     const std::string happyHours = std::string(Constant::HappyHours) + std::string(Constant::AsGift);
-    GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDatetTimeString());
+    GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDateTimeString());
     GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
     const std::string restaurant = Progress::CurrentRestaurant();
     DataUtils::SetTeamUpgradeLevel(restaurant, 2);

@@ -93,9 +93,9 @@ TEST_F(ChestJourney, AJourneyFillsTheThreeChestsInTurnAndIsPaidForEachOnceAlsoAc
     // Level 7 is hard, and brings two keys.
     Play("journey 8");
     EXPECT_EQ(Chests()->Progress().CurrentCollectables, 9);
-    Play("level BurgerResturant 9; autoplay; until GoalAchiveUI/Continue 60; wait 3");
+    Play("level BurgerResturant 9; autoplay; until GoalAchieveUI/Continue 60; wait 3");
     EXPECT_EQ(TextOf("ChestChallengeCollectable/Points"), "10/10");
-    Play("tap GoalAchiveUI/Continue; until ChestChallengePopup/Chest3/Open 30; tap ChestChallengePopup/Chest3/Open");
+    Play("tap GoalAchieveUI/Continue; until ChestChallengePopup/Chest3/Open 30; tap ChestChallengePopup/Chest3/Open");
     Play("until GiftSystemUI/TapToOpen 10; wait 1.5");
     EXPECT_EQ(TextOf("GiftSystemUI/Title"), "Golden Chest");
     EXPECT_EQ(chestsPaid, 1);
@@ -187,9 +187,9 @@ class SwitchedOff : public Journey {};
 TEST_F(SwitchedOff, WithoutTheCheatsNoChestChallengeShowsPastTheLevelItWouldStartFrom) {
     Set("firstTimeingameforhearts", "1");
     QuietLiveEvents();
-    Play("lobby BurgerResturant 20; journey 21; level BurgerResturant 19; autoplay; until GoalAchiveUI/Continue 60");
+    Play("lobby BurgerResturant 20; journey 21; level BurgerResturant 19; autoplay; until GoalAchieveUI/Continue 60");
     const std::string winScreen = Play("wait 3; ui");
-    Play("tap GoalAchiveUI/Continue; until TopMenu/Jobs 30; wait 3");
+    Play("tap GoalAchieveUI/Continue; until TopMenu/Jobs 30; wait 3");
     const std::string lobby = Play("ui");
     for (const std::string& shown : {winScreen, lobby}) {
         EXPECT_THAT(shown, Not(HasSubstr("ChestChallenge")));

@@ -486,9 +486,9 @@ TEST_F(Lessons, TheWinningPotsLessonComesAtTenWinsAndOpensThePotHoweverItEnds) {
         } else {
             TapShadow();
         }
-        Play("until WiningPot/Close 5");
+        Play("until WinningPot/Close 5");
         EXPECT_TRUE(GetTutorialShown(Type::WinningPot));
-        Play("tap WiningPot/Close; wait 1");
+        Play("tap WinningPot/Close; wait 1");
     }
     Open(12, {Type::WinningPot});
     Level().GoToLobby();

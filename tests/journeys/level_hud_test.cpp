@@ -14,7 +14,7 @@
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/combos/combo_text_animation.h"
 #include "level_rules/goals/level_progress.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 #include "level_rules/rules/level_rules.h"
 #include "support/layout_checks.h"
 #include "support/level_journey.h"
@@ -195,11 +195,11 @@ TEST_F(LevelHud, ThePauseMenuNumbersTheLevelOverTheWholeGameAndHoldsItWhileTheGe
     // The third level of the second restaurant follows the twenty of the first and two of its own.
     driver::OpenLevel(GetDriver(), "DonutResturant", 3);
     Play("until Pause; tap Pause; until Resume");
-    EXPECT_EQ(TextOf("ResturantPause/Level"), "Level 23");
-    EXPECT_EQ(TextOf("ResturantPause/Gems"), std::to_string(Wallet().TotalGems()));
+    EXPECT_EQ(TextOf("RestaurantPause/Level"), "Level 23");
+    EXPECT_EQ(TextOf("RestaurantPause/Gems"), std::to_string(Wallet().TotalGems()));
     ExpectTextsFit();
 
-    Play("tap ResturantPause/Add; until InAppPanel/GemsPage");
+    Play("tap RestaurantPause/Add; until InAppPanel/GemsPage");
     CloseInAppPanel();
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
     Play("until Resume; tap Resume; wait 1");

@@ -132,9 +132,9 @@ TEST_P(LevelLayout, EverythingStaysOnTheScreenAndClearOfTheCustomersOnEveryShape
             CheckLevel();
             ++checked;
             Play("tap Pause; until Resume");
-            ExpectClearOfCustomers(Covered(*Ref<Object>(FindByName("ResturantPause"))->Find("Gems")),
+            ExpectClearOfCustomers(Covered(*Ref<Object>(FindByName("RestaurantPause"))->Find("Gems")),
                                    "the pause menu's gems");
-            Play("tap Resume; gone ResturantPause");
+            Play("tap Resume; gone RestaurantPause");
             Level().SetPauseState(RestaurantPausable::All);
             if (HasFailure()) return;
         }

@@ -17,7 +17,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "level_rules/goals/level_progress.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 #include "level_rules/rules/level_rules.h"
 #include "level_rules/screens/watch_ad_panel.h"
 #include "support/level_journey.h"
@@ -70,9 +70,9 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
         EXPECT_EQ(RulesOf(Level()).CommonUI().GoalFillBar().Find("Count")->Require<Label>().Text(),
                   fmt::format("{}/{}", result.score, result.goal));
         EXPECT_EQ(TextOf("CoinCard/Amount"), std::to_string(earned));
-        EXPECT_EQ(TextOf("GoalAchiveUI/Coins"), std::to_string(coins + earned));
+        EXPECT_EQ(TextOf("GoalAchieveUI/Coins"), std::to_string(coins + earned));
         ExpectTextsFit();
-        Play("tap GoalAchiveUI/Continue");
+        Play("tap GoalAchieveUI/Continue");
         AwaitLobby();
         EXPECT_EQ(leaves, std::vector{Win});
 
@@ -88,7 +88,7 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
 TEST_F(LevelScreens, TheWonScreensBoardStandsClearOfThePanelOnEveryShapeWithSixDigitScoresReadable) {
     Open(kCombos);
     ASSERT_TRUE(driver::Autoplay(GetDriver()).won);
-    Play("until GoalAchiveUI/Close");
+    Play("until GoalAchieveUI/Close");
     // Friends who score six digits: the board counts again as it is shown again.
     LevelData level = Global<AppModel>().LevelData.value();
     level.MainGoalValue = 150000;
@@ -99,7 +99,7 @@ TEST_F(LevelScreens, TheWonScreensBoardStandsClearOfThePanelOnEveryShapeWithSixD
     Play("wait 1.5");
     ASSERT_EQ(TextOf("Entry1/Friend/Score"), "195000");
 
-    const Object& panel = *Ref<Object>(FindByName("GoalAchiveUI"))->Find("Panel");
+    const Object& panel = *Ref<Object>(FindByName("GoalAchieveUI"))->Find("Panel");
     OnEachShape([&] {
         const Rect drawn = board.WorldRect();
         const Rect view = Camera::Main().View();
@@ -116,10 +116,10 @@ TEST_F(LevelScreens, LeavingBeforeTheCountUpByBothExitsLeavesOnceAndPaysTheCombo
     Open(kCombos);
     const int coins = Wallet().TotalCoin();
     const int earned = driver::Autoplay(GetDriver()).score;
-    Play("until GoalAchiveUI/Close");
+    Play("until GoalAchieveUI/Close");
     // Two fingers at once.
     for (const char* exit : {"Panel/Close", "Panel/Body/Continue"}) {
-        FindByName("GoalAchiveUI")->Find(exit)->Require<Button>().clicked.Publish();
+        FindByName("GoalAchieveUI")->Find(exit)->Require<Button>().clicked.Publish();
     }
     AwaitLobby();
     Play("wait 8");
@@ -265,7 +265,7 @@ TEST_F(LevelScreens, ThreeVideosDoubleAWinAndAnInterstitialFollowsWhenItIsDue) {
     Play("tap WatchAd; wait 1");
     EXPECT_FALSE(IsShown("Advert"));
 
-    Play("tap GoalAchiveUI/Continue; until AdLoadingScreen");
+    Play("tap GoalAchieveUI/Continue; until AdLoadingScreen");
     SitThroughAdvert();
     AwaitLobby();
     EXPECT_EQ(GPrefs::GetInt("InterstitialCountForDay"), 1);

@@ -41,7 +41,7 @@ TEST_F(Lobby, AWonLevelPaysForATaskAndTheLobbyIsReadyAfterEach) {
     Tap("Task1/Do");
     Tap("NoStarsEnoughUI/Play");
     ExpectTextsFit();
-    Play("tap TaskDetailsUI/Play; until Pause; autoplay; until GoalAchiveUI/Continue");
+    Play("tap TaskDetailsUI/Play; until Pause; autoplay; until GoalAchieveUI/Continue");
     EXPECT_FALSE(IsShown("World"));
     EXPECT_EQ(ready, 1);
 
@@ -327,21 +327,21 @@ TEST_F(Lobby, AnAnnouncementHeldOverNamesTheRestaurantThatWasFinished) {
     const auto name = [](RestaurantId id) {
         return Translate(RestaurantsConfig::GetRestaurantById(static_cast<int>(id))->localizationKey);
     };
-    EXPECT_EQ(TextOf("Message"), Translate("restaurant_completed_next", name(RestaurantId::DonutResturant),
+    EXPECT_EQ(TextOf("Message"), Translate("restaurant_completed_next", name(RestaurantId::DonutRestaurant),
                                            name(RestaurantId::FishRestaurant)));
 }
 
 TEST_F(Lobby, TheNextRestaurantIsPlayedFromItsOwnTableWhileItsDownloadStalls) {
     // The journey plays on while the download stalls, faster than the machine's clock.
     options.keepsPaceWithRequests = false;
-    Play("level BurgerResturant 20; autoplay; until GoalAchiveUI/Continue; wait 3");
+    Play("level BurgerResturant 20; autoplay; until GoalAchieveUI/Continue; wait 3");
     LoopbackServer server([](auto&) { return LoopbackServer::Reply{}; });
     server.SetFault(LoopbackServer::Fault::Stall);
     Global<platform::Settings>().Set("tables.url", server.Url());
     Global<CsvLoadingService>().SetInitLoadType(CsvLoadMode::External);
     // A stall that lasts longer than the way to the next restaurant.
     Global<CsvLoadingService>().requestsTimeout = 600;
-    Tap("GoalAchiveUI/Continue");
+    Tap("GoalAchieveUI/Continue");
     Play("journey 20");
     ASSERT_FALSE(Global<CsvLoadingService>().HasRestaurantCsv());
 
@@ -396,7 +396,7 @@ TEST_F(Lobby, TheNotesForTheShopAndTheTeamEachOpenTheirMenuOnceTheShopFirst) {
 
 TEST_F(Lobby, TheTabletOpensByItselfOnceAfterAnEarlyWin) {
     Enter();
-    Play("level BurgerResturant 3; autoplay; until GoalAchiveUI/Continue; wait 3; tap Continue; until Task1/Do");
+    Play("level BurgerResturant 3; autoplay; until GoalAchieveUI/Continue; wait 3; tap Continue; until Task1/Do");
     Tap("TabletMenu/Close");
     Play("wait 2");
     EXPECT_FALSE(IsShown("TabletMenu"));
@@ -420,7 +420,7 @@ TEST_F(Lobby, WithoutLivesTheLivesPanelGreetsThePlayerAndStandsBeforeTheCover) {
     Tap("CookNow");
     Play("tap Play; until Pause; wait 4");
     Tap("Pause");
-    Play("tap ResturantPause/Lobby; until HeartPanel/Close");
+    Play("tap RestaurantPause/Lobby; until HeartPanel/Close");
     Restart();
     Enter("HeartPanel/Close");
     Tap("HeartPanel/Close");

@@ -131,7 +131,7 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     ExpectTextsFit();
     EXPECT_TRUE(Sent("bonus_pot_shows").empty()) << "the player declined analytics";
     AgreementStateHolder::SetState(AgreementState::Accepted);
-    Tap({"WiningPot/Close", "WinningPotButton/Open"});
+    Tap({"WinningPot/Close", "WinningPotButton/Open"});
     EXPECT_EQ(Sent("bonus_pot_shows").size(), 1u);
 
     const int coins = Wallet().TotalCoin();
@@ -155,13 +155,13 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     EXPECT_EQ(Gems(), gems + 3);
     EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 2);
     // Closed before the claim, the pot stays paid and the cycle moved on.
-    Tap("WiningPot/Close");
+    Tap("WinningPot/Close");
     Tap("WinningPotButton/Open");
     EXPECT_TRUE(IsShown("Pot2/Done"));
     EXPECT_TRUE(Interactable("Pot3/Watch"));
 
     GPrefs::SetInt(winning_pot::kIndexKey, 4);
-    Tap("WiningPot/Close");
+    Tap("WinningPot/Close");
     Tap("WinningPotButton/Open");
     const int before = Wallet().TotalCoin();
     TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::Confirm);
@@ -170,8 +170,8 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     EXPECT_FALSE(GPrefs::HasKey(winning_pot::kResetKey));
     Tap("Pot5/Collect");
     Play("wait 4");
-    EXPECT_EQ(TextOf("WiningPot/Timer"), "Completed");
-    Tap("WiningPot/Close");
+    EXPECT_EQ(TextOf("WinningPot/Timer"), "Completed");
+    Tap("WinningPot/Close");
     EXPECT_FALSE(IsShown("WinningPotButton/Open"));
 }
 
@@ -265,7 +265,7 @@ TEST_F(Offers, AVideoPotAndTheStorePotPayOnlyForAVideoWatchedToTheEndOrAPayment)
     EXPECT_TRUE(Interactable("Pot2/Watch")) << "a video that did not end can be tried again";
 
     GPrefs::SetInt(winning_pot::kIndexKey, 4);
-    Tap("WiningPot/Close");
+    Tap("WinningPot/Close");
     Tap("WinningPotButton/Open");
     const int coins = Wallet().TotalCoin();
     Tap({"Pot5/Buy", "StoreSheet/Cancel"});

@@ -83,7 +83,7 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
 
     FollowLesson();
     EXPECT_THAT(Play("autoplay"), HasSubstr("won"));
-    Play("until GoalAchiveUI/Continue; tap GoalAchiveUI/Continue");
+    Play("until GoalAchieveUI/Continue; tap GoalAchieveUI/Continue");
     EXPECT_THAT(HearLine(), HasSubstr("Well done"));
     EXPECT_FALSE(IsShown("TopMenu"));
     HearLine();
@@ -149,7 +149,7 @@ TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFul
             LoseLevel();
             Play("tap GoalFailedUI/Close");
         } else {
-            Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby");
+            Play("tap Pause; until RestaurantPause/Lobby; tap RestaurantPause/Lobby");
         }
         EXPECT_THAT(HearLine(), HasSubstr("Dust"));
         HearLine();
@@ -167,7 +167,7 @@ TEST_F(Prologue, AReplayOfTheFirstLevelIsNotDisturbedAndItsWinCounts) {
     if (CanTap("TryAgainBoosts/Play")) Play("tap TryAgainBoosts/Play");
     Play("wait 5");
     EXPECT_FALSE(IsShown("StoryText"));
-    Play("autoplay; until GoalAchiveUI/Continue; tap GoalAchiveUI/Continue");
+    Play("autoplay; until GoalAchieveUI/Continue; tap GoalAchieveUI/Continue");
     EXPECT_THAT(HearLine(), HasSubstr("Well done"));
 }
 

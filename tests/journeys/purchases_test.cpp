@@ -304,7 +304,7 @@ TEST_F(Purchases, TheNoAdsOfferOpensByItselfOnceAndItsPurchaseEndsInterstitialsB
     Arrive(1);
     EXPECT_FALSE(IsShown("NoAds"));
     Open(kTimedCoins);
-    Play("autoplay; until GoalAchiveUI/Continue; wait 3; tap GoalAchiveUI/Continue; until NoAdsOfferPopup/Close");
+    Play("autoplay; until GoalAchieveUI/Continue; wait 3; tap GoalAchieveUI/Continue; until NoAdsOfferPopup/Close");
     ExpectTextsFit();
     Tap({"Normal/Buy", "StoreSheet/Cancel", "NoAdsOfferPopup/Close"});
     NoAdsOfferCheck();

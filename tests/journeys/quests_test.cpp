@@ -110,16 +110,16 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     Play("tap TaskDetailsUI/Play; until Pause 30");
     const std::string result = Play("autoplay");
     ASSERT_THAT(result, testing::HasSubstr("won"));
-    Play("until GoalAchiveUI/Continue 30; wait 2");
-    EXPECT_NE(TextOf("GoalAchiveUI/FriendsGoal/Player/Score"), "?");
+    Play("until GoalAchieveUI/Continue 30; wait 2");
+    EXPECT_NE(TextOf("GoalAchieveUI/FriendsGoal/Player/Score"), "?");
     ExpectTextsFit();
     // A player who gave no name is a guest in every language.
     Play("language es");
-    EXPECT_EQ(TextOf("GoalAchiveUI/FriendsGoal/Player/Name"), "Invitado");
+    EXPECT_EQ(TextOf("GoalAchieveUI/FriendsGoal/Player/Name"), "Invitado");
     Play("language en");
-    EXPECT_EQ(TextOf("GoalAchiveUI/FriendsGoal/Player/Name"), "Guest");
+    EXPECT_EQ(TextOf("GoalAchieveUI/FriendsGoal/Player/Name"), "Guest");
     EXPECT_EQ(ProgressOf(DailyQuestWinStars), 0) << "counted as the level is left";
-    Play("tap GoalAchiveUI/Continue");
+    Play("tap GoalAchieveUI/Continue");
 
     ASSERT_EQ(ProgressOf(DailyQuestWinStars), 1) << Service().State().ToJson();
     // The offer of the lobby's start comes first.
@@ -170,7 +170,7 @@ TEST_F(QuestsJourney, ALevelIsCountedOnceWhenItIsLeftAndTheSwapOfADailyQuestCome
     // What a lost level pays is also in the coins counted as it is left.
     Service().CoinsEarned(coins);
     EXPECT_EQ(ProgressOf(DailyQuestEarnCoins), 0);
-    Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; until TopMenu/TopPanel/Quests 30");
+    Play("tap Pause; until RestaurantPause/Lobby; tap RestaurantPause/Lobby; until TopMenu/TopPanel/Quests 30");
     EXPECT_EQ(ProgressOf(DailyQuestEarnCoins), std::min(coins, Service().State().dailyQuestProgress[0].target));
     EXPECT_GT(ProgressOf(DailyQuestWaiterServed), 0);
     EXPECT_EQ(ProgressOf(DailyQuestJobs), 0) << "only a win counts";
@@ -223,7 +223,8 @@ TEST_F(QuestsJourney, AQuestFinishedByALevelLeftFromThePauseMenuIsClaimedOnce) {
     Service().RestoreState();
 
     driver::OpenLevel(GetDriver(), "BurgerResturant", 3);
-    Play("cook 20; tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; until TopMenu/TopPanel/Quests 30");
+    Play(
+        "cook 20; tap Pause; until RestaurantPause/Lobby; tap RestaurantPause/Lobby; until TopMenu/TopPanel/Quests 30");
     ASSERT_EQ(ProgressOf(DailyQuestWaiterServed), target);
     Play("until TopMenu/TopPanel/Quests/Face/Badge");
     const int gems = Global<Hearts>().TotalGems();

@@ -40,9 +40,9 @@ protected:
     }
     /// Wins a level and comes back to the lobby; gives what the season's card showed.
     std::string WinALevel() {
-        Play("level BurgerResturant 12; autoplay; until GoalAchiveUI/Continue; wait 3");
+        Play("level BurgerResturant 12; autoplay; until GoalAchieveUI/Continue; wait 3");
         const std::string card = IsShown("SeasonCard") ? TextOf("SeasonCard/Amount") : "";
-        Tap("GoalAchiveUI/Continue");
+        Tap("GoalAchieveUI/Continue");
         Play("until TopMenu/Jobs; wait 2");
         return card;
     }
@@ -358,9 +358,9 @@ TEST_F(SwitchedOffSeasons, LeaveNoTraceInTheLobbyOrInALevel) {
     Arrive(12);
     EXPECT_FALSE(Global<ISeasonsService>().LiveOpsActive());
     EXPECT_THAT(Play("ui"), Not(HasSubstr("eason")));
-    Play("level BurgerResturant 12; autoplay; until GoalAchiveUI/Continue; wait 3");
+    Play("level BurgerResturant 12; autoplay; until GoalAchieveUI/Continue; wait 3");
     EXPECT_THAT(Play("ui"), Not(HasSubstr("eason")));
-    Tap("GoalAchiveUI/Continue");
+    Tap("GoalAchieveUI/Continue");
     Play("until TopMenu/Jobs; wait 3");
     EXPECT_THAT(Play("ui"), Not(HasSubstr("eason")));
     EXPECT_FALSE(GPrefs::HasKey("ChristmasSeason_Progress"));

@@ -19,9 +19,9 @@
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/goals/level_progress.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 #include "level_rules/rules/level_rules.h"
-#include "level_rules/screens/resturant_pause.h"
+#include "level_rules/screens/restaurant_pause.h"
 #include "monetization/ads/ad_manager.h"
 #include "support/journey.h"
 #include "support/simulated.h"
@@ -248,7 +248,7 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
 
 TEST_F(LevelEngine, AQueueStartsEvenIfPlayBeganBehindThePauseMenu) {
     GetDriver();
-    GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, [] { ResturantPause::Open(); });
+    GetEvent<RestaurantStartPreparationEvent>().Subscribe(this, [] { RestaurantPause::Open(); });
     Play("level BurgerResturant 14; until Resume");
     ASSERT_EQ(Level().Data().TimeBetweenWaiters, 0);
     Play("tap Resume; wait 6");
@@ -306,7 +306,7 @@ TEST_F(LevelEngine, ThePauseMenuHoldsEverythingAndLeavingByItCostsTheLife) {
     Play("tap Resume; wait 2");
     EXPECT_LT(Level().WaitingCustomers().at(0)->Model().TimeLeftShare(), patience);
 
-    Play("tap Pause; until ResturantPause/Lobby; tap ResturantPause/Lobby; wait 2");
+    Play("tap Pause; until RestaurantPause/Lobby; tap RestaurantPause/Lobby; wait 2");
     EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(Global<Hearts>().Lives(), 4);
@@ -314,7 +314,7 @@ TEST_F(LevelEngine, ThePauseMenuHoldsEverythingAndLeavingByItCostsTheLife) {
 
 TEST_F(LevelEngine, NothingIsPreparedWithoutALifeOrAfterTheLastRestaurant) {
     Play("wait 3");
-    while (Global<Hearts>().Lives() > 0) Global<Hearts>().HeartsLoose();
+    while (Global<Hearts>().Lives() > 0) Global<Hearts>().LoseHeart();
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
     Global<Hearts>().HeartsGain();
     Progress::SetLevelsWon(100'000);

@@ -16,7 +16,7 @@ constexpr const char* kRestaurant = "BurgerResturant";
 
 TEST_F(LevelRecords, WinsLowerTheDifficultyAndLossesRaiseItWithinItsBounds) {
     // Steps other than the shipped ones.
-    auto& rows = const_cast<PriceTables&>(PriceTables::Current()).resturantTimeupCosts;
+    auto& rows = const_cast<PriceTables&>(PriceTables::Current()).restaurantTimeupCosts;
     rows.at(1)[kRestaurant] = "3";
     rows.at(2)[kRestaurant] = "50";
     const struct {

@@ -59,7 +59,7 @@ TEST_F(WinningPotState, ThePotComesAtTenWinsOnceTheIntervalHasPassedAndLongerFor
     EXPECT_FALSE(IsDue());
     Win(10);
     EXPECT_TRUE(IsDue()) << "never won before";
-    GPrefs::SetString(kLastPotKey, Constant::currentDatetTimeString());
+    GPrefs::SetString(kLastPotKey, Constant::currentDateTimeString());
     Clock().Advance(6 * 3600 - 1);
     EXPECT_FALSE(IsDue());
     Clock().Advance(1);

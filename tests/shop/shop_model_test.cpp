@@ -88,12 +88,12 @@ TEST_F(ShopModel, TilesFollowThePurchaseChainAndTheKitchensEquipment) {
     // Burger: three pans, plate, juicer, three fryers. Donut: two fryers, juicer, plates. Fish: grill, soup, juicer,
     // plates.
     const Case cases[]{
-        {BurgerResturant, 1, {}, "ULLBLLLL"},
-        {BurgerResturant, 3, {}, "UBLBUUBL"},
-        {BurgerResturant, 3, {{"Burger_Pan_3", 1}, {Green("Pan_1"), 2}, {"Burger_Plate_3", 1}}, "FBUFUUBL"},
-        {BurgerResturant, 3, {{"Burger_Pan_2", 1}, {"Burger_Medium_Fryer", 1}}, "UUBBU.UB"},
-        {DonutResturant, 5, {}, "ULUBLLLL"},
-        {DonutResturant, 5, {{Green("DONUT_FRYER1"), 1}, {"Donut_DONUT_PLATE_2", 1}}, "UBUFBLLL"},
+        {BurgerRestaurant, 1, {}, "ULLBLLLL"},
+        {BurgerRestaurant, 3, {}, "UBLBUUBL"},
+        {BurgerRestaurant, 3, {{"Burger_Pan_3", 1}, {Green("Pan_1"), 2}, {"Burger_Plate_3", 1}}, "FBUFUUBL"},
+        {BurgerRestaurant, 3, {{"Burger_Pan_2", 1}, {"Burger_Medium_Fryer", 1}}, "UUBBU.UB"},
+        {DonutRestaurant, 5, {}, "ULUBLLLL"},
+        {DonutRestaurant, 5, {{Green("DONUT_FRYER1"), 1}, {"Donut_DONUT_PLATE_2", 1}}, "UBUFBLLL"},
         {FishRestaurant, 6, {}, "ULUFBLLL"},
         {FishRestaurant, 7, {{Green("OVEN"), 7}}, "FUUFBLLL"},
     };
@@ -102,7 +102,7 @@ TEST_F(ShopModel, TilesFollowThePurchaseChainAndTheKitchensEquipment) {
 
 // The kinds of group that none of the shipped pages has yet.
 TEST_F(ShopModel, APageIsPutTogetherFromTheCommonGroups) {
-    StandAt(BurgerResturant, 5, {{Red("Juicer"), 2}});
+    StandAt(BurgerRestaurant, 5, {{Red("Juicer"), 2}});
     const KitchenKeys keys{.savePrefix = "_Duck"};
     const ShopGroup plates = Plates({.stations = {{keys, "Plate2"}, {keys, "Plate3"}},
                                      .spots = SpotFlags({"Plates", {"_DuckPlate2", "_DuckPlate3"}}),
@@ -168,14 +168,14 @@ TEST_F(ShopModel, OldUpgradeKeysAndSpotsBecomeLevels) {
         Saved before, after;
     };
     const Case cases[]{
-        {BurgerResturant, {}, {{"Burger_Plate_2", 1}, {Green("Juicer"), kAbsent}, {"Burger_Glass_2", kAbsent}}},
-        {BurgerResturant,
+        {BurgerRestaurant, {}, {{"Burger_Plate_2", 1}, {Green("Juicer"), kAbsent}, {"Burger_Glass_2", kAbsent}}},
+        {BurgerRestaurant,
          {{Red("Juicer"), 2}},
          {{Green("Juicer"), 2}, {Red("Juicer"), kAbsent}, {"Burger_Glass_3", 1}}},
-        {BurgerResturant, {{Green("Pan_2"), 2}, {Red("Pan_2"), 1}}, {{Green("Pan_2"), 2}, {Red("Pan_2"), 1}}},
-        {DonutResturant, {{"Donut_DONUT_JUICERGlass2", 1}}, {{Green("DONUT_JUICER"), 1}}},
-        {DonutResturant, {{"Donut_FryerSpot", 3}}, {{Green("DONUT_FRYER1"), 1}, {Green("DONUT_FRYER2"), kAbsent}}},
-        {DonutResturant, {{Red("DONUT_FRYER2"), 1}}, {{"Donut_FryerSpot", 4}}},
+        {BurgerRestaurant, {{Green("Pan_2"), 2}, {Red("Pan_2"), 1}}, {{Green("Pan_2"), 2}, {Red("Pan_2"), 1}}},
+        {DonutRestaurant, {{"Donut_DONUT_JUICERGlass2", 1}}, {{Green("DONUT_JUICER"), 1}}},
+        {DonutRestaurant, {{"Donut_FryerSpot", 3}}, {{Green("DONUT_FRYER1"), 1}, {Green("DONUT_FRYER2"), kAbsent}}},
+        {DonutRestaurant, {{Red("DONUT_FRYER2"), 1}}, {{"Donut_FryerSpot", 4}}},
         {FishRestaurant, {{"FishRestaurant_OVENOvenSpot", 6}}, {{Green("OVEN"), 2}}},
         {FishRestaurant, {{Green("OVEN"), 1}}, {{"FishRestaurant_OVENOvenSpot", 4}}},
         {FishRestaurant,
@@ -227,7 +227,7 @@ TEST_F(ShopModel, TheBadgeIsLitExactlyWhileATileWearsTheRibbon) {
 }
 
 TEST_F(ShopModel, ABadCostIsLoggedAndFreeButAMissingListGivesNoPrice) {
-    const ShopCatalogue& catalogue = StandAt(BurgerResturant, 5);
+    const ShopCatalogue& catalogue = StandAt(BurgerRestaurant, 5);
     Model().RestaurantCSV.CookingItemsData.Data["Pan_1_Upgrade"]["cost"] = "1.500";
     EXPECT_EQ(OfferOf(catalogue, "Pan_1").price, 0);
     EXPECT_TRUE(Logged("Check restaurant CSV for correct cost value for Pan_1_Upgrade."));
@@ -238,11 +238,12 @@ TEST_F(ShopModel, ABadCostIsLoggedAndFreeButAMissingListGivesNoPrice) {
 }
 
 TEST_F(ShopModel, OldCharacterLevelsBecomeTheTeamLevelOnceAndTheBadgeWaitsForItsLevel) {
-    StandAt(BurgerResturant, 5, {{"FLYNNUpgradesLevel_BurgerResturant", 2}, {"OLLIEUpgradesLevel_BurgerResturant", 2}});
+    StandAt(BurgerRestaurant, 5,
+            {{"FLYNNUpgradesLevel_BurgerResturant", 2}, {"OLLIEUpgradesLevel_BurgerResturant", 2}});
     EXPECT_EQ(team::Level(), 3);
     EXPECT_FALSE(IsTeamUpgradeRecommended());
 
-    StandAt(BurgerResturant, 5, {{"MIAUpgradesLevel_BurgerResturant", 1}});
+    StandAt(BurgerRestaurant, 5, {{"MIAUpgradesLevel_BurgerResturant", 1}});
     EXPECT_EQ(team::Level(), 1);
     GPrefs::SetInt("MIAUpgradesLevel_BurgerResturant", 3);
     EXPECT_EQ(team::Level(), 1);
@@ -255,7 +256,7 @@ TEST_F(ShopModel, OldCharacterLevelsBecomeTheTeamLevelOnceAndTheBadgeWaitsForIts
 
 TEST_F(ShopModel, ATeamLevelBeyondTheTableCountsAsItsNearestRow) {
     for (const auto& [saved, row] : {std::pair{9, team::kTopLevel}, {-1, 0}}) {
-        StandAt(BurgerResturant, 5, {{"BurgerResturant_TeamUpgradesLevel", saved}});
+        StandAt(BurgerRestaurant, 5, {{"BurgerResturant_TeamUpgradesLevel", saved}});
         EXPECT_EQ(CurrentTeamStats("BurgerResturant").CoinsEarn, team::Table().Row(row).stats.CoinsEarn);
     }
 }

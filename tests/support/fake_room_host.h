@@ -16,7 +16,7 @@ struct FakeRoomHost : Owner, IRoomHost {
     void CanControlCamera(bool value) override { canControl = value; }
     void HideTopMenu(bool hide) override { topMenu = !hide; }
     bool IsTopMenuActive() const override { return topMenu; }
-    void HideToDoInfoPannel() override {}
+    void HideToDoInfoPanel() override {}
     void BlockInput(bool block) override { blocked = block; }
     void ShowRoomCompletedPopup() override { ++completedPopups; }
     void ShowBuildingFinishedPopup() override { ++buildingFinishedPopups; }

@@ -8,8 +8,8 @@
 namespace vantorel {
 
 enum class RestaurantId {
-    BurgerResturant,
-    DonutResturant,
+    BurgerRestaurant,
+    DonutRestaurant,
     FishRestaurant,
     HotDog,
     BreakFast,

@@ -104,15 +104,15 @@ inline constexpr Text CurrentLevelOfGameForPieSteak = "_currentLevelOfGameForPie
 inline constexpr Text CurrentLevelOfGameForBaklava = "_currentLevelOfGameForBaklava";
 
 // Scene names of the restaurants, which also identify them in tables and keys.
-inline constexpr Text burgerResturant = "BurgerResturant";
-inline constexpr Text fishResturant = "FishRestaurant";
-inline constexpr Text donutResturant = "DonutResturant";
-inline constexpr Text hotDogResturant = "HotDog";
-inline constexpr Text breakfastResturant = "BreakFast";
-inline constexpr Text lunchResturant = "Lunch";
-inline constexpr Text dessertResturant = "Dessert";
-inline constexpr Text sausagesResturant = "Sausages";
-inline constexpr Text ribsResturant = "Ribs";
+inline constexpr Text burgerRestaurant = "BurgerResturant";
+inline constexpr Text fishRestaurant = "FishRestaurant";
+inline constexpr Text donutRestaurant = "DonutResturant";
+inline constexpr Text hotDogRestaurant = "HotDog";
+inline constexpr Text breakfastRestaurant = "BreakFast";
+inline constexpr Text lunchRestaurant = "Lunch";
+inline constexpr Text dessertRestaurant = "Dessert";
+inline constexpr Text sausagesRestaurant = "Sausages";
+inline constexpr Text ribsRestaurant = "Ribs";
 inline constexpr Text duckRestaurant = "Duck&Donuts";
 inline constexpr Text fishburgerRestaurant = "Fish&Burger";
 inline constexpr Text frenchRestaurant = "French";

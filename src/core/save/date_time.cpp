@@ -162,7 +162,7 @@ std::optional<TimeSpan> TryParseTimeSpan(std::string_view text) {
     return sign * (days(*wholeDays) + *clock + TimeSpan(*ticks));
 }
 
-std::string Constant::currentDatetTimeString() {
+std::string Constant::currentDateTimeString() {
     return GeneralText(Now());
 }
 

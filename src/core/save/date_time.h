@@ -45,7 +45,7 @@ std::optional<TimeSpan> TryParseTimeSpan(std::string_view text);
 
 namespace Constant {
 /// GeneralText(Now()).
-std::string currentDatetTimeString();
+std::string currentDateTimeString();
 }  // namespace Constant
 
 /// A time as `{"value":N}`, where N counts ticks since the start of 1601 in UTC. In a JSON document the time is a

@@ -6,7 +6,7 @@
 namespace vantorel::AllAnalyticsEvents {
 
 inline constexpr std::string_view UserData = "user_data";
-inline constexpr std::string_view ResturantOpen = "resturant_open";
+inline constexpr std::string_view RestaurantOpen = "resturant_open";
 inline constexpr std::string_view ToDoTask = "todo_task";
 inline constexpr std::string_view DailyQuestComplete = "daily_quest_complete";
 inline constexpr std::string_view GeneralQuestComplete = "general_quest_complete";

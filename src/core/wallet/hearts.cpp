@@ -129,7 +129,7 @@ TimeSpan Hearts::UnlimitedLivesLeft() const {
     return GPrefs::TimeUntil(Constant::freeUnlimitedLifeStartTime);
 }
 
-void Hearts::HeartsLoose() {
+void Hearts::LoseHeart() {
     if (hearts >= Constant::MaxHearts) StartRefillAt(Now());
     if (HasUnlimitedLives()) {
         // The count in memory follows at the next refresh.

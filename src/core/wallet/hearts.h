@@ -41,7 +41,7 @@ public:
     bool HasUnlimitedLives() const { return UnlimitedLivesLeft() > TimeSpan::zero(); }
 
     /// Takes a life as a level starts, unless lives are unlimited. Publishes nothing.
-    void HeartsLoose();
+    void LoseHeart();
     void HeartsGain();
     /// Fills the lives up. Publishes nothing.
     void RefillDefaultHearts();

@@ -27,11 +27,11 @@ const PriceTables& PriceTables::Current() {
 
 int PriceTables::GetLevelDataCost(std::string_view column) const {
     const auto band = std::ranges::lower_bound(kBandEnds, Progress::NextLevel()) - kBandEnds;
-    return NumberAt(resturantData, band, column);
+    return NumberAt(restaurantData, band, column);
 }
 
 int PriceTables::GetTimeupCost(std::string_view restaurantName, size_t row) const {
-    return NumberAt(resturantTimeupCosts, row, restaurantName);
+    return NumberAt(restaurantTimeupCosts, row, restaurantName);
 }
 
 float PriceTables::GetTimerForUsersWithPurchases(std::string_view location) const {

@@ -52,8 +52,8 @@ struct PriceTables {
     /// 0 when the entry is not a number; FormatError when there is none.
     float GetTimerForUsersWithPurchases(std::string_view location) const;
 
-    std::vector<CsvRow> resturantData;
-    std::vector<CsvRow> resturantTimeupCosts;
+    std::vector<CsvRow> restaurantData;
+    std::vector<CsvRow> restaurantTimeupCosts;
     std::vector<CsvRow> inAppData;
     CsvRow adsForUsersWithPurchases;
     /// The bank's steps and limits, and under each scene name the share of a level's coins that goes into it.

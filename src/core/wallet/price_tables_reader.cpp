@@ -161,8 +161,8 @@ void PriceTables::CheckOffers(const GeneralCSV& file) {
 PriceTables PriceTables::Read(const GeneralCSV& file) {
     PriceTables tables;
     ReadOrLog("price", [&] {
-        tables.resturantData = MyCSVReader::Read(file.Region("ResturantLevelData"));
-        tables.resturantTimeupCosts = MyCSVReader::Read(file.Region("ResturantDifficulty&TimeupCostData"));
+        tables.restaurantData = MyCSVReader::Read(file.Region("ResturantLevelData"));
+        tables.restaurantTimeupCosts = MyCSVReader::Read(file.Region("ResturantDifficulty&TimeupCostData"));
         tables.inAppData = MyCSVReader::Read(file.Region("InAppData"));
     });
     ReadOrLog("advertising", [&] {

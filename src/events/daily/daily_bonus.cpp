@@ -207,7 +207,7 @@ Routine DailyBonusPopup::Appear() {
     SetGetBonus(bonus);
     co_await Seconds(2.3f);
     // The bonus is counted in the frame in which its day pays, so that the save never holds one without the other.
-    GPrefs::SetString(kLastTimeKey, Constant::currentDatetTimeString());
+    GPrefs::SetString(kLastTimeKey, Constant::currentDateTimeString());
     GPrefs::SetInt(kCollectedKey, bonus);
     dailyBonusEvent.Publish(bonus);
     if (paysToday) statusText->SetKey("dailybonus_tomorrow");

@@ -55,7 +55,7 @@ void RestaurantLevel::Awake() {
     LevelPresence::Announce(*this);
     rules->Awake();
     const int lives = DataUtils::GetHeartsCount();
-    Global<Hearts>().HeartsLoose();
+    Global<Hearts>().LoseHeart();
     lifeTaken = DataUtils::GetHeartsCount() < lives;
     if (!openedMark.empty() && GPrefs::ClaimOnce(openedMark)) FirebaseManager::SendIfAgreed(openedEvent);
 }
@@ -88,7 +88,7 @@ void RestaurantLevel::InitLevel() {
     const auto& ordersTable = Global<AppModel>().RestaurantCSV.Table<OrdersTable>();
     BaseOrdersProvider orders(menu, ordersTable.ConstructOrdersData(currentLevelOfGame, menu.names));
     parts->customers.emplace(*this, GetObject().Require<RestaurantStage>(), std::move(orders), *rules);
-    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ResturantOpen, {{"Value", sceneName}});
+    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::RestaurantOpen, {{"Value", sceneName}});
     GetEvent<RestaurantStartPreparationEvent>().InvokeForGlobal();
 }
 

@@ -50,7 +50,7 @@ bool RestaurantPreparing::PrepareRestaurant() const {
     return true;
 }
 
-bool RestaurantPreparing::LoadResturantOpener() const {
+bool RestaurantPreparing::LoadRestaurantOpener() const {
     if (!PrepareRestaurant()) return false;
     if (const Ref<ILobbyScene> lobby = ILobbyScene::instance())
         lobby->OpenLevelCover(LevelToPlayIn(*targetRestaurant), *targetRestaurant);

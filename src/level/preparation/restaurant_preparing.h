@@ -23,7 +23,7 @@ public:
     /// Saves the lobby's view and puts the level's data into the model. False when the player has no life.
     bool PrepareRestaurant() const;
     /// Prepares the level and opens its cover. On false the caller offers lives.
-    bool LoadResturantOpener() const;
+    bool LoadRestaurantOpener() const;
     /// Prepares the level and starts it without its cover.
     void PlayRestaurant() const;
 

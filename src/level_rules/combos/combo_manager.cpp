@@ -20,11 +20,11 @@ constexpr std::array kStepSounds{AllAudioType::Combo2x, AllAudioType::Combo3x, A
 }  // namespace
 
 void ComboManager::IncreaseComboLevel() {
-    if (combo5xAchivedWhileLocked) return;
+    if (combo5xAchievedWhileLocked) return;
     ++currentComboLevel;
     if (currentComboLevel == 2) ++RulesOf(level).Progress().Combo2X;
     if (currentComboLevel == 3) ++RulesOf(level).Progress().Combo3X;
-    if (currentComboLevel == kMaxComboLevel) combo5xAchivedWhileLocked = isComboLockedAfter5x;
+    if (currentComboLevel == kMaxComboLevel) combo5xAchievedWhileLocked = isComboLockedAfter5x;
 }
 
 void ComboManager::ConfirmComboLevelIncrease() {
@@ -49,7 +49,7 @@ void ComboManager::Update(float dt) {
 
 void ComboManager::SetComboLockedAfter5x(bool locked) {
     isComboLockedAfter5x = locked;
-    combo5xAchivedWhileLocked = false;
+    combo5xAchievedWhileLocked = false;
 }
 
 int ComboManager::ComboLevelPayout() const {

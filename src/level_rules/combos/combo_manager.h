@@ -47,7 +47,7 @@ private:
     int currentComboLevel = 0;
     float comboExpireTimer = 0;
     bool isComboLockedAfter5x = false;
-    bool combo5xAchivedWhileLocked = false;
+    bool combo5xAchievedWhileLocked = false;
     bool infiniteComboTimer = false;
 };
 

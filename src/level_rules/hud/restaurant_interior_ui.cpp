@@ -22,7 +22,7 @@
 #include "level_rules/goals/main_goal.h"
 #include "level_rules/hud/earning_animations.h"
 #include "level_rules/hud/shout.h"
-#include "level_rules/screens/resturant_pause.h"
+#include "level_rules/screens/restaurant_pause.h"
 
 namespace vantorel {
 namespace {
@@ -146,7 +146,7 @@ Object& RestaurantInteriorUI::AddButtons() {
 }
 
 void RestaurantInteriorUI::ClickOnSettings() {
-    ResturantPause::Open();
+    RestaurantPause::Open();
 }
 
 void RestaurantInteriorUI::ShowInAppCanvas() {

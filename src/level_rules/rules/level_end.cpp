@@ -18,7 +18,7 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
 #include "level/engine/level_records.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 #include "level_rules/rules/earnings.h"
 #include "level_rules/rules/level_rules.h"
 

@@ -6,7 +6,7 @@
 #include "level/characters/order_popup.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/boosts.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 
 namespace vantorel {
 
@@ -16,14 +16,14 @@ LevelRules::LevelRules(IMainRestaurant& level)
       combo(level, [this](int coins) { earnings.AddComboCoins(coins); }),
       end(level, earnings) {}
 
-ResturantUI& LevelRules::CommonUI() {
+RestaurantUI& LevelRules::CommonUI() {
     return commonUI;
 }
 
 void LevelRules::Awake() {
     Global<DelayedBoostApplier>().ApplyBoosts();
     Boosts::ApplyUnlimitedBoosts();
-    commonUI = ResturantUI::Create(level);
+    commonUI = RestaurantUI::Create(level);
 }
 
 std::vector<Task<>> LevelRules::Opening(bool withGoalPanel) {

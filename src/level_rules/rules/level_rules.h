@@ -15,7 +15,7 @@
 
 namespace vantorel {
 
-class ResturantUI;
+class RestaurantUI;
 
 /// The rules of one level: its pay, its combo, its goals, its HUD and its end. The level owns them.
 class LevelRules final : public ILevelRules {
@@ -23,7 +23,7 @@ public:
     explicit LevelRules(IMainRestaurant& level);
 
     /// Empty until the level wakes.
-    ResturantUI& CommonUI();
+    RestaurantUI& CommonUI();
     ComboManager& Combo() { return combo; }
     LevelProgress& Progress() { return earnings.progress; }
 
@@ -59,7 +59,7 @@ private:
     Earnings earnings;
     ComboManager combo;
     LevelEnd end;
-    Ref<ResturantUI> commonUI;
+    Ref<RestaurantUI> commonUI;
 
     // From the level's start on.
     std::unique_ptr<DurationStrategy> duration;

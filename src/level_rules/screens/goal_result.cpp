@@ -20,14 +20,14 @@ void AddStatus(Object& goal, bool met, Vec2 offset) {
     PopIn(mark, 0.3f).SetDelay(kFillDelay + kFillSeconds);
 }
 
-void AddMainGoal(Object& row, Sprite icon, int achived, int need) {
+void AddMainGoal(Object& row, Sprite icon, int achieved, int need) {
     Object& goal = ui::Box(row, "MainGoal", {.size = {640, kSide}});
-    const bool met = achived >= need;
+    const bool met = achieved >= need;
     ui::Bar& bar = ui::ProgressBar(goal, "Bar", met ? ui::Tint::Green : ui::Tint::Gold,
                                    {.anchor = anchor::kRight, .size = {560, 80}});
-    bar.TweenShare(GoalShare(achived, need), kFillSeconds).SetDelay(kFillDelay);
+    bar.TweenShare(GoalShare(achieved, need), kFillSeconds).SetDelay(kFillDelay);
     ui::Value(bar.GetObject(), "Count", ui::Sized(ui::kTitle, 52), {.size = {420, 76}})
-        .SetText(fmt::format("{}/{}", achived, need));
+        .SetText(fmt::format("{}/{}", achieved, need));
     ui::Icon(goal, icon, {.anchor = anchor::kLeft, .size = {kSide, kSide}});
     AddStatus(goal, met, {34, 29});
 }

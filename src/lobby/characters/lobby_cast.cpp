@@ -29,9 +29,9 @@ int RuvizaveduPose(std::string_view pose) {
 }
 
 /// Starts the talk about the chosen task whenever its object is switched on.
-class ToDoInfoPannel : public Component {
+class ToDoInfoPanel : public Component {
 public:
-    explicit ToDoInfoPannel(ReferenceHolder& lobby) : lobby(lobby), story(StoryForRoom::Create(lobby.canvas)) {
+    explicit ToDoInfoPanel(ReferenceHolder& lobby) : lobby(lobby), story(StoryForRoom::Create(lobby.canvas)) {
         story->OnStartWork.Subscribe(this, [this] { this->lobby->CompleteRoomTask(); });
     }
 
@@ -127,9 +127,9 @@ private:
 void AddCast(ReferenceHolder& lobby) {
     lobby.tobrin = Tobrin::Create(lobby.world, lobby);
     lobby.cast = lobby.GetObject().Add<LobbyCast>(lobby);
-    lobby.toDoInfoPannel = lobby.canvas->AddChild("ToDoInfoPannel");
-    lobby.toDoInfoPannel->SetActive(false);
-    lobby.toDoInfoPannel->Add<ToDoInfoPannel>(lobby);
+    lobby.toDoInfoPanel = lobby.canvas->AddChild("ToDoInfoPanel");
+    lobby.toDoInfoPanel->SetActive(false);
+    lobby.toDoInfoPanel->Add<ToDoInfoPanel>(lobby);
 }
 
 }  // namespace vantorel

@@ -173,14 +173,14 @@ Routine Tobrin::Work(State work, bool walksThere) {
     SetState(work == State::Dusting ? State::Dusting : State::Sweep);
     SoundManager::PlaySFXSound(AllAudioType::DustingSound);
     co_await Seconds(kWorkBeforeClosing);
-    ScaleInBlackPannel();
+    ScaleInBlackPanel();
     co_await Seconds(kDustAfterClosing);
     dust->Stop();
     co_await Seconds(kWorkAfterDust);
     SetState(State::Idle);
 }
 
-void Tobrin::ScaleInBlackPannel(std::function<void()> onClosed) {
+void Tobrin::ScaleInBlackPanel(std::function<void()> onClosed) {
     RunBlackPanel(std::move(onClosed));
 }
 

@@ -42,7 +42,7 @@ public:
     void MoveToPoint(State work);
     void MoveToPointImmediately(State work);
     /// Closes the screen, calls `onClosed`, opens it 2 seconds later and then publishes PrologNextStepGameEvent.
-    void ScaleInBlackPannel(std::function<void()> onClosed = {});
+    void ScaleInBlackPanel(std::function<void()> onClosed = {});
 
     void ChangeTobrinView(View view);
     /// Shows his front, turned to that side.

@@ -52,8 +52,8 @@ Object& AddShopButton(Object& row, NameOfButton name, std::string_view eventName
 
 }  // namespace
 
-void PlayPopupOpener::OpenPopup(int level, const std::string& resturantSceneName) {
-    vantorel::OpenPopup<TaskDetailsUI>(PopupOpenMode::ChildReplace, level, resturantSceneName);
+void PlayPopupOpener::OpenPopup(int level, const std::string& restaurantSceneName) {
+    vantorel::OpenPopup<TaskDetailsUI>(PopupOpenMode::ChildReplace, level, restaurantSceneName);
 }
 
 void TaskDetailsUI::Awake() {
@@ -84,7 +84,7 @@ Task<> TaskDetailsUI::AppearAnimation() {
 }
 
 void TaskDetailsUI::AddRestaurant(Object& column) {
-    const RestaurantsConfig::Entry& restaurant = *RestaurantsConfig::GetRestaurantByName(targetResturant);
+    const RestaurantsConfig::Entry& restaurant = *RestaurantsConfig::GetRestaurantByName(targetRestaurant);
     AddRestaurantPicture(column, restaurant, {});
     ui::Text(column, restaurant.localizationKey, ui::Sized(ui::kHeading, 40), {.size = {380, 60}});
     AddRestaurantProgress(column, restaurant, {.size = {330, 52}});
@@ -135,7 +135,7 @@ void TaskDetailsUI::AddPlayButtons(Object& row) {
 
 void TaskDetailsUI::Play() {
     ReportCoverEvent(level_cover_play_click);
-    RestaurantPreparing::StartPreparedLevel(targetResturant);
+    RestaurantPreparing::StartPreparedLevel(targetRestaurant);
 }
 
 void TaskDetailsUI::PlayWithRandomBoost() {
@@ -143,7 +143,7 @@ void TaskDetailsUI::PlayWithRandomBoost() {
     const auto watched = [cover = Ref(this)] {
         if (!cover) return;
         cover->pregameBoostButtonsUi->SelectRandomBoost();
-        RestaurantPreparing::StartPreparedLevel(cover->targetResturant);
+        RestaurantPreparing::StartPreparedLevel(cover->targetRestaurant);
     };
     const auto cancelled = [button = btnPlayWithBoost] {
         if (button) button->SetInteractable(true);

@@ -12,8 +12,8 @@ class PregameBoostButtonsUi;
 /// The cover of the prepared level: its goals, the boosters to take along, the ways to the shop, and "Play".
 class TaskDetailsUI : public ui::Dialog {
 public:
-    TaskDetailsUI(int targetLevel, std::string targetResturant)
-        : targetLevel(targetLevel), targetResturant(std::move(targetResturant)) {}
+    TaskDetailsUI(int targetLevel, std::string targetRestaurant)
+        : targetLevel(targetLevel), targetRestaurant(std::move(targetRestaurant)) {}
 
     void CloseButtonClick() override;
 
@@ -28,7 +28,7 @@ private:
     void PlayWithRandomBoost();
 
     int targetLevel;
-    std::string targetResturant;
+    std::string targetRestaurant;
     Ref<PregameBoostButtonsUi> pregameBoostButtonsUi;
     Ref<ui::PushButton> btnPlayWithBoost;
 };

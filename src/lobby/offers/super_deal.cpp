@@ -411,7 +411,7 @@ class SuperDealPanel : public ui::Dialog {
 class SuperDealController : public Component {
     void Awake() override {
         auto& pressable = ui::SpriteButton(GetObject(), "Open", {}, {.size = GetObject().Size()});
-        pressable.OnTap(this, [] { OpenSuperDealPannel(); });
+        pressable.OnTap(this, [] { OpenSuperDealPanel(); });
         _deActiveSuperDeal = pressable.GetObject();
         Object& picture =
             ui::Icon(pressable.Face(), "bank/weekend_cards", {.anchor = anchor::kTop, .size = {180, 180}}).GetObject();
@@ -428,7 +428,7 @@ class SuperDealController : public Component {
         });
     }
 
-    static void OpenSuperDealPannel() { Global<WeekendDealsPopupOpener>().OpenPopup(); }
+    static void OpenSuperDealPanel() { Global<WeekendDealsPopupOpener>().OpenPopup(); }
 
     void UpdateState(bool isActive, TimeSpan timeLeft) {
         _deActiveSuperDeal->SetActive(isActive);

@@ -79,7 +79,7 @@ void FlyPrize(const PotPrizeType& prize, Vec2 from) {
 /// One pot's controls.
 struct PotView {
     Ref<Object> topImage;
-    Ref<Object> topPannel;
+    Ref<Object> topPanel;
     Ref<Object> done;
     Ref<ui::PushButton> claim;
     Ref<ui::PushButton> watchAds;
@@ -89,7 +89,7 @@ struct PotView {
     float lidY = 0;
 };
 
-class WiningPot : public ui::Dialog, public SceneSingleton<WiningPot> {
+class WinningPot : public ui::Dialog, public SceneSingleton<WinningPot> {
 public:
     /// A new cycle has begun under the open popup.
     void ResetPot() {
@@ -127,9 +127,9 @@ private:
         ui::Icon(card, golden ? "bank/pot_golden" : "bank/pot", {.at = {0, 60}, .size = {240, 210}});
         view.lidY = 160;
         view.topImage = ui::Icon(card, "bank/pot_lid", {.at = {0, view.lidY}, .size = {240, 90}}).GetObject();
-        view.topPannel = ui::Column(card, 6, {.at = {0, 170}});
+        view.topPanel = ui::Column(card, 6, {.at = {0, 170}});
         for (const PotPrizeType& prize : pot.prizes) {
-            Object& line = ui::Row(*view.topPannel, 6);
+            Object& line = ui::Row(*view.topPanel, 6);
             ui::Icon(line, PrizeIcon(prize._prizeType), {.size = {70, 70}});
             ui::Value(line, "Amount", ui::Sized(ui::kSmallCaption, 34), {.size = {130, 0}}).SetText(PrizeText(prize));
         }
@@ -160,12 +160,12 @@ private:
         doubleAmount = ui::Value(prize, "Amount", ui::Sized(ui::kCaption, 60), {.size = {260, 0}});
         const ui::Place button{.anchor = anchor::kBottom, .at = {-170, 30}, .size = {300, 100}};
         doubleWatch = ui::IconTextButton(panel, "Watch", "ui/video", "pot_watch", ui::Tint::Purple, button);
-        doubleWatch->OnTap(this, &WiningPot::WatchAdsDoubleCoin);
+        doubleWatch->OnTap(this, &WinningPot::WatchAdsDoubleCoin);
         doubleCollect = ui::TextButton(panel, "Collect", "pot_collect", ui::Tint::Gold, button);
-        doubleCollect->OnTap(this, &WiningPot::CollectDouble);
+        doubleCollect->OnTap(this, &WinningPot::CollectDouble);
         doubleNoThanks = ui::TextButton(panel, "NoThanks", "pot_no_thanks", ui::Tint::Grey,
                                         {.anchor = anchor::kBottom, .at = {170, 30}, .size = {300, 100}});
-        doubleNoThanks->OnTap(this, &WiningPot::CloseWithoutAds);
+        doubleNoThanks->OnTap(this, &WinningPot::CloseWithoutAds);
         doublePanel->SetActive(false);
     }
 
@@ -204,7 +204,7 @@ private:
         const bool isCollected = collected.contains(index) || (index < currentPotIndex && !isOpened);
         const bool current = index == currentPotIndex && !isOpened;
         view.topImage->SetActive(!isOpened && !isCollected);
-        view.topPannel->SetActive(isOpened);
+        view.topPanel->SetActive(isOpened);
         view.done->SetActive(isCollected && !isOpened);
         view.collect->GetObject().SetActive(isOpened && !isCollected);
         const bool closed = !isOpened && !isCollected;
@@ -235,7 +235,7 @@ private:
     void WatchAds(int index) {
         if (IsClosing() || index != currentPotIndex) return;
         views[static_cast<std::size_t>(index)].watchAds->SetInteractable(false);
-        const Ref<WiningPot> popup(this);
+        const Ref<WinningPot> popup(this);
         const Pot pot = pots[static_cast<std::size_t>(index)];
         // The pot pays as the video ends; its lid and flights only show it.
         const auto success = [popup, index] {
@@ -273,9 +273,9 @@ private:
         SoundManager::PlaySFXSound("QuestSound");
         PotView& view = views[static_cast<std::size_t>(index)];
         view.collect->GetObject().SetActive(false);
-        const Vec2 from = view.topPannel->WorldPosition();
+        const Vec2 from = view.topPanel->WorldPosition();
         for (const PotPrizeType& prize : pot.prizes) FlyPrize(prize, from);
-        const Ref<WiningPot> popup(this);
+        const Ref<WinningPot> popup(this);
         const std::optional<PotPrizeType> doubled = DoublePrize(index);
         AfterRealSeconds(this, kFlightSeconds, [popup, doubled] {
             if (popup && doubled) popup->ShowDouble(*doubled);
@@ -303,7 +303,7 @@ private:
     void WatchAdsDoubleCoin() {
         if (!doublePrize || doubleGranted) return;
         doubleWatch->SetInteractable(false);
-        const Ref<WiningPot> popup(this);
+        const Ref<WinningPot> popup(this);
         const PotPrizeType prize = *doublePrize;
         const auto success = [popup, prize] {
             GrantPrize(prize);
@@ -332,7 +332,7 @@ private:
         doublePrize.reset();
         doubleCollect->SetInteractable(false);
         FlyPrize(prize, doubleIcon->GetObject().WorldPosition());
-        const Ref<WiningPot> popup(this);
+        const Ref<WinningPot> popup(this);
         AfterRealSeconds(this, kPanelSeconds, [popup] {
             SoundManager::PlaySFXSound("GemsCollect");
             if (!popup) return;
@@ -378,7 +378,7 @@ class WinningPotButton : public Component {
         TweenScale(pot, 1.05f, 1.2f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
         Object& pill =
             ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {190, 56}});
-        winingPotTimerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {176, 0}});
+        winningPotTimerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {176, 0}});
         btnPot->SetActive(false);
     }
 
@@ -395,11 +395,11 @@ class WinningPotButton : public Component {
             // A cycle finished in the popup hides the button until the interval has passed.
             if (!reset) {
                 btnPot->SetActive(false);
-                winingPotTimerText->SetKey("pot_completed");
+                winningPotTimerText->SetKey("pot_completed");
                 return;
             }
             const TimeSpan left = *reset - Now();
-            if (left > TimeSpan::zero()) return winingPotTimerText->SetText(TimerText(left));
+            if (left > TimeSpan::zero()) return winningPotTimerText->SetText(TimerText(left));
             NewCycle();
             return;
         }
@@ -412,17 +412,17 @@ class WinningPotButton : public Component {
 
     void NewCycle() {
         StartNewCycle();
-        if (const Ref<WiningPot> popup = WiningPot::instance()) popup->ResetPot();
+        if (const Ref<WinningPot> popup = WinningPot::instance()) popup->ResetPot();
     }
 
     Ref<Object> btnPot;
-    Ref<Label> winingPotTimerText;
+    Ref<Label> winningPotTimerText;
 };
 
 }  // namespace
 
 void WinningPotPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(CreatorOf<WiningPot>(LobbyButtonsGroup::TopPanel), PopupOpenMode::Replace);
+    vantorel::OpenPopup(CreatorOf<WinningPot>(LobbyButtonsGroup::TopPanel), PopupOpenMode::Replace);
 }
 
 Object& AddWinningPotButton(Object& parent, ui::Place place) {

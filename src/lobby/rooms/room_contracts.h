@@ -37,7 +37,7 @@ public:
     virtual void HideTopMenu(bool hide) = 0;
     virtual bool IsTopMenuActive() const = 0;
     /// Hides the conversation that led up to a task.
-    virtual void HideToDoInfoPannel() = 0;
+    virtual void HideToDoInfoPanel() = 0;
     virtual void BlockInput(bool block) = 0;
     virtual void ShowRoomCompletedPopup() = 0;
     /// Thanks the player for the whole building, once.

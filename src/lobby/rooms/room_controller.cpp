@@ -135,7 +135,7 @@ void RoomController::SetCharactersPosition() {
 void RoomController::RoomTask(int taskId) {
     if (IsTaskRunning()) return;
     pendingZoom.Stop();
-    services.host->HideToDoInfoPannel();
+    services.host->HideToDoInfoPanel();
     SetCharactersPosition();
     runningTask = DoTask(taskId);
 }

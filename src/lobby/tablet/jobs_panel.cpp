@@ -23,9 +23,9 @@ constexpr Vec2 kFootSize{340, 120};
 constexpr ui::Place kFoot{.anchor = anchor::kBottom, .at = {0, 32}, .size = kFootSize};
 constexpr float kUnlockDelay = 0.4f;
 
-void LoadResturant(const Restaurant& restaurant) {
+void LoadRestaurant(const Restaurant& restaurant) {
     ReportTabletEvent(NewFirebaseEvents::checklist_jobs_cook_now_click);
-    if (!RestaurantPreparing(restaurant.sceneName).LoadResturantOpener()) {
+    if (!RestaurantPreparing(restaurant.sceneName).LoadRestaurantOpener()) {
         BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
     }
 }
@@ -37,7 +37,7 @@ Object& AddLock(Object& card) {
 /// The first time that a new restaurant can be played, its lock springs off and its button pops up.
 void PlayUnlockOnce(const Restaurant& restaurant, Object& card, Object& cookNow) {
     const std::string key = fmt::format("{}_UnlockShown", restaurant.sceneName);
-    if (restaurant.id == RestaurantId::BurgerResturant || !GPrefs::ClaimOnce(key)) return;
+    if (restaurant.id == RestaurantId::BurgerRestaurant || !GPrefs::ClaimOnce(key)) return;
 
     Object& lock = AddLock(card);
     cookNow.SetScale(0);
@@ -58,7 +58,7 @@ void PlayUnlockOnce(const Restaurant& restaurant, Object& card, Object& cookNow)
 
 void AddCookNow(Object& card, const Restaurant& restaurant, Object& progress) {
     auto& button = ui::TextButton(card, "CookNow", "jobs_cook_now", ui::Tint::Green, kFoot);
-    button.OnTap(&card, [&restaurant] { LoadResturant(restaurant); });
+    button.OnTap(&card, [&restaurant] { LoadRestaurant(restaurant); });
     card.Add<DownloadRow>(restaurant.sceneName, button.GetObject(), progress);
     PlayUnlockOnce(restaurant, card, button.GetObject());
 }

@@ -13,7 +13,7 @@
 #include "lobby/popups/building_finished_popup.h"
 #include "lobby/tablet/tablet_panels.h"
 #include "lobby/todo/open_tasks.h"
-#include "lobby/todo/to_do_pannel_controller.h"
+#include "lobby/todo/to_do_panel_controller.h"
 
 namespace vantorel {
 namespace {
@@ -93,7 +93,7 @@ void TabletMenu::FillPanel(Object& panel, TabletMenuTab tab) {
         case TabletMenuTab::ToDos:
             if (IsBuildingFinished()) return AddAllDone(panel);
             if (OpenTasks().empty()) return AddComingSoon(panel, "lobby/soon_rooms", "soon_rooms");
-            panel.Add<ToDoPannelController>(*this);
+            panel.Add<ToDoPanelController>(*this);
             return;
         case TabletMenuTab::Jobs:
             if (Global<AppModel>().AllRestaurantsCompleted())

@@ -22,7 +22,7 @@ void NoStarsEnoughUI::Awake() {
 }
 
 void NoStarsEnoughUI::Play() {
-    if (!RestaurantPreparing().LoadResturantOpener()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
+    if (!RestaurantPreparing().LoadRestaurantOpener()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
 }
 
 }  // namespace vantorel

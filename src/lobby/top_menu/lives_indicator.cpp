@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kWidth = 360;
 
-void OpenHeartsPannel() {
+void OpenHeartsPanel() {
     BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
 }
 
@@ -52,14 +52,14 @@ private:
 Object& AddLivesIndicator(Object& parent, ui::Place place) {
     if (place.size.x == 0) place.size.x = kWidth;
     const ui::CounterParts counter = ui::Counter(parent, "Lives", "ui/heart", place);
-    ui::AddPlus(counter).OnTap(&counter.root, OpenHeartsPannel);
+    ui::AddPlus(counter).OnTap(&counter.root, OpenHeartsPanel);
     Label& count = ui::Value(counter.icon.GetObject(), "Count", ui::kCaption, {.at = {0, 4}, .size = {70, 70}});
     counter.root.Add<LivesIndicator>(counter.icon, count, counter.value);
 
     Button& whole = counter.root.Add<Button>();
     ui::AddPressFeel(whole, counter.icon.GetObject());
     whole.clicked.Subscribe(&whole, ui::PlayClick);
-    whole.clicked.Subscribe(&whole, OpenHeartsPannel);
+    whole.clicked.Subscribe(&whole, OpenHeartsPanel);
     return counter.root;
 }
 

@@ -77,7 +77,7 @@ bool OpenPot(int index) {
     for (const PotPrizeType& prize : pots[static_cast<std::size_t>(index)].prizes) GrantPrize(prize);
     GPrefs::SetInt(kIndexKey, index + 1);
     if (index + 1 == static_cast<int>(pots.size())) {
-        GPrefs::SetString(kLastPotKey, Constant::currentDatetTimeString());
+        GPrefs::SetString(kLastPotKey, Constant::currentDateTimeString());
         GPrefs::DeleteKey(kResetKey);
     }
     return true;

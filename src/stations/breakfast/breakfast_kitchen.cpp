@@ -195,7 +195,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord BreakfastKitchen() {
-    return {.sceneName = Constant::breakfastResturant,
+    return {.sceneName = Constant::breakfastRestaurant,
             .atlas = "breakfast",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(BreakfastItem{}),

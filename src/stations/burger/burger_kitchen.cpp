@@ -29,19 +29,19 @@ PlateRack& AddPlates(Kitchen& kitchen) {
                               .recipes = {{kBread, Dish::UnwantedOrder},
                                           {Dish::UnwantedOrder, kMeat, Dish::simpleBurger},
                                           {Dish::simpleBurger, kOnion, Dish::BurgerWithOnion},
-                                          {Dish::simpleBurger, kTamato, Dish::BurgerWithTamato},
+                                          {Dish::simpleBurger, kTomato, Dish::BurgerWithTamato},
                                           {Dish::simpleBurger, kPickle, Dish::BurgerWithPickle},
                                           {Dish::simpleBurger, kLettuce, Dish::BurgerWithLettuce},
-                                          {Dish::simpleBurger, kTamatoSauce, Dish::BurgerWithKetchup}},
+                                          {Dish::simpleBurger, kTomatoSauce, Dish::BurgerWithKetchup}},
                               .delivery = {.tapSize = {2, 1.9f}, .scaleRatio = 1, .freesSpotAtTakeOff = true}};
     return kitchen.AddPlates(burgers, kPlates, BurgerPlates()->Count(), {"plate", {0, -0.5f}});
 }
 
 void AddToppings(Kitchen& kitchen, PlateRack& plates) {
     constexpr float kRow = -3.36f;
-    kitchen.AddIngredient("ketchup", kTamatoSauce, plates, {"tub_ketchup", {-2.46f, kRow}}, "tub_closed");
+    kitchen.AddIngredient("ketchup", kTomatoSauce, plates, {"tub_ketchup", {-2.46f, kRow}}, "tub_closed");
     kitchen.AddIngredient("lettuce", kLettuce, plates, {"tub_lettuce", {-1.13f, kRow}}, "tub_closed");
-    kitchen.AddIngredient("tomato", kTamato, plates, {"tub_tomato", {0.2f, kRow}}, "tub_closed");
+    kitchen.AddIngredient("tomato", kTomato, plates, {"tub_tomato", {0.2f, kRow}}, "tub_closed");
     kitchen.AddIngredient("onion", kOnion, plates, {"tub_onion", {1.53f, kRow}}, "tub_closed");
     kitchen.AddIngredient("pickle", kPickle, plates, {"tub_pickle", {2.86f, kRow}}, "tub_closed");
 }
@@ -143,7 +143,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord BurgerKitchen() {
-    return {.sceneName = Constant::burgerResturant,
+    return {.sceneName = Constant::burgerRestaurant,
             .atlas = "burger",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(BurgerItem{}),

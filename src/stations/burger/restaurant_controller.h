@@ -17,10 +17,10 @@ namespace burger {
 inline constexpr const char* kBread = "Bread";
 inline constexpr const char* kMeat = "RawMeat";
 inline constexpr const char* kOnion = "Onion";
-inline constexpr const char* kTamato = "Tamato";
+inline constexpr const char* kTomato = "Tamato";
 inline constexpr const char* kPickle = "Pickle";
 inline constexpr const char* kLettuce = "Lettuce";
-inline constexpr const char* kTamatoSauce = "TamatoSauce";
+inline constexpr const char* kTomatoSauce = "TamatoSauce";
 }  // namespace burger
 
 /// The burger kitchen's stations that the lessons point at and stage dishes on. Its kitchen makes the stations' own

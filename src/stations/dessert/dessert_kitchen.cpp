@@ -242,7 +242,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord DessertKitchen() {
-    return {.sceneName = Constant::dessertResturant,
+    return {.sceneName = Constant::dessertRestaurant,
             .atlas = "dessert",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(DessertItem{}),

@@ -135,7 +135,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord DonutKitchen() {
-    return {.sceneName = Constant::donutResturant,
+    return {.sceneName = Constant::donutRestaurant,
             .atlas = "donut",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(DonutItem{}),

@@ -111,7 +111,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord FishKitchen() {
-    return {.sceneName = Constant::fishResturant,
+    return {.sceneName = Constant::fishRestaurant,
             .atlas = "fish",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(FishItem{}),

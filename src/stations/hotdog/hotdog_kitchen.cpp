@@ -132,7 +132,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord HotDogKitchen() {
-    return {.sceneName = Constant::hotDogResturant,
+    return {.sceneName = Constant::hotDogRestaurant,
             .atlas = "hotdog",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(HotDogItem{}),

@@ -165,7 +165,7 @@ void LayOut(Kitchen& kitchen) {
 
 KitchenRecord LunchKitchen() {
     return {
-        .sceneName = Constant::lunchResturant,
+        .sceneName = Constant::lunchRestaurant,
         .atlas = "lunch",
         .dishNames = EnumNameList(Dish{}),
         .equipmentNames = EnumNameList(LunchItem{}),

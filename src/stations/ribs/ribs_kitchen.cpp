@@ -156,7 +156,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord RibsKitchen() {
-    return {.sceneName = Constant::ribsResturant,
+    return {.sceneName = Constant::ribsRestaurant,
             .atlas = "ribs",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(RibsItem{}),

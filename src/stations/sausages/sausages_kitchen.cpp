@@ -178,7 +178,7 @@ void LayOut(Kitchen& kitchen) {
 
 KitchenRecord SausagesKitchen() {
     return {
-        .sceneName = Constant::sausagesResturant,
+        .sceneName = Constant::sausagesRestaurant,
         .atlas = "sausages",
         .dishNames = EnumNameList(Dish{}),
         .equipmentNames = EnumNameList(SausagesItem{}),

@@ -5,11 +5,11 @@
 #include "level/customers/waiter_model.h"
 #include "level_rules/boosters/ingame_boost_button.h"
 #include "level_rules/boosters/pregame_boost_choose_button.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 #include "lobby/level_cover/task_details_ui.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/tablet/tablet_menu.h"
-#include "lobby/todo/to_do_pannel_controller.h"
+#include "lobby/todo/to_do_panel_controller.h"
 #include "lobby/top_menu/top_menu.h"
 #include "shop/team/team_ui.h"
 #include "stations/burger/restaurant_controller.h"
@@ -46,18 +46,18 @@ Anchor ButtonOf(BoostType type) {
 }  // namespace
 
 Object& DurationUi() {
-    return First<ResturantUI>().GameTimer();
+    return First<RestaurantUI>().GameTimer();
 }
 
 Object& GoalUi() {
-    return *First<ResturantUI>().GoalFillBar().Parent();
+    return *First<RestaurantUI>().GoalFillBar().Parent();
 }
 
 Object& ComboBar() {
-    return First<ResturantUI>().ComboBar();
+    return First<RestaurantUI>().ComboBar();
 }
 
-Anchor ResturantBoost(BoostType type) {
+Anchor RestaurantBoost(BoostType type) {
     return ButtonOf<IngameBoostButton>(type);
 }
 
@@ -139,7 +139,7 @@ Object& TodosListButton() {
 }
 
 Object& FirstTodoButton() {
-    return PartOf<ToDoPannelController>("Do");
+    return PartOf<ToDoPanelController>("Do");
 }
 
 Object& SecondaryGoalImage() {

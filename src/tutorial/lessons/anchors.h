@@ -26,7 +26,7 @@ T& First() {
 Object& DurationUi();
 Object& GoalUi();
 Object& ComboBar();
-Anchor ResturantBoost(BoostType type);
+Anchor RestaurantBoost(BoostType type);
 /// The patience bar, with the like on it, of a waiting customer.
 Anchor WaiterLikeIcon(CharacterType type);
 

@@ -48,7 +48,7 @@ TutorialSequence InLevelBoosterLesson(Screen type, BoostType boost, std::string_
     };
     return {.screens = {{.type = type,
                          .tobrin = TobrinData{kOverCounter, key},
-                         .activeAreas = {{anchors::ResturantBoost(boost), Orientation::Right}},
+                         .activeAreas = {{anchors::RestaurantBoost(boost), Orientation::Right}},
                          .backgroundAlpha = isRefill ? kBackgroundAlphaInsideRestaurant : kDefaultBackgroundAlpha,
                          .onClose = use}},
             .initSequence = [isRefill] { CallFlynnAndJenny(isRefill ? std::optional(kHalfPatience) : std::nullopt); },

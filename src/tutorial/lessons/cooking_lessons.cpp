@@ -67,7 +67,7 @@ void StageCombo() {
     kitchen->allBurger->StartDish(0, burger::kBread).AddItem(burger::kMeat);
     ReadyDish& withKetchup = kitchen->allBurger->StartDish(1, burger::kBread);
     withKetchup.AddItem(burger::kMeat);
-    withKetchup.AddItem(burger::kTamatoSauce);
+    withKetchup.AddItem(burger::kTomatoSauce);
 }
 
 TutorialSequence ComboLesson() {

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/tablet/tablet_menu.h"
-#include "lobby/todo/to_do_pannel_controller.h"
+#include "lobby/todo/to_do_panel_controller.h"
 #include "lobby/top_menu/top_menu.h"
 #include "shop/team/team_ui.h"
 #include "tutorial/lessons/anchors.h"
@@ -83,7 +83,7 @@ TutorialSequence FirstToDoLesson(std::optional<TobrinData> tobrin) {
                          .activeAreas = {{anchors::FirstTodoButton, Orientation::Right, true}},
                          .clickOutsideClosesProperly = tobrin.has_value(),
                          .ignoreShadowClicks = !tobrin,
-                         .onClose = [](CloseType) { First<ToDoPannelController>().GoToDoTaskPannel(1); }}}};
+                         .onClose = [](CloseType) { First<ToDoPanelController>().GoToDoTaskPanel(1); }}}};
 }
 
 TutorialSequence ToDoTabletMenuLesson() {
@@ -127,7 +127,7 @@ TutorialSequence WinningPotLesson() {
                          .activeAreasCloseProperly = false,
                          .onClose = [](CloseType) {
                              if (const Ref<LobbyController> lobby = LobbyController::instance()) {
-                                 lobby->ClickOnWiningPot();
+                                 lobby->ClickOnWinningPot();
                              }
                          }}}};
 }

@@ -4,7 +4,7 @@
 #include "core/save/data_utils.h"
 #include "core/text/localization_consts.h"
 #include "level/characters/character_type.h"
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 #include "level_rules/rules/level_rules.h"
 #include "stations/common/input_detection.h"
 #include "tutorial/lessons/anchors.h"

@@ -166,7 +166,7 @@ void PrologStory::Act() {
 void PrologStory::GoToTree() {
     // The screen closes on time however long the chef takes, so every later step keeps its time.
     After(this, kBeforeBlackPanel, [this] {
-        lobby->tobrin->ScaleInBlackPannel([story = Ref(this)] {
+        lobby->tobrin->ScaleInBlackPanel([story = Ref(this)] {
             if (story) story->ClearEntrance();
         });
     });

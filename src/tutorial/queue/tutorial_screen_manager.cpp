@@ -121,7 +121,7 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
     RestartSequence();
     const int wins = LevelsWon();
     if (wins <= 0) sequence.AddIfNew(FirstLevel);
-    if (wins != 0 && Progress::CurrentRestaurant() == Constant::burgerResturant) {
+    if (wins != 0 && Progress::CurrentRestaurant() == Constant::burgerRestaurant) {
         sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
     }
     // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson. The first

@@ -53,11 +53,11 @@ bool PotWaits() {
 }
 
 bool TakeWinningPot(Driver& driver) {
-    if (FindShown("WiningPot").empty()) return PotWaits() && TapInFreeLobby(driver, "WinningPotButton/Open");
-    if (TryPress(driver, "WiningPot/DoublePrize/NoThanks")) return true;
+    if (FindShown("WinningPot").empty()) return PotWaits() && TapInFreeLobby(driver, "WinningPotButton/Open");
+    if (TryPress(driver, "WinningPot/DoublePrize/NoThanks")) return true;
     for (int pot = 1; pot <= static_cast<int>(winning_pot::Pots().size()); ++pot) {
         for (const char* button : {"Collect", "Claim", "Watch"}) {
-            if (TryPress(driver, fmt::format("WiningPot/Pot{}/{}", pot, button))) return true;
+            if (TryPress(driver, fmt::format("WinningPot/Pot{}/{}", pot, button))) return true;
         }
     }
     return false;

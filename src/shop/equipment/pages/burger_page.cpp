@@ -48,7 +48,7 @@ ShopCatalogue BurgerCatalogue() {
         .layout = GroupLayout::Replacing,
         .counts = {"shop_portions", "burger/dish_FrenchFry"},
         .spots = BurgerPortions()};
-    return {.restaurant = RestaurantId::BurgerResturant,
+    return {.restaurant = RestaurantId::BurgerRestaurant,
             .accent = Color::Hex(0xf2594b),
             .groups = {Pans(), plate, juicer, fryers},
             .showsCrossPromotion = true,

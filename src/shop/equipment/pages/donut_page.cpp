@@ -37,7 +37,7 @@ ShopCatalogue DonutCatalogue() {
                 .plate = "donut/plate",
                 .dishes = {Donut("Chocolate"), Donut("Raspberry"), Donut("ChocolateWithCoconut"),
                            Donut("RaspberryWithCandies"), Donut("VanillaWithBiscuits")}});
-    return {.restaurant = RestaurantId::DonutResturant,
+    return {.restaurant = RestaurantId::DonutRestaurant,
             .accent = Color::Hex(0xff74ae),
             .groups = {Fryers(), juicer, plates},
             .lockedHintSeconds = 0.4f};

@@ -19,11 +19,11 @@ class RestaurantInteriorUI;
 
 /// Everything shown on top of the kitchen: goals, flying earnings, pause and the end screens. The level drives it
 /// through the operations below; it answers through `IMainRestaurant`.
-class ResturantUI : public Component, public IRestaurantDurationUi {
+class RestaurantUI : public Component, public IRestaurantDurationUi {
 public:
     /// Makes the HUD under the level's canvas, and its popup manager the current one.
-    static ResturantUI& Create(IMainRestaurant& level);
-    explicit ResturantUI(IMainRestaurant& level) : level(level) {}
+    static RestaurantUI& Create(IMainRestaurant& level);
+    explicit RestaurantUI(IMainRestaurant& level) : level(level) {}
 
     // Before play.
     void SetGoalProgressProvider(const IGoalProgressProvider& provider);

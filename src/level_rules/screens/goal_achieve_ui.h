@@ -9,9 +9,9 @@ class RewardCards;
 
 /// The level-complete screen: the star and the coins are counted up, the combo coins are paid on top, and some
 /// levels offer videos that raise the reward.
-class GoalAchiveUI : public LevelScreen {
+class GoalAchieveUI : public LevelScreen {
 public:
-    GoalAchiveUI(IMainRestaurant& level, int coinEarned, int comboCoins, int seasonCoins = 0)
+    GoalAchieveUI(IMainRestaurant& level, int coinEarned, int comboCoins, int seasonCoins = 0)
         : LevelScreen(level), coinEarned(coinEarned), comboCoins(comboCoins), seasonCoins(seasonCoins) {}
 
 private:

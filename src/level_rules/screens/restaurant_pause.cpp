@@ -1,4 +1,4 @@
-#include "level_rules/screens/resturant_pause.h"
+#include "level_rules/screens/restaurant_pause.h"
 
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
@@ -39,11 +39,11 @@ void AddGems(Object& screen) {
 
 }  // namespace
 
-void ResturantPause::Open() {
-    OpenPopup<ResturantPause>(PopupOpenMode::ChildOnTop);
+void RestaurantPause::Open() {
+    OpenPopup<RestaurantPause>(PopupOpenMode::ChildOnTop);
 }
 
-void ResturantPause::Awake() {
+void RestaurantPause::Awake() {
     Object& column = ui::Column(MakeFrame({.title = "Paused", .size = {1040, 720}}));
     AddLevelCaption(column);
     AddGems(GetObject());
@@ -57,26 +57,26 @@ void ResturantPause::Awake() {
     }
     Object& buttons = ui::Row(column);
     ui::IconTextButton(buttons, "Lobby", "ui/home", "LeaveLevel", ui::Tint::Red, {.size = {400, 0}})
-        .OnTap(this, &ResturantPause::OnLobbyClick);
+        .OnTap(this, &RestaurantPause::OnLobbyClick);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
-        .OnTap(this, &ResturantPause::CloseButtonClick);
+        .OnTap(this, &RestaurantPause::CloseButtonClick);
     if (!Global<Hearts>().HasUnlimitedLives()) {
         ui::Text(column, "LeavingCostsLife", ui::kNote, {.size = {820, 44}});
     }
     Frame().FitHeightTo(column);
 }
 
-void ResturantPause::AddSwitches(Object& body) {
+void RestaurantPause::AddSwitches(Object& body) {
     Object& row = ui::Row(body, 90);
     AddSwitch(row, "Music", "ui/music", SoundManager::MusicEnabled()).Subscribe(this, sound_switches::SetMusic);
     AddSwitch(row, "Sound", "ui/sound", SoundManager::SfxEnabled()).Subscribe(this, sound_switches::SetSound);
 }
 
-void ResturantPause::OnEnable() {
+void RestaurantPause::OnEnable() {
     IMainRestaurant::instance()->SetPauseState(RestaurantPausable::All);
 }
 
-void ResturantPause::BeforeClose() {
+void RestaurantPause::BeforeClose() {
     // It also hides to make room for the gem shop, and then the level must go on standing still.
     if (!IsClosing()) return;
     const Ref<IMainRestaurant> level = IMainRestaurant::instance();
@@ -86,7 +86,7 @@ void ResturantPause::BeforeClose() {
     if (level->State() == GameplayState::BaseGameplay) level->TrySpawnWaiter();
 }
 
-void ResturantPause::OnLobbyClick() {
+void RestaurantPause::OnLobbyClick() {
     if (!seasonWarning.Confirm()) return;
     IMainRestaurant& level = *IMainRestaurant::instance();
     level.AnnounceLeave(LevelCompletionStatus::Interrupted);

@@ -1,4 +1,4 @@
-#include "level_rules/hud/resturant_ui.h"
+#include "level_rules/hud/restaurant_ui.h"
 
 #include "core/hub/app_facade.h"
 #include "core/model/ads_settings.h"
@@ -20,7 +20,7 @@
 #include "level_rules/hud/restaurant_goal.h"
 #include "level_rules/hud/restaurant_interior_ui.h"
 #include "level_rules/screens/first_fail_boost_ui.h"
-#include "level_rules/screens/goal_achive_ui.h"
+#include "level_rules/screens/goal_achieve_ui.h"
 #include "level_rules/screens/goal_failed_ui.h"
 #include "monetization/ads/ad_manager.h"
 
@@ -50,49 +50,49 @@ EarningKind EarningOf(MainLevelGoalType goal) {
 
 }  // namespace
 
-ResturantUI& ResturantUI::Create(IMainRestaurant& level) {
-    Object& root = ui::MakeCanvas(level.MyCanvas(), "ResturantUI", layer::kTopPanel);
+RestaurantUI& RestaurantUI::Create(IMainRestaurant& level) {
+    Object& root = ui::MakeCanvas(level.MyCanvas(), "RestaurantUI", layer::kTopPanel);
     Global<AppFacade>().SetCurrentPopupManager(root.Add<PopupManager>());
-    return root.Add<ResturantUI>(level);
+    return root.Add<RestaurantUI>(level);
 }
 
-void ResturantUI::Awake() {
+void RestaurantUI::Awake() {
     interiorUI = ui::Fill(GetObject(), "Interior").Add<RestaurantInteriorUI>(level);
     flights = ui::Fill(GetObject(), "Flights");
     flights->SetSorting(layer::kCoinLayer);
 }
 
-void ResturantUI::SetGoalProgressProvider(const IGoalProgressProvider& provider) {
+void RestaurantUI::SetGoalProgressProvider(const IGoalProgressProvider& provider) {
     interiorUI->SetGoalProgressProvider(provider);
 }
 
-Task<> ResturantUI::AppearAnimation() {
+Task<> RestaurantUI::AppearAnimation() {
     return interiorUI->AppearAnimation();
 }
 
-Task<> ResturantUI::ShowGoalPanel() {
+Task<> RestaurantUI::ShowGoalPanel() {
     co_await Seconds(kGoalPanelDelay);
     const Task<> shown = RestaurantGoal::Show(GetObject(), level.Data(), level.CurrentLevelOfGame());
     co_await shown;
 }
 
-void ResturantUI::SetDuration(const std::string& duration) {
+void RestaurantUI::SetDuration(const std::string& duration) {
     interiorUI->SetDuration(duration);
 }
 
-void ResturantUI::SetAlertTimerActive(bool isActive) {
+void RestaurantUI::SetAlertTimerActive(bool isActive) {
     interiorUI->SetAlertTimerActive(isActive);
 }
 
-void ResturantUI::ShowClosedTab(bool isShow) {
+void RestaurantUI::ShowClosedTab(bool isShow) {
     interiorUI->closedTab->SetActive(isShow);
 }
 
-void ResturantUI::CelebrateGoal() {
+void RestaurantUI::CelebrateGoal() {
     interiorUI->CelebrateGoal();
 }
 
-void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<void()> landed) {
+void RestaurantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<void()> landed) {
     const EarningKind kind = EarningOf(level.Data().MainGoalType);
     if (kind == EarningKind::Coins && earning != 0) {
         const float scale = flights->LocalToWorld().x.x;
@@ -109,7 +109,7 @@ void ResturantUI::AnimateEarning(int earning, Vec2 startPosition, std::function<
                 .counted = std::move(landed)});
 }
 
-void ResturantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed) {
+void RestaurantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::function<void()> landed) {
     if (tipAmount == 0) return;
     const TextPlacer::Placement place = PlaceText(startPosition, kTipFootprint);
     const Ref<RestaurantInteriorUI> hud = interiorUI;
@@ -123,7 +123,7 @@ void ResturantUI::AnimateTipEarning(int tipAmount, Vec2 startPosition, std::func
                });
 }
 
-void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
+void RestaurantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
     Object& anchor = popup.GetFreeComboTransform();
     const TextPlacer::Placement place = PlaceText(anchor.WorldPosition(), kComboTextFootprint, true);
     AnimateComboText(level.Pools(), flights, place.at, comboLevel, payout,
@@ -133,7 +133,7 @@ void ResturantUI::AnimateCombo(OrderPopup& popup, int comboLevel, int payout) {
                      });
 }
 
-TextPlacer::Placement ResturantUI::PlaceText(Vec2 wanted, const Rect& footprint, bool clearOfHeads) {
+TextPlacer::Placement RestaurantUI::PlaceText(Vec2 wanted, const Rect& footprint, bool clearOfHeads) {
     std::vector<Rect> obstacles;
     for (const OrderPopup* bubble : FindAll<OrderPopup>(nullptr)) {
         if (const std::optional<Rect> shown = bubble->ShownRect()) obstacles.push_back(*shown);
@@ -149,7 +149,7 @@ TextPlacer::Placement ResturantUI::PlaceText(Vec2 wanted, const Rect& footprint,
     return textPlacer.Place(wanted, {footprint.min * scale, footprint.max * scale}, obstacles);
 }
 
-void ResturantUI::AddHeads(std::vector<Rect>& obstacles) {
+void RestaurantUI::AddHeads(std::vector<Rect>& obstacles) {
     // A head as it would stand at x 0: all of those on show, as one.
     std::optional<Rect> head;
     for (const CharacterView* customer : FindAll<CharacterView>(nullptr)) {
@@ -167,18 +167,18 @@ void ResturantUI::AddHeads(std::vector<Rect>& obstacles) {
         obstacles.push_back({head->min + Vec2(spot.x, 0), head->max + Vec2(spot.x, 0)});
 }
 
-std::function<void()> ResturantUI::Releasing(int placement) {
+std::function<void()> RestaurantUI::Releasing(int placement) {
     return [ui = Ref(this), placement] {
         if (ui) ui->textPlacer.Release(placement);
     };
 }
 
-void ResturantUI::ShowLevelCompleted(int coinEarned, int comboCoins, int seasonCoins) {
+void RestaurantUI::ShowLevelCompleted(int coinEarned, int comboCoins, int seasonCoins) {
     interiorUI->SetShown(false);
-    LevelScreen::Open<GoalAchiveUI>(GetObject(), level, coinEarned, comboCoins, seasonCoins);
+    LevelScreen::Open<GoalAchieveUI>(GetObject(), level, coinEarned, comboCoins, seasonCoins);
 }
 
-void ResturantUI::ShowLevelFailed(const FailPopupSettings& settings) {
+void RestaurantUI::ShowLevelFailed(const FailPopupSettings& settings) {
     const bool adsAvailable =
         Global<AdsSettings>().ContinueLevelWithAds && !adWatched && Global<AdManager>().IsRewardedAdsReady();
     interiorUI->SetShown(false);
@@ -193,22 +193,22 @@ void ResturantUI::ShowLevelFailed(const FailPopupSettings& settings) {
     });
 }
 
-void ResturantUI::OnCloseFirstFailedPopup() {
+void RestaurantUI::OnCloseFirstFailedPopup() {
     if (pausePopUp || failedUI) return;
     const GoalFailedUI::Savings before = GoalFailedUI::Savings::Now();
     level.CalculateAndUpdateTotalCoins();
     failedUI = LevelScreen::Open<GoalFailedUI>(GetObject(), level, before);
 }
 
-Object& ResturantUI::GameTimer() const {
+Object& RestaurantUI::GameTimer() const {
     return interiorUI->gameTimer;
 }
 
-Object& ResturantUI::GoalFillBar() const {
+Object& RestaurantUI::GoalFillBar() const {
     return interiorUI->goalFillBar->GetObject();
 }
 
-Object& ResturantUI::ComboBar() const {
+Object& RestaurantUI::ComboBar() const {
     return interiorUI->comboBar;
 }
 

@@ -6,7 +6,7 @@
 namespace vantorel {
 
 /// The pause menu. The running level stands still for as long as it is open, and boosters can be switched on.
-class ResturantPause : public ui::Dialog {
+class RestaurantPause : public ui::Dialog {
 public:
     static void Open();
 

@@ -1,4 +1,4 @@
-#include "lobby/todo/to_do_pannel_controller.h"
+#include "lobby/todo/to_do_panel_controller.h"
 
 #include <algorithm>
 
@@ -65,9 +65,9 @@ void ShowPaid(Object& payButton, int stars) {
 
 }  // namespace
 
-ToDoPannelController::ToDoPannelController(TabletMenu& tabletMenu) : tabletMenu(tabletMenu) {}
+ToDoPanelController::ToDoPanelController(TabletMenu& tabletMenu) : tabletMenu(tabletMenu) {}
 
-void ToDoPannelController::Awake() {
+void ToDoPanelController::Awake() {
     const RoomController& room = ReferenceHolder::instance()->ActiveRoom();
     const std::vector<RoomTask> tasks = OpenTasks();
     AddHeader(room);
@@ -85,7 +85,7 @@ void ToDoPannelController::Awake() {
     ui::Icon(GetObject(), "lobby/tools_sketch", {.anchor = anchor::kBottom, .size = {0, spareHeight * 0.85f}});
 }
 
-void ToDoPannelController::AddHeader(const RoomController& room) {
+void ToDoPanelController::AddHeader(const RoomController& room) {
     int done = 0;
     int total = 0;
     for (const auto& [group, tasks] : room.Tasks()) {
@@ -101,7 +101,7 @@ void ToDoPannelController::AddHeader(const RoomController& room) {
         .Add<FreeStarOffer>(!HasLateRoomLayout(room.PrefsRoomPrefix()));
 }
 
-void ToDoPannelController::AddSlot(Object& list, const RoomController& room, const RoomTask& task, float height) {
+void ToDoPanelController::AddSlot(Object& list, const RoomController& room, const RoomTask& task, float height) {
     const int number = static_cast<int>(slots.size()) + 1;
     const float width = GetObject().LocalRect().Size().x;
     Object& slot = ui::Panel(list, fmt::format("Task{}", number), "ui/card", {.size = {width, height}});
@@ -122,14 +122,14 @@ void ToDoPannelController::AddSlot(Object& list, const RoomController& room, con
     auto& pay = ui::PriceButton(slot, "Do", "ui/star", task.starRequire,
                                 {.anchor = anchor::kRight, .at = {-24, 2}, .size = kPayButtonSize});
     pay.Caption().SetStyle(ui::Sized(ui::kCaption, 58));
-    pay.OnTap(this, [this, number] { GoToDoTaskPannel(number); });
+    pay.OnTap(this, [this, number] { GoToDoTaskPanel(number); });
     Global<AppModel>().Stats.Stars.Subscribe(this, [&pay, cost = task.starRequire](int stars) {
         pay.SetFrame(ui::Tinted("button", stars < cost ? ui::Tint::Grey : ui::Tint::Green));
     });
     slots.push_back({task, pay.GetObject()});
 }
 
-void ToDoPannelController::GoToDoTaskPannel(int slotNumber) {
+void ToDoPanelController::GoToDoTaskPanel(int slotNumber) {
     if (paying) return;
     const Slot& slot = slots.at(static_cast<std::size_t>(slotNumber - 1));
     ReportTabletEvent(NewFirebaseEvents::checklist_todos_task_click);
@@ -142,7 +142,7 @@ void ToDoPannelController::GoToDoTaskPannel(int slotNumber) {
     DoTask(slot);
 }
 
-Routine ToDoPannelController::DoTask(Slot slot) {
+Routine ToDoPanelController::DoTask(Slot slot) {
     const int cost = slot.task.starRequire;
     SoundManager::PlaySFXSound(AllAudioType::QuestSound);
     for (int star = 0; star < cost; ++star) {
@@ -166,11 +166,11 @@ Routine ToDoPannelController::DoTask(Slot slot) {
     lobby.HideTopMenu(true);
     paying = false;
     lobby.BlockInput(false);
-    lobby.toDoInfoPannel->SetActive(true);
+    lobby.toDoInfoPanel->SetActive(true);
 }
 
 // Something has taken the tablet away in the middle of a payment.
-void ToDoPannelController::OnDisable() {
+void ToDoPanelController::OnDisable() {
     if (!std::exchange(paying, false) || GetObject().IsBeingDestroyed()) return;
     KillTweens(*this);
     StarCounter().SetText(std::to_string(Global<Hearts>().TotalStar()));

@@ -1,4 +1,4 @@
-#include "level_rules/screens/goal_achive_ui.h"
+#include "level_rules/screens/goal_achieve_ui.h"
 
 #include <algorithm>
 
@@ -43,11 +43,11 @@ constexpr float kBoardScale = 0.66f;
 
 }  // namespace
 
-void GoalAchiveUI::Wire() {
+void GoalAchieveUI::Wire() {
     const bool withAdPanel = level.Data().adsPanelType == ADSPanelType::moreCoins && coinEarned > 0;
     Object& body = MakeFrame({1120, 930});
     frame->title->SetKey("level_complete", level.CurrentLevelOfGame());
-    frame->close->OnTap(this, &GoalAchiveUI::Continue);
+    frame->close->OnTap(this, &GoalAchieveUI::Continue);
     AddChef("Cheer");
     // A box of the size that the smaller board is drawn at keeps its right edge at the anchor.
     Object& boardPlace =
@@ -56,12 +56,12 @@ void GoalAchiveUI::Wire() {
     FriendsGoalUI::Make(boardPlace, false).GetObject().SetScale(kBoardScale);
     cards = RewardCards::Make(body, level.Data().DifficultyLevel, withAdPanel, seasonCoins);
     if (withAdPanel) {
-        WatchAdPanel::Make(body, coinEarned, {.at = {0, -156}}).OnBonusPaid.Subscribe(this, &GoalAchiveUI::AddBonus);
+        WatchAdPanel::Make(body, coinEarned, {.at = {0, -156}}).OnBonusPaid.Subscribe(this, &GoalAchieveUI::AddBonus);
     } else {
         AddGoalResult(body, level, {.at = {0, -156}});
     }
     ui::TextButton(body, "Continue", "level_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .size = {460, 0}})
-        .OnTap(this, &GoalAchiveUI::Continue);
+        .OnTap(this, &GoalAchieveUI::Continue);
     const int wallet = Global<Hearts>().TotalCoin();
     txtGameCoin = AddWalletTally(GetObject(), std::max(0, wallet - coinEarned));
     txtGameCoin->CountTo(wallet - comboCoins, kCountSeconds, kWalletDelay);
@@ -71,7 +71,7 @@ void GoalAchiveUI::Wire() {
     CountReward();
 }
 
-Routine GoalAchiveUI::AwardStar() {
+Routine GoalAchieveUI::AwardStar() {
     const int stars = Global<Hearts>().TotalStar();
     const ui::CounterParts counter = ui::Counter(GetObject(), "Stars", "ui/star", ui::kTopRightCorner);
     counter.value.SetText(std::to_string(stars - 1));
@@ -86,7 +86,7 @@ Routine GoalAchiveUI::AwardStar() {
               kStarFlightSeconds);
 }
 
-Routine GoalAchiveUI::CountReward() {
+Routine GoalAchieveUI::CountReward() {
     co_await Seconds(kCoinsDelay);
     cards->RevealCoins();
     if (coinEarned == 0) co_return;
@@ -102,7 +102,7 @@ Routine GoalAchiveUI::CountReward() {
 }
 
 // Coins pour in for as long as the count-up waits.
-Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
+Routine GoalAchieveUI::AddBonus(int coinsWithBonus, Vec2 from) {
     cards->rewardCoins->CountTo(coinsWithBonus, kCountSeconds, kWalletDelay);
     txtGameCoin->CountTo(Global<Hearts>().TotalCoin(), kCountSeconds, kWalletDelay);
     for (int i = 0; i < kBonusBursts; ++i) {
@@ -111,7 +111,7 @@ Routine GoalAchiveUI::AddBonus(int coinsWithBonus, Vec2 from) {
     }
 }
 
-void GoalAchiveUI::FlyPrize(Vec2 from) {
+void GoalAchieveUI::FlyPrize(Vec2 from) {
     Object& to = cards->coinImg;
     const auto hit = [&to] {
         Global<VFXSystem>().PlayOneShot("GoalHit", to);
@@ -121,7 +121,7 @@ void GoalAchiveUI::FlyPrize(Vec2 from) {
                {.kind = EarningKind::Prize, .from = from, .to = to.WorldPosition(), .hit = hit});
 }
 
-void GoalAchiveUI::Continue() {
+void GoalAchieveUI::Continue() {
     if (std::exchange(leaving, true)) return;
     level.AnnounceLeave(LevelCompletionStatus::Win);
     AdManager& ads = Global<AdManager>();
@@ -133,7 +133,7 @@ void GoalAchiveUI::Continue() {
     }
 }
 
-Task<> GoalAchiveUI::LeaveByInterstitial() {
+Task<> GoalAchieveUI::LeaveByInterstitial() {
     Object& adLoadingScreen = ui::Shade(GetObject(), ui::kShade.WithAlpha(0.88f));
     adLoadingScreen.SetName("AdLoadingScreen");
     Object& spinner = ui::Icon(adLoadingScreen, "ui/spinner", {.at = {0, 60}, .size = {140, 140}}).GetObject();

@@ -15,12 +15,12 @@ class TabletMenu;
 
 /// The tablet's tasks: the room's progress, the free star, and the slots "Task1" to "Task4", each with a button "Do".
 /// A task's stars are only shown as paid here; they leave the wallet when its conversation is confirmed.
-class ToDoPannelController : public Component {
+class ToDoPanelController : public Component {
 public:
-    explicit ToDoPannelController(TabletMenu& tabletMenu);
+    explicit ToDoPanelController(TabletMenu& tabletMenu);
 
     /// Starts the task of a slot, counted from 1, or says that its stars are lacking.
-    void GoToDoTaskPannel(int slotNumber);
+    void GoToDoTaskPanel(int slotNumber);
 
 private:
     struct Slot {
