@@ -213,6 +213,13 @@ long PeakGrowthKb(const std::function<void()>& work) {
     return StatusKb("VmHWM:") - before;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps what is freed in quarantine for a while, and pads every allocation.
+constexpr long kMostGrowthPerReplyByte = 4;
+#else
+constexpr long kMostGrowthPerReplyByte = 2;
+#endif
+
 TEST(CloudReplies, ALargeReplyTakesMemoryInProportionToItsSizeBeforeTheChoice) {
     // The save inline, and as the text that a server was given.
     const std::string inline4MB = R"({"status":"1","result":{"access_token":"t","user_data":)" + ManyNumbers() + "}}";
@@ -226,7 +233,8 @@ TEST(CloudReplies, ALargeReplyTakesMemoryInProportionToItsSizeBeforeTheChoice) {
             refused = reply.impossibleCopy || (reply.copy && FindImpossibleValue(*reply.copy));
         });
         EXPECT_TRUE(refused);
-        EXPECT_LT(growthKb * 1024, 2 * static_cast<long>(body->size())) << body->size() << " bytes";
+        EXPECT_LT(growthKb * 1024, kMostGrowthPerReplyByte * static_cast<long>(body->size()))
+            << body->size() << " bytes";
     }
 }
 
