@@ -137,7 +137,10 @@ TEST_F(HostileDisk, AJourneyKilledAtAnyMomentLosesNothingThatWasDone) {
     std::uniform_int_distribution<int> killAfterMs(0, 2500);
     Progress saved;
     bool hasSave = false;
-    for (int round = 0; round < 20; ++round) {
+    // Twenty kills at least, and more while the journey has not yet won, done or bought anything, as on a machine so
+    // busy that twenty short runs do not reach the first win.
+    const auto reachedAll = [&] { return saved.levels > 0 && saved.tasks > 0 && saved.bought > 0; };
+    for (int round = 0; round < 20 || (round < 80 && !reachedAll()); ++round) {
         int report[2];
         ASSERT_EQ(pipe(report), 0);
         const pid_t game = fork();
