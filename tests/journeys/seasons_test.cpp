@@ -57,6 +57,15 @@ protected:
         Tap({button, "StoreSheet/Confirm"});
         Play("gone StoreSheet; wait 1");
     }
+    /// Opens the pass from the lobby, buys the ticket there, and closes the pass again.
+    void BuyTicketFromThePass() {
+        Tap("SeasonButton/Open");
+        Tap({"ChristmasSeasonPopup/BuyTicket"});
+        Buy("SeasonPremiumPopup/Buy");
+        Play("until ChristmasSeasonPopup/Close; wait 1");
+        Tap("ChristmasSeasonPopup/Close");
+        Play("gone ChristmasSeasonPopup");
+    }
     /// In the lobby, with nothing answered.
     void EnterLobby() {
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", 12);
@@ -199,12 +208,7 @@ TEST_F(Seasons, ASeasonIsPlayedThroughAndEachRewardIsCreditedOnceAlsoAcrossARest
 TEST_F(Seasons, TheGoldSkinPackIsGivenAsThePassOpensAndEveryCustomerWearsIt) {
     Arrive(12);
     StartTestSeason();
-    Tap("SeasonButton/Open");
-    Tap({"ChristmasSeasonPopup/BuyTicket"});
-    Buy("SeasonPremiumPopup/Buy");
-    Play("until ChristmasSeasonPopup/Close; wait 1");
-    Tap("ChristmasSeasonPopup/Close");
-    Play("gone ChristmasSeasonPopup");
+    BuyTicketFromThePass();
     // Past step 12, whose gold reward is the winter skins.
     Season().AddCollectables(80);
     Tap("SeasonButton/Open");
@@ -245,12 +249,7 @@ TEST_F(Seasons, ThePassLeavesTheCountersInSightOnEveryShapeAndOnceTheTicketIsBou
     };
     checkOnEachShape([&](const Object&) { ExpectUncovered("ChristmasSeasonPopup/BuyTicket"); });
 
-    Tap("SeasonButton/Open");
-    Tap({"ChristmasSeasonPopup/BuyTicket"});
-    Buy("SeasonPremiumPopup/Buy");
-    Play("until ChristmasSeasonPopup/Close; wait 1");
-    Tap("ChristmasSeasonPopup/Close");
-    Play("gone ChristmasSeasonPopup");
+    BuyTicketFromThePass();
     checkOnEachShape([&](const Object& panel) {
         EXPECT_FALSE(IsShown("ChristmasSeasonPopup/TicketOffer"));
         const Object& canvas = ui::CanvasOf(panel);
