@@ -12,6 +12,7 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/text/parse.h"
 #include "engine/base/log.h"
 #include "level/engine/level_events.h"
@@ -19,24 +20,8 @@
 namespace vantorel {
 namespace {
 
-constexpr char kDamaged[] = ".damaged";
 /// The chests' names, plainer to grander; a table of more chests names the later ones as the last.
 constexpr std::array kChestTitles{"chestchallenge_chest_1", "chestchallenge_chest_2", "chestchallenge_chest_3"};
-
-/// The saved record of that key, or none; a damaged one is logged, kept aside and removed.
-template <class Record>
-std::optional<Record> ReadSaved(const char* key) {
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return std::nullopt;
-    try {
-        return Record::FromJson(text);
-    } catch (const FormatError& error) {
-        LogError("{} is damaged, and is kept as {}{}: {}", key, key, kDamaged, error.what());
-        GPrefs::SetString(fmt::format("{}{}", key, kDamaged), text);
-        GPrefs::DeleteKey(key);
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -60,8 +45,8 @@ void ChestChallengeService::Init() {
 }
 
 void ChestChallengeService::Restore() {
-    currentProgress = ReadSaved<ChallengeProgressData>(StoredDataKey);
-    nextChallengeData = ReadSaved<NextChallengeData>(NextChallengeKey);
+    currentProgress = ReadSaved<ChallengeProgressData>(StoredDataKey, "the chest challenge");
+    nextChallengeData = ReadSaved<NextChallengeData>(NextChallengeKey, "the next chest challenge");
     if (currentProgress) {
         // A save from a longer table, or one edited by hand, keeps within the chests there are.
         ChallengeProgressData& progress = *currentProgress;
