@@ -84,6 +84,10 @@ TEST_F(CharactersTest, AReplacedOrDamagedWardrobeStillGivesACustomer) {
         const Rig& rig = *FindInChildren<Rig>(Create(MIKE).GetObject());
         EXPECT_EQ(rig.Bone("torso").Require<SpriteGraphic>().GetSprite().Name(), torso) << stored;
     }
+    // The damaged one is kept aside rather than overwritten by the next save of the wardrobe.
+    characters.OpenSkinForAllCharacters("UniformSkin");
+    EXPECT_EQ(GPrefs::GetString("CharactersState.damaged"), R"({"States":[{"Char)");
+    EXPECT_THAT(GPrefs::GetString("CharactersState"), StartsWith(R"({"States":[{"Character":0,)"));
 }
 
 TEST_F(CharactersTest, AVisitWalksInWaitsAndWalksOutAndAPauseHoldsIt) {

@@ -1,13 +1,13 @@
 #include "level/characters/wardrobe.h"
 
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
+#include "core/save/saved_record.h"
 #include "core/text/parse.h"
-#include "engine/base/log.h"
 #include "level/characters/skin_data.h"
 
 namespace vantorel {
@@ -32,15 +32,10 @@ void ReadState(const JsonNode& stored, CharactersStateData& data) {
     if (!stored.TextOf("SelectedSkin").empty()) state.SelectedSkin = stored.TextOf("SelectedSkin");
 }
 
-std::string Quoted(const std::string& text) {
-    return ToJsonText(JsonNode::QuotedLeaf(text));
-}
-
-std::string JsonOf(const CharacterState& state) {
-    std::vector<std::string> opened;
-    std::ranges::transform(state.OpenedSkins, std::back_inserter(opened), Quoted);
-    return fmt::format(R"({{"Character":{},"OpenedSkins":[{}],"SelectedSkin":{}}})", static_cast<int>(state.Character),
-                       fmt::join(opened, ","), Quoted(state.SelectedSkin));
+nlohmann::ordered_json JsonOf(const CharacterState& state) {
+    return {{"Character", static_cast<int>(state.Character)},
+            {"OpenedSkins", state.OpenedSkins},
+            {"SelectedSkin", state.SelectedSkin}};
 }
 
 }  // namespace
@@ -55,21 +50,18 @@ void CharacterState::OpenSkin(const std::string& skinKey) {
 
 CharactersStateData CharactersStateData::Load() {
     CharactersStateData data = CreateDefaultCharacterState();
-    try {
-        const JsonNode stored = ParseJsonText(GPrefs::GetString(CharactersStateDataKey, "{}"));
-        if (const JsonNode* states = stored.Find("States")) {
-            for (const JsonNode& state : states->Children()) ReadState(state, data);
-        }
-    } catch (const FormatError& error) {
-        LogError("{} is unreadable: {}", CharactersStateDataKey, error.what());
+    const std::optional<JsonNode> stored = ReadSaved(CharactersStateDataKey, "the characters' skins", ParseJsonText);
+    if (const JsonNode* states = stored ? stored->Find("States") : nullptr) {
+        for (const JsonNode& state : states->Children()) ReadState(state, data);
     }
     return data;
 }
 
 void CharactersStateData::Save() const {
-    std::vector<std::string> states;
+    nlohmann::ordered_json states = nlohmann::ordered_json::array();
     std::ranges::transform(States, std::back_inserter(states), JsonOf);
-    GPrefs::SetString(CharactersStateDataKey, fmt::format(R"({{"States":[{}]}})", fmt::join(states, ",")));
+    const nlohmann::ordered_json stored{{"States", std::move(states)}};
+    GPrefs::SetString(CharactersStateDataKey, stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 CharacterState& CharactersStateData::GetCharacterState(CharacterType character) {
