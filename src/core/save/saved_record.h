@@ -1,7 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +8,6 @@
 #include <utility>
 
 #include "core/save/gprefs.h"
-#include "core/text/parse.h"
-#include "engine/base/log.h"
 
 namespace vantorel {
 
@@ -19,12 +16,12 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 
 /// Keeps the damaged text of `key` aside under its key and ".damaged", logs why (`what` names the record for the
 /// log), and removes the key, so that the feature starts again.
-inline void SetAsideDamaged(std::string_view key, std::string_view what, const std::string& text,
-                            std::string_view why) {
-    LogError("{} is damaged, and is kept as {}{}; {} starts again: {}", key, key, kDamagedSuffix, what, why);
-    GPrefs::SetString(std::string(key) + std::string(kDamagedSuffix), text);
-    GPrefs::DeleteKey(key);
-}
+void SetAsideDamaged(std::string_view key, std::string_view what, const std::string& text, std::string_view why);
+
+/// Runs `read` over the text of `key`. When it throws FormatError or a JSON error, or answers false, the text is
+/// set aside by SetAsideDamaged and the answer is false.
+bool ReadOrSetAside(std::string_view key, std::string_view what, const std::string& text,
+                    const std::function<bool(const std::string&)>& read);
 
 namespace detail {
 template <class Parsed>
@@ -46,14 +43,11 @@ auto ReadSaved(std::string_view key, std::string_view what, Parse&& parse) {
     std::optional<Record> record;
     const std::string text = GPrefs::GetString(key);
     if (text.empty()) return record;
-    try {
-        record = std::forward<Parse>(parse)(text);
-        if (!record) SetAsideDamaged(key, what, text, "it does not read");
-    } catch (const FormatError& error) {
-        SetAsideDamaged(key, what, text, error.what());
-    } catch (const nlohmann::json::exception& error) {
-        SetAsideDamaged(key, what, text, error.what());
-    }
+    const bool read = ReadOrSetAside(key, what, text, [&](const std::string& saved) {
+        record = std::forward<Parse>(parse)(saved);
+        return record.has_value();
+    });
+    if (!read) record.reset();
     return record;
 }
 
