@@ -40,7 +40,7 @@ void ReportTab(TabletMenuTab tab) {
 }
 
 /// Once the device has grown to its size it takes taps, and the lessons that point into it may show.
-class TabletMenuScaleFinishHanlder : public ScaleInOutFinishHandler {
+class TabletMenuScaleFinishHandler : public ScaleInOutFinishHandler {
     void OnComplete() override {
         GetObject().Require<InputGroup>().interactable = true;
         GetEvent<TabletMenuPreparedEvent>().InvokeForGlobal();
@@ -59,7 +59,7 @@ void TabletMenu::Awake() {
     device->Add<Collider>();
     device->Add<InputGroup>();
     device->Add<ScaleInOut>(ScaleInOutSettings{.scaleInTime = kAppearSeconds, .playOnAwake = false});
-    device->Add<TabletMenuScaleFinishHanlder>();
+    device->Add<TabletMenuScaleFinishHandler>();
     ui::Icon(device, "lobby/lens", {.anchor = anchor::kLeft, .at = {20, 10}});
     ui::Icon(device, "lobby/speaker", {.anchor = anchor::kRight, .at = {-25, 10}});
     screen = device->AddChild("Screen");
