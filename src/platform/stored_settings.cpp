@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
+#include "engine/tasks/waits.h"
 #include "platform/files.h"
 #include "platform/flat_json.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr std::string_view kFileName = "device.json";
 /// A language and a few switches.
 constexpr std::size_t kFileLimit = 64 << 10;
+constexpr float kRetrySeconds = 5;
 
 template <class Number>
 Number ParseOr(const std::string& text, Number fallback) {
@@ -36,6 +39,10 @@ StoredSettings::StoredSettings(Files& files) : files(files) {
         engine::LogError("{} is damaged: {}", kFileName, error.what());
         files.RenameAside(kFileName);
     }
+}
+
+StoredSettings::~StoredSettings() {
+    if (unsaved) files.Write(kFileName, WriteFlatJson(values));
 }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
@@ -71,6 +78,15 @@ void StoredSettings::DeleteKey(std::string_view key) {
 
 void StoredSettings::Save() {
     unsaved = !files.Write(kFileName, WriteFlatJson(values));
+    if (unsaved) RetryLater();
+}
+
+void StoredSettings::RetryLater() {
+    if (std::exchange(retrying, true)) return;
+    engine::AfterRealSeconds(this, kRetrySeconds, [this] {
+        retrying = false;
+        if (unsaved) Save();
+    });
 }
 
 }  // namespace platform

@@ -5,14 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/owner.h"
+
 namespace platform {
 
 class Files;
 
-/// A few values that belong to this device and never go into the save or the cloud. Every change is written at once.
-class StoredSettings {
+/// A few values that belong to this device and never go into the save or the cloud. Every change is written at once;
+/// one that could not be written, as on a full disk, is tried again every few seconds, so that it outlives the run.
+class StoredSettings : public engine::Owner {
 public:
     explicit StoredSettings(Files& files);
+    /// A last try for a change that is still unwritten.
+    ~StoredSettings();
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -26,10 +31,12 @@ public:
 
 private:
     void Save();
+    void RetryLater();
 
     Files& files;
     std::map<std::string, std::string, std::less<>> values;
     bool unsaved = false;
+    bool retrying = false;
 };
 
 }  // namespace platform

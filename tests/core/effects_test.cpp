@@ -116,6 +116,24 @@ TEST_F(Effects, ScalingInTwiceAtOnceStillEndsAtTheFullScale) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Effects, AFinishHandlerHearsEveryScaleThatEndsButNotOneThatIsCutShort) {
+    struct Finishes : ScaleInOutFinishHandler {
+        void OnComplete() override { ++count; }
+        int count = 0;
+    };
+    auto& scaler = object.Add<ScaleInOut>();
+    const auto& finishes = object.Add<Finishes>();
+    RunFor(1);
+    EXPECT_EQ(finishes.count, 1);
+    scaler.Scale();
+    Frames(2);
+    KillTweens(object);
+    RunFor(1);
+    EXPECT_EQ(finishes.count, 1);
+    scaler.FireOnComplete();
+    EXPECT_EQ(finishes.count, 2);
+}
+
 TEST_F(Effects, APulseStopsAndRestoresTheScaleWhenDisabled) {
     auto& pulse = object.Add<PingPongScaler>();
     RunFor(2.5f);

@@ -178,7 +178,12 @@ TEST_F(Advertising, TheConsentFormIsAskedOnceAndNeverAgainOnceAnswered) {
     asksForConsent = true;
     int asked = 0;
     Adverts().consentForm.asked.Subscribe(&Adverts(), [&](auto&&...) { ++asked; });
-    Play("until Accept; tap Accept; until AdConsent/Allow; tap AdConsent/Allow; gone AdConsent");
+    Play("until Accept; tap Accept; until AdConsent/Allow");
+    // The answer is given on a full disk, which has room again a moment later.
+    auto& files = platform::Simulated<platform::FaultyFiles, platform::Files>();
+    files.FailWritesAfter(0);
+    Play("tap AdConsent/Allow; gone AdConsent; wait 1");
+    files.StopFailing();
     // Play goes on, with videos, in the pot's doubled prize among them, and the menu comes back after a room.
     Arrive(12);
     Tap({"WinningPotButton/Open", "Pot1/Claim", "Pot1/Collect"});
@@ -193,8 +198,9 @@ TEST_F(Advertising, TheConsentFormIsAskedOnceAndNeverAgainOnceAnswered) {
     EXPECT_FALSE(IsShown("AdConsent"));
     Restart();
     Adverts().consentForm.asked.Subscribe(&Adverts(), [&](auto&&...) { ++asked; });
-    Play("until PlayWithLives 30; wait 2");
+    Play("wait 4");
     EXPECT_FALSE(IsShown("AdConsent"));
+    EXPECT_TRUE(CanTap("PlayWithLives"));
     EXPECT_EQ(asked, 1);
 }
 

@@ -30,7 +30,11 @@ void ScaleInOut::Scale() {
     } else {
         tween = TweenScale(object, 0.f, settings.scaleInTime, settings.easeType).SetDelay(kShrinkDelay);
     }
-    tween.EndWith(this).OnComplete([this] { onComplete.Publish(); });
+    tween.EndWith(this).OnComplete([this] { FireOnComplete(); });
+}
+
+void ScaleInOutFinishHandler::Awake() {
+    GetObject().Require<ScaleInOut>().onComplete.Subscribe(this, [this] { OnComplete(); });
 }
 
 void ScaleOutComponent::ScaleOut(std::function<void()> callback) {

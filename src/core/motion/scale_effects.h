@@ -28,6 +28,8 @@ public:
     /// Does nothing while an earlier call is still playing.
     void Scale();
     bool IsAnimationComplete() const { return !tween.IsActive(); }
+    /// Tells the listeners that the object has its size; an animation does so as it ends.
+    void FireOnComplete() { onComplete.Publish(); }
 
     Signal<> onComplete;
 
@@ -36,6 +38,13 @@ private:
 
     ScaleInOutSettings settings;
     Tween tween;
+};
+
+/// Acts each time the ScaleInOut of its own object finishes. That ScaleInOut is added first.
+class ScaleInOutFinishHandler : public Component {
+private:
+    void Awake() override;
+    virtual void OnComplete() = 0;
 };
 
 /// Shrinks its object away, as when burnt food is thrown out.

@@ -1,12 +1,14 @@
 #include "lobby/tablet/tablet_menu.h"
 
 #include "core/model/app_model.h"
+#include "core/motion/scale_effects.h"
 #include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
 #include "engine/input/collider.h"
+#include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "lobby/lobby_events.h"
@@ -23,6 +25,7 @@ constexpr Vec2 kDeviceAt{0, -62};
 constexpr Vec2 kTabSize{220, 232};
 constexpr float kAppearSeconds = 0.35f;
 constexpr float kCloseSeconds = 0.18f;
+constexpr float kFadeSeconds = 0.18f;
 constexpr float kSmallScale = 0.6f;
 constexpr float kPanelFadeSeconds = 0.15f;
 constexpr int kStarsForSun = 2;
@@ -36,6 +39,14 @@ void ReportTab(TabletMenuTab tab) {
     }
 }
 
+/// Once the device has grown to its size it takes taps, and the lessons that point into it may show.
+class TabletMenuScaleFinishHandler : public ScaleInOutFinishHandler {
+    void OnComplete() override {
+        GetObject().Require<InputGroup>().interactable = true;
+        GetEvent<TabletMenuPreparedEvent>().InvokeForGlobal();
+    }
+};
+
 }  // namespace
 
 void TabletMenu::Awake() {
@@ -47,6 +58,8 @@ void TabletMenu::Awake() {
     device = ui::Panel(GetObject(), "Device", "lobby/device", {.at = kDeviceAt, .size = {1720, 930}});
     device->Add<Collider>();
     device->Add<InputGroup>();
+    device->Add<ScaleInOut>(ScaleInOutSettings{.scaleInTime = kAppearSeconds, .playOnAwake = false});
+    device->Add<TabletMenuScaleFinishHandler>();
     ui::Icon(device, "lobby/lens", {.anchor = anchor::kLeft, .at = {20, 10}});
     ui::Icon(device, "lobby/speaker", {.anchor = anchor::kRight, .at = {-25, 10}});
     screen = device->AddChild("Screen");
@@ -106,27 +119,28 @@ void TabletMenu::FillPanel(Object& panel, TabletMenuTab tab) {
 
 Task<> TabletMenu::AppearAnimation() {
     SoundManager::PlaySFXSound("PopupOpen");
+    StopMotion();
+    device->SetScale(1);
     GetObject().SetOpacity(0);
-    device->SetScale(kSmallScale);
-    const bool finished = co_await Slide(true);
-    if (!finished) co_return;
-    device->Require<InputGroup>().interactable = true;
-    GetEvent<TabletMenuPreparedEvent>().InvokeForGlobal();
+    const Ref scaler = device->Require<ScaleInOut>();
+    scaler->Scale();
+    fading = TweenOpacity(GetObject(), 1, kFadeSeconds, Ease::Linear).EndWith(this);
+    co_await Until([&scaler] { return !scaler || scaler->IsAnimationComplete(); });
 }
 
 Task<> TabletMenu::ClosingAnimation() {
-    co_await Slide(false);
+    StopMotion();
+    const Sequence closing(*this);
+    closing.Append(TweenScale(device, kSmallScale, kCloseSeconds, Ease::InBack));
+    closing.Join(TweenOpacity(GetObject(), 0, kCloseSeconds, Ease::Linear));
+    co_await closing;
 }
 
-Tween TabletMenu::Slide(bool in) {
-    sliding.Kill();
+void TabletMenu::StopMotion() {
     device->Require<InputGroup>().interactable = false;
-    const Sequence sequence(*this);
-    sequence.Append(in ? TweenScale(device, 1, kAppearSeconds, Ease::OutBack)
-                       : TweenScale(device, kSmallScale, kCloseSeconds, Ease::InBack));
-    sequence.Join(TweenOpacity(GetObject(), in ? 1 : 0, kCloseSeconds, Ease::Linear));
-    sliding = sequence;
-    return sliding;
+    KillTweens(*device);
+    KillTweens(*this);
+    fading.Kill();
 }
 
 }  // namespace vantorel

@@ -28,7 +28,8 @@ private:
     void FillPanel(Object& panel, TabletMenuTab tab);
     Task<> AppearAnimation() override;
     Task<> ClosingAnimation() override;
-    Tween Slide(bool in);
+    /// Ends the opening or the closing that is under way, and takes taps from the device until the next has ended.
+    void StopMotion();
 
     Ref<Object> shade;
     Ref<Object> device;
@@ -38,7 +39,7 @@ private:
     /// Turns behind the tasks' tab while the player has stars to spare.
     Ref<Object> sun;
     TabletMenuTab calledTab = TabletMenuTab::ToDos;
-    Tween sliding;
+    Tween fading;
 };
 
 }  // namespace vantorel
