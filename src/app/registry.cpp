@@ -52,7 +52,7 @@ void BuildLobbyWithLessons(Object& root) {
                LobbyEvents());
     // The lobby stays loaded under a restaurant, and must not show its button there.
     if (Object* cheats = AddCheatsButton(root, CheatsButtonPlace::Lobby)) {
-        FindInChildren<ReferenceHolder>(root, Inactive::Include)->hideOnRestaurantsOpen.emplace_back(*cheats);
+        FindInChildren<ReferenceHolder>(root, Inactive::Include)->HideWhileRestaurantIsOpen(*cheats);
     }
 }
 

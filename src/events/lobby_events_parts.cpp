@@ -26,7 +26,7 @@ LobbyEventParts LobbyEvents() {
                     Global<ChristmasSeasonPopupOpener>()},
         .addParts = [](Object& root, ReferenceHolder& lobby) {
             root.AddChild("GiftsController").Add<GiftsController>();
-            lobby.world->AddChild("GiftSpawner").Add<GiftSpawner>();
+            lobby.World().AddChild("GiftSpawner").Add<GiftSpawner>();
             // Under the quests button, at the top panel's left edge.
             if (const Ref<TopMenu> menu = TopMenu::instance(); menu && menu->QuestsButton()) {
                 Object& panel = *menu->QuestsButton()->Parent();

@@ -51,14 +51,14 @@ void LobbyController::Awake() {
 }
 
 void LobbyController::Start() {
-    Global<AppFacade>().SetCurrentPopupManager(popupManager);
+    Global<AppFacade>().SetCurrentPopupManager(parts.popupManager);
     InitDiscountedIAPTimer();
     InitNoAdsTimer();
     lobby_records::ProcessUserAfterOverhaulIfNeeded();
 }
 
 void LobbyController::LobbyRestored() {
-    Global<AppFacade>().SetCurrentPopupManager(popupManager);
+    Global<AppFacade>().SetCurrentPopupManager(parts.popupManager);
     Global<Input>().SetMultiTouchEnabled(true);
     Global<ISeasonsService>().Refresh();
     SoundManager::StopSound();
@@ -85,8 +85,8 @@ void LobbyController::LoadShopPage(ShopTeamMenu menu) {
 void LobbyController::OnLobbyPrepared() {
     const bool isFirstTime = !std::exchange(preparedBefore, true);
     const bool isAfterLevel = std::exchange(waitRestoreFromRestaurant, false);
-    if (tutorialLobbyButtonHighlighter && tutorialLobbyButtonHighlighter->ShouldShowPopup()) {
-        tutorialLobbyButtonHighlighter->QueuePopup();
+    if (parts.tutorialLobbyButtonHighlighter && parts.tutorialLobbyButtonHighlighter->ShouldShowPopup()) {
+        parts.tutorialLobbyButtonHighlighter->QueuePopup();
         if (!isFirstTime) MoveToDoLevelMark();
     } else {
         if (needShowToDo) ShowToDoIfNeeded();
@@ -94,10 +94,10 @@ void LobbyController::OnLobbyPrepared() {
     }
 
     if (isFirstTime) {
-        startupPopupsQueue.OpenPopups();
+        parts.startupPopupsQueue.OpenPopups();
         NoAdsOfferCheck();
     } else if (isAfterLevel) {
-        restorePopupsQueue.OpenPopups();
+        parts.restorePopupsQueue.OpenPopups();
     }
 }
 
@@ -106,16 +106,16 @@ void LobbyController::ShowToDoIfNeeded() {
     if (!MoveToDoLevelMark() || total < kFirstToDoHint || total > kLastToDoHint) return;
     After(this, kToDoHintDelay, [this] {
         // The player may have been quicker.
-        if (IsTopMenuActive() && !popupManager->HasPopup()) ShowTabletMenu();
+        if (IsFree()) ShowTabletMenu();
     });
 }
 
 void LobbyController::ShowTabletMenu() {
-    topmenu->OpenTabletMenu(TabletMenuTab::ToDos);
+    parts.topmenu->OpenTabletMenu(TabletMenuTab::ToDos);
 }
 
 void LobbyController::ShowJobsMenu() {
-    topmenu->OpenTabletMenu(TabletMenuTab::Jobs);
+    parts.topmenu->OpenTabletMenu(TabletMenuTab::Jobs);
 }
 
 void LobbyController::ClickOnQuestButton() {
@@ -128,12 +128,12 @@ Object* LobbyController::ChestButtonPosition() const {
 }
 
 Object* LobbyController::QuestsButtonPos() const {
-    const Ref<Object> button = topmenu ? topmenu->QuestsButton() : Ref<Object>();
+    const Ref<Object> button = parts.topmenu ? parts.topmenu->QuestsButton() : Ref<Object>();
     return button && button->IsActiveInHierarchy() ? &*button : nullptr;
 }
 
 void LobbyController::HideTopMenu(bool hide) {
-    topmenu->GetObject().SetActive(!hide);
+    parts.topmenu->GetObject().SetActive(!hide);
 }
 
 void LobbyController::ClickOnWinningPot() {
@@ -141,7 +141,7 @@ void LobbyController::ClickOnWinningPot() {
 }
 
 TopUIPointer LobbyController::topUIPointer() const {
-    return topmenu ? topmenu->Pointers() : TopUIPointer();
+    return parts.topmenu ? parts.topmenu->Pointers() : TopUIPointer();
 }
 
 Ref<Object> LobbyController::CounterFor(std::string_view prize) {
@@ -157,7 +157,15 @@ Ref<Object> LobbyController::CounterFor(std::string_view prize) {
 }
 
 bool LobbyController::IsTopMenuActive() const {
-    return topmenu && topmenu->GetObject().IsActiveSelf();
+    return parts.topmenu && parts.topmenu->GetObject().IsActiveSelf();
+}
+
+bool LobbyController::IsFree() const {
+    return IsTopMenuActive() && !parts.popupManager->HasPopup();
+}
+
+void LobbyController::BlockInput(bool block) {
+    parts.imgBlocker->SetActive(block);
 }
 
 void LobbyController::EnableSpecificPage(std::string_view pageName) {

@@ -18,13 +18,31 @@ inline constexpr char kFillYourName[] = "FillYourName";
 }  // namespace lobby_pages
 
 /// Runs the lobby screen: its refresh after a level, the popups that open by themselves, its pages (the children of
-/// its object) and the way to the shop. lobby_scene.cpp fills its fields.
+/// its object) and the way to the shop.
 class LobbyController : public Component, public ILobbyRestoredListener, public SceneSingleton<LobbyController> {
 public:
+    /// What lobby_scene.cpp builds for the controller, handed over once before the scene starts.
+    struct Parts {
+        Ref<PopupManager> popupManager;
+        Ref<TopMenu> topmenu;
+        /// Keeps every press from the lobby while it is switched on.
+        Ref<Object> imgBlocker;
+        /// Opened when the lobby is first ready, and when it is ready again after a level.
+        StartupPopupsQueue startupPopupsQueue;
+        StartupPopupsQueue restorePopupsQueue;
+        /// Asked first each time that the lobby is ready; may be empty.
+        Ref<AutoPopupOpener> tutorialLobbyButtonHighlighter;
+    };
+    void SetParts(Parts parts) { this->parts = std::move(parts); }
+
     void LobbyRestored() override;
 
     void HideTopMenu(bool hide);
     bool IsTopMenuActive() const;
+    /// The top menu is on show and no popup is open, as when the player looks around for something to tap.
+    bool IsFree() const;
+    /// Keeps every press from the lobby while `block` holds.
+    void BlockInput(bool block);
     /// Shows that page alone. An unknown name changes nothing.
     void EnableSpecificPage(std::string_view pageName);
     void DisableAllSpecificPages();
@@ -41,7 +59,7 @@ public:
     /// The top menu's quests button, where lessons point; null while it is not on show.
     Object* QuestsButtonPos() const;
     /// What the shop opens on.
-    ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
+    ShopTeamMenu ShopMenuToOpen() const { return neededTeamShopMenu; }
 
     /// The chest challenge's button, where its lesson points; null while it is not on show.
     Object* ChestButtonPosition() const;
@@ -56,17 +74,8 @@ public:
     static Ref<Object> CounterFor(std::string_view prize);
 
     /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
-    int InfiniteLives_HourDiff = 1;
-
-    /// Keeps every press from the lobby while it is switched on.
-    Ref<Object> imgBlocker;
-    Ref<TopMenu> topmenu;
-    Ref<PopupManager> popupManager;
-    /// Opened when the lobby is first ready, and when it is ready again after a level.
-    StartupPopupsQueue startupPopupsQueue;
-    StartupPopupsQueue restorePopupsQueue;
-    /// Asked first each time that the lobby is ready; may be empty.
-    Ref<AutoPopupOpener> tutorialLobbyButtonHighlighter;
+    int InfiniteLivesHourDiff() const { return InfiniteLives_HourDiff; }
+    void SetInfiniteLivesHourDiff(int diff) { InfiniteLives_HourDiff = diff; }
 
 private:
     void Awake() override;
@@ -75,6 +84,9 @@ private:
     void OnLobbyPrepared();
     void ShowToDoIfNeeded();
 
+    Parts parts;
+    ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
+    int InfiniteLives_HourDiff = 1;
     bool preparedBefore = false;
     bool needShowToDo = false;
     bool waitRestoreFromRestaurant = false;

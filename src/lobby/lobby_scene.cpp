@@ -46,15 +46,16 @@ Object& Hidden(Object& object) {
 void AddWorld(Object& root, ReferenceHolder& lobby) {
     Object& camera = root.AddChild("Camera", kFirstView.position);
     camera.Add<Camera>(kFirstView.orthographicSize, CameraFit::KeepWidth).SetBackground(kGrass);
-    lobby.LobbyCameraHandler = camera.Add<CameraHandler>(Ref<IRoomHost>(lobby));
-    lobby.world = root.AddChild("World");
-    lobby.canvas = ui::MakeCanvas(root, "Stories", layer::kTopPanel, kOverTopMenu);
-    lobby.hideOnRestaurantsOpen = {camera, lobby.world};
-    AddCast(lobby);
-    lobby.roomLoaders = AddBuilding(lobby.world->AddChild("Building"), lobby, lobby.cast);
+    ReferenceHolder::Parts parts{.cameraHandler = camera.Add<CameraHandler>(Ref<IRoomHost>(lobby))};
+    parts.world = root.AddChild("World");
+    Object& stories = ui::MakeCanvas(root, "Stories", layer::kTopPanel, kOverTopMenu);
+    parts.hideOnRestaurantsOpen = {camera, parts.world};
+    AddCast(lobby, parts, stories);
+    parts.roomLoaders = AddBuilding(parts.world->AddChild("Building"), lobby, parts.cast);
+    lobby.SetParts(std::move(parts));
 }
 
-void AddPopupQueues(LobbyController& screen, const LobbyEventParts& events) {
+void AddPopupQueues(LobbyController::Parts& screen, const LobbyEventParts& events) {
     const PopupQueueItem restaurantCompleted{Global<RestaurantCompletedPopupOpener>(), true};
     const PopupQueueItem buildingFinished{Global<BuildingFinishedPopupOpener>(), true};
     std::vector<PopupQueueItem> startup{
@@ -74,14 +75,15 @@ void AddPopupQueues(LobbyController& screen, const LobbyEventParts& events) {
 void AddScreen(Object& root, const LobbyLessons& lessons, const LobbyEventParts& events) {
     Object& pages = ui::MakeCanvas(root, "Pages", layer::kTopPanel);
     LobbyController& screen = pages.Add<LobbyController>();
-    screen.popupManager = pages.Add<LobbyPopupManager>();
+    LobbyController::Parts parts{.popupManager = pages.Add<LobbyPopupManager>()};
     TabletMenu& tablet = Hidden(root.AddChild("TabletMenu")).Add<TabletMenu>();
-    screen.topmenu = TopMenu::AddTo(Hidden(ui::Fill(pages, lobby_pages::kTopMenu)), tablet);
+    parts.topmenu = TopMenu::AddTo(Hidden(ui::Fill(pages, lobby_pages::kTopMenu)), tablet);
     Hidden(pages.AddChild(lobby_pages::kFillYourName)).Add<FillYourName>();
-    screen.imgBlocker = Hidden(ui::MakeCanvas(root, "InputBlocker", layer::kEffects));
-    screen.imgBlocker->Add<Collider>();
-    screen.tutorialLobbyButtonHighlighter = lessons.buttonHighlighter;
-    AddPopupQueues(screen, events);
+    parts.imgBlocker = Hidden(ui::MakeCanvas(root, "InputBlocker", layer::kEffects));
+    parts.imgBlocker->Add<Collider>();
+    parts.tutorialLobbyButtonHighlighter = lessons.buttonHighlighter;
+    AddPopupQueues(parts, events);
+    screen.SetParts(std::move(parts));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void ReferenceHolder::Start() {
 Task<> ReferenceHolder::LoadRooms() {
     // The saved view is restored first, so that the active room has the last word.
     co_await NextFrame();
-    for (const Ref<RoomLoader>& loader : roomLoaders) {
+    for (const Ref<RoomLoader>& loader : parts.roomLoaders) {
         loader->Load();
         const Ref<RoomController> room = loader->GetRoomController();
         if (loader->IsActiveRoomLoader()) activeRoomController = room;
@@ -52,8 +52,13 @@ void ReferenceHolder::OpenOnRoom(RoomController& room) {
 
 float ReferenceHolder::LoadProgress() const {
     float sum = 0;
-    for (const Ref<RoomLoader>& loader : roomLoaders) sum += loader->GetLoadProgress();
-    return sum / static_cast<float>(roomLoaders.size());
+    for (const Ref<RoomLoader>& loader : parts.roomLoaders) sum += loader->GetLoadProgress();
+    return sum / static_cast<float>(parts.roomLoaders.size());
+}
+
+void ReferenceHolder::StartTaskConversation(RoomTask task) {
+    currentTask = std::move(task);
+    parts.toDoInfoPanel->SetActive(true);
 }
 
 void ReferenceHolder::CompleteRoomTask() {
@@ -81,7 +86,7 @@ void ReferenceHolder::OnOpenRestaurant() {
 Task<> ReferenceHolder::HideOnceCovered() {
     co_await Until(
         [this] { return Global<SceneManagement>().IsScreenOpaque() || &Scenes().Active() != &GetObject().GetScene(); });
-    for (const Ref<Object>& object : hideOnRestaurantsOpen) object->SetActive(false);
+    for (const Ref<Object>& object : parts.hideOnRestaurantsOpen) object->SetActive(false);
 }
 
 void ReferenceHolder::OpenLevelCover(int level, const std::string& restaurantSceneName) {
@@ -90,12 +95,12 @@ void ReferenceHolder::OpenLevelCover(int level, const std::string& restaurantSce
 
 ShopTeamMenu ReferenceHolder::ShopMenuToOpen() const {
     const auto controller = LobbyController::instance();
-    return controller ? controller->neededTeamShopMenu : ShopTeamMenu::Shop;
+    return controller ? controller->ShopMenuToOpen() : ShopTeamMenu::Shop;
 }
 
 void ReferenceHolder::OnReturnToLobby() {
     hiding.Stop();
-    for (const Ref<Object>& object : hideOnRestaurantsOpen) object->SetActive(true);
+    for (const Ref<Object>& object : parts.hideOnRestaurantsOpen) object->SetActive(true);
     // The prologue shows the menu itself.
     HideTopMenu(!PrologDataUtils::IsPrologComplete());
     const Object& root = GetObject().GetScene().Root();
@@ -103,15 +108,15 @@ void ReferenceHolder::OnReturnToLobby() {
 }
 
 void ReferenceHolder::MoveCamera(RoomCameraPosition view, std::function<void()> onFinish) {
-    LobbyCameraHandler->MoveCamera(view, std::move(onFinish));
+    parts.cameraHandler->MoveCamera(view, std::move(onFinish));
 }
 
 void ReferenceHolder::CameraZoomInOut(RoomCameraPosition view) {
-    LobbyCameraHandler->Glide(view, kZoomInOutSeconds, kZoomInOutSeconds);
+    parts.cameraHandler->Glide(view, kZoomInOutSeconds, kZoomInOutSeconds);
 }
 
 void ReferenceHolder::CanControlCamera(bool canControl) {
-    LobbyCameraHandler->CanControlCamera(canControl);
+    parts.cameraHandler->CanControlCamera(canControl);
 }
 
 void ReferenceHolder::HideTopMenu(bool hide) {
@@ -124,11 +129,11 @@ bool ReferenceHolder::IsTopMenuActive() const {
 }
 
 void ReferenceHolder::HideToDoInfoPanel() {
-    toDoInfoPanel->SetActive(false);
+    parts.toDoInfoPanel->SetActive(false);
 }
 
 void ReferenceHolder::BlockInput(bool block) {
-    LobbyController::instance()->imgBlocker->SetActive(block);
+    LobbyController::instance()->BlockInput(block);
 }
 
 void ReferenceHolder::ShowBuildingFinishedPopup() {

@@ -15,7 +15,7 @@ namespace vantorel {
 namespace {
 
 RoomCameraPosition View() {
-    return ReferenceHolder::instance()->LobbyCameraHandler->View();
+    return ReferenceHolder::instance()->LobbyCameraHandler()->View();
 }
 
 TEST_F(Lobby, TheCameraPansAndZoomsWithinItsLimitsButNotFromAButton) {
@@ -72,7 +72,7 @@ TEST_F(Lobby, TheGroundsReachAsFarAsAnyScreenSeesFromTheCamerasLimits) {
     for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
         Screen::SetSize(width, height);
         for (const Vec2 corner : {CameraHandler::kBounds.min, CameraHandler::kBounds.max}) {
-            ReferenceHolder::instance()->LobbyCameraHandler->SetView({corner, CameraHandler::kMaxSize});
+            ReferenceHolder::instance()->LobbyCameraHandler()->SetView({corner, CameraHandler::kMaxSize});
             const Rect seen = Camera::Main().View();
             EXPECT_TRUE(painted.Contains(seen.min) && painted.Contains(seen.max)) << width << " " << corner.x;
         }

@@ -297,7 +297,7 @@ TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndCloses
     } cases[] = {{1, 60, "duration_1Hour"}, {2, 120, "duration_2Hours"}, {9, 90, nullptr}};
     for (const auto& [hourDiff, minutes, picture] : cases) {
         SCOPED_TRACE(hourDiff);
-        LobbyController::instance()->InfiniteLives_HourDiff = hourDiff;
+        LobbyController::instance()->SetInfiniteLivesHourDiff(hourDiff);
         OpenPopup<InfiniteLivesForUsersPopup>(PopupOpenMode::Replace);
         Play("until TapToContinue; wait 0.5");
         ExpectTextsFit();

@@ -63,7 +63,7 @@ protected:
         Play("journey 2");
         EXPECT_TRUE(IsPrologComplete());
         EXPECT_GE(DataUtils::GetTaskCount(), 2);
-        EXPECT_TRUE(ReferenceHolder::instance()->LobbyCameraHandler->CanControl());
+        EXPECT_TRUE(ReferenceHolder::instance()->LobbyCameraHandler()->CanControl());
     }
 };
 

@@ -249,10 +249,9 @@ TEST_F(LobbyCharactersTest, RuvizaveduKeepsOneIdleLoopHoweverOftenTheLobbyIsRest
 
 TEST_F(LobbyCharactersTest, TheCastRefusesAPersonOrPoseThatItDoesNotKnow) {
     ReferenceHolder& holder = Root().AddChild("Lobby").Add<ReferenceHolder>();
-    holder.world = Root().AddChild("World");
-    holder.canvas = ui::MakeCanvas(Root(), "Stories", layer::kTopPanel, 0);
-    AddCast(holder);
-    IRoomCast& cast = *holder.cast;
+    ReferenceHolder::Parts parts{.world = Root().AddChild("World")};
+    AddCast(holder, parts, ui::MakeCanvas(Root(), "Stories", layer::kTopPanel, 0));
+    IRoomCast& cast = *parts.cast;
     Object& post = Root().AddChild("Post");
     const std::function<void()> mistakes[] = {
         [&] { cast.Place(cast_id::kEmma, Vec2{}); },    [&] { cast.Place(cast_id::kChef, post); },

@@ -20,12 +20,12 @@ constexpr float kPanStep = 0.5f;
 }  // namespace
 
 CameraHandler& LobbyCamera() {
-    return *ReferenceHolder::instance()->LobbyCameraHandler;
+    return *ReferenceHolder::instance()->LobbyCameraHandler();
 }
 
 std::vector<Area> Areas() {
     std::vector<Area> areas;
-    for (const Ref<RoomLoader>& loader : ReferenceHolder::instance()->roomLoaders) {
+    for (const Ref<RoomLoader>& loader : ReferenceHolder::instance()->RoomLoaders()) {
         std::optional<Rect> area;
         for (const SpriteRenderer* sprite : FindAll<SpriteRenderer>(&loader->GetObject())) {
             const Rect bounds = sprite->WorldBounds();

@@ -6,7 +6,7 @@
 namespace vantorel {
 
 void IdleAnimation::Execute() {
-    GetObject().Require<Animator>().Play(m_Trigger, from);
+    GetObject().Require<Animator>().Play(trigger, from);
     DestroyComponent();
 }
 

@@ -14,15 +14,15 @@ public:
     virtual void Execute() = 0;
 };
 
-/// Starts the idle clip `m_Trigger` of the Animator on its object, `from` seconds into it, and then removes itself.
+/// Starts the idle clip `trigger` of the Animator on its object, `from` seconds into it, and then removes itself.
 class IdleAnimation : public Component, public IRoomObjectPostInit {
 public:
-    explicit IdleAnimation(std::string m_Trigger, float from = 0) : m_Trigger(std::move(m_Trigger)), from(from) {}
+    explicit IdleAnimation(std::string trigger, float from = 0) : trigger(std::move(trigger)), from(from) {}
 
     void Execute() override;
 
 private:
-    std::string m_Trigger;
+    std::string trigger;
     float from;
 };
 

@@ -42,17 +42,17 @@ void LastSaveStateManager::GetData() {
     if (size > 0 && size < kRestoredSizeLimit && isOnTheGrounds) {
         // The player may have left during the close-up of a task.
         const float playerSize = std::max(size, CameraHandler::kMinSize);
-        lobby->LobbyCameraHandler->SetView({position, playerSize});
+        lobby->LobbyCameraHandler()->SetView({position, playerSize});
     }
-    lobby->cast->Place(cast_id::kChef, GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
+    lobby->Cast().Place(cast_id::kChef, GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
 }
 
 void LastSaveStateManager::SaveData() {
-    if (!lobby || !lobby->LobbyCameraHandler || !lobby->tobrin) return;
-    const RoomCameraPosition view = lobby->LobbyCameraHandler->View();
+    if (!lobby || !lobby->LobbyCameraHandler() || !lobby->Chef()) return;
+    const RoomCameraPosition view = lobby->LobbyCameraHandler()->View();
     SetPoint(Constant::CameraPosX, Constant::CameraPosY, view.position);
     GPrefs::SetFloat(Constant::CameraOrthographicSize, view.orthographicSize);
-    SetPoint(Constant::TobrinPosX, Constant::TobrinPosY, lobby->tobrin->GetObject().Position());
+    SetPoint(Constant::TobrinPosX, Constant::TobrinPosY, lobby->Chef()->GetObject().Position());
     GPrefs::SetString(Constant::DataSaved, "true");
 }
 

@@ -11,7 +11,6 @@
 #include "lobby/characters/ruvizavedu.h"
 #include "lobby/characters/task_stories.h"
 #include "lobby/characters/tobrin.h"
-#include "lobby/reference_holder.h"
 #include "lobby/rooms/room_controller.h"
 
 namespace vantorel {
@@ -31,14 +30,14 @@ int RuvizaveduPose(std::string_view pose) {
 /// Starts the talk about the chosen task whenever its object is switched on.
 class ToDoInfoPanel : public Component {
 public:
-    explicit ToDoInfoPanel(ReferenceHolder& lobby) : lobby(lobby), story(StoryForRoom::Create(lobby.canvas)) {
+    ToDoInfoPanel(ReferenceHolder& lobby, Object& canvas) : lobby(lobby), story(StoryForRoom::Create(canvas)) {
         story->OnStartWork.Subscribe(this, [this] { this->lobby->CompleteRoomTask(); });
     }
 
 private:
     void OnEnable() override {
         // The prologue tells its own story around the first task.
-        story->Show(PrologDataUtils::IsPrologComplete() ? lobby->currentTask.messages : std::vector<std::string>());
+        story->Show(PrologDataUtils::IsPrologComplete() ? lobby->CurrentTask().messages : std::vector<std::string>());
     }
 
     Ref<ReferenceHolder> lobby;
@@ -47,11 +46,12 @@ private:
 
 class LobbyCast : public Component, public IRoomCast {
 public:
-    explicit LobbyCast(ReferenceHolder& lobby)
+    LobbyCast(ReferenceHolder& lobby, Tobrin& tobrin, Object& world, Object& canvas)
         : lobby(lobby),
-          tobrin(lobby.tobrin),
-          ruvizavedu(Ruvizavedu::Create(lobby.world)),
-          storyAfterWork(StoryAfterWork::Create(lobby.canvas)) {}
+          canvas(canvas),
+          tobrin(tobrin),
+          ruvizavedu(Ruvizavedu::Create(world)),
+          storyAfterWork(StoryAfterWork::Create(canvas)) {}
 
     void Place(std::string_view character, Vec2 position) override {
         if (character == cast_id::kChef) return tobrin->ReplaceToNewPosition(position);
@@ -80,13 +80,12 @@ public:
 
     void StartConversation(std::string_view character) override {
         if (character == cast_id::kEmma) {
-            lobby->canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConverssion>(*lobby);
+            canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConverssion>(*lobby);
         } else if (character == cast_id::kRuvizavedu) {
             const RoomController& room = *lobby->ActiveRoom();
             const ArrivalPoints points{room.Point("chef_exit"), room.Point("meeting_chef"),
                                        room.Point("meeting_ruvizavedu"), room.Point("chef"), room.Point("ruvizavedu")};
-            lobby->canvas->AddChild("TobrinAndRuvizavedu")
-                .Add<TobrinAndRuvizavedu>(*lobby, *tobrin, *ruvizavedu, points);
+            canvas->AddChild("TobrinAndRuvizavedu").Add<TobrinAndRuvizavedu>(*lobby, *tobrin, *ruvizavedu, points);
         } else {
             Refuse("one the chef talks to", character);
         }
@@ -117,6 +116,8 @@ public:
 
 private:
     Ref<ReferenceHolder> lobby;
+    /// The parent of the conversations.
+    Ref<Object> canvas;
     Ref<Tobrin> tobrin;
     Ref<Ruvizavedu> ruvizavedu;
     Ref<StoryAfterWork> storyAfterWork;
@@ -124,12 +125,12 @@ private:
 
 }  // namespace
 
-void AddCast(ReferenceHolder& lobby) {
-    lobby.tobrin = Tobrin::Create(lobby.world, lobby);
-    lobby.cast = lobby.GetObject().Add<LobbyCast>(lobby);
-    lobby.toDoInfoPanel = lobby.canvas->AddChild("ToDoInfoPanel");
-    lobby.toDoInfoPanel->SetActive(false);
-    lobby.toDoInfoPanel->Add<ToDoInfoPanel>(lobby);
+void AddCast(ReferenceHolder& lobby, ReferenceHolder::Parts& parts, Object& canvas) {
+    parts.tobrin = Tobrin::Create(parts.world, lobby);
+    parts.cast = lobby.GetObject().Add<LobbyCast>(lobby, *parts.tobrin, parts.world, canvas);
+    parts.toDoInfoPanel = canvas.AddChild("ToDoInfoPanel");
+    parts.toDoInfoPanel->SetActive(false);
+    parts.toDoInfoPanel->Add<ToDoInfoPanel>(lobby, canvas);
 }
 
 }  // namespace vantorel

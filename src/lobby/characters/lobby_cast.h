@@ -1,11 +1,11 @@
 #pragma once
 
+#include "lobby/reference_holder.h"
+
 namespace vantorel {
 
-class ReferenceHolder;
-
-/// Builds the lobby's people and their story panels under the holder's `world` and `canvas`, and sets its `tobrin`,
-/// `cast` and `toDoInfoPanel`.
-void AddCast(ReferenceHolder& lobby);
+/// Builds the lobby's people under `parts.world` and their story panels under `canvas`, which lies over the top menu
+/// and under popups, and fills the parts' `tobrin`, `cast` and `toDoInfoPanel`.
+void AddCast(ReferenceHolder& lobby, ReferenceHolder::Parts& parts, Object& canvas);
 
 }  // namespace vantorel

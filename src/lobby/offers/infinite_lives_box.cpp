@@ -38,7 +38,7 @@ constexpr std::array<Duration, 8> kDurations{{{15, "duration_15Mins", "bank/live
                                               {360, "duration_6Hours", "bank/lives_60"}}};
 
 int ReadMinutes() {
-    const int diff = LobbyController::instance() ? LobbyController::instance()->InfiniteLives_HourDiff : 1;
+    const int diff = LobbyController::instance() ? LobbyController::instance()->InfiniteLivesHourDiff() : 1;
     const std::string key = fmt::format("InfiniteLifeMinutes_Hour{}", diff);
     const CsvRow& data = Global<AppModel>().GeneralCsv.GeneralData.Data;
     const auto found = data.find(key);

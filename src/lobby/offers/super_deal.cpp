@@ -120,7 +120,7 @@ class SuperDealPanel : public ui::Dialog {
         Object& timer =
             ui::Panel(top, "TimeLeft", "ui/pill_dark", {.anchor = anchor::kLeft, .at = {0, 20}, .size = {380, 80}});
         ui::Icon(timer, "ui/clock", {.anchor = anchor::kLeft, .at = {-14, 0}, .size = {92, 92}});
-        _timerText = ui::Value(timer, "Timer", ui::Sized(ui::kCaption, 40), {.at = {34, 0}, .size = {290, 0}});
+        timerText = ui::Value(timer, "Timer", ui::Sized(ui::kCaption, 40), {.at = {34, 0}, .size = {290, 0}});
         stepText =
             ui::Value(top, "StepOf", ui::kNote, {.anchor = anchor::kBottomLeft, .at = {0, -4}, .size = {380, 44}});
         AddGiftBar(top);
@@ -153,7 +153,7 @@ class SuperDealPanel : public ui::Dialog {
     }
 
     void UpdateSuperDealPanelTimer(const WeekendDealUpdateEventData& data) {
-        if (data.WeekenDealsActive) _timerText->SetText(SuperDealTimerText(data.TimeLeft));
+        if (data.WeekenDealsActive) timerText->SetText(SuperDealTimerText(data.TimeLeft));
     }
 
     /// A week that ends while the panel is up takes it away, once a purchase under way has had its answer.
@@ -394,7 +394,7 @@ class SuperDealPanel : public ui::Dialog {
         if (Frame().close && !changingStep) Frame().close->SetInteractable(true);
     }
 
-    Ref<Label> _timerText;
+    Ref<Label> timerText;
     Ref<Label> stepText;
     Ref<ui::Bar> fillImg;
     std::array<Ref<Object>, kWeekendSteps> checkpointArray;
@@ -412,13 +412,13 @@ class SuperDealController : public Component {
     void Awake() override {
         auto& pressable = ui::SpriteButton(GetObject(), "Open", {}, {.size = GetObject().Size()});
         pressable.OnTap(this, [] { OpenSuperDealPanel(); });
-        _deActiveSuperDeal = pressable.GetObject();
+        deActiveSuperDeal = pressable.GetObject();
         Object& picture =
             ui::Icon(pressable.Face(), "bank/weekend_cards", {.anchor = anchor::kTop, .size = {180, 180}}).GetObject();
         TweenRotation(picture, 4, 1.3f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
         Object& pill =
             ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {206, 56}});
-        _timerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {192, 0}});
+        timerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {192, 0}});
     }
 
     void OnEnable() override {
@@ -431,12 +431,12 @@ class SuperDealController : public Component {
     static void OpenSuperDealPanel() { Global<WeekendDealsPopupOpener>().OpenPopup(); }
 
     void UpdateState(bool isActive, TimeSpan timeLeft) {
-        _deActiveSuperDeal->SetActive(isActive);
-        if (isActive) _timerText->SetText(SuperDealTimerText(timeLeft));
+        deActiveSuperDeal->SetActive(isActive);
+        if (isActive) timerText->SetText(SuperDealTimerText(timeLeft));
     }
 
-    Ref<Object> _deActiveSuperDeal;
-    Ref<Label> _timerText;
+    Ref<Object> deActiveSuperDeal;
+    Ref<Label> timerText;
 };
 
 }  // namespace

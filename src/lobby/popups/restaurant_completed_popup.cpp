@@ -57,7 +57,7 @@ void RestaurantCompletedPopupOpener::QueuePopup() {
     for (const RestaurantsConfig::Entry& restaurant : RestaurantsConfig::Restaurants()) {
         if (!IsDue(restaurant)) continue;
         GPrefs::SetInt(restaurant.prefsKey, GPrefs::GetInt(restaurant.prefsKey) + 1);
-        announced_ = &restaurant;
+        announced = &restaurant;
     }
     AutoPopupOpener::QueuePopup();
 }

@@ -20,10 +20,10 @@ public:
     /// One popup announces all that are due, naming the last of them.
     void QueuePopup() override;
     /// The restaurant that the queued popup names, or null before one is queued.
-    const RestaurantsConfig::Entry* Announced() const { return announced_; }
+    const RestaurantsConfig::Entry* Announced() const { return announced; }
 
 private:
-    const RestaurantsConfig::Entry* announced_ = nullptr;
+    const RestaurantsConfig::Entry* announced = nullptr;
 };
 
 }  // namespace vantorel

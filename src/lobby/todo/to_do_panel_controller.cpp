@@ -161,12 +161,11 @@ Routine ToDoPanelController::DoTask(Slot slot) {
     co_await Seconds(kPaidSeconds);
 
     ReferenceHolder& lobby = ReferenceHolder::instance();
-    lobby.currentTask = slot.task;
     tabletMenu->CloseButtonClick();
     lobby.HideTopMenu(true);
     paying = false;
     lobby.BlockInput(false);
-    lobby.toDoInfoPanel->SetActive(true);
+    lobby.StartTaskConversation(slot.task);
 }
 
 // Something has taken the tablet away in the middle of a payment.

@@ -72,7 +72,7 @@ void PrologStory::Start() {
     blocker->Add<Collider>();
     panel = StoryPanel::Create(GetObject());
     panel->pressed.Subscribe(this, &PrologStory::NextStep);
-    if (StoredStep() <= CutTree) entrance = lobby->world->AddChild("BlockedEntrance").Add<BlockedEntrance>();
+    if (StoredStep() <= CutTree) entrance = lobby->World().AddChild("BlockedEntrance").Add<BlockedEntrance>();
     GetEvent<PrologNextStepGameEvent>().Subscribe(this, &PrologStory::OnNextStepEvent);
     Begin();
 }
@@ -89,7 +89,7 @@ void PrologStory::LobbyRestored() {
 void PrologStory::Resume() {
     DoStep(ResumeStep(StoredStep()));
     PlaceChef();
-    lobby->LobbyCameraHandler->SetView(step == Hello ? CameraOpeningPosition : ViewOf(step));
+    lobby->LobbyCameraHandler()->SetView(step == Hello ? CameraOpeningPosition : ViewOf(step));
 }
 
 // The name page, the black panel and the first task each say so when they are done.
@@ -118,7 +118,7 @@ Routine PrologStory::RunStep() {
     co_await Until([this] { return &Scenes().Active() == &GetObject().GetScene(); });
     if (step != End) PlaceChef();
     if (step == Hello || step == Dream) {
-        lobby->LobbyCameraHandler->Glide(ViewOf(step), kCameraMoveSeconds, kCameraMoveSeconds);
+        lobby->LobbyCameraHandler()->Glide(ViewOf(step), kCameraMoveSeconds, kCameraMoveSeconds);
     }
     if (step == Hello) co_await Seconds(kOpeningSeconds);
     if (const std::string_view line = LineOf(step); !line.empty()) co_return Say(line);
@@ -128,7 +128,7 @@ Routine PrologStory::RunStep() {
 }
 
 void PrologStory::PlaceChef() {
-    Tobrin& chef = lobby->tobrin;
+    Tobrin& chef = lobby->Chef();
     chef.ReplaceToNewPosition(ChefPlaceOf(step));
     chef.ChangeTobrinView(Tobrin::View::Front);
     chef.PlayAndStopWaveAnim(step == Hello || step == Dream);
@@ -140,7 +140,7 @@ void PrologStory::Say(std::string_view key) {
     if (panel->IsOpen()) pace.firstTimeGap = 0;
     panel->Say(Speaker::Tobrin, key, pace);
     panel->SetButton(StoryButton::Next);
-    if (step == AmazingStart) lobby->tobrin->PlayAndStopApplauseAnimation();
+    if (step == AmazingStart) lobby->Chef()->PlayAndStopApplauseAnimation();
 }
 
 void PrologStory::Act() {
@@ -166,19 +166,19 @@ void PrologStory::Act() {
 void PrologStory::GoToTree() {
     // The screen closes on time however long the chef takes, so every later step keeps its time.
     After(this, kBeforeBlackPanel, [this] {
-        lobby->tobrin->ScaleInBlackPanel([story = Ref(this)] {
+        lobby->Chef()->ScaleInBlackPanel([story = Ref(this)] {
             if (story) story->ClearEntrance();
         });
     });
-    lobby->LobbyCameraHandler->Glide(CameraSawWorkPosition, kCameraMoveSeconds, kCameraMoveSeconds);
+    lobby->LobbyCameraHandler()->Glide(CameraSawWorkPosition, kCameraMoveSeconds, kCameraMoveSeconds);
     // The cut starts as the panel goes, with the chef already at the saw, so the tree is down well before the screen
     // closes.
-    lobby->tobrin->ReplaceToNewPosition(TobrinTimbersawPosition);
+    lobby->Chef()->ReplaceToNewPosition(TobrinTimbersawPosition);
     Saw();
 }
 
 Routine PrologStory::Saw() {
-    Tobrin& chef = lobby->tobrin;
+    Tobrin& chef = lobby->Chef();
     chef.ChangeTobrinView(Tobrin::View::Front);
     chef.PlayAndStopSawAnim(true);
     const Routine cutting = entrance->CutTree();
@@ -191,7 +191,7 @@ void PrologStory::ClearEntrance() {
     PrologDataUtils::SetEntranceDoorOpen();
     PrologDataUtils::SetEntranceWallDisabled();
     entrance->GetObject().Destroy();
-    lobby->LobbyCameraHandler->SetView(CameraSecondPosition);
+    lobby->LobbyCameraHandler()->SetView(CameraSecondPosition);
     NextStep();
 }
 
@@ -203,13 +203,13 @@ void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
 }
 
 void PrologStory::WalkInside() {
-    lobby->LobbyCameraHandler->Glide(CameraLastPosition, kCameraMoveSeconds, kCameraSizeSeconds, kCameraMoveSeconds);
+    lobby->LobbyCameraHandler()->Glide(CameraLastPosition, kCameraMoveSeconds, kCameraSizeSeconds, kCameraMoveSeconds);
     const auto arrived = [story = Ref(this)] {
         if (!story) return;
-        story->lobby->tobrin->ChangeTobrinView(Tobrin::View::Front);
+        story->lobby->Chef()->ChangeTobrinView(Tobrin::View::Front);
         story->NextStep();
     };
-    lobby->tobrin->MoveAndStopForStory(TobrinOnEndPosition, arrived, kWalkInSpeed);
+    lobby->Chef()->MoveAndStopForStory(TobrinOnEndPosition, arrived, kWalkInSpeed);
 }
 
 void PrologStory::HandOver() {

@@ -29,7 +29,7 @@ bool TryPress(Driver& driver, const std::string& name) {
 /// The lobby with its menu and no popup, as when a player looks around for something to tap.
 bool LobbyIsFree() {
     const Ref<LobbyController> lobby = LobbyController::instance();
-    return lobby && lobby->IsTopMenuActive() && !lobby->popupManager->HasPopup();
+    return lobby && lobby->IsFree();
 }
 
 /// Taps it if it is still there after a moment in which nothing opened by itself.

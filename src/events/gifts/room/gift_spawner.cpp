@@ -172,7 +172,7 @@ void GiftBox::OnPointerClick(const PointerEvent& event) {
     // A finger that moved was panning the camera.
     if (glm::distance(event.screen, pressPosition) > 12) return;
     const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || !lobby->IsTopMenuActive() || lobby->popupManager->HasPopup()) return;
+    if (!lobby || !lobby->IsFree()) return;
     SingleClick();
 }
 
