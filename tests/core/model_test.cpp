@@ -177,10 +177,11 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
     RestaurantsConfig::WithoutKitchen(RestaurantId::Baklava);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.won);
-        GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, c.donut);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForFish, c.fish);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForBaklava, 30);  // No kitchen yet, so nothing won there.
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, c.burger);
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, c.donut);
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, c.fish);
+        // No kitchen yet, so nothing won there.
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::Baklava).prefsKey, 30);
         Model().RecalculateLevelProgress();
         EXPECT_EQ(Progress::LevelsWon(), c.won);
         EXPECT_EQ(Progress::CurrentRestaurant(), c.restaurant);
@@ -243,17 +244,18 @@ TEST_F(Config, PlayEndsQuietlyAfterTheLastKitchen) {
 }
 
 TEST_F(Config, ProgressIsRecomputedFromEachRestaurantsLevel) {
-    GPrefs::SetInt(Constant::CurrentLevelOfGame, 21);
-    GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, 4);
-    GPrefs::SetString(Constant::CurrentLevelOfGameForFish, "damaged");
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 21);
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, 4);
+    GPrefs::SetString(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "damaged");
     Model().RecalculateLevelProgress();
     EXPECT_EQ(Progress::LevelsWon(), 23);
     EXPECT_EQ(Progress::FirstRestaurantNextLevel(), 22);
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForFish), 1);
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey), 1);
 
-    GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, -1);
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, -1);
     Model().RecalculateLevelProgress();
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4) << "a damaged level is made good from the total";
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey), 4)
+        << "a damaged level is made good from the total";
 }
 
 TEST_F(Config, TheRemoteSubfolderMustBePlainRelativeSegments) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
@@ -449,9 +450,9 @@ TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThrough
         {Constant::PiggyBank, "-99999", 0},
         {Constant::Coin, "2147483647", kMost},
         {Constant::TotalGems, "12a", 0},
-        {Constant::CurrentLevelOfGameForFish, "2147483647", kMost},
+        {RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "2147483647", kMost},
         // Left for the model to put right from the levels won in all.
-        {Constant::CurrentLevelOfGameForDonut, "-3", 0},
+        {RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "-3", 0},
         {"Boost_ServeAll", "999999999", kMost},
         {Constant::Star, "42", 42},
         // Counts without a range of their own are left as they are.

@@ -10,6 +10,7 @@
 #include "app/cheats/customer_demo.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -154,13 +155,13 @@ TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) 
     Tap("CheatsPanel/PreviousRestaurant");
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar");
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"),
-              fmt::format("{} / 20", GPrefs::GetInt(Constant::CurrentLevelOfGame)));
+              fmt::format("{} / 20", GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey)));
     Tap("CheatsPanel/PreviousRestaurant");
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar") << "the first stays first";
-    const int stored = GPrefs::GetInt(Constant::CurrentLevelOfGame);
+    const int stored = GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey);
     Tap("CheatsPanel/RestaurantLevels");  // the middle of levels 1 to 20
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"), "10 / 20");
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGame), stored);
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey), stored);
     EXPECT_EQ(TextOf("CheatsPanel/HoursAgo"), "0");
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "core/popups/popup.h"
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
@@ -30,7 +31,7 @@ protected:
     /// In the lobby before that burger level, with nothing but what the test lets loose. The first time, the game
     /// starts with that progress, which is what start-up looks at.
     void Before(int level) {
-        Set(Constant::CurrentLevelOfGame, std::to_string(level));
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, std::to_string(level));
         Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
     }

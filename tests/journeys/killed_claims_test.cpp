@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/services/season_event.h"
 #include "core/services/seasons_service.h"
@@ -152,7 +153,7 @@ public:
         using namespace std::chrono;
         // A Friday at half past eight in the evening.
         options.game.fixedTime = sys_days(year(2026) / 3 / 6) + hours(20) + minutes(30);
-        Set(Constant::CurrentLevelOfGame, "8");
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "8");
         Set(Constant::TotalLevelNumberPlayed, "7");
         Play("until Play");
     }
@@ -160,7 +161,7 @@ public:
 protected:
     /// In the lobby before that burger level, which the game starts with.
     void Before(int level) {
-        Set(Constant::CurrentLevelOfGame, std::to_string(level));
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, std::to_string(level));
         Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
     }

@@ -149,7 +149,7 @@ TEST_F(Lobby, ATaskThatFollowsAnotherByItselfIsCountedToo) {
 TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
     Set("NoAdsShown", "");
     for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
-    Set(Constant::CurrentLevelOfGame, "9");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "9");
     Set(Constant::TotalLevelNumberPlayed, "8");
     Enter();
     Play("until RewardController/Close 10");
@@ -164,9 +164,9 @@ TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
 constexpr float kPanelBorder = 24;
 
 TEST_F(Lobby, TheLevelCoverKeepsItsColumnsInsideOnEveryScreenAndItsScoresReadable) {
-    Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "32");
-    Set(Constant::CurrentLevelOfGameForFish, "12");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "32");
+    Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "12");
     Set(Constant::TotalLevelNumberPlayed, "61");
     Enter();
     Tap("TopMenu/Jobs");
@@ -263,8 +263,8 @@ TEST_F(Lobby, TheFinishedRoomsPopupStaysWholeWhileTheLoadingScreenFadesInOverIt)
 }
 
 TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
-    Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "7");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "7");
     Enter();
     RestaurantsConfig::WithoutKitchen(RestaurantId::Baklava);
     Tap("Jobs");
@@ -296,7 +296,7 @@ TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
 
 TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
     // Every kitchen is finished, the first as old saves mark it; the last one is announced.
-    Set(Constant::CurrentLevelOfGame, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
     const RestaurantsConfig::Entry* last = nullptr;
     for (const RestaurantsConfig::Entry& entry : RestaurantsConfig::Restaurants()) {
         if (!entry.hasKitchen) continue;
@@ -320,9 +320,9 @@ TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
 
 TEST_F(Lobby, AnAnnouncementHeldOverNamesTheRestaurantThatWasFinished) {
     // The donut corner was finished but never announced, and the player has since won levels at the fish place.
-    Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "31");
-    Set(Constant::CurrentLevelOfGameForFish, "5");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "31");
+    Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "5");
     Enter("RestaurantCompletedPopup/Continue");
     const auto name = [](RestaurantId id) {
         return Translate(RestaurantsConfig::GetRestaurantById(static_cast<int>(id))->localizationKey);
@@ -361,7 +361,7 @@ TEST_F(Lobby, TheShopAndTheTeamOpenUpWithTheLevelsAndThreeLossesPointToThem) {
     for (const Case& c :
          {Case{"2", "3", false, false, false}, Case{"3", "2", true, false, false}, Case{"10", "3", true, true, true}}) {
         SCOPED_TRACE(c.level);
-        Set(Constant::CurrentLevelOfGame, c.level);
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, c.level);
         Set(Constant::TipsToToolsUpgrades, c.losses);
         Enter();
         EXPECT_EQ(CanTap("TopMenu/Shop"), c.shop);

@@ -1,6 +1,7 @@
 #include "core/model/progress.h"
 
 #include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
@@ -29,7 +30,7 @@ int NextLevel() {
 }
 
 int FirstRestaurantNextLevel() {
-    return GPrefs::GetInt(Constant::CurrentLevelOfGame, 1);
+    return GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 1);
 }
 
 std::string CurrentRestaurant() {

@@ -86,57 +86,6 @@ inline constexpr Text GameAudio = "_gameAudio";
 inline constexpr Text GameSounds = "_gameSounds";
 inline constexpr Text GameMusic = "_gameMusic";
 
-// Save keys: each restaurant's next level, 1 when absent.
-inline constexpr Text CurrentLevelOfGame = "_currentLevelOfGame";
-inline constexpr Text CurrentLevelOfGameForFish = "_currentLevelOfGameforFish";
-inline constexpr Text CurrentLevelOfGameForDonut = "_currentLevelOfGameforDonut";
-inline constexpr Text CurrentLevelOfGameForHotDog = "_currentLevelOfGameForHotDog";
-inline constexpr Text CurrentLevelOfGameForBreakfast = "_currentLevelOfGameForBreakfast";
-inline constexpr Text CurrentLevelOfGameForLunch = "_currentLevelOfGameForLunch";
-inline constexpr Text CurrentLevelOfGameForDessert = "_currentLevelOfGameForDessert";
-inline constexpr Text CurrentLevelOfGameForSausages = "_currentLevelOfGameForSausages";
-inline constexpr Text CurrentLevelOfGameForRibs = "_currentLevelOfGameForRibs";
-inline constexpr Text CurrentLevelOfGameForDucks = "_currentLevelOfGameForDucks";
-inline constexpr Text CurrentLevelOfGameForFishBurger = "_currentLevelOfGameForFishBurger";
-inline constexpr Text CurrentLevelOfGameForFrench = "_currentLevelOfGameForFrench";
-inline constexpr Text CurrentLevelOfGameForLobster = "_currentLevelOfGameForLobster";
-inline constexpr Text CurrentLevelOfGameForPieSteak = "_currentLevelOfGameForPieSteak";
-inline constexpr Text CurrentLevelOfGameForBaklava = "_currentLevelOfGameForBaklava";
-
-// Scene names of the restaurants, which also identify them in tables and keys.
-inline constexpr Text burgerRestaurant = "BurgerResturant";
-inline constexpr Text fishRestaurant = "FishRestaurant";
-inline constexpr Text donutRestaurant = "DonutResturant";
-inline constexpr Text hotDogRestaurant = "HotDog";
-inline constexpr Text breakfastRestaurant = "BreakFast";
-inline constexpr Text lunchRestaurant = "Lunch";
-inline constexpr Text dessertRestaurant = "Dessert";
-inline constexpr Text sausagesRestaurant = "Sausages";
-inline constexpr Text ribsRestaurant = "Ribs";
-inline constexpr Text duckRestaurant = "Duck&Donuts";
-inline constexpr Text fishburgerRestaurant = "Fish&Burger";
-inline constexpr Text frenchRestaurant = "French";
-inline constexpr Text lobsterRestaurant = "Lobster";
-inline constexpr Text pieSteakRestaurant = "Pie&Steak";
-inline constexpr Text baklavaRestaurant = "Baklava";
-
-// Beginnings of each restaurant's equipment keys; an item's name follows.
-inline constexpr Text Burger = "Burger_";
-inline constexpr Text FishRestaurantShop = "FishRestaurant_";
-inline constexpr Text Donut = "Donut_";
-inline constexpr Text HotDog = "HotDog_";
-inline constexpr Text Breakfast = "Breakfast_";
-inline constexpr Text Lunch = "Lunch_";
-inline constexpr Text Dessert = "Dessert_";
-inline constexpr Text Sausages = "Sausages_";
-inline constexpr Text Ribs = "Ribs_";
-inline constexpr Text DUCK = "_Duck";
-inline constexpr Text FishBurger = "_FishBurger";
-inline constexpr Text French = "_French";
-inline constexpr Text Lobster = "_Lobster";
-inline constexpr Text PieSteak = "_PieSteak";
-inline constexpr Text Baklava = "_Baklava";
-
 // Beginnings of the upgrade-level keys of every restaurant, not only the first; an item's name follows.
 inline constexpr Text Upgrade_GreenTimer = "Burger_Upgrade_GreenTimer";
 /// Only in old saves: the shop folds it into the level above.

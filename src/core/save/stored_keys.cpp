@@ -78,13 +78,6 @@ const char* const kShorts[] = {
     // Each restaurant's team and characters.
     "*_Team", "*_TeamUpgradesLevel", "*_TeamSpeed", "*UpgradesLevel_*"};
 
-/// The beginnings of each restaurant's equipment keys, which its items' names and levels follow.
-const char* const kEquipment[] = {Constant::Burger,  Constant::FishRestaurantShop, Constant::Donut,
-                                  Constant::HotDog,  Constant::Breakfast,          Constant::Lunch,
-                                  Constant::Dessert, Constant::Sausages,           Constant::Ribs,
-                                  Constant::DUCK,    Constant::FishBurger,         Constant::French,
-                                  Constant::Lobster, Constant::PieSteak,           Constant::Baklava};
-
 std::vector<Entry> MakeTable() {
     std::vector<Entry> table = {{Constant::Coin, kAmount},
                                 {Constant::TotalGems, kAmount},
@@ -103,7 +96,10 @@ std::vector<Entry> MakeTable() {
     for (const char* state : kStates) table.push_back({state, kLong});
     table.push_back({"*.damaged", kLong});
     for (const char* key : kShorts) table.push_back({key, kShort});
-    for (const char* beginning : kEquipment) table.push_back({std::string(beginning) + "*", kShort});
+    // Each restaurant's equipment, whose items' names and levels follow its beginning.
+    for (const auto& restaurant : RestaurantsConfig::Restaurants()) {
+        table.push_back({std::string(restaurant.equipmentPrefix) + "*", kShort});
+    }
     return table;
 }
 
