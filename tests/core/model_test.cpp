@@ -10,9 +10,9 @@
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/tables/room_tasks.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/sprite.h"
@@ -224,7 +224,7 @@ TEST_F(Config, LossesCountInARowUntilAWinOrWhatTheyRemindOf) {
                 break;
         }
         EXPECT_EQ(Progress::FailuresSinceShopReminder(), c.failures);
-        EXPECT_EQ(GPrefs::GetInt(Constant::TipsToToolsUpgrades), c.failures);
+        EXPECT_EQ(GPrefs::GetInt(SaveKeys::TipsToToolsUpgrades), c.failures);
         EXPECT_EQ(lost, c.lost);
     }
     // The lesson's count lives on in the save: the next level given up after the win counts from 0.

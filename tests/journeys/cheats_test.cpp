@@ -11,9 +11,9 @@
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "engine/scene/search.h"
@@ -132,7 +132,7 @@ TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
 TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) {
     Arrive();
     const auto shows = [this](int total) {
-        GPrefs::SetInt(Constant::TotalLevelNumberPlayed, total);
+        GPrefs::SetInt(SaveKeys::TotalLevelNumberPlayed, total);
         OpenPanel();
         const std::string name = TextOf("CheatsPanel/RestaurantName");
         Tap("CheatsPanel/Close");
@@ -175,7 +175,7 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
         std::function<bool()> done;
     };
     const auto hoursAgo = [](DateTime time) { return std::lround(TotalHours(Now() - time)); };
-    const std::string happyHours = std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+    const std::string happyHours = std::string(SaveKeys::HappyHours) + std::string(SaveKeys::AsGift);
     GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDateTimeString());
     GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
     const std::string restaurant = Progress::CurrentRestaurant();

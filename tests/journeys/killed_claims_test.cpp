@@ -13,6 +13,7 @@
 
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/services/season_event.h"
 #include "core/services/seasons_service.h"
 #include "core/wallet/boost_type.h"
@@ -154,7 +155,7 @@ public:
         // A Friday at half past eight in the evening.
         options.game.fixedTime = sys_days(year(2026) / 3 / 6) + hours(20) + minutes(30);
         Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "8");
-        Set(Constant::TotalLevelNumberPlayed, "7");
+        Set(SaveKeys::TotalLevelNumberPlayed, "7");
         Play("until Play");
     }
 
@@ -162,7 +163,7 @@ protected:
     /// In the lobby before that burger level, which the game starts with.
     void Before(int level) {
         Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, std::to_string(level));
-        Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
+        Set(SaveKeys::TotalLevelNumberPlayed, std::to_string(level - 1));
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
     }
     void OpenCheats() {
@@ -285,7 +286,7 @@ int MysteryGiftsGiven() {
 }
 
 int RoomVideosWatched() {
-    return GPrefs::GetInt(Constant::GiftVideoWatchCount);
+    return GPrefs::GetInt(SaveKeys::GiftVideoWatchCount);
 }
 
 int HappyHoursGiven() {

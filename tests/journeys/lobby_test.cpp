@@ -9,8 +9,8 @@
 #include "core/model/level_data.h"
 #include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
 #include "core/wallet/hearts.h"
@@ -150,7 +150,7 @@ TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
     Set("NoAdsShown", "");
     for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
     Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "9");
-    Set(Constant::TotalLevelNumberPlayed, "8");
+    Set(SaveKeys::TotalLevelNumberPlayed, "8");
     Enter();
     Play("until RewardController/Close 10");
     EXPECT_FALSE(IsShown("NoAdsOfferPopup"));
@@ -167,7 +167,7 @@ TEST_F(Lobby, TheLevelCoverKeepsItsColumnsInsideOnEveryScreenAndItsScoresReadabl
     Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
     Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "32");
     Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "12");
-    Set(Constant::TotalLevelNumberPlayed, "61");
+    Set(SaveKeys::TotalLevelNumberPlayed, "61");
     Enter();
     Tap("TopMenu/Jobs");
     Tap("CookNow");
@@ -362,7 +362,7 @@ TEST_F(Lobby, TheShopAndTheTeamOpenUpWithTheLevelsAndThreeLossesPointToThem) {
          {Case{"2", "3", false, false, false}, Case{"3", "2", true, false, false}, Case{"10", "3", true, true, true}}) {
         SCOPED_TRACE(c.level);
         Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, c.level);
-        Set(Constant::TipsToToolsUpgrades, c.losses);
+        Set(SaveKeys::TipsToToolsUpgrades, c.losses);
         Enter();
         EXPECT_EQ(CanTap("TopMenu/Shop"), c.shop);
         EXPECT_EQ(CanTap("TopMenu/TeamUpgrade"), c.team);
@@ -403,7 +403,7 @@ TEST_F(Lobby, TheTabletOpensByItselfOnceAfterAnEarlyWin) {
 }
 
 TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
-    Set(Constant::freeUnlimitedLifeStartTime, "soon");
+    Set(SaveKeys::freeUnlimitedLifeStartTime, "soon");
     Enter();
     EXPECT_EQ(TextOf("Lives/Value"), "Full");
     Global<Hearts>().AddFreeUnlimitedLives(10);
@@ -414,7 +414,7 @@ TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
 }
 
 TEST_F(Lobby, WithoutLivesTheLivesPanelGreetsThePlayerAndStandsBeforeTheCover) {
-    Set(Constant::ConstantHearts, "1");
+    Set(SaveKeys::ConstantHearts, "1");
     Enter();
     Tap("Jobs");
     Tap("CookNow");

@@ -8,6 +8,7 @@
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "engine/scene/search.h"
 #include "stations/common/spot_list.h"
 #include "support/lobby_journey.h"
@@ -21,7 +22,7 @@ TEST_F(OddSave, ProgressBeyondAnUnfinishedRestaurantCountsAndPlayGoesOn) {
     Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "20");
     Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "3");
     Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "4");
-    Set(Constant::Coin, "9000");
+    Set(SaveKeys::Coin, "9000");
     Enter();
     EXPECT_EQ(Progress::LevelsWon(), 19 + 2 + 3);
     EXPECT_EQ(TextOf("NextLevel"), "Level 3");
@@ -57,7 +58,7 @@ TEST_F(OddSave, ATaskGroupThatRanAheadDoesNotEndTheRenovation) {
 
 TEST_F(OddSave, ADamagedFirstRunMarkDoesNotResetTheWallet) {
     Set("firstTimeingameforhearts", "damaged");
-    Set(Constant::Star, "7");
+    Set(SaveKeys::Star, "7");
     Enter();
     EXPECT_EQ(Stars(), 7);
 }

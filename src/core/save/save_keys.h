@@ -2,30 +2,14 @@
 
 #include "core/prelude.h"
 
-/// Names and values shared by the whole game. Existing saves hold these keys, so their odd spellings must stay.
-namespace vantorel::Constant {
+/// Keys of the save store, and words of keys, that the code shares. Existing saves hold them, so their odd spellings
+/// must stay; stored_keys.cpp says what each may hold. A restaurant's own keys are in its catalogue entry
+/// (core/model/restaurants_config.h).
+namespace vantorel::SaveKeys {
 
 using Text = const char*;
 
-inline constexpr Text GameName = "Vantorel";
-inline constexpr Text InternalCsvPath = "InternalCSV/";
-
-inline constexpr int MaxHearts = 5;
-/// Gems for a full refill of lives.
-inline constexpr int HeartRefillPrice = 10;
-/// Seconds in which one life comes back.
-inline constexpr int SecondsForNewLife = 1800;
-/// The chest challenge's points for a win at each difficulty: normal, hard, very hard.
-inline constexpr int ChestChallengePointsForWin[] = {1, 2, 3};
-/// Coins that one gem is worth in mixed prices.
-inline constexpr int GemsToCoinsConversionRateInt = 100;
-inline constexpr float GemsToCoinsConversionRate = GemsToCoinsConversionRateInt;
-/// Seconds between a station's cooking timer and its burning timer.
-inline constexpr float PauseBetweenGreenAndRedTimer = 0;
-/// Walking speed of customers before team upgrades.
-inline constexpr float Character_Default_Speed = 4;
-
-// Save keys: wallet, lives, progress and lobby.
+// The wallet, lives, progress and the lobby.
 inline constexpr Text Coin = "VantorelCoin";
 inline constexpr Text TotalGems = "TotalGems";
 inline constexpr Text Star = "VantorelStar";
@@ -56,7 +40,7 @@ inline constexpr Text TobrinPosX = "VantorelTobrinPosX";
 inline constexpr Text TobrinPosY = "VantorelTobrinPosY";
 inline constexpr Text Agreement = "Agreement";
 
-// Save keys: time, retention and advertising.
+// Time, retention and advertising.
 inline constexpr Text FirstOpen_Time = "First_Open_Time";
 inline constexpr Text FirstGameOpen = "FirstGameOpen";
 /// Play time of this run.
@@ -81,7 +65,7 @@ inline constexpr Text LastBonusTimemonthly = "LastBonusTimemonthly";
 inline constexpr Text Finish = "Finish";
 inline constexpr Text claimed = "claimed";
 
-// Save keys: sound. 1 means off.
+// Sound. 1 means off.
 inline constexpr Text GameAudio = "_gameAudio";
 inline constexpr Text GameSounds = "_gameSounds";
 inline constexpr Text GameMusic = "_gameMusic";
@@ -97,36 +81,4 @@ inline constexpr Text Team = "Team";
 inline constexpr Text Speed = "Speed";
 inline constexpr Text UpgradesLevel = "UpgradesLevel";
 
-// Store products.
-inline constexpr Text NoAds = "no_ads_normal";
-inline constexpr Text NoAdsBonus = "no_ads_bonus";
-inline constexpr Text finalPotSku = "cooking_pot";
-inline constexpr Text BestOfferInAppSku[] = {
-    "3timeslost100a",       "3timeslost100b",     "3timeslost250a",     "3timeslost250b",      "3timeslost350a",
-    "3timeslost350b",       "3timeslost350plusa", "3timeslost350plusb", "5timeslost100a",      "5timeslost100b",
-    "5timeslost250a",       "5timeslost250b",     "5timeslost350a",     "5timeslost350b",      "5timeslost350plusa",
-    "5timeslost350plusb",   "noiaponetime100",    "noiaponetime250",    "noiaponetime350plus", "beginnerpack",
-    "3timeslost350plusanew"};
-inline constexpr Text LivesPackSku[] = {"livespack_p_level_0_100",    "livespack_p_level_101_200",
-                                        "livespack_p_level_201_300",  "livespack_p_level_301_500",
-                                        "livespack_p_level_501_plus", "livespack_np_level_0_100",
-                                        "livespack_np_level_101_200", "livespack_np_level_201_300",
-                                        "livespack_np_level_301_500", "livespack_np_level_501_plus"};
-inline constexpr Text WeekendDealSku[] = {"wkend_p_s1", "wkend_p_s2", "wkend_p_s3", "wkend_p_s4", "wkend_np_s1"};
-inline constexpr Text NewInappOfferSKU[] = {
-    "gemsdeal_5gems",         "gemsdeal_27gems_30prc", "gemsdeal_130gems_10prc", "gemsdeal_27gems_20prc",
-    "gemsdeal_60gems_30prc",  "gemsdeal_60gems_20prc", "gemsdeal_130gems_30prc", "gemsdeal_275gems_10prc",
-    "gemsdeal_560gems_20prc", "gemsdeal_60gems_10prc", "gemsdeal_130gems_20prc", "gemsdeal_275gems_30prc",
-    "gemsdeal_560gems_10prc"};
-inline constexpr Text NewCoinsTreasureSKU[] = {
-    "coinsdeal_1000coins_0prc",   "coinsdeal_3000coins_0prc",  "coinsdeal_3000coins_30prc", "coinsdeal_4500coins_0prc",
-    "coinsdeal_4500coins_10prc",  "coinsdeal_4500coins_30prc", "coinsdeal_7000coins_10prc", "coinsdeal_7000coins_30prc",
-    "coinsdeal_10000coins_10prc", "coinsdeal_10000coins_30prc"};
-inline constexpr Text GoalFailedInApp[] = {"gf_30m_1000c", "gf_6h_2000c_3b", "gf_12h_1000c_10g_6b", "gf_24h_5000c_6b"};
-inline constexpr Text DiscountedInappOfferSKU[] = {
-    "discounted_5_gems",          "discounted_27_gems",          "discounted_60_gems",
-    "discounted_130_gems",        "discounted_275_gems",         "discounted_560_gems",
-    "discounted_700_gems",        "discounted_900_gems",         "discounted_initiation_pack",
-    "discounted_apprentice_pack", "discounted_master_chef_pack", "discounted_best_chef_pack"};
-
-}  // namespace vantorel::Constant
+}  // namespace vantorel::SaveKeys
