@@ -4,7 +4,6 @@
 #include "app/cheats/cheats_panel.h"
 #include "app/landing.h"
 #include "core/prelude.h"
-#include "core/save/constant.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/loading_screen.h"

@@ -1,8 +1,8 @@
 #include "app/startup_report.h"
 
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
 #include "engine/base/log.h"
@@ -52,7 +52,7 @@ void StartupTimes::SendAppLoaded() {
 void SendAppOpenEvent() {
     if (!AgreementStateHolder::IsAgreementAccepted()) return;
     // The local time of the last run is reported as if it were UTC.
-    const DateTime lastRun = GPrefs::GetDateTime(Constant::GameTime_Timer, Now());
+    const DateTime lastRun = GPrefs::GetDateTime(SaveKeys::GameTime_Timer, Now());
     const std::int64_t previous = lastRun.time_since_epoch() / std::chrono::seconds(1);
     const int count = GPrefs::GetInt(kOpenCountKey, 1);
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::app_open,

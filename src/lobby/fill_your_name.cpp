@@ -1,9 +1,9 @@
 #include "lobby/fill_your_name.h"
 
 #include "core/events/prolog_events.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
@@ -25,7 +25,7 @@ void FillYourName::Awake() {
     ui::Text(column, "name_question", ui::kBody, {.size = {880, 60}});
     nameText = ui::TextField(column, "Name", "name_placeholder", {.size = {640, 104}});
     nameText->maxCharacters = kLongestName;
-    nameText->SetText(GPrefs::GetString(Constant::PlayerName));
+    nameText->SetText(GPrefs::GetString(SaveKeys::PlayerName));
 
     Object& buttons = ui::Row(column);
     ui::TextButton(buttons, "Skip", "name_skip", ui::Tint::Blue).OnTap(this, [this] {
@@ -55,7 +55,7 @@ void FillYourName::ContinueButtonClicked() {
         nameText->SetFocused(true);
         return;
     }
-    GPrefs::SetString(Constant::PlayerName, name);
+    GPrefs::SetString(SaveKeys::PlayerName, name);
     GetEvent<PrologNextStepGameEvent>().InvokeForGlobal();
     LobbyController::instance()->DisableAllSpecificPages();
 }

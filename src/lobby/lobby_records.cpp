@@ -5,9 +5,9 @@
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/model/team_upgrades_data.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/analytics.h"
 #include "core/services/milestone_events.h"
 #include "engine/runtime/global.h"
@@ -21,12 +21,12 @@ constexpr int kTimedLevels[] = {20, 50, 100};
 constexpr auto kFirstPlayTimeMilestone = std::chrono::hours(3);
 
 void ReportPlayTime() {
-    const auto played = TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime));
+    const auto played = TryParseTimeSpan(GPrefs::GetString(SaveKeys::TotalGameTime));
     if (played && *played >= kFirstPlayTimeMilestone) AllEventsManager::Call_TimeSpentInHours_Events(*played);
 }
 
 void ReportTimeToLevel(int total) {
-    const auto firstOpen = GPrefs::FindDateTime(Constant::FirstOpen_Time);
+    const auto firstOpen = GPrefs::FindDateTime(SaveKeys::FirstOpen_Time);
     if (firstOpen) AllEventsManager::Call_TimeSpentToLevel_Event(total, Now() - *firstOpen);
 }
 

@@ -1,13 +1,13 @@
 #include "shop/prices.h"
 
 #include "core/events/in_app_events.h"
-#include "core/save/constant.h"
+#include "core/tuning.h"
 #include "core/wallet/hearts.h"
 
 namespace vantorel {
 namespace {
 
-constexpr int kCoinsPerGem = Constant::GemsToCoinsConversionRateInt;
+constexpr int kCoinsPerGem = Tuning::GemsToCoinsConversionRateInt;
 
 ComplexCost RestInGems(int cost, int coins) {
     return {coins, (cost - coins + kCoinsPerGem - 1) / kCoinsPerGem};

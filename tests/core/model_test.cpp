@@ -10,9 +10,9 @@
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/tables/room_tasks.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/sprite.h"
@@ -177,10 +177,11 @@ TEST_F(Config, LevelsWonGiveTheRestaurantAndItsLevel) {
     RestaurantsConfig::WithoutKitchen(RestaurantId::Baklava);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.won);
-        GPrefs::SetInt(Constant::CurrentLevelOfGame, c.burger);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, c.donut);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForFish, c.fish);
-        GPrefs::SetInt(Constant::CurrentLevelOfGameForBaklava, 30);  // No kitchen yet, so nothing won there.
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, c.burger);
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, c.donut);
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, c.fish);
+        // No kitchen yet, so nothing won there.
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::Baklava).prefsKey, 30);
         Model().RecalculateLevelProgress();
         EXPECT_EQ(Progress::LevelsWon(), c.won);
         EXPECT_EQ(Progress::CurrentRestaurant(), c.restaurant);
@@ -223,7 +224,7 @@ TEST_F(Config, LossesCountInARowUntilAWinOrWhatTheyRemindOf) {
                 break;
         }
         EXPECT_EQ(Progress::FailuresSinceShopReminder(), c.failures);
-        EXPECT_EQ(GPrefs::GetInt(Constant::TipsToToolsUpgrades), c.failures);
+        EXPECT_EQ(GPrefs::GetInt(SaveKeys::TipsToToolsUpgrades), c.failures);
         EXPECT_EQ(lost, c.lost);
     }
     // The lesson's count lives on in the save: the next level given up after the win counts from 0.
@@ -243,17 +244,18 @@ TEST_F(Config, PlayEndsQuietlyAfterTheLastKitchen) {
 }
 
 TEST_F(Config, ProgressIsRecomputedFromEachRestaurantsLevel) {
-    GPrefs::SetInt(Constant::CurrentLevelOfGame, 21);
-    GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, 4);
-    GPrefs::SetString(Constant::CurrentLevelOfGameForFish, "damaged");
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 21);
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, 4);
+    GPrefs::SetString(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "damaged");
     Model().RecalculateLevelProgress();
     EXPECT_EQ(Progress::LevelsWon(), 23);
     EXPECT_EQ(Progress::FirstRestaurantNextLevel(), 22);
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForFish), 1);
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey), 1);
 
-    GPrefs::SetInt(Constant::CurrentLevelOfGameForDonut, -1);
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, -1);
     Model().RecalculateLevelProgress();
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4) << "a damaged level is made good from the total";
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey), 4)
+        << "a damaged level is made good from the total";
 }
 
 TEST_F(Config, TheRemoteSubfolderMustBePlainRelativeSegments) {

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
+#include "core/save/save_keys.h"
 #include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
 #include "core/services/season_progress.h"
@@ -446,17 +447,17 @@ TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThrough
     };
     constexpr int kMost = PlayerStatHolder::kMost;
     const Count counts[] = {
-        {Constant::PiggyBank, "-99999", 0},
-        {Constant::Coin, "2147483647", kMost},
-        {Constant::TotalGems, "12a", 0},
-        {Constant::CurrentLevelOfGameForFish, "2147483647", kMost},
+        {SaveKeys::PiggyBank, "-99999", 0},
+        {SaveKeys::Coin, "2147483647", kMost},
+        {SaveKeys::TotalGems, "12a", 0},
+        {RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "2147483647", kMost},
         // Left for the model to put right from the levels won in all.
-        {Constant::CurrentLevelOfGameForDonut, "-3", 0},
+        {RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "-3", 0},
         {"Boost_ServeAll", "999999999", kMost},
-        {Constant::Star, "42", 42},
+        {SaveKeys::Star, "42", 42},
         // Counts without a range of their own are left as they are.
         {"BurgerResturantDifficulty", "-12", -12},
-        {Constant::RetentionValue, "2147483647", std::numeric_limits<int>::max()},
+        {SaveKeys::RetentionValue, "2147483647", std::numeric_limits<int>::max()},
     };
     JsonNode stored;
     for (const Count& count : counts) stored.Set(count.key, JsonNode::Leaf(count.stored));
@@ -468,8 +469,8 @@ TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThrough
     DataUtils::SetPiggyBankCoins(AddSaturated(DataUtils::GetPiggyBankCoins(), 200));
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
     EXPECT_EQ(CountUp("Boost_ServeAll", 5), kMost);
-    GPrefs::SetInt(Constant::TotalGems, -1);
-    EXPECT_EQ(GPrefs::GetInt(Constant::TotalGems), 0);
+    GPrefs::SetInt(SaveKeys::TotalGems, -1);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::TotalGems), 0);
     Frames();
     EXPECT_EQ(ToInt(DecodeSaveFile(*files.Read("userData", 1 << 24)).TextOf("Boost_ServeAll")), kMost);
 }

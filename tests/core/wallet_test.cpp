@@ -1,9 +1,9 @@
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/hearts.h"
@@ -21,7 +21,7 @@ class Wallet : public ModelTest {
 protected:
     static Hearts& WithLives(int lives, const std::string& refillStart) {
         Hearts& hearts = Global<Hearts>();
-        GPrefs::SetInt(Constant::ConstantHearts, lives);
+        GPrefs::SetInt(SaveKeys::ConstantHearts, lives);
         GPrefs::SetString("HeartDateTime", refillStart);
         hearts.RefreshHeart();
         return hearts;
@@ -69,11 +69,11 @@ TEST_F(Wallet, CountersCarriedOnFromAFullSaveStayFull) {
     EXPECT_EQ(DataUtils::GetTaskCount(), INT_MAX);
 
     AgreementStateHolder::SetState(AgreementState::Accepted);
-    GPrefs::SetInt(Constant::RetentionValue, INT_MAX);
+    GPrefs::SetInt(SaveKeys::RetentionValue, INT_MAX);
     Root().AddChild("first run").Add<PlayTime>();
     Clock().Advance(86400.0);
     Root().AddChild("next day").Add<PlayTime>();
-    EXPECT_EQ(GPrefs::GetInt(Constant::RetentionValue), INT_MAX);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::RetentionValue), INT_MAX);
 }
 
 TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {
@@ -127,7 +127,7 @@ TEST_F(Wallet, ALevelCostsALifeUnlessLivesAreUnlimited) {
     EXPECT_EQ(hearts.Lives(), 3);
     EXPECT_EQ(hearts.HeartTimerText(), "20:00");
 
-    GPrefs::SetString(Constant::freeUnlimitedLifeStartTime, GeneralText(Now() + 10min));
+    GPrefs::SetString(SaveKeys::freeUnlimitedLifeStartTime, GeneralText(Now() + 10min));
     hearts.LoseHeart();
     EXPECT_EQ(hearts.Lives(), 3);
     hearts.RefreshHeart();
@@ -144,7 +144,7 @@ TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
         Clock().Advance(daysLater * 86400.0);
         Root().AddChild("run").Add<PlayTime>();
     }
-    EXPECT_EQ(GPrefs::GetInt(Constant::RetentionValue), 3);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::RetentionValue), 3);
     EXPECT_EQ(Sent("retention_day1").size(), 1u);
     EXPECT_EQ(Sent("retention_day3").size(), 1u);
     EXPECT_EQ(Sent("retention_day5").size(), 0u);
@@ -152,11 +152,11 @@ TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
 
 TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
     AgreementStateHolder::SetState(AgreementState::Accepted);
-    GPrefs::SetString(Constant::TotalGameTime, "05:00:00");
+    GPrefs::SetString(SaveKeys::TotalGameTime, "05:00:00");
     Global<Hearts>();
     Frames();
     for (int i = 0; i < 4 * 910; ++i) runtime.Step(0.25f);
-    EXPECT_NEAR(TotalSeconds(TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime)).value()), 900, 10);
+    EXPECT_NEAR(TotalSeconds(TryParseTimeSpan(GPrefs::GetString(SaveKeys::TotalGameTime)).value()), 900, 10);
     EXPECT_EQ(Sent("session_15_minutes").size(), 1u);
     EXPECT_EQ(Sent("session_30_minutes").size(), 0u);
 }

@@ -2,8 +2,8 @@
 
 #include "core/events/core_events.h"
 #include "core/model/chest_challenge_steps.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "events/chest/chest_challenge_service.h"
 #include "support/model_test.h"
 
@@ -33,7 +33,7 @@ protected:
         Model().ChestChallengeConfig = {.StartsOnLevel = 20, .Duration = 48, .CooldownTime = 24, .CooldownLevels = 5};
     }
 
-    static void Win(int levels) { GPrefs::SetInt(Constant::TotalLevelNumberPlayed, levels); }
+    static void Win(int levels) { GPrefs::SetInt(SaveKeys::TotalLevelNumberPlayed, levels); }
     /// A fresh service over the same save, as after a restart.
     ChestChallengeService& Restarted() {
         services.push_back(std::make_unique<ChestChallengeService>());

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/services/remote_configuration.h"
 #include "core/wallet/boost_type.h"
 #include "events/gifts/controllable/controllable_gifts.h"
@@ -22,7 +22,7 @@ protected:
     }
 
     static void AwayFor(double hours) {
-        DataUtils::SetDateTime(Constant::LastGameClosedTime, Now() - FromHours(hours));
+        DataUtils::SetDateTime(SaveKeys::LastGameClosedTime, Now() - FromHours(hours));
     }
 };
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/events/core_events.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "events/daily/daily_reward_service.h"
 #include "support/model_test.h"
 
@@ -14,7 +14,7 @@ constexpr double kDay = 24 * kHour;
 
 class DailyRewards : public ModelTest {
 protected:
-    static void Win(int levels) { GPrefs::SetInt(Constant::TotalLevelNumberPlayed, levels); }
+    static void Win(int levels) { GPrefs::SetInt(SaveKeys::TotalLevelNumberPlayed, levels); }
 
     /// Starts the calendar and claims its days up to `day`, a day apart.
     void ClaimUpTo(int day) {
@@ -34,8 +34,8 @@ TEST_F(DailyRewards, WithFourWinsThereIsNoCalendarAndTheStoreIsLeftAlone) {
     service.Restore();
     EXPECT_EQ(service.GetRewardedCount(), 0);
     EXPECT_FALSE(service.HasRewardToClaim());
-    EXPECT_FALSE(GPrefs::HasKey(Constant::SaverewardedCount));
-    EXPECT_FALSE(GPrefs::HasKey(Constant::LastDailyBonusTime));
+    EXPECT_FALSE(GPrefs::HasKey(SaveKeys::SaverewardedCount));
+    EXPECT_FALSE(GPrefs::HasKey(SaveKeys::LastDailyBonusTime));
 }
 
 TEST_F(DailyRewards, TheFirstRestoreWithFiveWinsStartsAtDayOneWhichCanBeClaimedOnce) {
@@ -43,13 +43,13 @@ TEST_F(DailyRewards, TheFirstRestoreWithFiveWinsStartsAtDayOneWhichCanBeClaimedO
     GPrefs::SetInt("claimed1", 1);
     service.Restore();
     EXPECT_EQ(service.GetRewardedCount(), 1);
-    EXPECT_TRUE(GPrefs::HasKey(Constant::LastBonusTimemonthly));
+    EXPECT_TRUE(GPrefs::HasKey(SaveKeys::LastBonusTimemonthly));
     EXPECT_EQ(service.GetRewardStates(1), std::pair(false, false));
     EXPECT_TRUE(service.HasRewardToClaim());
     EXPECT_FALSE(service.ClaimReward(2));
     EXPECT_TRUE(service.ClaimReward(1));
     EXPECT_FALSE(service.ClaimReward(1));
-    EXPECT_EQ(GPrefs::GetInt(Constant::SaveCollectedDailyBaonus), 1);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::SaveCollectedDailyBaonus), 1);
 }
 
 TEST_F(DailyRewards, AClaimedDayWaitsForItsVideoAndThenForTheNextDay) {
@@ -106,7 +106,7 @@ TEST_F(DailyRewards, FiveWinsDuringARunBringNoDayUntilTheNextStart) {
 TEST_F(DailyRewards, AnUnreadableDateIsKeptAsideAndReadsAsNow) {
     Win(5);
     ClaimUpTo(1);
-    GPrefs::SetString(Constant::LastDailyBonusTime, "yesterday-ish");
+    GPrefs::SetString(SaveKeys::LastDailyBonusTime, "yesterday-ish");
     EXPECT_TRUE(service.HasRewardToClaim());
     EXPECT_EQ(GPrefs::GetString("LastDailyBonusTime.damaged"), "yesterday-ish");
     EXPECT_EQ(service.GetRewardedCount(), 1);
@@ -118,7 +118,7 @@ TEST_F(DailyRewards, AnUnreadableDateIsKeptAsideAndReadsAsNow) {
 TEST_F(DailyRewards, AnUnreadableStartOfTheCalendarIsKeptAsideAndTheCalendarGoesOnFromNow) {
     Win(9);
     ClaimUpTo(3);
-    GPrefs::SetString(Constant::LastBonusTimemonthly, "soon");
+    GPrefs::SetString(SaveKeys::LastBonusTimemonthly, "soon");
     service.Restore();
     EXPECT_EQ(GPrefs::GetString("LastBonusTimemonthly.damaged"), "soon");
     EXPECT_EQ(service.GetRewardedCount(), 3);
@@ -135,7 +135,7 @@ TEST_F(DailyRewards, ARestoredSaveBringsItsOwnDay) {
     Win(9);
     service.Init();
     ASSERT_EQ(service.GetRewardedCount(), 1);
-    GPrefs::SetInt(Constant::SaverewardedCount, 6);
+    GPrefs::SetInt(SaveKeys::SaverewardedCount, 6);
     GetEvent<SaveRestoredEvent>().InvokeForGlobal();
     EXPECT_EQ(service.GetRewardedCount(), 6);
     EXPECT_TRUE(service.GetRewardStates(5).first);

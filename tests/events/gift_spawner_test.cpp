@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "events/gifts/room/gift_spawner.h"
@@ -14,7 +14,7 @@ constexpr double kHour = 3600;
 class GiftSpawning : public ModelTest {
 protected:
     GiftSpawning() {
-        GPrefs::SetInt(Constant::CurrentLevelOfGame, 8);
+        GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 8);
         spawner = Root().AddChild("GiftSpawner").Add<GiftSpawner>();
     }
 
@@ -46,10 +46,10 @@ TEST_F(GiftSpawning, ARoomWithoutSpotsOrWithABadSettingHasNoBox) {
 
 TEST_F(GiftSpawning, TheBoxComesFromTheSixthLevelAndNeverTwice) {
     spawner->SetSpawnPoints({{1, 1}, {2, 2}});
-    GPrefs::SetInt(Constant::CurrentLevelOfGame, 5);
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 5);
     spawner->Init();
     EXPECT_FALSE(spawner->HasGiftBox());
-    GPrefs::SetInt(Constant::CurrentLevelOfGame, 6);
+    GPrefs::SetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 6);
     spawner->CheckForGiftSpawn();
     spawner->CheckForGiftSpawn();
     Frames();

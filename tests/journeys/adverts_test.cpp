@@ -1,6 +1,7 @@
 #include <cmath>
 #include <thread>
 
+#include "core/save/save_keys.h"
 #include "core/scenes/scene_management.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/time.h"
@@ -108,7 +109,7 @@ TEST_F(AdvertsThatFailToDisplay, AVideoThatLoadedButCannotShowCancelsAndTheGameG
 TEST_F(Advertising, ASecondRequestIsRefusedMilestonesGoByTheCountBeforeAndAMutedGameStaysMuted) {
     Set("Agreement", "1");
     Set("TotalNumberOfAdsShown", "10");
-    Set(Constant::GameAudio, "1");
+    Set(SaveKeys::GameAudio, "1");
     Play("until PlayWithLives");
     Global<AdManager>().ShowVideo("first", Noting("first "));
     Global<AdManager>().ShowVideo("second", Noting("second "), Noting("refused "));

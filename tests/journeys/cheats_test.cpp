@@ -10,9 +10,10 @@
 #include "app/cheats/customer_demo.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "engine/scene/search.h"
@@ -131,7 +132,7 @@ TEST_F(Cheats, InALevelThePanelHoldsThePlayStillUntilItCloses) {
 TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) {
     Arrive();
     const auto shows = [this](int total) {
-        GPrefs::SetInt(Constant::TotalLevelNumberPlayed, total);
+        GPrefs::SetInt(SaveKeys::TotalLevelNumberPlayed, total);
         OpenPanel();
         const std::string name = TextOf("CheatsPanel/RestaurantName");
         Tap("CheatsPanel/Close");
@@ -154,13 +155,13 @@ TEST_F(Cheats, TheViewsShowTheRestaurantOfTheLevelsWonAndTheWeekendOfAFirstDay) 
     Tap("CheatsPanel/PreviousRestaurant");
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar");
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"),
-              fmt::format("{} / 20", GPrefs::GetInt(Constant::CurrentLevelOfGame)));
+              fmt::format("{} / 20", GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey)));
     Tap("CheatsPanel/PreviousRestaurant");
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantName"), "Burger Bar") << "the first stays first";
-    const int stored = GPrefs::GetInt(Constant::CurrentLevelOfGame);
+    const int stored = GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey);
     Tap("CheatsPanel/RestaurantLevels");  // the middle of levels 1 to 20
     EXPECT_EQ(TextOf("CheatsPanel/RestaurantLevel"), "10 / 20");
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGame), stored);
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey), stored);
     EXPECT_EQ(TextOf("CheatsPanel/HoursAgo"), "0");
 }
 
@@ -174,7 +175,7 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
         std::function<bool()> done;
     };
     const auto hoursAgo = [](DateTime time) { return std::lround(TotalHours(Now() - time)); };
-    const std::string happyHours = std::string(Constant::HappyHours) + std::string(Constant::AsGift);
+    const std::string happyHours = std::string(SaveKeys::HappyHours) + std::string(SaveKeys::AsGift);
     GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDateTimeString());
     GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
     const std::string restaurant = Progress::CurrentRestaurant();

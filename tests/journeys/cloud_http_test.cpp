@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/cloud/copy_check.h"
 #include "platform/credentials.h"
@@ -60,7 +60,7 @@ protected:
 TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTheOpen) {
     Connect();
     AwaitReply([this] { return Uploads() == 1; });
-    GPrefs::SetString(Constant::PlayerName, "ñ \"&=+%\n");
+    GPrefs::SetString(SaveKeys::PlayerName, "ñ \"&=+%\n");
     for (int coins = 1; coins <= 5; ++coins) {
         Global<Hearts>().SetTotalCoin(coins);
         Database().UpdateData();
@@ -81,7 +81,7 @@ TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTh
     AwaitShown("Server/Keep");
     Play("tap Server/Keep; until Account");
     EXPECT_EQ(Global<Hearts>().TotalCoin(), 5);
-    EXPECT_EQ(GPrefs::GetString(Constant::PlayerName), "ñ \"&=+%\n");
+    EXPECT_EQ(GPrefs::GetString(SaveKeys::PlayerName), "ñ \"&=+%\n");
 }
 
 TEST_F(CloudOverHttp, ABadServerCostsNothingAndBlocksNobody) {

@@ -5,10 +5,11 @@
 #include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/restaurants_config.h"
 #include "core/popups/popup.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boost_type.h"
@@ -30,8 +31,8 @@ protected:
     /// In the lobby before that burger level, with nothing but what the test lets loose. The first time, the game
     /// starts with that progress, which is what start-up looks at.
     void Before(int level) {
-        Set(Constant::CurrentLevelOfGame, std::to_string(level));
-        Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, std::to_string(level));
+        Set(SaveKeys::TotalLevelNumberPlayed, std::to_string(level - 1));
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
     }
     /// Plays a level and comes back, which the lobby takes as a new arrival.
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyLand) {
     // Thirty hours before the run, which starts at noon on 4 March 2026.
-    Set(Constant::LastGameClosedTime, R"({"value":134169912000000000})");
+    Set(SaveKeys::LastGameClosedTime, R"({"value":134169912000000000})");
     Before(8);
     Play("until GiftSystemUI/TapToOpen");
     ExpectTextsFit();
@@ -83,7 +84,7 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     Play("wait 1.5; gone GiftSystemUI");
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_TRUE(Wallet().HasUnlimitedLives());
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime)), 0.1);
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
 
     // Time spent in a level later in the run is no absence.
     driver::OpenLevel(GetDriver(), "BurgerResturant", 8);
@@ -362,13 +363,13 @@ TEST_F(Gifts, TheRoomsBoxPaysForEachVideoAndGoesAfterTheSeries) {
     Play("tap GiftVideoPanel/Watch; wait 0.5");
     EXPECT_FALSE(IsShown("Advert")) << "the series is used up";
     EXPECT_FALSE(IsShown("GiftBox"));
-    EXPECT_EQ(GPrefs::GetInt(Constant::GiftVideoWatchCount), 3);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::GiftVideoWatchCount), 3);
     Tap({"GiftVideoPanel/Close"});
 
     // Ten hours later the box is back, with a new series.
     Play("clock 36001; wait 2");
     EXPECT_TRUE(IsShown("GiftBox"));
-    EXPECT_EQ(GPrefs::GetInt(Constant::GiftVideoWatchCount), 0);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::GiftVideoWatchCount), 0);
 }
 
 TEST_F(Gifts, ANewlyUnlockedBoosterIsAMysteryGiftOnTheNextPlayAndOnlyOnce) {
@@ -392,7 +393,7 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     // A Friday at half past nine in the evening, thirty hours after the last visit.
     options.game.fixedTime =
         std::chrono::sys_days(std::chrono::year(2026) / 3 / 6) + std::chrono::minutes(21 * 60 + 30);
-    Set(Constant::LastGameClosedTime, R"({"value":134171982000000000})");
+    Set(SaveKeys::LastGameClosedTime, R"({"value":134171982000000000})");
     Before(8);
     const int& merged = Delivered("GiftsController");
     Play("until GiftSystemUI/TapToOpen; wait 1.5");
@@ -404,7 +405,7 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(merged, 1);
     EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(Constant::LastGameClosedTime)), 0.1);
+    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
     EXPECT_GT(TotalMinutes(Wallet().UnlimitedLivesLeft()), 85);
 }
 
@@ -414,8 +415,8 @@ TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {
     options.game.fixedTime = sys_days(year(2026) / 3 / 4) + hours(1);
     FreeTheCalendar();
     constexpr std::string_view kDamaged = "yesterday-ish";
-    const std::string_view keys[] = {"HappyHoursAsGift", Constant::GiftSpawn_LastTime, "DailyRewardsLastOpenedDate",
-                                     Constant::LastGameClosedTime};
+    const std::string_view keys[] = {"HappyHoursAsGift", SaveKeys::GiftSpawn_LastTime, "DailyRewardsLastOpenedDate",
+                                     SaveKeys::LastGameClosedTime};
     for (const std::string_view key : keys) Set(key, kDamaged);
     Set("GiftSpawn_FirstTime", "false");
     Before(8);
@@ -450,7 +451,7 @@ TEST_F(Gifts, AVideoForARewardOfAnotherKindCountsAndGivesTheButtonsBack) {
     const int coins = Coins();
     Tap({"GiftBox", "GiftVideoPanel/Watch", "Advert/Close"});
     Play("wait 0.5");
-    EXPECT_EQ(std::pair(GPrefs::GetInt(Constant::GiftVideoWatchCount), Coins()), std::pair(1, coins));
+    EXPECT_EQ(std::pair(GPrefs::GetInt(SaveKeys::GiftVideoWatchCount), Coins()), std::pair(1, coins));
     EXPECT_TRUE(CanTap("GiftVideoPanel/Close"));
     EXPECT_TRUE(CanTap("GiftVideoPanel/Watch"));
 }
@@ -460,7 +461,7 @@ class LongLobbyMonkey : public Gifts, public testing::WithParamInterface<int> {}
 TEST_P(LongLobbyMonkey, RandomTapsAmongGiftsTheCalendarAndTheQuestsBreakNothing) {
     options.game.seed = static_cast<std::uint64_t>(GetParam());
     FreeTheCalendar();
-    Set(Constant::FirstQuests, "1");
+    Set(SaveKeys::FirstQuests, "1");
     constexpr int kRounds = 6;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <random>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
+#include "core/save/save_keys.h"
 #include "core/text/parse.h"
 #include "core/wallet/hearts.h"
 #include "engine/runtime/runtime.h"
@@ -97,7 +97,7 @@ TEST_F(HostileDisk, ADamagedSaveGivesWayToTheLastGoodOneAndThePlayerIsTold) {
     const JsonNode good = ParseJsonText(R"({"firstTimeingameforhearts":1, "VantorelCoin":777})");
     std::string damaged = EncodeSaveFile(good);
     // The coins' key is renamed, so that a new wallet would begin.
-    const size_t key = damaged.find(Constant::Coin);
+    const size_t key = damaged.find(SaveKeys::Coin);
     ASSERT_NE(key, damaged.npos);
     damaged[key] ^= 1;
     platform::DiskFiles files(folder.Path());
@@ -120,7 +120,7 @@ struct Progress {
     int bought = 0;
 
     static Progress Of(const JsonNode& store) {
-        Progress progress{ToInt(store.TextOf(Constant::TotalLevelNumberPlayed)), ToInt(store.TextOf("TotalTasks"))};
+        Progress progress{ToInt(store.TextOf(SaveKeys::TotalLevelNumberPlayed)), ToInt(store.TextOf("TotalTasks"))};
         for (size_t i = 0; i < store.Children().size(); ++i) {
             const std::string& key = store.KeyAt(i);
             if (key.find("Upgrade") != key.npos || key.ends_with("Spot")) {

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/services/season_event.h"
 #include "core/services/seasons_service.h"
 #include "core/wallet/boost_type.h"
@@ -152,16 +154,16 @@ public:
         using namespace std::chrono;
         // A Friday at half past eight in the evening.
         options.game.fixedTime = sys_days(year(2026) / 3 / 6) + hours(20) + minutes(30);
-        Set(Constant::CurrentLevelOfGame, "8");
-        Set(Constant::TotalLevelNumberPlayed, "7");
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "8");
+        Set(SaveKeys::TotalLevelNumberPlayed, "7");
         Play("until Play");
     }
 
 protected:
     /// In the lobby before that burger level, which the game starts with.
     void Before(int level) {
-        Set(Constant::CurrentLevelOfGame, std::to_string(level));
-        Set(Constant::TotalLevelNumberPlayed, std::to_string(level - 1));
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, std::to_string(level));
+        Set(SaveKeys::TotalLevelNumberPlayed, std::to_string(level - 1));
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level);
     }
     void OpenCheats() {
@@ -284,7 +286,7 @@ int MysteryGiftsGiven() {
 }
 
 int RoomVideosWatched() {
-    return GPrefs::GetInt(Constant::GiftVideoWatchCount);
+    return GPrefs::GetInt(SaveKeys::GiftVideoWatchCount);
 }
 
 int HappyHoursGiven() {

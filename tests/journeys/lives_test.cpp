@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "driver/inspect.h"
 #include "monetization/lives/lives_offers.h"
 #include "support/money_journey.h"
@@ -69,7 +70,7 @@ TEST_F(LivesPanel, VideosAreLimitedPerPeriodAndNeverGiveASixthLife) {
     Tap("HeartPanel/Video");
     SetLives(5);
     Tap("Advert/Close");
-    EXPECT_EQ(GPrefs::GetInt(Constant::ConstantHearts), 5);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::ConstantHearts), 5);
 
     Adverts().videoScreen.scripted = platform::AdViewing::WatchedToEnd;
     SetLives(0);

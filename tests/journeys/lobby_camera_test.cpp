@@ -1,3 +1,4 @@
+#include "core/save/save_keys.h"
 #include "driver/inspect.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -94,7 +95,7 @@ TEST_F(Lobby, OnlyACloseViewComesBackAfterARestart) {
     EXPECT_EQ(View().position, start);
 
     Restart();
-    Set(Constant::CameraPosX, "5000");
+    Set(SaveKeys::CameraPosX, "5000");
     Enter();
     EXPECT_EQ(View().position, start) << "a view off the grounds";
 }

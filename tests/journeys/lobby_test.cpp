@@ -9,8 +9,8 @@
 #include "core/model/level_data.h"
 #include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
 #include "core/wallet/hearts.h"
@@ -149,8 +149,8 @@ TEST_F(Lobby, ATaskThatFollowsAnotherByItselfIsCountedToo) {
 TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
     Set("NoAdsShown", "");
     for (const char* key : {"NewrewardedCount", "claimed1", "Finish1"}) Set(key, "");
-    Set(Constant::CurrentLevelOfGame, "9");
-    Set(Constant::TotalLevelNumberPlayed, "8");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "9");
+    Set(SaveKeys::TotalLevelNumberPlayed, "8");
     Enter();
     Play("until RewardController/Close 10");
     EXPECT_FALSE(IsShown("NoAdsOfferPopup"));
@@ -164,10 +164,10 @@ TEST_F(Lobby, OnAStartTheCalendarOpensAheadOfTheNoAdvertsOffer) {
 constexpr float kPanelBorder = 24;
 
 TEST_F(Lobby, TheLevelCoverKeepsItsColumnsInsideOnEveryScreenAndItsScoresReadable) {
-    Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "32");
-    Set(Constant::CurrentLevelOfGameForFish, "12");
-    Set(Constant::TotalLevelNumberPlayed, "61");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "32");
+    Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "12");
+    Set(SaveKeys::TotalLevelNumberPlayed, "61");
     Enter();
     Tap("TopMenu/Jobs");
     Tap("CookNow");
@@ -263,8 +263,8 @@ TEST_F(Lobby, TheFinishedRoomsPopupStaysWholeWhileTheLoadingScreenFadesInOverIt)
 }
 
 TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
-    Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "7");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "7");
     Enter();
     RestaurantsConfig::WithoutKitchen(RestaurantId::Baklava);
     Tap("Jobs");
@@ -296,7 +296,7 @@ TEST_F(Lobby, TheJobsFollowTheCatalogueAndOnlyTheCurrentOneCanBeStarted) {
 
 TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
     // Every kitchen is finished, the first as old saves mark it; the last one is announced.
-    Set(Constant::CurrentLevelOfGame, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
     const RestaurantsConfig::Entry* last = nullptr;
     for (const RestaurantsConfig::Entry& entry : RestaurantsConfig::Restaurants()) {
         if (!entry.hasKitchen) continue;
@@ -320,9 +320,9 @@ TEST_F(Lobby, ACompletedRestaurantIsAnnouncedOnceAndTheLastOneEndsTheJobs) {
 
 TEST_F(Lobby, AnAnnouncementHeldOverNamesTheRestaurantThatWasFinished) {
     // The donut corner was finished but never announced, and the player has since won levels at the fish place.
-    Set(Constant::CurrentLevelOfGame, "22");
-    Set(Constant::CurrentLevelOfGameForDonut, "31");
-    Set(Constant::CurrentLevelOfGameForFish, "5");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "22");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "31");
+    Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "5");
     Enter("RestaurantCompletedPopup/Continue");
     const auto name = [](RestaurantId id) {
         return Translate(RestaurantsConfig::GetRestaurantById(static_cast<int>(id))->localizationKey);
@@ -361,8 +361,8 @@ TEST_F(Lobby, TheShopAndTheTeamOpenUpWithTheLevelsAndThreeLossesPointToThem) {
     for (const Case& c :
          {Case{"2", "3", false, false, false}, Case{"3", "2", true, false, false}, Case{"10", "3", true, true, true}}) {
         SCOPED_TRACE(c.level);
-        Set(Constant::CurrentLevelOfGame, c.level);
-        Set(Constant::TipsToToolsUpgrades, c.losses);
+        Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, c.level);
+        Set(SaveKeys::TipsToToolsUpgrades, c.losses);
         Enter();
         EXPECT_EQ(CanTap("TopMenu/Shop"), c.shop);
         EXPECT_EQ(CanTap("TopMenu/TeamUpgrade"), c.team);
@@ -403,7 +403,7 @@ TEST_F(Lobby, TheTabletOpensByItselfOnceAfterAnEarlyWin) {
 }
 
 TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
-    Set(Constant::freeUnlimitedLifeStartTime, "soon");
+    Set(SaveKeys::freeUnlimitedLifeStartTime, "soon");
     Enter();
     EXPECT_EQ(TextOf("Lives/Value"), "Full");
     Global<Hearts>().AddFreeUnlimitedLives(10);
@@ -414,7 +414,7 @@ TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
 }
 
 TEST_F(Lobby, WithoutLivesTheLivesPanelGreetsThePlayerAndStandsBeforeTheCover) {
-    Set(Constant::ConstantHearts, "1");
+    Set(SaveKeys::ConstantHearts, "1");
     Enter();
     Tap("Jobs");
     Tap("CookNow");

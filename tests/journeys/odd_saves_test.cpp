@@ -5,8 +5,10 @@
 #include "core/model/app_model.h"
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "engine/scene/search.h"
 #include "stations/common/spot_list.h"
 #include "support/lobby_journey.h"
@@ -17,22 +19,22 @@ namespace {
 using OddSave = Lobby;
 
 TEST_F(OddSave, ProgressBeyondAnUnfinishedRestaurantCountsAndPlayGoesOn) {
-    Set(Constant::CurrentLevelOfGame, "20");
-    Set(Constant::CurrentLevelOfGameForDonut, "3");
-    Set(Constant::CurrentLevelOfGameForFish, "4");
-    Set(Constant::Coin, "9000");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "20");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "3");
+    Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "4");
+    Set(SaveKeys::Coin, "9000");
     Enter();
     EXPECT_EQ(Progress::LevelsWon(), 19 + 2 + 3);
     EXPECT_EQ(TextOf("NextLevel"), "Level 3");
     Play("journey 25");
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForDonut), 4);
-    EXPECT_EQ(GPrefs::GetInt(Constant::CurrentLevelOfGameForFish), 4);
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey), 4);
+    EXPECT_EQ(GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey), 4);
 }
 
 TEST_F(OddSave, ARestaurantFinishedAheadOfItsTurnReplaysItsLastLevel) {
-    Set(Constant::CurrentLevelOfGame, "20");
-    Set(Constant::CurrentLevelOfGameForDonut, "31");
-    Set(Constant::CurrentLevelOfGameForFish, "31");
+    Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, "20");
+    Set(RestaurantsConfig::Of(RestaurantId::DonutRestaurant).prefsKey, "31");
+    Set(RestaurantsConfig::Of(RestaurantId::FishRestaurant).prefsKey, "31");
     Enter("RestaurantCompletedPopup/Panel/Body/Continue");
     Tap("RestaurantCompletedPopup/Panel/Body/Continue");
     EXPECT_EQ(Progress::LevelsWon(), 79);
@@ -56,7 +58,7 @@ TEST_F(OddSave, ATaskGroupThatRanAheadDoesNotEndTheRenovation) {
 
 TEST_F(OddSave, ADamagedFirstRunMarkDoesNotResetTheWallet) {
     Set("firstTimeingameforhearts", "damaged");
-    Set(Constant::Star, "7");
+    Set(SaveKeys::Star, "7");
     Enter();
     EXPECT_EQ(Stars(), 7);
 }

@@ -1,6 +1,7 @@
 #include "core/model/app_model.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
 #include "core/ui/elements.h"
 #include "core/wallet/boosts_ingame_data.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
-    Set(Constant::PiggyBank, "600");
+    Set(SaveKeys::PiggyBank, "600");
     Open(kPiggyBankLevel);
     AwaitLoss();
     Play("tap FirstFailBoostUi/Close; until GoalFailedUI/Close 5; tap GoalFailedUI/Close");
@@ -58,7 +59,7 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     Tap("PiggyBankButton/Open");
 
     // A step watched and not claimed is done when the bank opens again.
-    GPrefs::SetInt(Constant::PiggyBank, 1600);
+    GPrefs::SetInt(SaveKeys::PiggyBank, 1600);
     Tap("PiggyBank/Close");
     Tap("PiggyBankButton/Open");
     Watch("Step2/Watch");
@@ -74,7 +75,7 @@ TEST_F(Offers, EachPiggyBankStepStandsWhereTheBarsFillReachesAsTheBankReachesIts
     const piggy_bank::Config config = piggy_bank::Config::Current();
     for (int step = 1; step <= piggy_bank::kSteps - 1; ++step) {
         SCOPED_TRACE(step);
-        GPrefs::SetInt(Constant::PiggyBank, config.Threshold(step));
+        GPrefs::SetInt(SaveKeys::PiggyBank, config.Threshold(step));
         Tap("PiggyBankButton/Open");
         Play("wait 1.5");
         const float fillEnd = driver::FindShown("PiggyBank/Bar/Fill").at(0)->WorldRect().max.x;
@@ -86,7 +87,7 @@ TEST_F(Offers, EachPiggyBankStepStandsWhereTheBarsFillReachesAsTheBankReachesIts
 }
 
 TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
-    Set(Constant::PiggyBank, "3750");
+    Set(SaveKeys::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
     EXPECT_TRUE(GPrefs::HasKey(piggy_bank::kLastOpenedKey));
     Tap("PiggyBankButton/Open");
@@ -103,7 +104,7 @@ TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
 TEST_F(Offers, AnExpiredPiggyBankIsEmptiedWhenItOpensButNotWhileItsPurchaseIsUnderWay) {
     Arrive(kPiggyBankLevel);
     const auto expireIn = [](int coins, double seconds) {
-        GPrefs::SetInt(Constant::PiggyBank, coins);
+        GPrefs::SetInt(SaveKeys::PiggyBank, coins);
         GPrefs::SetInt(piggy_bank::StepKey(5), 1);
         GPrefs::SetDateTime(piggy_bank::kCompletedKey, Now() + FromSeconds(seconds));
     };
@@ -188,7 +189,7 @@ TEST_F(Offers, ANewCyclesStartsAtTheFirstPotWhenTheDayRunsOut) {
 }
 
 TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTheEnd) {
-    Set(Constant::PiggyBank, "3750");
+    Set(SaveKeys::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
     Tap("PiggyBankButton/Open");
     const int coins = Wallet().TotalCoin();
@@ -221,7 +222,7 @@ TEST_F(Offers, AStepVideoThatComesLateGivesNothingWhileItLoadsAndTheStepOnceItIs
     // Both providers take a minute and a half to fill their first video.
     options.game.settings.Set("ads.mediation.behaviour", "90");
     options.game.settings.Set("ads.fallback.behaviour", "90");
-    Set(Constant::PiggyBank, "800");
+    Set(SaveKeys::PiggyBank, "800");
     Arrive(kPiggyBankLevel);
     const int stars = Wallet().TotalStar();
     Tap({"PiggyBankButton/Open", "Step1/Watch"});
@@ -237,7 +238,7 @@ TEST_F(Offers, AStepVideoThatComesLateGivesNothingWhileItLoadsAndTheStepOnceItIs
 }
 
 TEST_F(Offers, QuittingWhileTheBanksCoinsFlyKeepsThemCreditedOnce) {
-    Set(Constant::PiggyBank, "3750");
+    Set(SaveKeys::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
     Tap("PiggyBankButton/Open");
     const int coins = Wallet().TotalCoin();

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(QuestsJourney, TheQuestsLessonTakesItsTurnAsSoonAsTheFirstQuestIsCollected) {
-    Set(Constant::FirstQuests, "1");
+    Set(SaveKeys::FirstQuests, "1");
     LobbyBefore(2);
     Play("until QuestButton 30; wait 1.1; tap QuestButton/Hole; until QuestCanvas/Panel/Close");
     EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Quests));
@@ -125,7 +125,7 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     // The offer of the lobby's start comes first.
     Play("until NoAdsOfferPopup/Panel/Close 30; tap NoAdsOfferPopup/Panel/Close; until QuestButton 30");
     EXPECT_EQ(ProgressOf(DailyQuestWinStars), 1);
-    EXPECT_EQ(GPrefs::GetInt(Constant::FirstQuests), 1);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::FirstQuests), 1);
     ExpectLessonClear();
     Play("wait 1.1; tap QuestButton/Hole; until QuestCanvas/Daily0/Claim");
     EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Quests));
@@ -143,7 +143,7 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     EXPECT_FALSE(IsShown("TopMenu/TopPanel/Quests/Face/Badge"));
 
     // Closing it before any free unlimited lives were given gives the welcome gift, once.
-    ASSERT_FALSE(GPrefs::HasKey(Constant::freeUnlimitedLifeStartTime));
+    ASSERT_FALSE(GPrefs::HasKey(SaveKeys::freeUnlimitedLifeStartTime));
     Play("tap QuestCanvas/Panel/Close; gone QuestCanvas; wait 1");
     // It comes as the welcome gift, credited as the heart lands; the first tap may come while the box rises.
     Play("tap GiftSystemUI/TapToOpen; wait 3");
@@ -161,7 +161,7 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
 
 TEST_F(QuestsJourney, ALevelIsCountedOnceWhenItIsLeftAndTheSwapOfADailyQuestComesWithAVideo) {
     LobbyBefore(3);
-    GPrefs::SetInt(Constant::FirstQuests, 1);
+    GPrefs::SetInt(SaveKeys::FirstQuests, 1);
     GiveQuests({DailyQuestEarnCoins, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestWaiterServed});
     driver::OpenLevel(GetDriver(), "BurgerResturant", 3);
     Play("cook 20");
@@ -185,7 +185,7 @@ TEST_F(QuestsJourney, ALevelIsCountedOnceWhenItIsLeftAndTheSwapOfADailyQuestCome
 TEST_F(QuestsJourney, MidnightBringsNewDailyQuestsIntoAnOpenPopup) {
     // With ten wins every kind is on offer, enough for five that were not in use.
     LobbyBefore(11);
-    GPrefs::SetInt(Constant::FirstQuests, 1);
+    GPrefs::SetInt(SaveKeys::FirstQuests, 1);
     GiveQuests({DailyQuestEarnCoins, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestWaiterServed});
     Play("journey 0; tap TopMenu/TopPanel/Quests; until QuestCanvas/Daily0");
     const TimeSpan left = Service().NextResetTime() - Now();
@@ -212,7 +212,7 @@ TEST_F(QuestsJourney, MidnightBringsNewDailyQuestsIntoAnOpenPopup) {
 
 TEST_F(QuestsJourney, AQuestFinishedByALevelLeftFromThePauseMenuIsClaimedOnce) {
     LobbyBefore(3);
-    GPrefs::SetInt(Constant::FirstQuests, 1);
+    GPrefs::SetInt(SaveKeys::FirstQuests, 1);
     DataUtils::SetTutorialShown(TutorialType::Quests, true);
     GPrefs::SetInt("NoAdsShown", 1);
     GiveQuests({DailyQuestWaiterServed, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestEarnCoins});

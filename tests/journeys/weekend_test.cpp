@@ -1,5 +1,4 @@
 #include "core/popups/base_popup.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"

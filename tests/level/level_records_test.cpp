@@ -1,7 +1,7 @@
 #include "level/engine/level_records.h"
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/price_tables.h"
 #include "platform/stored_settings.h"
 #include "support/model_test.h"
@@ -37,7 +37,7 @@ TEST_F(LevelRecords, MilestonesComeWithTheWinsThatEarnThem) {
         device.SetInt("OpenV2Popup", 0);
         level_records::RecordWin(kRestaurant, wins + 1);
         level_records::ReportMilestones();
-        EXPECT_EQ(GPrefs::GetInt(Constant::FirstQuests), wins >= 5);
+        EXPECT_EQ(GPrefs::GetInt(SaveKeys::FirstQuests), wins >= 5);
         EXPECT_EQ(device.GetInt("lvl10"), wins >= 10);
         EXPECT_EQ(device.GetInt("OpenV2Popup"), wins == 10) << "every tenth win but the twentieth";
     }

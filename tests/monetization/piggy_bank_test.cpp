@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "monetization/offers/piggy_bank_state.h"
@@ -18,7 +18,7 @@ protected:
     static constexpr Config kSmall{
         .thresholds = {400, 800, 1200, 1600, 2000}, .buyable = 800, .limit = 2000, .durationHours = 48};
 
-    static void Fill(int coins) { GPrefs::SetInt(Constant::PiggyBank, coins); }
+    static void Fill(int coins) { GPrefs::SetInt(SaveKeys::PiggyBank, coins); }
 };
 
 TEST_F(PiggyBankState, TheBarRisesStraightBetweenTheStepsMarks) {
@@ -72,7 +72,7 @@ TEST_F(PiggyBankState, EachStepCreditsItsRewardOnceAndAResetForgetsEveryKey) {
     Fill(2000);
     ASSERT_TRUE(Validity(kSmall));
     Reset();
-    EXPECT_FALSE(GPrefs::HasKey(Constant::PiggyBank));
+    EXPECT_FALSE(GPrefs::HasKey(SaveKeys::PiggyBank));
     EXPECT_FALSE(GPrefs::HasKey(kCompletedKey));
     for (int step = 1; step <= kSteps; ++step) EXPECT_FALSE(GPrefs::HasKey(StepKey(step))) << step;
 }

@@ -2,9 +2,9 @@
 
 #include "core/events/core_events.h"
 #include "core/model/general_csv.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/hearts.h"
 #include "engine/assets/asset_files.h"
 #include "monetization/deals/weekend_deal_steps.h"
@@ -151,12 +151,12 @@ TEST_F(WeekendDeals, APlayerWhoNeverPaidGetsTheFirstStepsOwnPacksUntilItIsFinish
     Start();
     const weekend_deal::Card card = weekend_deal::CurrentCard();
     EXPECT_TRUE(card.nonPurchaser);
-    EXPECT_TRUE(GPrefs::GetBool(Constant::IsNonPurchaserStep));
+    EXPECT_TRUE(GPrefs::GetBool(SaveKeys::IsNonPurchaserStep));
     DataUtils::SetUserHasPurchaseAnything(true);
     weekend_deal::TakeCard(card);
     EXPECT_TRUE(weekend_deal::CurrentCard().nonPurchaser) << "the step keeps its packs once the player has paid";
     for (int i = 0; i < 2; ++i) weekend_deal::TakeCard(weekend_deal::CurrentCard());
-    EXPECT_FALSE(GPrefs::GetBool(Constant::IsNonPurchaserStep));
+    EXPECT_FALSE(GPrefs::GetBool(SaveKeys::IsNonPurchaserStep));
     EXPECT_FALSE(weekend_deal::CurrentCard().nonPurchaser);
 
     const struct {

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "monetization/offers/winning_pot_state.h"
@@ -16,7 +16,7 @@ using namespace winning_pot;
 class WinningPotState : public ModelTest {
 protected:
     static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
-    static void Win(int levels) { GPrefs::SetInt(Constant::TotalLevelNumberPlayed, levels); }
+    static void Win(int levels) { GPrefs::SetInt(SaveKeys::TotalLevelNumberPlayed, levels); }
 };
 
 TEST_F(WinningPotState, TheRowStartsFreeAndSellsOnePotAsTheStoresProduct) {
@@ -64,7 +64,7 @@ TEST_F(WinningPotState, ThePotComesAtTenWinsOnceTheIntervalHasPassedAndLongerFor
     EXPECT_FALSE(IsDue());
     Clock().Advance(1);
     EXPECT_TRUE(IsDue());
-    GPrefs::SetBool(Constant::HasUserPurchasedAnything, true);
+    GPrefs::SetBool(SaveKeys::HasUserPurchasedAnything, true);
     EXPECT_FLOAT_EQ(IntervalHours(), 12);
     EXPECT_FALSE(IsDue());
 }

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
+#include "core/save/save_keys.h"
 #include "shop/equipment/cooking_items_helper.h"
 #include "shop/equipment/offer.h"
 #include "shop/equipment/pages/pages.h"
@@ -194,7 +194,7 @@ TEST_F(ShopModel, EveryPageAndItsShippedPriceListMatchRowForRow) {
         if (!entry.hasKitchen) continue;
         SCOPED_TRACE(entry.sceneName);
         const int levels = Model().GetTotalLevelForRestaurant(entry.id);
-        const ShopCatalogue& catalogue = StandAt(entry.id, levels, {{Constant::Pan2Unlock, 1}});
+        const ShopCatalogue& catalogue = StandAt(entry.id, levels, {{SaveKeys::Pan2Unlock, 1}});
         size_t bought = 0;
         for (size_t i = 0; i < ReadOffers(catalogue).size(); ++i) {
             for (Offer offer; (offer = ReadOffers(catalogue)[i]).IsOnSale(); ++bought) {
@@ -212,7 +212,7 @@ TEST_F(ShopModel, EveryPageAndItsShippedPriceListMatchRowForRow) {
 
 TEST_F(ShopModel, TheBadgeIsLitExactlyWhileATileWearsTheRibbon) {
     for (const ShopCatalogue& page : ShopCatalogues()) {
-        StandAt(page.restaurant, 1, {{Constant::Pan2Unlock, 1}});
+        StandAt(page.restaurant, 1, {{SaveKeys::Pan2Unlock, 1}});
         int ribbons = 0;
         for (; CurrentCatalogue() == &page; Progress::SetLevelsWon(Progress::NextLevel())) {
             while (const std::optional<Offer> offer = RecommendedOffer(page)) {

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "core/events/game_event.h"
-#include "core/save/constant.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/hearts.h"
 #include "engine/runtime/runtime.h"
 #include "support/journey.h"
@@ -17,7 +17,7 @@ class Lobby : public Journey {
 protected:
     Lobby() {
         Set("firstTimeingameforhearts", "1");
-        Set(Constant::ConstantHearts, "5");
+        Set(SaveKeys::ConstantHearts, "5");
         Set("NoAdsShown", "1");
         QuietLiveEvents();
         // The welcome deal was missed, and the next one waits until 2100.

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "driver/journey/moves.h"
 #include "platform/local_advertising.h"
 #include "platform/local_store.h"
@@ -36,7 +36,7 @@ protected:
 
     static int Gems() { return Wallet().TotalGems(); }
     static void SetLives(int lives) {
-        GPrefs::SetInt(Constant::ConstantHearts, lives);
+        GPrefs::SetInt(SaveKeys::ConstantHearts, lives);
         GPrefs::SetString("HeartDateTime", GeneralText(Now()));
         Wallet().RefreshHeart();
     }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"

@@ -1,25 +1,44 @@
 #include "core/model/items.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel::Items {
 
 std::string_view DishNamesOf(std::string_view sceneName) {
-    if (sceneName == Constant::burgerRestaurant) return EnumNameList(BurgerItem{});
-    if (sceneName == Constant::donutRestaurant) return EnumNameList(DonutItem{});
-    if (sceneName == Constant::fishRestaurant) return EnumNameList(ItemForFishRestaurant{});
-    if (sceneName == Constant::hotDogRestaurant) return EnumNameList(HotDogItem{});
-    if (sceneName == Constant::breakfastRestaurant) return EnumNameList(BreakfastItem{});
-    if (sceneName == Constant::lunchRestaurant) return EnumNameList(LunchItem{});
-    if (sceneName == Constant::dessertRestaurant) return EnumNameList(DessertItem{});
-    if (sceneName == Constant::sausagesRestaurant) return EnumNameList(SausagesItem{});
-    if (sceneName == Constant::duckRestaurant) return EnumNameList(DucksItem{});
-    if (sceneName == Constant::ribsRestaurant) return EnumNameList(RibsItem{});
-    if (sceneName == Constant::fishburgerRestaurant) return EnumNameList(FishBurgerItems{});
-    if (sceneName == Constant::frenchRestaurant) return EnumNameList(FrenchItems{});
-    if (sceneName == Constant::lobsterRestaurant) return EnumNameList(LobsterItems{});
-    if (sceneName == Constant::baklavaRestaurant) return EnumNameList(BaklavaItems{});
-    if (sceneName == Constant::pieSteakRestaurant) return EnumNameList(PieSteakItems{});
+    const RestaurantsConfig::Entry* restaurant = RestaurantsConfig::GetRestaurantByName(sceneName);
+    if (!restaurant) return {};
+    switch (restaurant->id) {
+        case RestaurantId::BurgerRestaurant:
+            return EnumNameList(BurgerItem{});
+        case RestaurantId::DonutRestaurant:
+            return EnumNameList(DonutItem{});
+        case RestaurantId::FishRestaurant:
+            return EnumNameList(ItemForFishRestaurant{});
+        case RestaurantId::HotDog:
+            return EnumNameList(HotDogItem{});
+        case RestaurantId::BreakFast:
+            return EnumNameList(BreakfastItem{});
+        case RestaurantId::Lunch:
+            return EnumNameList(LunchItem{});
+        case RestaurantId::Dessert:
+            return EnumNameList(DessertItem{});
+        case RestaurantId::Sausages:
+            return EnumNameList(SausagesItem{});
+        case RestaurantId::Ribs:
+            return EnumNameList(RibsItem{});
+        case RestaurantId::DuckAndDonuts:
+            return EnumNameList(DucksItem{});
+        case RestaurantId::FishAndBurger:
+            return EnumNameList(FishBurgerItems{});
+        case RestaurantId::French:
+            return EnumNameList(FrenchItems{});
+        case RestaurantId::Lobster:
+            return EnumNameList(LobsterItems{});
+        case RestaurantId::PieAndSteak:
+            return EnumNameList(PieSteakItems{});
+        case RestaurantId::Baklava:
+            return EnumNameList(BaklavaItems{});
+    }
     return {};
 }
 

@@ -1,27 +1,28 @@
 #include "core/model/progress.h"
 
 #include "core/model/app_model.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel::Progress {
 namespace {
 
-constexpr auto kFailuresSinceShopReminder = Constant::TipsToToolsUpgrades;
+constexpr auto kFailuresSinceShopReminder = SaveKeys::TipsToToolsUpgrades;
 constexpr auto kLossesSinceUpgradeLesson = "Tutorial_PlayerLossesInARow";
 
 }  // namespace
 
 int LevelsWon() {
-    return GPrefs::GetInt(Constant::TotalLevelNumberPlayed);
+    return GPrefs::GetInt(SaveKeys::TotalLevelNumberPlayed);
 }
 
 void SetLevelsWon(int levels) {
     Log("LEVEL is == {}", levels);
-    GPrefs::SetInt(Constant::TotalLevelNumberPlayed, levels);
+    GPrefs::SetInt(SaveKeys::TotalLevelNumberPlayed, levels);
 }
 
 int NextLevel() {
@@ -29,7 +30,7 @@ int NextLevel() {
 }
 
 int FirstRestaurantNextLevel() {
-    return GPrefs::GetInt(Constant::CurrentLevelOfGame, 1);
+    return GPrefs::GetInt(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, 1);
 }
 
 std::string CurrentRestaurant() {

@@ -1,8 +1,8 @@
 #include "core/save/data_utils.h"
 
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
@@ -19,8 +19,8 @@ constexpr auto kAutoClickKey = "AutoClickCheat";
 
 std::string HappyHoursGiftKey() {
     // Built by appending: g++ 12 at -O1 mistakes the sum of two temporaries for an overflow.
-    std::string key(Constant::HappyHours);
-    key += Constant::AsGift;
+    std::string key(SaveKeys::HappyHours);
+    key += SaveKeys::AsGift;
     return key;
 }
 
@@ -29,15 +29,15 @@ std::string TutorialKey(TutorialType type) {
 }
 
 std::string GiftKey(BoostType boost) {
-    return EnumName(boost) + Constant::AsGift;
+    return EnumName(boost) + SaveKeys::AsGift;
 }
 
 std::string TeamKey(std::string_view restaurant, std::string_view word = "") {
-    return fmt::format("{}_{}{}", restaurant, Constant::Team, word);
+    return fmt::format("{}_{}{}", restaurant, SaveKeys::Team, word);
 }
 
 std::string CharacterKey(std::string_view character, std::string_view restaurant) {
-    return fmt::format("{}{}_{}", character, Constant::UpgradesLevel, restaurant);
+    return fmt::format("{}{}_{}", character, SaveKeys::UpgradesLevel, restaurant);
 }
 
 std::optional<DateTime> StoredTime(std::string_view key) {
@@ -47,11 +47,11 @@ std::optional<DateTime> StoredTime(std::string_view key) {
 }  // namespace
 
 int GetHeartsCount() {
-    return GPrefs::GetInt(Constant::ConstantHearts);
+    return GPrefs::GetInt(SaveKeys::ConstantHearts);
 }
 
 std::string GetPlayerName() {
-    return GPrefs::GetString(Constant::PlayerName, kGuestName);
+    return GPrefs::GetString(SaveKeys::PlayerName, kGuestName);
 }
 
 std::string PlayerNameToShow() {
@@ -60,11 +60,11 @@ std::string PlayerNameToShow() {
 }
 
 int GetPiggyBankCoins() {
-    return GPrefs::GetInt(Constant::PiggyBank);
+    return GPrefs::GetInt(SaveKeys::PiggyBank);
 }
 
 void SetPiggyBankCoins(int amount) {
-    GPrefs::SetInt(Constant::PiggyBank, amount);
+    GPrefs::SetInt(SaveKeys::PiggyBank, amount);
 }
 
 int GetTaskCount(int defaultCount) {
@@ -80,7 +80,7 @@ void CountTaskDone() {
 }
 
 bool IsDataSaved() {
-    return GPrefs::GetString(Constant::DataSaved) == "true";
+    return GPrefs::GetString(SaveKeys::DataSaved) == "true";
 }
 
 bool GetTutorialShown(TutorialType type, bool defaultState) {
@@ -120,11 +120,11 @@ bool GetUserOldKeyPresent() {
 }
 
 bool HasUserPurchaseAnything() {
-    return GPrefs::GetBool(Constant::HasUserPurchasedAnything);
+    return GPrefs::GetBool(SaveKeys::HasUserPurchasedAnything);
 }
 
 void SetUserHasPurchaseAnything(bool hasPurchase) {
-    GPrefs::SetBool(Constant::HasUserPurchasedAnything, hasPurchase);
+    GPrefs::SetBool(SaveKeys::HasUserPurchasedAnything, hasPurchase);
 }
 
 bool GetAutoClickStatus() {
@@ -160,16 +160,16 @@ void SetGiftedBoost(BoostType boost, bool isGifted) {
 }
 
 int GetTeamUpgradeLevel(std::string_view restaurant, int defaultLevel) {
-    return GPrefs::GetInt(TeamKey(restaurant, Constant::UpgradesLevel), defaultLevel);
+    return GPrefs::GetInt(TeamKey(restaurant, SaveKeys::UpgradesLevel), defaultLevel);
 }
 
 void SetTeamUpgradeLevel(std::string_view restaurant, int level) {
-    GPrefs::SetInt(TeamKey(restaurant, Constant::UpgradesLevel), level);
+    GPrefs::SetInt(TeamKey(restaurant, SaveKeys::UpgradesLevel), level);
 }
 
 float GetTeamSpeedValue(std::string_view restaurant, float defaultSpeed) {
     // At a speed of 0, which is how a damaged value reads, no customer would ever arrive.
-    const float speed = GPrefs::GetFloat(TeamKey(restaurant, Constant::Speed));
+    const float speed = GPrefs::GetFloat(TeamKey(restaurant, SaveKeys::Speed));
     return speed > 0 ? speed : defaultSpeed;
 }
 
@@ -220,11 +220,11 @@ void SetHappyHoursGiftReached(DateTime time) {
 }
 
 DateTime GetLastIngameActivity() {
-    return GetDateTime(Constant::LastGameClosedTime);
+    return GetDateTime(SaveKeys::LastGameClosedTime);
 }
 
 void SetLastIngameActivity(DateTime time) {
-    SetDateTime(Constant::LastGameClosedTime, time);
+    SetDateTime(SaveKeys::LastGameClosedTime, time);
 }
 
 DateTime GetUnlimitedBoost(std::string_view key) {

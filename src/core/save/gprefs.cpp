@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
+#include "core/save/save_keys.h"
 #include "core/save/stored_keys.h"
 #include "core/text/parse.h"
 #include "core/wallet/boost_type.h"
@@ -132,8 +132,8 @@ const JsonNode& AllGameData() {
 void SetDataJson(JsonNode data, bool markDirty) {
     if (data.GetKind() != JsonNode::Kind::Object) throw FormatError("The saved data is not an object");
     ClampCounts(data);
-    if (HasKey(Constant::Agreement) && data.TextOf(Constant::Agreement).empty()) {
-        data.Set(Constant::Agreement, *AllGameData().Find(Constant::Agreement));
+    if (HasKey(SaveKeys::Agreement) && data.TextOf(SaveKeys::Agreement).empty()) {
+        data.Set(SaveKeys::Agreement, *AllGameData().Find(SaveKeys::Agreement));
     }
     Global<Store>() = {std::move(data), markDirty};
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/text/named_enum.h"
 #include "core/text/parse.h"
 #include "core/wallet/boost_type.h"
@@ -43,26 +43,26 @@ const char* const kStates[] = {"QuestsState",    "PurhaseDeals",     "Characters
 /// characters' upgrades, the rooms' tasks, and the marks that something has been shown once go by patterns.
 const char* const kShorts[] = {
     // The wallet, lives, progress and the lobby.
-    Constant::PlayerName, Constant::TipsToToolsUpgrades, Constant::HasUserPurchasedAnything,
-    Constant::IsNonPurchaserStep, Constant::freeUnlimitedLifeStartTime, Constant::FirstQuests,
-    Constant::HasFacebookLoginRewardCollected, Constant::HappyHours, Constant::DataSaved, Constant::CameraPosX,
-    Constant::CameraPosY, Constant::CameraOrthographicSize, Constant::TobrinPosX, Constant::TobrinPosY,
-    Constant::Agreement, "RuvizaveduPosX", "RuvizaveduPosY", "AnimationState", "UnsettledTaskStars",
+    SaveKeys::PlayerName, SaveKeys::TipsToToolsUpgrades, SaveKeys::HasUserPurchasedAnything,
+    SaveKeys::IsNonPurchaserStep, SaveKeys::freeUnlimitedLifeStartTime, SaveKeys::FirstQuests,
+    SaveKeys::HasFacebookLoginRewardCollected, SaveKeys::HappyHours, SaveKeys::DataSaved, SaveKeys::CameraPosX,
+    SaveKeys::CameraPosY, SaveKeys::CameraOrthographicSize, SaveKeys::TobrinPosX, SaveKeys::TobrinPosY,
+    SaveKeys::Agreement, "RuvizaveduPosX", "RuvizaveduPosY", "AnimationState", "UnsettledTaskStars",
     "BuildingFinishedShown", "TotalTasks", "TabletToDoShowed", "ToDoWatchAd", "*_converssionNumber", "HeartDateTime",
     "firstTimeingameforhearts", "EntranceDoor", "EntranceWall", "R#G", "R#_T#", "R#_O#", "R#_A#G", "R#_A#_T#",
     "R#_A#_O#", "AsseteBundleDownlodeComplete_*", "*Difficulty", "*_UnlockShown", "restaurant_*_opened",
     // Time, retention and advertising.
-    Constant::FirstOpen_Time, Constant::FirstGameOpen, Constant::TotalGameTime, Constant::GameTime_Timer,
-    Constant::LastGameClosedTime, Constant::LastGamePausedTime, Constant::Retention_LastOpenDate,
-    Constant::RetentionValue, Constant::Hearts_AdWatchCounter, Constant::Hearts_IsFirstAdWatched,
-    Constant::WatchVideoForHearts_LastTime, Constant::LastInterstitialAdTime, Constant::GiftSpawn_LastTime,
-    Constant::GiftVideoWatchCount, Constant::IsPlayButtonClickedFirstTime, Constant::SaveCollectedDailyBaonus,
-    Constant::SaverewardedCount, Constant::LastDailyBonusTime, Constant::LastBonusTimemonthly, "GameOpen",
+    SaveKeys::FirstOpen_Time, SaveKeys::FirstGameOpen, SaveKeys::TotalGameTime, SaveKeys::GameTime_Timer,
+    SaveKeys::LastGameClosedTime, SaveKeys::LastGamePausedTime, SaveKeys::Retention_LastOpenDate,
+    SaveKeys::RetentionValue, SaveKeys::Hearts_AdWatchCounter, SaveKeys::Hearts_IsFirstAdWatched,
+    SaveKeys::WatchVideoForHearts_LastTime, SaveKeys::LastInterstitialAdTime, SaveKeys::GiftSpawn_LastTime,
+    SaveKeys::GiftVideoWatchCount, SaveKeys::IsPlayButtonClickedFirstTime, SaveKeys::SaveCollectedDailyBaonus,
+    SaveKeys::SaverewardedCount, SaveKeys::LastDailyBonusTime, SaveKeys::LastBonusTimemonthly, "GameOpen",
     "FirstTimeGameOpened", "GiftSpawn_FirstTime", "InterstitialCountForDay", "TotalNumberOfAdsShown", "RateUsPopup",
     "Time_Spent_To_Level_#", "Time_Spent_In_Hours_#", "IsUserOld", "UserAlreadyProcessedAfterGameOverhaulPrefKey",
     "FirstDayOfWeek", "AutoClickCheat", "Language",
     // Sound; 1 means off.
-    Constant::GameAudio, Constant::GameSounds, Constant::GameMusic,
+    SaveKeys::GameAudio, SaveKeys::GameSounds, SaveKeys::GameMusic,
     // Lessons.
     "Tutorial*", "tutorial*", "Prolog*", "lobbyTutorialCompleted", "winingPotTutorial", "chestchallenge_tutorial",
     "collect_coin_tutorial", "*_introduced",
@@ -78,20 +78,13 @@ const char* const kShorts[] = {
     // Each restaurant's team and characters.
     "*_Team", "*_TeamUpgradesLevel", "*_TeamSpeed", "*UpgradesLevel_*"};
 
-/// The beginnings of each restaurant's equipment keys, which its items' names and levels follow.
-const char* const kEquipment[] = {Constant::Burger,  Constant::FishRestaurantShop, Constant::Donut,
-                                  Constant::HotDog,  Constant::Breakfast,          Constant::Lunch,
-                                  Constant::Dessert, Constant::Sausages,           Constant::Ribs,
-                                  Constant::DUCK,    Constant::FishBurger,         Constant::French,
-                                  Constant::Lobster, Constant::PieSteak,           Constant::Baklava};
-
 std::vector<Entry> MakeTable() {
-    std::vector<Entry> table = {{Constant::Coin, kAmount},
-                                {Constant::TotalGems, kAmount},
-                                {Constant::Star, kAmount},
-                                {Constant::ConstantHearts, kAmount},
-                                {Constant::PiggyBank, kAmount},
-                                {Constant::TotalLevelNumberPlayed, kAmount},
+    std::vector<Entry> table = {{SaveKeys::Coin, kAmount},
+                                {SaveKeys::TotalGems, kAmount},
+                                {SaveKeys::Star, kAmount},
+                                {SaveKeys::ConstantHearts, kAmount},
+                                {SaveKeys::PiggyBank, kAmount},
+                                {SaveKeys::TotalLevelNumberPlayed, kAmount},
                                 // Old names of two boosters' counts, which the save is migrated from as it is loaded.
                                 {"WaiterTimeRefill", kAmount},
                                 {"ServeAll", kAmount}};
@@ -103,7 +96,10 @@ std::vector<Entry> MakeTable() {
     for (const char* state : kStates) table.push_back({state, kLong});
     table.push_back({"*.damaged", kLong});
     for (const char* key : kShorts) table.push_back({key, kShort});
-    for (const char* beginning : kEquipment) table.push_back({std::string(beginning) + "*", kShort});
+    // Each restaurant's equipment, whose items' names and levels follow its beginning.
+    for (const auto& restaurant : RestaurantsConfig::Restaurants()) {
+        table.push_back({std::string(restaurant.equipmentPrefix) + "*", kShort});
+    }
     return table;
 }
 

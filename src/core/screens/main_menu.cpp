@@ -6,9 +6,9 @@
 #include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/popup_manager.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/screens/gate_screens.h"
@@ -58,9 +58,9 @@ void DetermineIsCurrentUserOld() {
 void ReportPlayClick() {
     if (!AgreementStateHolder::IsAgreementAccepted()) return;
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::cover_play_click);
-    if (GPrefs::GetBool(Constant::IsPlayButtonClickedFirstTime, true)) {
+    if (GPrefs::GetBool(SaveKeys::IsPlayButtonClickedFirstTime, true)) {
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::PlayButtonClickedInMain);
-        GPrefs::SetBool(Constant::IsPlayButtonClickedFirstTime, false);
+        GPrefs::SetBool(SaveKeys::IsPlayButtonClickedFirstTime, false);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/analytics.h"
 #include "core/services/remote_configuration.h"
 #include "engine/base/log.h"
@@ -24,10 +24,10 @@ struct CloseReport {
 };
 
 void ReportFirstOpen() {
-    if (GPrefs::GetInt(Constant::FirstGameOpen) != 0) return;
+    if (GPrefs::GetInt(SaveKeys::FirstGameOpen) != 0) return;
     Log("first_game_open event to be called!!");
     SendEvent(AllAnalyticsEvents::first_game_open);
-    GPrefs::SetInt(Constant::FirstGameOpen, 1);
+    GPrefs::SetInt(SaveKeys::FirstGameOpen, 1);
 }
 
 Task<> Connect() {

@@ -1,7 +1,7 @@
 #include "core/services/database_manager.h"
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/screens/main_menu.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
@@ -45,8 +45,8 @@ Task<CloudReply> PostAndWait(std::string scriptName, Form form) {
 }
 
 void GrantSignInReward() {
-    if (GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) return;
-    GPrefs::SetBool(Constant::HasFacebookLoginRewardCollected, true);
+    if (GPrefs::GetBool(SaveKeys::HasFacebookLoginRewardCollected)) return;
+    GPrefs::SetBool(SaveKeys::HasFacebookLoginRewardCollected, true);
     Global<Hearts>().AddStars(DatabaseManager::kSignInStars);
 }
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/base/fault.h"
 #include "engine/runtime/global.h"
@@ -49,8 +49,8 @@ struct Switch {
 };
 
 struct SoundState : Owner {
-    Switch effects{{SoundGroup::Effects, SoundGroup::Others}, Constant::GameSounds, "SoundState"};
-    Switch music{{SoundGroup::Music}, Constant::GameMusic, "MusicState"};
+    Switch effects{{SoundGroup::Effects, SoundGroup::Others}, SaveKeys::GameSounds, "SoundState"};
+    Switch music{{SoundGroup::Music}, SaveKeys::GameMusic, "MusicState"};
     std::string lobbyTrack = "lobby";
     std::string gameTrack = "kitchen";
     std::map<const void*, SoundHandle> playingByOwner;
@@ -95,12 +95,12 @@ void SetSfxEnabled(bool enabled) {
 }
 
 bool GameMuted() {
-    return GPrefs::GetInt(Constant::GameAudio) == 1;
+    return GPrefs::GetInt(SaveKeys::GameAudio) == 1;
 }
 
 void SetGameMuted(bool muted) {
     Global<Audio>().SetMasterVolume(muted ? 0 : 1);
-    GPrefs::SetInt(Constant::GameAudio, muted ? 1 : 0);
+    GPrefs::SetInt(SaveKeys::GameAudio, muted ? 1 : 0);
 }
 
 void PlaySFXSound(AllAudioType sound) {

@@ -6,7 +6,6 @@
 #include "core/model/csv_processors.h"
 #include "core/model/items.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -91,7 +90,7 @@ Task<> CsvLoadingService::LoadCsv(std::string filename, std::function<void(std::
 }
 
 std::string LoadCSVFromResources(std::string_view filename) {
-    return ReadAsset(fmt::format("tables/{}{}.csv", Constant::InternalCsvPath, filename));
+    return ReadAsset(fmt::format("tables/{}{}.csv", InternalCsvPath, filename));
 }
 
 }  // namespace vantorel

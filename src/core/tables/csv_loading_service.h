@@ -44,6 +44,9 @@ private:
     int restaurantLoads = 0;
 };
 
+/// The folder, within "tables/", of the copies of the tables that are built into the game.
+inline constexpr const char* InternalCsvPath = "InternalCSV/";
+
 /// The copy of a file that is built into the game: "general", "Restaurants/BurgerResturant".
 std::string LoadCSVFromResources(std::string_view filename);
 

@@ -7,9 +7,10 @@
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
+#include "core/tuning.h"
 #include "core/wallet/play_time.h"
 #include "engine/runtime/time.h"
 #include "platform/stored_settings.h"
@@ -47,12 +48,12 @@ void Hearts::DoOnAwake() {
 }
 
 void Hearts::GrantFirstRun() {
-    StoreLives(Constant::MaxHearts);
+    StoreLives(Tuning::MaxHearts);
     GPrefs::SetInt(kFirstRunGrantedKey, 1);
     SetTotalCoin(kStartingCoins);
     SetTotalStar(0);
     SetTotalGems(kStartingGems);
-    GPrefs::SetDateTime(Constant::FirstOpen_Time, Now());
+    GPrefs::SetDateTime(SaveKeys::FirstOpen_Time, Now());
 }
 
 void Hearts::Update() {
@@ -69,7 +70,7 @@ void Hearts::OnFocus(bool hasFocus) {
     if (hasFocus) {
         RefreshHeart();
     } else {
-        GPrefs::SetDateTime(Constant::LastGamePausedTime, Now());
+        GPrefs::SetDateTime(SaveKeys::LastGamePausedTime, Now());
     }
 }
 
@@ -126,42 +127,42 @@ std::string Hearts::HeartTimerText() const {
 }
 
 TimeSpan Hearts::UnlimitedLivesLeft() const {
-    return GPrefs::TimeUntil(Constant::freeUnlimitedLifeStartTime);
+    return GPrefs::TimeUntil(SaveKeys::freeUnlimitedLifeStartTime);
 }
 
 void Hearts::LoseHeart() {
-    if (hearts >= Constant::MaxHearts) StartRefillAt(Now());
+    if (hearts >= Tuning::MaxHearts) StartRefillAt(Now());
     if (HasUnlimitedLives()) {
         // The count in memory follows at the next refresh.
-        GPrefs::SetInt(Constant::ConstantHearts, Constant::MaxHearts);
+        GPrefs::SetInt(SaveKeys::ConstantHearts, Tuning::MaxHearts);
     } else {
         StoreLives(std::max(hearts - 1, 0));
     }
 }
 
 void Hearts::HeartsGain() {
-    if (hearts >= Constant::MaxHearts) return StoreLives(hearts);
+    if (hearts >= Tuning::MaxHearts) return StoreLives(hearts);
     StoreLives(hearts + 1);
     StartRefillAt(Now());
     FireUpdateHeatEvent();
 }
 
 void Hearts::RefillDefaultHearts() {
-    StoreLives(Constant::MaxHearts);
+    StoreLives(Tuning::MaxHearts);
     GPrefs::DeleteKey(kRefillStartKey);
 }
 
 void Hearts::AddFreeUnlimitedLives(int minutes) {
     const DateTime end = Now() + UnlimitedLivesLeft() + std::chrono::minutes(minutes);
-    GPrefs::SetDateTime(Constant::freeUnlimitedLifeStartTime, end);
+    GPrefs::SetDateTime(SaveKeys::freeUnlimitedLifeStartTime, end);
     RefillDefaultHearts();
     FireUpdateHeatEvent();
 }
 
 void Hearts::RefreshHeart() {
     hearts = std::max(DataUtils::GetHeartsCount(), 0);
-    heartTimer = Constant::SecondsForNewLife;
-    if (hearts < Constant::MaxHearts) CreditElapsedLives();
+    heartTimer = Tuning::SecondsForNewLife;
+    if (hearts < Tuning::MaxHearts) CreditElapsedLives();
     FireUpdateHeatEvent();
 }
 
@@ -170,22 +171,22 @@ void Hearts::FireUpdateHeatEvent() const {
 }
 
 void Hearts::TickLives() {
-    if (hearts >= Constant::MaxHearts) return;
+    if (hearts >= Tuning::MaxHearts) return;
     heartTimer -= 1;
     if (heartTimer <= 0) {
-        heartTimer = Constant::SecondsForNewLife;
+        heartTimer = Tuning::SecondsForNewLife;
         HeartsGain();
     }
     FireUpdateHeatEvent();
 }
 
 void Hearts::CreditElapsedLives() {
-    constexpr std::chrono::seconds kInterval(Constant::SecondsForNewLife);
+    constexpr std::chrono::seconds kInterval(Tuning::SecondsForNewLife);
     const DateTime now = Now();
     // A start in the future means that the clock was set back; the interval then begins anew.
     const TimeSpan elapsed = now - std::min(GPrefs::GetDateTime(kRefillStartKey, now), now);
     const auto earned = elapsed / kInterval;
-    if (hearts + earned >= Constant::MaxHearts) return RefillDefaultHearts();
+    if (hearts + earned >= Tuning::MaxHearts) return RefillDefaultHearts();
 
     StoreLives(hearts + static_cast<int>(earned));
     // The start moves on with the lives credited, or the next refresh would credit them again.
@@ -195,8 +196,8 @@ void Hearts::CreditElapsedLives() {
 
 void Hearts::StoreLives(int count) {
     hearts = count;
-    GPrefs::SetInt(Constant::ConstantHearts, count);
-    if (hearts >= Constant::MaxHearts) heartTimer = Constant::SecondsForNewLife;
+    GPrefs::SetInt(SaveKeys::ConstantHearts, count);
+    if (hearts >= Tuning::MaxHearts) heartTimer = Tuning::SecondsForNewLife;
 }
 
 }  // namespace vantorel

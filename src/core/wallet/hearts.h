@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/hub/mono_singleton.h"
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/date_time.h"
+#include "core/tuning.h"
 #include "engine/base/signal.h"
 
 namespace vantorel {
@@ -69,7 +69,7 @@ private:
     void StoreLives(int count);
 
     int hearts = 0;
-    float heartTimer = Constant::SecondsForNewLife;
+    float heartTimer = Tuning::SecondsForNewLife;
     /// Frame time summed towards the next one-second tick.
     float globalTimer = 0;
 };

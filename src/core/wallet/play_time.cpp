@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/events/core_events.h"
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
 #include "core/services/analytics.h"
 #include "engine/base/log.h"
@@ -30,37 +30,37 @@ constexpr Milestone kDaysReturned[] = {
     {1, retention_day1}, {3, retention_day3}, {5, retention_day5}, {7, retention_day7}, {14, retention_day14}};
 
 void StoreGameTime(TimeSpan total) {
-    GPrefs::SetString(Constant::TotalGameTime, TimeSpanText(total));
-    GPrefs::SetString(Constant::GameTime_Timer, InvariantText(Now()));
+    GPrefs::SetString(SaveKeys::TotalGameTime, TimeSpanText(total));
+    GPrefs::SetString(SaveKeys::GameTime_Timer, InvariantText(Now()));
 }
 
 void UpdateTotalGameTime() {
-    const auto stamp = GPrefs::FindDateTime(Constant::GameTime_Timer);
-    const auto total = TryParseTimeSpan(GPrefs::GetString(Constant::TotalGameTime));
+    const auto stamp = GPrefs::FindDateTime(SaveKeys::GameTime_Timer);
+    const auto total = TryParseTimeSpan(GPrefs::GetString(SaveKeys::TotalGameTime));
     // The stamp has whole seconds, so now is cut to them too: otherwise each update would add a fraction too much.
     const DateTime now = std::chrono::floor<std::chrono::seconds>(Now());
     StoreGameTime(stamp && total ? *total + std::max(now - *stamp, TimeSpan::zero()) : TimeSpan::zero());
 }
 
 DateTime LastOpenDate() {
-    const std::string text = GPrefs::GetString(Constant::Retention_LastOpenDate);
+    const std::string text = GPrefs::GetString(SaveKeys::Retention_LastOpenDate);
     if (const auto date = TryParseDateTime(text)) return DateOf(*date);
     if (!text.empty()) LogError("Failed to parse {} to Date", text);
     // Stored, or no later day would ever count.
-    GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
+    GPrefs::SetString(SaveKeys::Retention_LastOpenDate, InvariantText(Today()));
     return Today();
 }
 
 /// Counts the later calendar days on which the game was started, not the days since the first start.
 void CalculateRetentionDays() {
     if (GPrefs::GetBool(kFirstOpeningKey, true)) {
-        GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
+        GPrefs::SetString(SaveKeys::Retention_LastOpenDate, InvariantText(Today()));
         GPrefs::SetBool(kFirstOpeningKey, false);
         return;
     }
     if (LastOpenDate() >= Today()) return;
-    const int days = CountUp(Constant::RetentionValue);
-    GPrefs::SetString(Constant::Retention_LastOpenDate, InvariantText(Today()));
+    const int days = CountUp(SaveKeys::RetentionValue);
+    GPrefs::SetString(SaveKeys::Retention_LastOpenDate, InvariantText(Today()));
     for (const Milestone& milestone : kDaysReturned) {
         if (milestone.at == days) FirebaseManager::SendIfAgreed(milestone.event);
     }

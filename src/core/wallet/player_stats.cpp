@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 
 namespace vantorel {
 
@@ -18,7 +18,7 @@ void PlayerStatHolder::Load() {
     Observable::Set(std::clamp(GPrefs::GetInt(gPrefsKey), 0, kMost));
 }
 
-PlayerStats::PlayerStats() : Coins(Constant::Coin), Gems(Constant::TotalGems), Stars(Constant::Star) {}
+PlayerStats::PlayerStats() : Coins(SaveKeys::Coin), Gems(SaveKeys::TotalGems), Stars(SaveKeys::Star) {}
 
 void PlayerStats::Load() {
     Coins.Load();

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "core/model/general_csv.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/wallet/boost_offer_parser.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
@@ -18,9 +18,10 @@ struct Renaming {
 
 constexpr std::string_view kCoinShareSuffix = "CoinPercentage";
 /// The piggy bank's region calls the other restaurants by their scene names.
-constexpr Renaming kPiggyBankRestaurants[] = {{"Duck", Constant::duckRestaurant},
-                                              {"FishBurger", Constant::fishburgerRestaurant},
-                                              {"PieSteak", Constant::pieSteakRestaurant}};
+constexpr Renaming kPiggyBankRestaurants[] = {
+    {"Duck", RestaurantsConfig::Of(RestaurantId::DuckAndDonuts).sceneName},
+    {"FishBurger", RestaurantsConfig::Of(RestaurantId::FishAndBurger).sceneName},
+    {"PieSteak", RestaurantsConfig::Of(RestaurantId::PieAndSteak).sceneName}};
 constexpr Renaming kOfferValues[] = {{"Duration", "duration"},
                                      {"Gems", "gems"},
                                      {"Hearts", "hearts"},

@@ -9,11 +9,11 @@
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/text/parse.h"
+#include "core/tuning.h"
 #include "engine/base/log.h"
 #include "level/engine/level_events.h"
 
@@ -85,7 +85,7 @@ TimeSpan ChestChallengeService::TimeLeft() const {
 }
 
 int ChestChallengeService::PointsForWin(int difficulty) {
-    const std::span points(Constant::ChestChallengePointsForWin);
+    const std::span points(Tuning::ChestChallengePointsForWin);
     return points[static_cast<std::size_t>(std::clamp(difficulty, 0, static_cast<int>(points.size()) - 1))];
 }
 

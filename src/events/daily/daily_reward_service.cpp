@@ -4,9 +4,9 @@
 
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "engine/base/log.h"
 
 namespace vantorel {
@@ -17,11 +17,11 @@ constexpr double kDaysInWindow = 28;
 constexpr char kDamaged[] = ".damaged";
 
 std::string Claimed(int day) {
-    return fmt::format("{}{}", Constant::claimed, day);
+    return fmt::format("{}{}", SaveKeys::claimed, day);
 }
 
 std::string Finished(int day) {
-    return fmt::format("{}{}", Constant::Finish, day);
+    return fmt::format("{}{}", SaveKeys::Finish, day);
 }
 
 DateTime ReadDate(std::string_view key) {
@@ -40,30 +40,30 @@ DateTime ReadDate(std::string_view key) {
 // The saved state.
 
 int DailyRewardSavedState::GetRewardedCount() {
-    return GPrefs::GetInt(Constant::SaverewardedCount);
+    return GPrefs::GetInt(SaveKeys::SaverewardedCount);
 }
 
 void DailyRewardSavedState::SetRewardedCount(int count) {
     Log("SetRewardedCount {}", count);
-    GPrefs::SetInt(Constant::SaverewardedCount, count);
+    GPrefs::SetInt(SaveKeys::SaverewardedCount, count);
 }
 
 DateTime DailyRewardSavedState::GetLastDailyBonusTime() {
-    return ReadDate(Constant::LastDailyBonusTime);
+    return ReadDate(SaveKeys::LastDailyBonusTime);
 }
 
 void DailyRewardSavedState::SetLastDailyBonusTime(DateTime time) {
     Log("SetLastDailyBonusTime {}", GeneralText(time));
-    GPrefs::SetString(Constant::LastDailyBonusTime, GeneralText(time));
+    GPrefs::SetString(SaveKeys::LastDailyBonusTime, GeneralText(time));
 }
 
 DateTime DailyRewardSavedState::GetLastBonusTimeMonthly() {
-    return ReadDate(Constant::LastBonusTimemonthly);
+    return ReadDate(SaveKeys::LastBonusTimemonthly);
 }
 
 void DailyRewardSavedState::SetLastBonusTimeMonthly(DateTime time) {
     Log("SetLastBonusTimeMonthly {}", GeneralText(time));
-    GPrefs::SetString(Constant::LastBonusTimemonthly, GeneralText(time));
+    GPrefs::SetString(SaveKeys::LastBonusTimemonthly, GeneralText(time));
 }
 
 bool DailyRewardSavedState::IsRewardClaimed(int day) {
@@ -85,17 +85,17 @@ void DailyRewardSavedState::SetRewardFinished(int day) {
 }
 
 int DailyRewardSavedState::GetCollectedDailyBonus() {
-    return GPrefs::GetInt(Constant::SaveCollectedDailyBaonus);
+    return GPrefs::GetInt(SaveKeys::SaveCollectedDailyBaonus);
 }
 
 void DailyRewardSavedState::SetCollectedDailyBonus(int count) {
     Log("SetCollectedDailyBonus {}", count);
-    GPrefs::SetInt(Constant::SaveCollectedDailyBaonus, count);
+    GPrefs::SetInt(SaveKeys::SaveCollectedDailyBaonus, count);
 }
 
 void DailyRewardSavedState::Clear(int days) {
-    GPrefs::DeleteKey(Constant::SaveCollectedDailyBaonus);
-    GPrefs::DeleteKey(Constant::SaverewardedCount);
+    GPrefs::DeleteKey(SaveKeys::SaveCollectedDailyBaonus);
+    GPrefs::DeleteKey(SaveKeys::SaverewardedCount);
     for (int day = 1; day <= days; ++day) {
         GPrefs::DeleteKey(Claimed(day));
         GPrefs::DeleteKey(std::to_string(day));

@@ -7,8 +7,8 @@
 #include "core/events/core_events.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/services/gifts.h"
@@ -343,7 +343,7 @@ void QuestCanvas::RefreshDailyQuest(int index) {
 
 void QuestCanvas::CloseButtonClick() {
     if (IsClosing()) return;
-    const bool givesWelcomeGift = !GPrefs::HasKey(Constant::freeUnlimitedLifeStartTime);
+    const bool givesWelcomeGift = !GPrefs::HasKey(SaveKeys::freeUnlimitedLifeStartTime);
     const Task<> closing = HideWithEvent();
     if (!givesWelcomeGift) return;
     // The gift opens once this popup has gone, so that replacing it cannot cut the close short.

@@ -5,9 +5,9 @@
 
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -221,7 +221,7 @@ void QuestsService::Save() {
 void QuestsService::FinishDeed() {
     if (!initialized || !questsState.IsDirty) return;
     // From the first reward that waits, the lobby shows the quests and their lesson.
-    if (IsAnyRewardWaiting() && GPrefs::GetInt(Constant::FirstQuests) != 1) GPrefs::SetInt(Constant::FirstQuests, 1);
+    if (IsAnyRewardWaiting() && GPrefs::GetInt(SaveKeys::FirstQuests) != 1) GPrefs::SetInt(SaveKeys::FirstQuests, 1);
     Save();
     FireQuestsUpdated();
 }

@@ -6,10 +6,10 @@
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/model/restaurants_config.h"
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/analytics.h"
 #include "core/services/analytics_events.h"
 #include "core/services/attribution.h"
@@ -51,7 +51,7 @@ void Report(AdjustEventsManager::EventToken token, std::string_view name, std::s
 }
 
 std::optional<DateTime> LastInterstitial() {
-    return GPrefs::FindDateTime(Constant::LastInterstitialAdTime);
+    return GPrefs::FindDateTime(SaveKeys::LastInterstitialAdTime);
 }
 
 int InterstitialsToday() {
@@ -70,7 +70,7 @@ void RecordWin(const std::string& restaurant, int nextLevel) {
     const int wins = Global<AppModel>().CountLevelsWon();
     Progress::SetLevelsWon(wins);
     Progress::ResetLosses();
-    if (wins == kFirstQuestWins) GPrefs::SetInt(Constant::FirstQuests, 1);
+    if (wins == kFirstQuestWins) GPrefs::SetInt(SaveKeys::FirstQuests, 1);
     Log("FINISHED LEVEL CURRENT NUMBER:{}", wins);
 }
 
@@ -120,7 +120,7 @@ void SetupInterstitial() {
 
 void RecordInterstitial() {
     GPrefs::SetInt(kInterstitialCountKey, AddSaturated(InterstitialsToday(), 1));
-    GPrefs::SetString(Constant::LastInterstitialAdTime, InvariantText(Now()));
+    GPrefs::SetString(SaveKeys::LastInterstitialAdTime, InvariantText(Now()));
 }
 
 }  // namespace vantorel::level_records

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
+#include "core/save/save_keys.h"
 #include "lobby/camera/camera_handler.h"
 #include "lobby/characters/tobrin.h"
 #include "lobby/reference_holder.h"
@@ -35,8 +35,8 @@ void LastSaveStateManager::Start() {
 }
 
 void LastSaveStateManager::GetData() {
-    const float size = GPrefs::GetFloat(Constant::CameraOrthographicSize);
-    const Vec2 position = GetPoint(Constant::CameraPosX, Constant::CameraPosY);
+    const float size = GPrefs::GetFloat(SaveKeys::CameraOrthographicSize);
+    const Vec2 position = GetPoint(SaveKeys::CameraPosX, SaveKeys::CameraPosY);
     const bool isOnTheGrounds =
         position == glm::clamp(position, CameraHandler::kBounds.min, CameraHandler::kBounds.max);
     if (size > 0 && size < kRestoredSizeLimit && isOnTheGrounds) {
@@ -44,16 +44,16 @@ void LastSaveStateManager::GetData() {
         const float playerSize = std::max(size, CameraHandler::kMinSize);
         lobby->LobbyCameraHandler()->SetView({position, playerSize});
     }
-    lobby->Cast().Place(cast_id::kChef, GetPoint(Constant::TobrinPosX, Constant::TobrinPosY));
+    lobby->Cast().Place(cast_id::kChef, GetPoint(SaveKeys::TobrinPosX, SaveKeys::TobrinPosY));
 }
 
 void LastSaveStateManager::SaveData() {
     if (!lobby || !lobby->LobbyCameraHandler() || !lobby->Chef()) return;
     const RoomCameraPosition view = lobby->LobbyCameraHandler()->View();
-    SetPoint(Constant::CameraPosX, Constant::CameraPosY, view.position);
-    GPrefs::SetFloat(Constant::CameraOrthographicSize, view.orthographicSize);
-    SetPoint(Constant::TobrinPosX, Constant::TobrinPosY, lobby->Chef()->GetObject().Position());
-    GPrefs::SetString(Constant::DataSaved, "true");
+    SetPoint(SaveKeys::CameraPosX, SaveKeys::CameraPosY, view.position);
+    GPrefs::SetFloat(SaveKeys::CameraOrthographicSize, view.orthographicSize);
+    SetPoint(SaveKeys::TobrinPosX, SaveKeys::TobrinPosY, lobby->Chef()->GetObject().Position());
+    GPrefs::SetString(SaveKeys::DataSaved, "true");
 }
 
 // While the top menu is hidden, the camera is where a story has put it.

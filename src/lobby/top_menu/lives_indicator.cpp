@@ -1,7 +1,7 @@
 #include "lobby/top_menu/lives_indicator.h"
 
 #include "core/events/core_events.h"
-#include "core/save/constant.h"
+#include "core/tuning.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/wallet/hearts.h"
@@ -35,7 +35,7 @@ private:
         count->SetText(isUnlimited ? "" : std::to_string(wallet.Lives()));
         if (isUnlimited) {
             timer->SetText(ClockText(unlimited));
-        } else if (wallet.Lives() >= Constant::MaxHearts) {
+        } else if (wallet.Lives() >= Tuning::MaxHearts) {
             timer->SetKey("Full");
         } else {
             timer->SetText(wallet.HeartTimerText());

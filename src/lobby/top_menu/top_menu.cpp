@@ -6,9 +6,9 @@
 #include "core/model/restaurants_config.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/quests_service.h"
 #include "core/services/remote_configuration.h"
@@ -124,7 +124,7 @@ void TopMenu::AddQuestsButton(Object& panel) {
 
 void TopMenu::CheckForQuestReward() {
     const IQuestsService& quests = Global<IQuestsService>();
-    questsButton->SetActive(GPrefs::GetInt(Constant::FirstQuests) == 1);
+    questsButton->SetActive(GPrefs::GetInt(SaveKeys::FirstQuests) == 1);
     questsMarker->SetActive(quests.IsAnyRewardWaiting());
 }
 

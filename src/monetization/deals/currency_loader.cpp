@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/save/constant.h"
+#include "core/tables/csv_loading_service.h"
 #include "core/text/json_number.h"
 #include "engine/assets/asset_files.h"
 
@@ -13,7 +13,7 @@ namespace vantorel {
 
 CurrencyRates CurrencyLoader::LoadCurrencies() {
     try {
-        return Parse(ReadAsset(fmt::format("tables/{}{}.json", Constant::InternalCsvPath, currenciesJsonPath)));
+        return Parse(ReadAsset(fmt::format("tables/{}{}.json", InternalCsvPath, currenciesJsonPath)));
     } catch (const FormatError&) {
         throw;
     } catch (const std::exception& error) {

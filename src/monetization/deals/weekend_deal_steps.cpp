@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "engine/base/log.h"
@@ -38,8 +38,8 @@ Taken MoveOn() {
         service.SetClaimed();
         return Taken::AllSteps;
     }
-    if (GPrefs::GetBool(Constant::IsNonPurchaserStep) && DataUtils::HasUserPurchaseAnything()) {
-        GPrefs::SetBool(Constant::IsNonPurchaserStep, false);
+    if (GPrefs::GetBool(SaveKeys::IsNonPurchaserStep) && DataUtils::HasUserPurchaseAnything()) {
+        GPrefs::SetBool(SaveKeys::IsNonPurchaserStep, false);
     }
     service.SetPackNumber(0);
     service.SetStepNumber(step);
@@ -52,9 +52,9 @@ Card CurrentCard() {
     const WeekendDealsService& service = Service();
     const int step = service.GetStepNumber();
     bool nonPurchaser = false;
-    if (step == 1 && (!DataUtils::HasUserPurchaseAnything() || GPrefs::GetBool(Constant::IsNonPurchaserStep))) {
+    if (step == 1 && (!DataUtils::HasUserPurchaseAnything() || GPrefs::GetBool(SaveKeys::IsNonPurchaserStep))) {
         nonPurchaser = true;
-        GPrefs::SetBool(Constant::IsNonPurchaserStep, true);
+        GPrefs::SetBool(SaveKeys::IsNonPurchaserStep, true);
     }
     return {.weekEnd = service.State().lastWeekendDate,
             .step = step,

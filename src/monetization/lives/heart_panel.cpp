@@ -4,9 +4,9 @@
 #include "core/events/in_app_events.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
-#include "core/save/constant.h"
 #include "core/services/analytics.h"
 #include "core/sound/sound_manager.h"
+#include "core/tuning.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "core/wallet/hearts.h"
@@ -57,7 +57,7 @@ void HeartPanel::AddHeader(Object& body) {
     Object& header = ui::Box(body, "Header", {.anchor = anchor::kTop, .size = {kPanelSize.x - 96, 150}});
     gemIcon = ui::GemsIndicator(header, {.anchor = anchor::kLeft}).icon.GetObject();
     hearts = ui::Row(header, 10);
-    for (int i = 0; i < Constant::MaxHearts; ++i) ui::Icon(hearts, "ui/heart_empty", {.size = {128, 128}});
+    for (int i = 0; i < Tuning::MaxHearts; ++i) ui::Icon(hearts, "ui/heart_empty", {.size = {128, 128}});
     Object& pill = ui::Panel(header, "Count", "ui/pill", {.anchor = anchor::kRight, .size = {360, 76}});
     heartCountTxt = ui::Value(pill, "Value", ui::kNumber, {.at = {0, 2}, .size = {320, 0}});
 }
@@ -65,7 +65,7 @@ void HeartPanel::AddHeader(Object& body) {
 void HeartPanel::AddWays(Object& body) {
     Object& column = ui::Column(body, 16, {.anchor = anchor::kBottomRight});
     btnBuy = ui::PriceButton(AddWay(column, "bank/refill", "lives_refill"), "Refill", "ui/gem",
-                             Constant::HeartRefillPrice, kWayButton);
+                             Tuning::HeartRefillPrice, kWayButton);
     btnBuy->OnTap(this, &HeartPanel::BuyHeart);
     watchAdButton = ui::IconTextButton(AddWay(column, "bank/one_life", "lives_video"), "Video", "ui/video",
                                        "watch_video", ui::Tint::Purple, kWayButton);
@@ -84,7 +84,7 @@ void HeartPanel::OnEnable() {
 
 void HeartPanel::ShowLives() {
     const Hearts& wallet = Global<Hearts>();
-    const bool full = wallet.Lives() >= Constant::MaxHearts;
+    const bool full = wallet.Lives() >= Tuning::MaxHearts;
     btnBuy->SetInteractable(!full);
     watchAdButton->SetInteractable(!awaitsVideo && VideoForHeart::IsAllowed());
     if (holdsLives) return;
@@ -106,10 +106,10 @@ void HeartPanel::ShowLives() {
 
 void HeartPanel::BuyHeart() {
     Hearts& wallet = Global<Hearts>();
-    if (wallet.TotalGems() < Constant::HeartRefillPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
+    if (wallet.TotalGems() < Tuning::HeartRefillPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::RefillLives);
     holdsLives = true;
-    wallet.AddGems(-Constant::HeartRefillPrice);
+    wallet.AddGems(-Tuning::HeartRefillPrice);
     RefillLives();
     RefillAnimation();
 }
@@ -124,7 +124,7 @@ Task<> HeartPanel::RefillAnimation() {
     SoundManager::PlaySFXSound(AllAudioType::QuestSound);
     holdsLives = false;
     ShowLives();
-    FlyPrizes({"ui/heart", Constant::MaxHearts, btnBuy->GetObject(), hearts, {-10, -8}, -2});
+    FlyPrizes({"ui/heart", Tuning::MaxHearts, btnBuy->GetObject(), hearts, {-10, -8}, -2});
     co_await RealSeconds(kSecondsAfterHearts);
     imgBlocker->SetActive(false);
 }

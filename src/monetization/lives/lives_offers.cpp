@@ -4,14 +4,16 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
+#include "core/tuning.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "monetization/purchases/store_products.h"
 #include "platform/settings.h"
 #include "platform/sharing.h"
 
@@ -24,7 +26,7 @@ using namespace std::chrono_literals;
 constexpr int kBracketEnds[] = {100, 200, 300, 500};
 constexpr int kBrackets = std::size(kBracketEnds) + 1;
 
-/// `index` is that of Constant::LivesPackSku: the payers' brackets, then the others'.
+/// `index` is that of StoreProducts::LivesPackSku: the payers' brackets, then the others'.
 std::optional<LivesPack> PackAt(int index) {
     const std::string name =
         fmt::format("{}PurchaserLivesPack{}", index < kBrackets ? "" : "Non", index % kBrackets + 1);
@@ -33,7 +35,7 @@ std::optional<LivesPack> PackAt(int index) {
     if (row == table.end()) return std::nullopt;
     const LivesPackValues& values = row->second;
     return LivesPack{name,
-                     Constant::LivesPackSku[index],
+                     StoreProducts::LivesPackSku[index],
                      {values.gems_val, 0, values.lives_hours, {{BoostType::ServeAll, values.boost_val}}}};
 }
 
@@ -43,15 +45,15 @@ int IntOr(const CsvRow& values, const std::string& key, int fallback) {
 
 bool IsVideoPeriodRunning() {
     const int hours = IntOr(Global<AppModel>().GeneralCsv.GeneralData.Data, "HeartsVideo_WaitingTime", 0);
-    const DateTime start = GPrefs::GetDateTime(Constant::WatchVideoForHearts_LastTime, Now() - 24h);
-    return GPrefs::GetBool(Constant::Hearts_IsFirstAdWatched) && TotalHours(Now() - start) <= hours;
+    const DateTime start = GPrefs::GetDateTime(SaveKeys::WatchVideoForHearts_LastTime, Now() - 24h);
+    return GPrefs::GetBool(SaveKeys::Hearts_IsFirstAdWatched) && TotalHours(Now() - start) <= hours;
 }
 
 }  // namespace
 
 std::optional<LivesPack> CurrentLivesPack() {
     for (int index = 0; index < 2 * kBrackets; ++index) {
-        if (Global<InAppManager>().IsPaidFor(Constant::LivesPackSku[index])) return PackAt(index);
+        if (Global<InAppManager>().IsPaidFor(StoreProducts::LivesPackSku[index])) return PackAt(index);
     }
     const auto isPassed = [levels = Progress::LevelsWon()](int end) { return levels > end; };
     const int bracket = static_cast<int>(std::ranges::count_if(kBracketEnds, isPassed));
@@ -61,23 +63,23 @@ std::optional<LivesPack> CurrentLivesPack() {
 }
 
 bool VideoForHeart::IsAllowed() {
-    if (Global<Hearts>().Lives() >= Constant::MaxHearts) return false;
+    if (Global<Hearts>().Lives() >= Tuning::MaxHearts) return false;
     if (!IsVideoPeriodRunning()) return true;
     const char* limitKey = DataUtils::HasUserPurchaseAnything() ? "Hearts_Ads_Purchaser" : "Hearts_Ads_NonPurchaser";
     const int limit = IntOr(PriceTables::Current().adsForUsersWithPurchases, limitKey, -1);
-    return GPrefs::GetInt(Constant::Hearts_AdWatchCounter) < limit;
+    return GPrefs::GetInt(SaveKeys::Hearts_AdWatchCounter) < limit;
 }
 
 void VideoForHeart::Grant() {
     if (!IsVideoPeriodRunning()) {
-        GPrefs::SetString(Constant::WatchVideoForHearts_LastTime, InvariantText(Now()));
-        GPrefs::SetBool(Constant::Hearts_IsFirstAdWatched, true);
-        GPrefs::SetInt(Constant::Hearts_AdWatchCounter, 0);
+        GPrefs::SetString(SaveKeys::WatchVideoForHearts_LastTime, InvariantText(Now()));
+        GPrefs::SetBool(SaveKeys::Hearts_IsFirstAdWatched, true);
+        GPrefs::SetInt(SaveKeys::Hearts_AdWatchCounter, 0);
     }
-    CountUp(Constant::Hearts_AdWatchCounter);
+    CountUp(SaveKeys::Hearts_AdWatchCounter);
     // Not HeartsGain, which would throw away the time already waited for the next life.
     Hearts& wallet = Global<Hearts>();
-    GPrefs::SetInt(Constant::ConstantHearts, std::min(wallet.Lives() + 1, Constant::MaxHearts));
+    GPrefs::SetInt(SaveKeys::ConstantHearts, std::min(wallet.Lives() + 1, Tuning::MaxHearts));
     wallet.RefreshHeart();
 }
 

@@ -3,7 +3,6 @@
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/remote_configuration.h"
@@ -14,6 +13,7 @@
 #include "monetization/ads/ad_manager.h"
 #include "monetization/purchases/goods.h"
 #include "monetization/purchases/selling.h"
+#include "monetization/purchases/store_products.h"
 #include "monetization/purchases/timed_offer.h"
 
 namespace vantorel {
@@ -28,7 +28,7 @@ constexpr float kCardHeight = 520;
 /// It also stands while a payment waits to be collected.
 bool OfferStands() {
     const InAppManager& store = Global<InAppManager>();
-    if (store.IsPaidFor(Constant::NoAds) || store.IsPaidFor(Constant::NoAdsBonus)) return true;
+    if (store.IsPaidFor(StoreProducts::NoAds) || store.IsPaidFor(StoreProducts::NoAdsBonus)) return true;
     return kOffer.IsRunning() && !Global<AdManager>().NoAdsActive() && Progress::LevelsWon() >= kLevelsBeforeOffer;
 }
 
@@ -60,7 +60,7 @@ class NoAdsOfferPopup : public ui::Dialog {
     void AddNormalCard(Object& card) {
         ui::Text(card, "no_ads_title", ui::kCaption, {.anchor = anchor::kTop, .at = {0, -10}, .size = {400, 0}});
         ui::Icon(card, "bank/no_ads", {.at = {0, 26}, .size = {290, 290}});
-        buyCost = AddBuyButton(card, Constant::NoAds, {});
+        buyCost = AddBuyButton(card, StoreProducts::NoAds, {});
     }
 
     void AddBonusCard(Object& card) {
@@ -68,7 +68,7 @@ class NoAdsOfferPopup : public ui::Dialog {
         ui::Icon(card, "bank/no_ads", {.at = {-280, 26}, .size = {260, 260}});
         ui::Icon(card, "ui/plus", {.at = {-110, 26}, .size = {76, 76}});
         Bonus().AddIcons(ui::Grid(card, 4, {0, 16}, {.at = {174, 26}}), 120);
-        buyCostBonus = AddBuyButton(card, Constant::NoAdsBonus, Bonus());
+        buyCostBonus = AddBuyButton(card, StoreProducts::NoAdsBonus, Bonus());
     }
 
     Label& AddBuyButton(Object& card, const std::string& sku, const Goods& extras) {
@@ -93,8 +93,8 @@ class NoAdsOfferPopup : public ui::Dialog {
 
     void Refresh() {
         timeLeft->SetText(ClockText(kOffer.TimeLeft()));
-        ShowPrice(buyCost, Constant::NoAds);
-        ShowPrice(buyCostBonus, Constant::NoAdsBonus);
+        ShowPrice(buyCost, StoreProducts::NoAds);
+        ShowPrice(buyCostBonus, StoreProducts::NoAdsBonus);
     }
 
     void Tick() {

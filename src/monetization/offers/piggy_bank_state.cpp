@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
@@ -153,7 +153,7 @@ bool CreditStep(int step) {
 }
 
 void Reset() {
-    GPrefs::DeleteKey(Constant::PiggyBank);
+    GPrefs::DeleteKey(SaveKeys::PiggyBank);
     for (int step = 1; step <= kSteps; ++step) GPrefs::DeleteKey(StepKey(step));
     GPrefs::DeleteKey(kCompletedKey);
 }

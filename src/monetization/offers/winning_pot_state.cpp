@@ -4,7 +4,6 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/tables/csv.h"

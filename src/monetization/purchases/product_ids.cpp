@@ -2,14 +2,14 @@
 
 #include "core/model/app_model.h"
 #include "core/model/purchase_deals_model.h"
-#include "core/save/constant.h"
 #include "core/services/seasons_service.h"
 #include "engine/runtime/global.h"
+#include "monetization/purchases/store_products.h"
 
 namespace vantorel {
 
 std::vector<std::string> AllProductIds() {
-    using namespace Constant;
+    using namespace StoreProducts;
     std::vector<std::string> ids;
     for (const char* region : {"InAppData", "GemsInAppData"}) {
         for (const CsvRow& row : MyCSVReader::Read(Global<AppModel>().GeneralCsv.Region(region))) {

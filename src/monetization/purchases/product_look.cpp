@@ -1,8 +1,8 @@
 #include "monetization/purchases/product_look.h"
 
-#include "core/save/constant.h"
 #include "engine/text/localization.h"
 #include "monetization/in_app_panel/best_offers.h"
+#include "monetization/purchases/store_products.h"
 
 namespace vantorel {
 
@@ -12,8 +12,8 @@ ProductLook LookOfProduct(const std::string& productId) {
         return {offer.IsPack() ? Translate(offer.TitleKey()) : Translate("bank_gems_count", offer.Contents().gems),
                 offer.Picture()};
     }
-    if (productId == Constant::NoAds) return {Translate("no_ads_title"), "bank/no_ads"};
-    if (productId == Constant::NoAdsBonus) return {Translate("no_ads_bonus"), "bank/no_ads"};
+    if (productId == StoreProducts::NoAds) return {Translate("no_ads_title"), "bank/no_ads"};
+    if (productId == StoreProducts::NoAdsBonus) return {Translate("no_ads_bonus"), "bank/no_ads"};
     if (productId.starts_with("deal_")) return {Translate("deal_title"), "bank/deal_box"};
     if (productId.starts_with("wkend_")) return {Translate("weekend_title"), "bank/weekend_cards"};
     if (productId.starts_with("livespack")) return {Translate("lives_pack"), "bank/lives_pack"};

@@ -1,11 +1,12 @@
 #include "stations/baklava/baklava_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Baklava, .timerPrefix = "Baklava_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::Baklava).equipmentPrefix,
+                            .timerPrefix = "Baklava_"};
 
 using enum BaklavaItem;
 

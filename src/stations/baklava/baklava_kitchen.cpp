@@ -3,7 +3,7 @@
 // and an ice maker fills cups that take a sauce and then a fruit.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/baklava/baklava_item.h"
 #include "stations/common/kitchen.h"
@@ -203,7 +203,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord BaklavaKitchen() {
-    return {.sceneName = Constant::baklavaRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::Baklava).sceneName,
             .atlas = "baklava",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(BaklavaItem{}),

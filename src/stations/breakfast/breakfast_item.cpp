@@ -1,11 +1,12 @@
 #include "stations/breakfast/breakfast_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Breakfast, .timerPrefix = "Breakfast_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::BreakFast).equipmentPrefix,
+                            .timerPrefix = "Breakfast_"};
 
 using enum BreakfastItem;
 

@@ -1,7 +1,7 @@
 // The breakfast café's kitchen.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/breakfast/breakfast_item.h"
 #include "stations/common/cooking_item.h"
@@ -195,7 +195,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord BreakfastKitchen() {
-    return {.sceneName = Constant::breakfastRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::BreakFast).sceneName,
             .atlas = "breakfast",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(BreakfastItem{}),

@@ -1,11 +1,13 @@
 #include "stations/burger/burger_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Burger, .timerPrefix = "Burger_", .hasRewardedUpgrades = true};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).equipmentPrefix,
+                            .timerPrefix = "Burger_",
+                            .hasRewardedUpgrades = true};
 
 std::string TimerWord(BurgerItem item) {
     using enum BurgerItem;

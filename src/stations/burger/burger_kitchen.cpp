@@ -1,6 +1,6 @@
 // The burger restaurant's kitchen.
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "stations/burger/burger_item.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/common/batch_oven.h"
@@ -143,7 +143,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord BurgerKitchen() {
-    return {.sceneName = Constant::burgerRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).sceneName,
             .atlas = "burger",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(BurgerItem{}),

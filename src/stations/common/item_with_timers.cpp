@@ -1,7 +1,7 @@
 #include "stations/common/item_with_timers.h"
 
 #include "core/model/level_data.h"
-#include "core/save/constant.h"
+#include "core/tuning.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/waits.h"
 #include "level/engine/i_main_restaurant.h"
@@ -33,7 +33,7 @@ void ItemWithTimers::StartCookTimer() {
 }
 
 void ItemWithTimers::StartOverCookTimer() {
-    pendingBurnPhase = After(this, Constant::PauseBetweenGreenAndRedTimer, [this] { CreateBrownTimer(); });
+    pendingBurnPhase = After(this, Tuning::PauseBetweenGreenAndRedTimer, [this] { CreateBrownTimer(); });
 }
 
 void ItemWithTimers::CreateBrownTimer() {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 
@@ -35,11 +35,11 @@ std::string Station::Key(std::string_view suffix) const {
 }
 
 std::string Station::UpgradeKey(TimerType type) const {
-    return (type == TimerType::Green ? Constant::Upgrade_GreenTimer : Constant::Upgrade_RedTimer) + name;
+    return (type == TimerType::Green ? SaveKeys::Upgrade_GreenTimer : SaveKeys::Upgrade_RedTimer) + name;
 }
 
 std::string Station::AutomaticKey() const {
-    return Constant::Upgrade_Automatic + name;
+    return SaveKeys::Upgrade_Automatic + name;
 }
 
 std::string Station::TimerKey(int level, TimerType type) const {

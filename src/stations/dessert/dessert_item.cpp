@@ -1,11 +1,12 @@
 #include "stations/dessert/dessert_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Dessert, .timerPrefix = "Dessert_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::Dessert).equipmentPrefix,
+                            .timerPrefix = "Dessert_"};
 
 using enum DessertItem;
 

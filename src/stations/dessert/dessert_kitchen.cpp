@@ -1,7 +1,7 @@
 // The dessert parlour's kitchen: pancakes with a sauce and its fruit, cotton candy with its topping, and tea.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/render/particle_emitter.h"
@@ -242,7 +242,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord DessertKitchen() {
-    return {.sceneName = Constant::dessertRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::Dessert).sceneName,
             .atlas = "dessert",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(DessertItem{}),

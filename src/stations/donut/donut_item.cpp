@@ -1,11 +1,12 @@
 #include "stations/donut/donut_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Donut, .timerPrefix = "Donut_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::DonutRestaurant).equipmentPrefix,
+                            .timerPrefix = "Donut_"};
 
 using enum DonutItem;
 

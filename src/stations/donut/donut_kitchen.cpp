@@ -1,7 +1,7 @@
 // The donut restaurant's kitchen.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
 #include "stations/common/basin_fryers.h"
@@ -135,7 +135,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord DonutKitchen() {
-    return {.sceneName = Constant::donutRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::DonutRestaurant).sceneName,
             .atlas = "donut",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(DonutItem{}),

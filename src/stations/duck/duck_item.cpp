@@ -1,11 +1,12 @@
 #include "stations/duck/duck_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::DUCK, .timerPrefix = "Duck_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::DuckAndDonuts).equipmentPrefix,
+                            .timerPrefix = "Duck_"};
 
 using enum DucksItem;
 
@@ -26,7 +27,7 @@ SpotRulePtr DuckPlates() {
 std::shared_ptr<const SharedSpots> DuckFryingSpots() {
     // Saves hold this count under the kitchen's prefix with no separator.
     constexpr int kSpotsPerFryer = 2;
-    return SharedSpotCounter("Basins", std::string(Constant::DUCK) + "FryerSpot", kSpotsPerFryer);
+    return SharedSpotCounter("Basins", std::string(kKeys.savePrefix) + "FryerSpot", kSpotsPerFryer);
 }
 
 SpotRulePtr DuckDonutPlates() {

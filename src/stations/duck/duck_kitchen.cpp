@@ -1,7 +1,7 @@
 // The duck-and-donut kitchen.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
 #include "stations/common/basin_fryers.h"
@@ -144,7 +144,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord DuckKitchen() {
-    return {.sceneName = Constant::duckRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::DuckAndDonuts).sceneName,
             .atlas = "duck",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(DucksItem{}),

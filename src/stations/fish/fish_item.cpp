@@ -1,11 +1,12 @@
 #include "stations/fish/fish_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::FishRestaurantShop, .timerPrefix = "Fish_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::FishRestaurant).equipmentPrefix,
+                            .timerPrefix = "Fish_"};
 
 using enum FishItem;
 

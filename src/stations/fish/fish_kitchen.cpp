@@ -1,7 +1,7 @@
 // The fish restaurant's kitchen.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "engine/render/particle_emitter.h"
 #include "stations/common/cooking_item.h"
@@ -111,7 +111,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord FishKitchen() {
-    return {.sceneName = Constant::fishRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::FishRestaurant).sceneName,
             .atlas = "fish",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(FishItem{}),

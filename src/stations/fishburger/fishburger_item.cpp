@@ -1,11 +1,12 @@
 #include "stations/fishburger/fishburger_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::FishBurger, .timerPrefix = "FishBurger_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::FishAndBurger).equipmentPrefix,
+                            .timerPrefix = "FishBurger_"};
 
 using enum FishBurgerItem;
 

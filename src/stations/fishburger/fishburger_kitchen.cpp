@@ -1,7 +1,7 @@
 // The fish-burger shack's kitchen: a fish line on the left, a burger line on buns on the right, and a coffee machine.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
@@ -118,7 +118,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord FishBurgerKitchen() {
-    return {.sceneName = Constant::fishburgerRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::FishAndBurger).sceneName,
             .atlas = "fishburger",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(FishBurgerItem{}),

@@ -1,11 +1,12 @@
 #include "stations/french/french_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::French, .timerPrefix = "French_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::French).equipmentPrefix,
+                            .timerPrefix = "French_"};
 
 using enum FrenchItem;
 

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
@@ -166,7 +166,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord FrenchKitchen() {
-    return {.sceneName = Constant::frenchRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::French).sceneName,
             .atlas = "french",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(FrenchItem{}),

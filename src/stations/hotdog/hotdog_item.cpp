@@ -1,12 +1,13 @@
 #include "stations/hotdog/hotdog_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
 // The stand saves under "HotDog_" but its cook times are spelled "Hotdog_".
-constexpr KitchenKeys kKeys{.savePrefix = Constant::HotDog, .timerPrefix = "Hotdog_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::HotDog).equipmentPrefix,
+                            .timerPrefix = "Hotdog_"};
 
 using enum HotDogItem;
 

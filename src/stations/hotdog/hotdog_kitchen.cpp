@@ -1,7 +1,7 @@
 // The hot-dog stand's kitchen.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
@@ -132,7 +132,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord HotDogKitchen() {
-    return {.sceneName = Constant::hotDogRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::HotDog).sceneName,
             .atlas = "hotdog",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(HotDogItem{}),

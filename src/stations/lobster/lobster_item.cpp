@@ -1,11 +1,12 @@
 #include "stations/lobster/lobster_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Lobster, .timerPrefix = "Lobster_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::Lobster).equipmentPrefix,
+                            .timerPrefix = "Lobster_"};
 
 using enum LobsterItem;
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
@@ -122,7 +122,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord LobsterKitchen() {
-    return {.sceneName = Constant::lobsterRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::Lobster).sceneName,
             .atlas = "lobster",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(LobsterItem{}),

@@ -1,11 +1,12 @@
 #include "stations/lunch/lunch_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Lunch, .timerPrefix = "Lunch_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::Lunch).equipmentPrefix,
+                            .timerPrefix = "Lunch_"};
 
 using enum LunchItem;
 

@@ -1,7 +1,7 @@
 // The lunch bistro's kitchen: a penne line on the left, a spaghetti line on the right, and a juicer.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
@@ -165,7 +165,7 @@ void LayOut(Kitchen& kitchen) {
 
 KitchenRecord LunchKitchen() {
     return {
-        .sceneName = Constant::lunchRestaurant,
+        .sceneName = RestaurantsConfig::Of(RestaurantId::Lunch).sceneName,
         .atlas = "lunch",
         .dishNames = EnumNameList(Dish{}),
         .equipmentNames = EnumNameList(LunchItem{}),

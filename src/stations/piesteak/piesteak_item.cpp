@@ -1,11 +1,12 @@
 #include "stations/piesteak/piesteak_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::PieSteak, .timerPrefix = "PieSteak_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::PieAndSteak).equipmentPrefix,
+                            .timerPrefix = "PieSteak_"};
 
 using enum PieSteakItem;
 

@@ -2,7 +2,7 @@
 // a cake oven that bakes a whole batch, and a juicer.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "core/ui/layers.h"
 #include "engine/render/particle_emitter.h"
@@ -165,7 +165,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord PieSteakKitchen() {
-    return {.sceneName = Constant::pieSteakRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::PieAndSteak).sceneName,
             .atlas = "piesteak",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(PieSteakItem{}),

@@ -1,11 +1,12 @@
 #include "stations/ribs/ribs_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Ribs, .timerPrefix = "Ribs_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::Ribs).equipmentPrefix,
+                            .timerPrefix = "Ribs_"};
 
 using enum RibsItem;
 

@@ -1,7 +1,7 @@
 // The smokehouse's kitchen: grilled ribs with a side, and waffles with a fruit and the sauce that goes with it.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/kitchen.h"
@@ -156,7 +156,7 @@ void LayOut(Kitchen& kitchen) {
 }  // namespace
 
 KitchenRecord RibsKitchen() {
-    return {.sceneName = Constant::ribsRestaurant,
+    return {.sceneName = RestaurantsConfig::Of(RestaurantId::Ribs).sceneName,
             .atlas = "ribs",
             .dishNames = EnumNameList(Dish{}),
             .equipmentNames = EnumNameList(RibsItem{}),

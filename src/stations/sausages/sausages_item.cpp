@@ -1,11 +1,12 @@
 #include "stations/sausages/sausages_item.h"
 
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 
 namespace vantorel {
 namespace {
 
-constexpr KitchenKeys kKeys{.savePrefix = Constant::Sausages, .timerPrefix = "Sausages_"};
+constexpr KitchenKeys kKeys{.savePrefix = RestaurantsConfig::Of(RestaurantId::Sausages).equipmentPrefix,
+                            .timerPrefix = "Sausages_"};
 
 using enum SausagesItem;
 

@@ -1,7 +1,7 @@
 // The grill's kitchen: a sausage line on the left, a chicken line on the right, and up to three juicers.
 
 #include "core/model/items.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/cup_machine.h"
@@ -178,7 +178,7 @@ void LayOut(Kitchen& kitchen) {
 
 KitchenRecord SausagesKitchen() {
     return {
-        .sceneName = Constant::sausagesRestaurant,
+        .sceneName = RestaurantsConfig::Of(RestaurantId::Sausages).sceneName,
         .atlas = "sausages",
         .dishNames = EnumNameList(Dish{}),
         .equipmentNames = EnumNameList(SausagesItem{}),

@@ -2,9 +2,9 @@
 
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/chest_challenge.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/waits.h"
@@ -26,7 +26,7 @@ std::vector<TutorialType> DueLessons() {
     if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
     // From the first quest collected, in its turn among the others.
-    if (GPrefs::GetInt(Constant::FirstQuests) == 1) due.push_back(Quests);
+    if (GPrefs::GetInt(SaveKeys::FirstQuests) == 1) due.push_back(Quests);
     if (wins == kWinsForPot) due.push_back(WinningPot);
     std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
     // The chest challenge's button is shown once its first challenge has begun.

@@ -7,7 +7,7 @@
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
+#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/services/season_events.h"
@@ -121,7 +121,7 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
     RestartSequence();
     const int wins = LevelsWon();
     if (wins <= 0) sequence.AddIfNew(FirstLevel);
-    if (wins != 0 && Progress::CurrentRestaurant() == Constant::burgerRestaurant) {
+    if (wins != 0 && Progress::CurrentRestaurant() == RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).sceneName) {
         sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
     }
     // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson. The first

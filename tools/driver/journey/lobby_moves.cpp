@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/save/constant.h"
+#include "core/tuning.h"
 #include "core/wallet/hearts.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
@@ -47,7 +47,7 @@ bool DoTask(Driver& driver) {
 bool OpenNextLevel(Driver& driver) {
     if (TapPointOf("TopMenu/Jobs") && Global<Hearts>().Lives() == 0) {
         // A player would come back later.
-        platform::Simulated<platform::FixedClock, platform::Clock>().Advance(Constant::SecondsForNewLife);
+        platform::Simulated<platform::FixedClock, platform::Clock>().Advance(Tuning::SecondsForNewLife);
         Global<Hearts>().RefreshHeart();
     }
     return TryTap(driver, "Play") || TryTap(driver, "CookNow") || TapInQuietLobby(driver, "TopMenu/Jobs");

@@ -1,7 +1,7 @@
 #include "core/services/account/external_auth_controller.h"
 
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "core/ui/info_canvas.h"
@@ -27,7 +27,7 @@ Task<SignInOperationResult> SignInWithSocialNetwork(bool isLoginFromSettings) {
     FirebaseManager::SendIfAgreed(NewFirebaseEvents::fb_login,
                                   {{"from", isLoginFromSettings ? "settings_screen" : "star_screen"}});
     Global<PlatformLogin>().LogOut();
-    GPrefs::SetString(Constant::PlayerName, answer.account->name);
+    GPrefs::SetString(SaveKeys::PlayerName, answer.account->name);
     Global<DatabaseManager>().Login(answer.account->id);
     co_return SignInOperationResult{OperationState::Success, *answer.account};
 }
@@ -42,7 +42,7 @@ Task<SignInOperationResult> SignInWithPlatform(bool isLoginFromSettings) {
     }
     Global<SocialLogin>().LogOut();
     // The platform may keep the name to itself.
-    if (!answer.account->name.empty()) GPrefs::SetString(Constant::PlayerName, answer.account->name);
+    if (!answer.account->name.empty()) GPrefs::SetString(SaveKeys::PlayerName, answer.account->name);
     Global<DatabaseManager>().Login(answer.account->id);
     co_return SignInOperationResult{OperationState::Success, *answer.account};
 }

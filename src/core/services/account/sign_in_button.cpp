@@ -1,8 +1,8 @@
 #include "core/services/account/sign_in_button.h"
 
 #include "core/motion/scale_effects.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/database_manager.h"
 #include "core/ui/change_active_ui.h"
@@ -19,7 +19,7 @@ public:
 private:
     void Awake() override {
         ui::PushButton& signIn = AddButton("SignIn", "ui/cloud", "sign_in", 42);
-        if (!GPrefs::GetBool(Constant::HasFacebookLoginRewardCollected)) AddReward(signIn.Face());
+        if (!GPrefs::GetBool(SaveKeys::HasFacebookLoginRewardCollected)) AddReward(signIn.Face());
         looks = {AddButton("Account", "ui/check_round", "signed_in", 34).GetObject(), signIn.GetObject()};
         Update();
     }

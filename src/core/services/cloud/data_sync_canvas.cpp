@@ -1,9 +1,9 @@
 #include "core/services/cloud/data_sync_canvas.h"
 
 #include "core/motion/pops.h"
-#include "core/save/constant.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
+#include "core/save/save_keys.h"
 #include "core/screens/main_menu.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
@@ -29,12 +29,12 @@ struct Amount {
     const char* key;
 };
 
-constexpr Amount kAmounts[] = {{"Coins", "ui/coin", Constant::Coin},
-                               {"Gems", "ui/gem", Constant::TotalGems},
-                               {"Stars", "ui/star", Constant::Star}};
+constexpr Amount kAmounts[] = {{"Coins", "ui/coin", SaveKeys::Coin},
+                               {"Gems", "ui/gem", SaveKeys::TotalGems},
+                               {"Stars", "ui/star", SaveKeys::Star}};
 
 int LevelsWon(const JsonNode& save) {
-    return ToInt(save.TextOf(Constant::TotalLevelNumberPlayed));
+    return ToInt(save.TextOf(SaveKeys::TotalLevelNumberPlayed));
 }
 
 Sprite PictureOf(SaveSide side) {

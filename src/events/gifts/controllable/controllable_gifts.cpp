@@ -7,10 +7,10 @@
 #include "core/model/boosters_model.h"
 #include "core/model/gift_tables.h"
 #include "core/model/progress.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
+#include "core/save/save_keys.h"
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
@@ -78,7 +78,7 @@ void WelcomeBack::Setup() {
 
 bool WelcomeBack::CheckForReady() {
     if (thresholds.size() < 2) return false;
-    const double offline = TotalHours(Now() - DataUtils::TakeDateTime(Constant::LastGameClosedTime).value_or(Now()));
+    const double offline = TotalHours(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(Now()));
     if (offline >= thresholds[1]) {
         currentCSVPack = GiftPack::WelcomeBack_2;
     } else if (offline >= thresholds[0]) {
@@ -118,7 +118,7 @@ void WelcomeBack::TryInvokeGift(LobbyButtonsGroup visibleButton) {
 }
 
 void WelcomeBack::ApplyIndividualEndState() {
-    DataUtils::SetDateTime(Constant::LastGameClosedTime, Now());
+    DataUtils::SetDateTime(SaveKeys::LastGameClosedTime, Now());
 }
 
 // Happy hours.

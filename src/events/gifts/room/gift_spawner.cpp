@@ -5,9 +5,9 @@
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"
-#include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/save_keys.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv.h"
 #include "core/ui/kit.h"
@@ -49,22 +49,22 @@ int WholeSetting(const CsvRow& row, std::string_view name) {
 // The saved state.
 
 int GiftBoxDataUtils::GetWatchedVideosCount() {
-    return GPrefs::GetInt(Constant::GiftVideoWatchCount);
+    return GPrefs::GetInt(SaveKeys::GiftVideoWatchCount);
 }
 
 void GiftBoxDataUtils::SetWatchedVideosCount(int count) {
-    GPrefs::SetInt(Constant::GiftVideoWatchCount, count);
+    GPrefs::SetInt(SaveKeys::GiftVideoWatchCount, count);
 }
 
 DateTime GiftBoxDataUtils::GetLastGiftSpawn() {
-    if (const auto date = DataUtils::TakeDateTime(Constant::GiftSpawn_LastTime)) return *date;
+    if (const auto date = DataUtils::TakeDateTime(SaveKeys::GiftSpawn_LastTime)) return *date;
     const DateTime now = Now();
     SetLastGiftSpawn(now);
     return now;
 }
 
 void GiftBoxDataUtils::SetLastGiftSpawn(DateTime date) {
-    DataUtils::SetDateTime(Constant::GiftSpawn_LastTime, date);
+    DataUtils::SetDateTime(SaveKeys::GiftSpawn_LastTime, date);
 }
 
 bool GiftBoxDataUtils::IsFirstTime() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/prelude.h"
+
+/// The numbers that set how the game plays and that live in code rather than in the tables: a value that a designer
+/// may change goes here, grouped by the feature that it tunes.
+namespace vantorel::Tuning {
+
+// Lives.
+inline constexpr int MaxHearts = 5;
+/// Gems for a full refill of lives.
+inline constexpr int HeartRefillPrice = 10;
+/// Seconds in which one life comes back.
+inline constexpr int SecondsForNewLife = 1800;
+
+// Events.
+/// The chest challenge's points for a win at each difficulty: normal, hard, very hard.
+inline constexpr int ChestChallengePointsForWin[] = {1, 2, 3};
+
+// The shop.
+/// Coins that one gem is worth in mixed prices.
+inline constexpr int GemsToCoinsConversionRateInt = 100;
+
+// Levels.
+/// Seconds between a station's cooking timer and its burning timer.
+inline constexpr float PauseBetweenGreenAndRedTimer = 0;
+/// Walking speed of customers before team upgrades.
+inline constexpr float Character_Default_Speed = 4;
+
+}  // namespace vantorel::Tuning
