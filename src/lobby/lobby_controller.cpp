@@ -45,7 +45,8 @@ bool MoveToDoLevelMark() {
 }  // namespace
 
 void LobbyController::Awake() {
-    PublishInstance();
+    SceneSingleton<LobbyController>::PublishInstance();
+    IPrizeCounters::PublishInstance();
     GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [this] { waitRestoreFromRestaurant = true; });
     GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, &LobbyController::OnLobbyPrepared);
 }
@@ -144,10 +145,9 @@ TopUIPointer LobbyController::topUIPointer() const {
     return topmenu ? topmenu->Pointers() : TopUIPointer();
 }
 
-Ref<Object> LobbyController::CounterFor(std::string_view prize) {
-    const Ref<LobbyController> lobby = instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {};
-    const TopUIPointer pointers = lobby->topUIPointer();
+Ref<Object> LobbyController::CounterFor(std::string_view prize) const {
+    if (!GetObject().IsActiveInHierarchy()) return {};
+    const TopUIPointer pointers = topUIPointer();
     const Ref<Object> counter = prize == "Coins"                                 ? pointers.coins
                                 : prize == "Gems"                                ? pointers.gems
                                 : prize == "Stars"                               ? pointers.stars

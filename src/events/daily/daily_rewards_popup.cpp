@@ -1,6 +1,7 @@
 #include "events/daily/daily_rewards_popup.h"
 
 #include "core/hub/app_facade.h"
+#include "core/hub/prize_counters.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
@@ -15,7 +16,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/ads/ad_manager.h"
 
 namespace vantorel {
@@ -61,14 +61,12 @@ std::string PrizeCount(const NewDailyBonusPrize& prize) {
 
 /// The counter's object and its number, or nulls without a lobby in front.
 std::pair<Object*, Label*> Counter(PrizeType type) {
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {nullptr, nullptr};
-    const TopUIPointer pointers = lobby->topUIPointer();
-    const Ref<Object> target = type == PrizeType::Coins    ? pointers.coins
-                               : type == PrizeType::Hearts ? pointers.hearts
-                               : type == PrizeType::Stars  ? pointers.stars
-                                                           : pointers.gems;
-    if (!target || !target->IsActiveInHierarchy()) return {nullptr, nullptr};
+    // A booster flies past the gems.
+    const Ref<Object> target = PrizeCounterFor(type == PrizeType::Coins    ? "Coins"
+                                               : type == PrizeType::Hearts ? "Hearts"
+                                               : type == PrizeType::Stars  ? "Stars"
+                                                                           : "Gems");
+    if (!target) return {nullptr, nullptr};
     return {&*target, FindInChildren<Label>(*target, Inactive::Include)};
 }
 

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "core/events/core_events.h"
+#include "core/hub/prize_counters.h"
+#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -24,7 +25,6 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/deals/purchase_deals_service.h"
 #include "monetization/deals/weekend_deal_steps.h"
 #include "monetization/deals/weekend_deals_service.h"
@@ -44,9 +44,7 @@ constexpr std::array kBarFills = {0.05f, 0.18f, 0.45f, 0.7f, 1.f};
 constexpr Vec2 kCardSize{440, 556};
 constexpr Vec2 kTileSize{186, 150};
 constexpr float kBarWidth = 1040;
-constexpr float kFlightSeconds = 3;
 constexpr float kBoosterFlightSeconds = 2;
-constexpr float kBetweenPieces = 0.1f;
 /// More pieces than this fly as kFewerPieces.
 constexpr int kMostPieces = 15;
 constexpr int kFewerPieces = 10;
@@ -66,23 +64,16 @@ float BarFill(int step) {
     return kBarFills[static_cast<size_t>(std::clamp(step, 1, kWeekendSteps + 1) - 1)];
 }
 
-/// The flight of pieces of a prize to its counter in the top bar; only for show.
 void FlyPrize(std::string_view prizeName, Vec2 from, int numberOfElement) {
-    const Ref<Object> counter = LobbyController::CounterFor(prizeName);
-    if (!counter || numberOfElement <= 0) return;
-    const int pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement;
-    const Vec2 to = counter->WorldPosition();
-    for (int i = 0; i < pieces; ++i) {
-        AfterRealSeconds(&Global<Hearts>(), kBetweenPieces * static_cast<float>(i),
-                         [prize = std::string(prizeName), from, to, i] {
-                             const float swing = static_cast<float>(i % 7) * 2 - 10;
-                             auto& piece = PrizeAnimation::Create(prize, from);
-                             if (prize == "Coins") piece.GetObject().SetScale(Vec2{1.5f});
-                             piece.Play(from, from + Vec2{swing * 0.1f, 0.2f}, to, nullptr, 0, 0, kFlightSeconds);
-                         });
-    }
-    AfterRealSeconds(&Global<Hearts>(), kFlightSeconds + kBetweenPieces * static_cast<float>(pieces),
-                     [] { SoundManager::PlaySFXSound("GemsCollect"); });
+    FlyToCounter({.prize = std::string(prizeName),
+                  .from = from,
+                  .pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement,
+                  // Each piece a little further left of the last, over seven.
+                  .turn =
+                      [](int i) {
+                          return Vec2{(static_cast<float>(i % 7) * 2 - 10) * 0.1f, 0.2f};
+                      },
+                  .scale = prizeName == "Coins" ? std::optional(1.5f) : std::nullopt});
 }
 
 void ShowFlights(const WeekendPack& pack, Object& source) {
@@ -90,7 +81,7 @@ void ShowFlights(const WeekendPack& pack, Object& source) {
     if (pack.lives_Val > 0) FlyPrize("Hearts", from, 5);
     if (pack.coinsVal != 0) FlyPrize("Coins", from, 20);
     if (pack.gemsVal != 0) FlyPrize("Gems", from, pack.gemsVal);
-    const Ref<Object> play = LobbyController::CounterFor("Play");
+    const Ref<Object> play = PrizeCounterFor("Play");
     for (const int count : {pack.boost1Count, pack.boost2Count}) {
         if (count == 0 || !play) continue;
         Log("Refill animation!!");

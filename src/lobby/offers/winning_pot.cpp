@@ -6,8 +6,8 @@
 
 #include "core/events/core_events.h"
 #include "core/hub/mono_singleton.h"
+#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -19,7 +19,6 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/offers/winning_pot_state.h"
 #include "monetization/purchases/selling.h"
@@ -67,13 +66,12 @@ std::string PrizeText(const PotPrizeType& prize) {
 /// Flies a prize that was credited already to its counter in the top bar; extra coins have none.
 void FlyPrize(const PotPrizeType& prize, Vec2 from) {
     if (prize._prizeType == PrizeType::extraCoins) return;
-    const Ref<Object> target = LobbyController::CounterFor(prize._prizeType == PrizeType::coin   ? "Coins"
-                                                           : prize._prizeType == PrizeType::gems ? "Gems"
-                                                                                                 : "Play");
-    if (!target) return;
-    const Vec2 to = target->WorldPosition();
-    PrizeAnimation::CreateWith(PrizeIcon(prize._prizeType), from)
-        .Play(from, from + Vec2{-2, -2}, to, nullptr, 0, 0, kFlightSeconds);
+    FlyToCounter({.prize = prize._prizeType == PrizeType::coin   ? "Coins"
+                           : prize._prizeType == PrizeType::gems ? "Gems"
+                                                                 : "Play",
+                  .picture = PrizeIcon(prize._prizeType),
+                  .from = from,
+                  .landingSound = false});
 }
 
 /// One pot's controls.
