@@ -24,6 +24,13 @@ inline constexpr float GemsToCoinsConversionRate = GemsToCoinsConversionRateInt;
 inline constexpr float PauseBetweenGreenAndRedTimer = 0;
 /// Walking speed of customers before team upgrades.
 inline constexpr float Character_Default_Speed = 4;
+/// An offer that opened by itself at lobby start opens by itself again in the same run once more than these whole
+/// minutes have passed.
+inline constexpr int PurchaseDealReopenMinutes = 15;
+inline constexpr int WeekendDealReopenMinutes = 10;
+inline constexpr int DailyRewardsReopenMinutes = 20;
+/// The piggy bank opens by itself at most once in these minutes, in one run or across runs.
+inline constexpr int PiggyBankReopenMinutes = 16;
 
 // Save keys: wallet, lives, progress and lobby.
 inline constexpr Text Coin = "VantorelCoin";

@@ -43,6 +43,10 @@ std::optional<DateTime> TryParseDateTime(std::string_view text);
 std::string TimeSpanText(TimeSpan span);
 std::optional<TimeSpan> TryParseTimeSpan(std::string_view text);
 
+/// Ticks of 100 ns from the start of year 1 to that local time: a form in which some times are saved as text.
+std::int64_t TicksSinceYearOne(DateTime time);
+DateTime FromTicksSinceYearOne(std::int64_t ticks);
+
 namespace Constant {
 /// GeneralText(Now()).
 std::string currentDateTimeString();

@@ -4,7 +4,6 @@
 #include "core/hub/prize_counters.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
@@ -226,26 +225,12 @@ void DailyBonusPopupOpener::Init() {
     GetEvent<OpenDailyRewardEvent>().Subscribe(this, &DailyBonusPopupOpener::OpenPopup);
 }
 
-void DailyBonusPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
-}
-
-bool DailyBonusPopupOpener::ShouldShowPopup() {
-    const DateTime last = DataUtils::TakeDateTime(gPrefsKey).value_or(Now());
-    const bool hasReward = Service().HasRewardToClaim();
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(Now() - last).count();
-    if (minutes <= timeoutMinutes) return hasReward && !wasOpenedInCurrentSession;
-    return hasReward;
+bool DailyBonusPopupOpener::HasOffer() {
+    return Service().HasRewardToClaim();
 }
 
 std::shared_ptr<IPopupCreator> DailyBonusPopupOpener::GetPopupCreator() {
     return CreatorOf<RewardController>(LobbyButtonsGroup::TopPanel);
-}
-
-void DailyBonusPopupOpener::QueuePopup() {
-    DataUtils::SetDateTime(gPrefsKey, Now());
-    wasOpenedInCurrentSession = true;
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
 }
 
 // The gems for a video.

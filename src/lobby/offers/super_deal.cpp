@@ -36,9 +36,8 @@ namespace {
 using weekend_deal::Card;
 using weekend_deal::Taken;
 
-/// Written each time the panel shows, as ticks of 100 ns from the first day of year 1.
+/// Written each time the panel shows, as TicksSinceYearOne.
 constexpr std::string_view kLastOpenTimeKey = "WeekendDeelLastOpenTime";
-constexpr std::int64_t kTicksBefore1970 = 621'355'968'000'000'000;
 /// The bar's fill on each step, and once the last is done.
 constexpr std::array kBarFills = {0.05f, 0.18f, 0.45f, 0.7f, 1.f};
 constexpr Vec2 kCardSize{440, 556};
@@ -104,7 +103,7 @@ struct PackInfo {
 class SuperDealPanel : public ui::Dialog {
     void Awake() override {
         Object& body = MakeFrame({.title = "weekend_title", .size = {1720, 930}, .tint = ui::Tint::Gold});
-        GPrefs::SetString(kLastOpenTimeKey, std::to_string(Now().time_since_epoch().count() + kTicksBefore1970));
+        GPrefs::SetString(kLastOpenTimeKey, std::to_string(TicksSinceYearOne(Now())));
         PurchasesAvailability::Check();
 
         Object& top = ui::Box(body, "Top", {.anchor = anchor::kTop, .at = {0, -8}, .size = {1600, 150}});
@@ -437,25 +436,12 @@ std::string SuperDealTimerText(TimeSpan timeLeft) {
     return fmt::format("{}d {:02}h {:02}m", minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
 }
 
-void WeekendDealsPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
-}
-
-bool WeekendDealsPopupOpener::ShouldShowPopup() {
-    if (!Weekend().IsActive() || Global<PurchaseDealsService>().IsActive()) return false;
-    if (!wasOpenedInCurrentSession) return true;
-    const auto passed = Now() - DataUtils::GetDateTime(gPrefsKey);
-    return std::chrono::duration_cast<std::chrono::minutes>(passed).count() > timeoutMinutes;
+bool WeekendDealsPopupOpener::HasOffer() {
+    return Weekend().IsActive() && !Global<PurchaseDealsService>().IsActive();
 }
 
 std::shared_ptr<IPopupCreator> WeekendDealsPopupOpener::GetPopupCreator() {
     return CreatorOf<SuperDealPanel>(LobbyButtonsGroup::None);
-}
-
-void WeekendDealsPopupOpener::QueuePopup() {
-    DataUtils::SetDateTime(gPrefsKey, Now());
-    wasOpenedInCurrentSession = true;
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
 }
 
 void AddSuperDealButton(Object& parent, ui::Place place) {

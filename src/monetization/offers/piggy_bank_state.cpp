@@ -163,7 +163,8 @@ bool IsDueToOpenByItself(const Config& config) {
     long long ticks = 0;
     const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), ticks);
     const bool whole = !last.empty() && error == std::errc() && end == last.data() + last.size();
-    if (whole && Now().time_since_epoch().count() - ticks < kReopenTicks) return false;
+    const TimeSpan gap = std::chrono::minutes(Constant::PiggyBankReopenMinutes);
+    if (whole && Now().time_since_epoch().count() - ticks < gap.count()) return false;
     return Coins() >= config.buyable;
 }
 
