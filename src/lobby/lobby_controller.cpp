@@ -19,12 +19,12 @@
 #include "engine/tasks/waits.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_records.h"
-#include "lobby/offers/winning_pot.h"
 #include "lobby/reference_holder.h"
 #include "lobby/top_menu/top_menu.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
 #include "monetization/no_ads/no_ads_offer.h"
 #include "monetization/purchases/discount.h"
+#include "monetization/winning_pot/winning_pot_popup.h"
 
 namespace vantorel {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/save/gprefs.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 #include "support/model_test.h"
 
 namespace vantorel {

@@ -1,4 +1,4 @@
-#include "monetization/deals/purchase_deal_popup.h"
+#include "monetization/purchase_deal/purchase_deal_popup.h"
 
 #include <array>
 
@@ -14,9 +14,9 @@
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
-#include "monetization/deals/deal_showcase.h"
-#include "monetization/deals/deal_texts.h"
-#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchase_deal/deal_showcase.h"
+#include "monetization/purchase_deal/deal_texts.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/selling.h"
 
 namespace vantorel {

@@ -1,4 +1,4 @@
-#include "lobby/offers/piggy_bank.h"
+#include "monetization/piggy_bank/piggy_bank_popup.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 #include "monetization/purchases/selling.h"
 
 namespace vantorel {

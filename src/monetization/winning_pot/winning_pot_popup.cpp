@@ -1,4 +1,4 @@
-#include "lobby/offers/winning_pot.h"
+#include "monetization/winning_pot/winning_pot_popup.h"
 
 #include <fmt/format.h>
 
@@ -20,8 +20,8 @@
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/offers/winning_pot_state.h"
 #include "monetization/purchases/selling.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 
 #include <fmt/format.h>
 

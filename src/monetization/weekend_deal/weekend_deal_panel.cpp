@@ -1,4 +1,4 @@
-#include "lobby/offers/super_deal.h"
+#include "monetization/weekend_deal/weekend_deal_panel.h"
 
 #include <fmt/format.h>
 
@@ -25,10 +25,10 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "monetization/deals/purchase_deals_service.h"
-#include "monetization/deals/weekend_deal_steps.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/selling.h"
+#include "monetization/weekend_deal/weekend_deal_steps.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 
 #include <fmt/format.h>
 
