@@ -245,7 +245,7 @@ OnRewardButton& OnRewardButton::Create(Object& parent, ui::Place place) {
 
 void OnRewardButton::Click() {
     Global<AdManager>().ShowVideo(
-        _placementName,
+        placementName,
         [] {
             Log("Ad success");
             Global<Hearts>().AddGems(PriceTables::Current().newAdReward);

@@ -47,7 +47,7 @@ private:
 /// A button that offers gems for a video.
 class OnRewardButton : public Component {
 public:
-    static constexpr char _placementName[] = "DefaultInterstitial";
+    static constexpr char placementName[] = "DefaultInterstitial";
     static OnRewardButton& Create(Object& parent, ui::Place place);
 
 private:

@@ -8,6 +8,7 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::array<float, kSteps + 1> kBarAtStep{0, 0.1f, 0.3f, 0.55f, 0.8f, 1};
 constexpr int kServeAllReward = 3;
 constexpr int kGemsReward = 5;
-constexpr char kDamaged[] = ".damaged";
 
 float Share(int coins, int from, int to) {
     if (to <= from) return coins >= to ? 1.f : 0.f;
@@ -113,15 +113,12 @@ bool HasRewardToCollect(int coins, const Config& config) {
 std::optional<DateTime> Validity(const Config& config) {
     if (Coins() < config.Threshold(kSteps) && !IsStepDone(kSteps)) return std::nullopt;
     const DateTime fresh = Now() + FromHours(config.durationHours);
-    const std::string stored = GPrefs::GetString(kCompletedKey);
-    if (!IsStepDone(kSteps) || stored.empty()) {
-        GPrefs::SetInt(StepKey(kSteps), 1);
-        GPrefs::SetDateTime(kCompletedKey, fresh);
-        return fresh;
+    if (IsStepDone(kSteps) && !GPrefs::GetString(kCompletedKey).empty()) {
+        const auto end = ReadSaved(kCompletedKey, "the piggy bank's countdown",
+                                   [](const std::string& text) { return TryParseDateTime(text); });
+        if (end) return end;
     }
-    if (const auto end = TryParseDateTime(stored)) return end;
-    LogError("The piggy bank's countdown end \"{}\" does not read; it starts again", stored);
-    GPrefs::SetString(std::string(kCompletedKey) + kDamaged, stored);
+    GPrefs::SetInt(StepKey(kSteps), 1);
     GPrefs::SetDateTime(kCompletedKey, fresh);
     return fresh;
 }

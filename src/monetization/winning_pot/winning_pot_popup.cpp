@@ -52,7 +52,7 @@ Sprite PrizeIcon(PrizeType type) {
 }
 
 std::string PrizeText(const PotPrizeType& prize) {
-    switch (prize._prizeType) {
+    switch (prize.prizeType) {
         case PrizeType::burnProofer:
         case PrizeType::refillTimeBoost:
             return "x1";
@@ -65,11 +65,11 @@ std::string PrizeText(const PotPrizeType& prize) {
 
 /// Flies a prize that was credited already to its counter in the top bar; extra coins have none.
 void FlyPrize(const PotPrizeType& prize, Vec2 from) {
-    if (prize._prizeType == PrizeType::extraCoins) return;
-    FlyToCounter({.prize = prize._prizeType == PrizeType::coin   ? "Coins"
-                           : prize._prizeType == PrizeType::gems ? "Gems"
-                                                                 : "Play",
-                  .picture = PrizeIcon(prize._prizeType),
+    if (prize.prizeType == PrizeType::extraCoins) return;
+    FlyToCounter({.prize = prize.prizeType == PrizeType::coin   ? "Coins"
+                           : prize.prizeType == PrizeType::gems ? "Gems"
+                                                                : "Play",
+                  .picture = PrizeIcon(prize.prizeType),
                   .from = from,
                   .landingSound = false});
 }
@@ -128,7 +128,7 @@ private:
         view.topPanel = ui::Column(card, 6, {.at = {0, 170}});
         for (const PotPrizeType& prize : pot.prizes) {
             Object& line = ui::Row(*view.topPanel, 6);
-            ui::Icon(line, PrizeIcon(prize._prizeType), {.size = {70, 70}});
+            ui::Icon(line, PrizeIcon(prize.prizeType), {.size = {70, 70}});
             ui::Value(line, "Amount", ui::Sized(ui::kSmallCaption, 34), {.size = {130, 0}}).SetText(PrizeText(prize));
         }
         view.done = ui::Icon(card, "ui/check_round", {.at = {0, -110}, .size = {90, 90}}).GetObject();
@@ -290,8 +290,8 @@ private:
         if (IsClosing()) return;
         doublePrize = prize;
         doubleGranted = false;
-        doubleIcon->SetSprite(PrizeIcon(prize._prizeType));
-        doubleAmount->SetText(prize._prizeType == PrizeType::coin ? fmt::format("X{}", prize.prizeAmount) : "X1");
+        doubleIcon->SetSprite(PrizeIcon(prize.prizeType));
+        doubleAmount->SetText(prize.prizeType == PrizeType::coin ? fmt::format("X{}", prize.prizeAmount) : "X1");
         doubleWatch->SetInteractable(true);
         ShowDoubleButtons(false);
         doublePanel->SetActive(true);

@@ -7,28 +7,21 @@
 #include "core/save/constant.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/tables/csv.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
-#include "engine/base/log.h"
 
 namespace vantorel::winning_pot {
 namespace {
 
 constexpr char kIntervalKey[] = "WinningPotIntervalTime";
-constexpr char kDamaged[] = ".damaged";
 constexpr char kVideoPlacement[] = "winningpot";
 
-/// A stored time, or none; one that does not read is kept aside under its key and ".damaged", and removed.
+/// A stored time, or none; one that does not read is set aside.
 std::optional<DateTime> StoredTime(const char* key) {
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return std::nullopt;
-    if (const auto time = TryParseDateTime(text)) return time;
-    LogError("The winning pot's time {} \"{}\" does not read; it starts afresh", key, text);
-    GPrefs::SetString(std::string(key) + kDamaged, text);
-    GPrefs::DeleteKey(key);
-    return std::nullopt;
+    return ReadSaved(key, "the winning pot's cycle", [](const std::string& text) { return TryParseDateTime(text); });
 }
 
 }  // namespace
@@ -57,7 +50,7 @@ int CurrentIndex() {
 
 void GrantPrize(const PotPrizeType& prize) {
     Hearts& wallet = Global<Hearts>();
-    switch (prize._prizeType) {
+    switch (prize.prizeType) {
         case PrizeType::coin:
             return wallet.AddCoins(prize.prizeAmount);
         case PrizeType::gems:
@@ -87,7 +80,7 @@ std::optional<PotPrizeType> DoublePrize(int index) {
     const Pot pot = Pots().at(static_cast<std::size_t>(index));
     if (!pot.hasDoublePrize) return std::nullopt;
     for (const PotPrizeType& prize : pot.prizes) {
-        if (prize._prizeType == PrizeType::coin || prize._prizeType == PrizeType::burnProofer) return prize;
+        if (prize.prizeType == PrizeType::coin || prize.prizeType == PrizeType::burnProofer) return prize;
     }
     return std::nullopt;
 }
