@@ -17,6 +17,15 @@ inline constexpr int SecondsForNewLife = 1800;
 /// The chest challenge's points for a win at each difficulty: normal, hard, very hard.
 inline constexpr int ChestChallengePointsForWin[] = {1, 2, 3};
 
+// Offers.
+/// An offer that opened by itself at lobby start opens by itself again in the same run once more than these whole
+/// minutes have passed.
+inline constexpr int PurchaseDealReopenMinutes = 15;
+inline constexpr int WeekendDealReopenMinutes = 10;
+inline constexpr int DailyRewardsReopenMinutes = 20;
+/// The piggy bank opens by itself at most once in these minutes, in one run or across runs.
+inline constexpr int PiggyBankReopenMinutes = 16;
+
 // The shop.
 /// Coins that one gem is worth in mixed prices.
 inline constexpr int GemsToCoinsConversionRateInt = 100;

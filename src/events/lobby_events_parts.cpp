@@ -10,11 +10,11 @@
 #include "events/seasons/season_asset_instantiator.h"
 #include "events/seasons/season_menu_button.h"
 #include "events/seasons/season_openers.h"
-#include "lobby/offers/piggy_bank.h"
-#include "lobby/offers/super_deal.h"
 #include "lobby/reference_holder.h"
 #include "lobby/top_menu/top_menu.h"
-#include "monetization/deals/purchase_deal_popup.h"
+#include "monetization/piggy_bank/piggy_bank_popup.h"
+#include "monetization/purchase_deal/purchase_deal_popup.h"
+#include "monetization/weekend_deal/weekend_deal_panel.h"
 
 namespace vantorel {
 

@@ -19,12 +19,12 @@
 #include "engine/tasks/waits.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_records.h"
-#include "lobby/offers/winning_pot.h"
 #include "lobby/reference_holder.h"
 #include "lobby/top_menu/top_menu.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
 #include "monetization/no_ads/no_ads_offer.h"
 #include "monetization/purchases/discount.h"
+#include "monetization/winning_pot/winning_pot_popup.h"
 
 namespace vantorel {
 namespace {
@@ -45,7 +45,8 @@ bool MoveToDoLevelMark() {
 }  // namespace
 
 void LobbyController::Awake() {
-    PublishInstance();
+    SceneSingleton<LobbyController>::PublishInstance();
+    IPrizeCounters::PublishInstance();
     GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [this] { waitRestoreFromRestaurant = true; });
     GetEvent<LobbyFullyPreparedEvent>().Subscribe(this, &LobbyController::OnLobbyPrepared);
 }
@@ -144,10 +145,9 @@ TopUIPointer LobbyController::topUIPointer() const {
     return parts.topmenu ? parts.topmenu->Pointers() : TopUIPointer();
 }
 
-Ref<Object> LobbyController::CounterFor(std::string_view prize) {
-    const Ref<LobbyController> lobby = instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {};
-    const TopUIPointer pointers = lobby->topUIPointer();
+Ref<Object> LobbyController::CounterFor(std::string_view prize) const {
+    if (!GetObject().IsActiveInHierarchy()) return {};
+    const TopUIPointer pointers = topUIPointer();
     const Ref<Object> counter = prize == "Coins"                                 ? pointers.coins
                                 : prize == "Gems"                                ? pointers.gems
                                 : prize == "Stars"                               ? pointers.stars

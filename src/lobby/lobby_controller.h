@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/hub/mono_singleton.h"
+#include "core/hub/prize_counters.h"
 #include "core/popups/popup_opener.h"
 #include "core/scenes/scene_contracts.h"
 #include "lobby/lobby_events.h"
@@ -18,9 +19,14 @@ inline constexpr char kFillYourName[] = "FillYourName";
 }  // namespace lobby_pages
 
 /// Runs the lobby screen: its refresh after a level, the popups that open by themselves, its pages (the children of
-/// its object) and the way to the shop.
-class LobbyController : public Component, public ILobbyRestoredListener, public SceneSingleton<LobbyController> {
+/// its object) and the way to the shop. Its top bar is where prizes fly to.
+class LobbyController : public Component,
+                        public ILobbyRestoredListener,
+                        public SceneSingleton<LobbyController>,
+                        public IPrizeCounters {
 public:
+    using SceneSingleton<LobbyController>::instance;
+
     /// What lobby_scene.cpp builds for the controller, handed over once before the scene starts.
     struct Parts {
         Ref<PopupManager> popupManager;
@@ -68,10 +74,7 @@ public:
 
     /// Where flying rewards land; all empty before the top menu is built.
     TopUIPointer topUIPointer() const;
-    /// The counter in the top bar that a prize of that name flies to: "Coins", "Gems", "Stars", "Hearts" or
-    /// "UnlimitedLives"; the Play button for anything else, such as a booster. Null while no lobby is in front or the
-    /// counter is hidden.
-    static Ref<Object> CounterFor(std::string_view prize);
+    Ref<Object> CounterFor(std::string_view prize) const override;
 
     /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
     int InfiniteLivesHourDiff() const { return InfiniteLives_HourDiff; }

@@ -6,9 +6,13 @@
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"
 #include "core/popups/popup_opener.h"
+#include "core/popups/reopening_opener.h"
+#include "core/save/gprefs.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
+#include "platform/platform.h"
 #include "support/engine_test.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -155,6 +159,60 @@ TEST_F(PopupTest, TheStartUpQueueStopsAtItsLimitOfCountedPopups) {
     StartupPopupsQueue{{{shy}, {free, true}, {counted}, {late, true}}, 1}.OpenPopups();
     EXPECT_EQ(AfterClosing("free"), "counted");
     EXPECT_EQ(AfterClosing("counted"), "");
+}
+
+struct Reopening : ReopeningPopupOpener {
+    explicit Reopening(OpenedStamp stamp) : ReopeningPopupOpener("LastOpened", stamp, 15) {}
+    std::shared_ptr<IPopupCreator> GetPopupCreator() override { return CreatorOf<NamedPopup>({}, "offer"); }
+    bool HasOffer() override { return offers; }
+    bool offers = true;
+};
+
+class ReopeningTest : public PopupTest {
+protected:
+    ReopeningTest() { platform::ProvidePlatform(); }
+};
+
+TEST_F(ReopeningTest, AnOfferOpensByItselfOnceARunAndAgainAfterMoreThanItsGap) {
+    for (const OpenedStamp stamp : {OpenedStamp::Ticks, OpenedStamp::JsonDate}) {
+        SCOPED_TRACE(static_cast<int>(stamp));
+        Reopening offer(stamp);
+        offer.QueuePopup();
+        // A new run opens it at once, whenever it last did.
+        Reopening nextRun(stamp);
+        EXPECT_TRUE(nextRun.ShouldShowPopup());
+        Clock().Advance(16 * 60 - 1);
+        EXPECT_FALSE(offer.ShouldShowPopup());
+        Clock().Advance(1);
+        EXPECT_TRUE(offer.ShouldShowPopup());
+        offer.offers = false;
+        EXPECT_FALSE(offer.ShouldShowPopup());
+        EXPECT_EQ(AfterClosing("offer"), "");
+    }
+}
+
+TEST_F(ReopeningTest, SavedTimesReadInTheFormOfTheirKey) {
+    // Ticks from the start of year 1, as saves have always held them.
+    Reopening ticks(OpenedStamp::Ticks);
+    ticks.QueuePopup();
+    EXPECT_EQ(GPrefs::GetString("LastOpened"), std::to_string(Now().time_since_epoch().count() + 621355968000000000));
+    EXPECT_EQ(AfterClosing("offer"), "");
+    const DateTime tenMinutesAgo = Now() - std::chrono::minutes(10);
+    GPrefs::SetString("LastOpened", std::to_string(tenMinutesAgo.time_since_epoch().count() + 621355968000000000));
+    EXPECT_FALSE(ticks.ShouldShowPopup());
+    // Unreadable, the time counts as long ago.
+    GPrefs::SetString("LastOpened", "soon");
+    EXPECT_TRUE(ticks.ShouldShowPopup());
+
+    Reopening json(OpenedStamp::JsonDate);
+    json.QueuePopup();
+    EXPECT_EQ(GPrefs::GetString("LastOpened"), JsonDateTime::ToJson(Now()));
+    EXPECT_EQ(AfterClosing("offer"), "");
+    // Unreadable, it counts as now, and is kept aside.
+    Clock().Advance(3600);
+    GPrefs::SetString("LastOpened", "soon");
+    EXPECT_FALSE(json.ShouldShowPopup());
+    EXPECT_EQ(GPrefs::GetString("LastOpened.damaged"), "soon");
 }
 
 using MotionTest = EngineTest;

@@ -6,9 +6,9 @@
 
 #include "core/model/quests_model.h"
 #include "events/quests/quests_state.h"
-#include "monetization/deals/currency_loader.h"
-#include "monetization/deals/purchase_deals_service.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/purchase_deal/currency_loader.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 #include "support/model_test.h"
 
 namespace vantorel {

@@ -7,8 +7,8 @@
 #include "core/text/parse.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/runtime.h"
-#include "monetization/deals/purchase_deals_service.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 #include "platform/clock.h"
 
 using namespace vantorel;

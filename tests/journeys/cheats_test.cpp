@@ -17,11 +17,11 @@
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "engine/scene/search.h"
-#include "monetization/deals/purchase_deals_service.h"
-#include "monetization/deals/weekend_deals_service.h"
-#include "monetization/offers/piggy_bank_state.h"
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 #include "platform/stored_settings.h"
 #include "stations/common/item_producer.h"
 #include "support/money_journey.h"
@@ -176,7 +176,7 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
     };
     const auto hoursAgo = [](DateTime time) { return std::lround(TotalHours(Now() - time)); };
     const std::string happyHours = std::string(SaveKeys::HappyHours) + std::string(SaveKeys::AsGift);
-    GPrefs::SetString(winning_pot::kLastPotKey, Constant::currentDateTimeString());
+    GPrefs::SetString(winning_pot::kLastPotKey, currentDateTimeString());
     GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
     const std::string restaurant = Progress::CurrentRestaurant();
     DataUtils::SetTeamUpgradeLevel(restaurant, 2);

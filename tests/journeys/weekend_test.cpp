@@ -3,9 +3,9 @@
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "engine/ui/button.h"
-#include "lobby/offers/super_deal.h"
-#include "monetization/deals/purchase_deals_service.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
+#include "monetization/weekend_deal/weekend_deal_panel.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 #include "support/money_journey.h"
 
 namespace vantorel {

@@ -5,7 +5,7 @@
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
-#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 #include "support/model_test.h"
 
 namespace vantorel {

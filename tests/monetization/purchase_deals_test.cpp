@@ -7,8 +7,8 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/assets/asset_files.h"
-#include "monetization/deals/deal_texts.h"
-#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchase_deal/deal_texts.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/product_ids.h"
 #include "support/model_test.h"
 

@@ -7,8 +7,8 @@
 #include "core/save/save_keys.h"
 #include "core/wallet/hearts.h"
 #include "engine/assets/asset_files.h"
-#include "monetization/deals/weekend_deal_steps.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/weekend_deal/weekend_deal_steps.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 #include "support/model_test.h"
 
 namespace vantorel {

@@ -5,7 +5,7 @@
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 #include "support/model_test.h"
 
 namespace vantorel {
@@ -59,7 +59,7 @@ TEST_F(WinningPotState, ThePotComesAtTenWinsOnceTheIntervalHasPassedAndLongerFor
     EXPECT_FALSE(IsDue());
     Win(10);
     EXPECT_TRUE(IsDue()) << "never won before";
-    GPrefs::SetString(kLastPotKey, Constant::currentDateTimeString());
+    GPrefs::SetString(kLastPotKey, currentDateTimeString());
     Clock().Advance(6 * 3600 - 1);
     EXPECT_FALSE(IsDue());
     Clock().Advance(1);

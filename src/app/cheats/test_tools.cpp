@@ -17,9 +17,9 @@
 #include "engine/ui/button.h"
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
-#include "monetization/deals/weekend_deals_service.h"
-#include "monetization/offers/piggy_bank_state.h"
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 #include "platform/advertising.h"
 #include "platform/device.h"
 

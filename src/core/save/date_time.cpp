@@ -17,6 +17,8 @@ using namespace std::chrono;
 
 constexpr sys_days kFileTimeEpoch = year(1601) / 1 / 1;
 constexpr sys_days kEndOfTime = year(9999) / 12 / 31;
+/// Ticks of 100 ns from the start of year 1 to the start of 1970.
+constexpr std::int64_t kTicksBefore1970 = 621'355'968'000'000'000;
 constexpr size_t kFractionDigits = 7;
 
 /// From one to `maxDigits` digits and nothing else.
@@ -162,8 +164,16 @@ std::optional<TimeSpan> TryParseTimeSpan(std::string_view text) {
     return sign * (days(*wholeDays) + *clock + TimeSpan(*ticks));
 }
 
-std::string Constant::currentDateTimeString() {
+std::string currentDateTimeString() {
     return GeneralText(Now());
+}
+
+std::int64_t TicksSinceYearOne(DateTime time) {
+    return time.time_since_epoch().count() + kTicksBefore1970;
+}
+
+DateTime FromTicksSinceYearOne(std::int64_t ticks) {
+    return DateTime(TimeSpan(ticks - kTicksBefore1970));
 }
 
 std::int64_t JsonDateTime::Ticks(DateTime time) {

@@ -43,10 +43,12 @@ std::optional<DateTime> TryParseDateTime(std::string_view text);
 std::string TimeSpanText(TimeSpan span);
 std::optional<TimeSpan> TryParseTimeSpan(std::string_view text);
 
-namespace Constant {
+/// Ticks of 100 ns from the start of year 1 to that local time: a form in which some times are saved as text.
+std::int64_t TicksSinceYearOne(DateTime time);
+DateTime FromTicksSinceYearOne(std::int64_t ticks);
+
 /// GeneralText(Now()).
 std::string currentDateTimeString();
-}  // namespace Constant
 
 /// A time as `{"value":N}`, where N counts ticks since the start of 1601 in UTC. In a JSON document the time is a
 /// node of that form (core/save/date_time_json.h); in the save store it is that text.

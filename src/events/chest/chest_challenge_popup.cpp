@@ -11,7 +11,7 @@
 #include "events/chest/chest_challenge_service.h"
 #include "events/gifts/gift_items.h"
 #include "lobby/top_menu/top_menu.h"
-#include "monetization/deals/deal_texts.h"
+#include "monetization/purchase_deal/deal_texts.h"
 
 namespace vantorel {
 namespace {

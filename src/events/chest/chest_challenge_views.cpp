@@ -11,7 +11,7 @@
 #include "engine/tasks/waits.h"
 #include "events/chest/chest_challenge_popup.h"
 #include "events/chest/chest_challenge_service.h"
-#include "monetization/deals/deal_texts.h"
+#include "monetization/purchase_deal/deal_texts.h"
 
 namespace vantorel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/prize_counters.h"
 #include "core/model/app_model.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
@@ -15,7 +16,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/ads/ad_manager.h"
 
 namespace vantorel {
@@ -54,7 +54,7 @@ Sprite PrizeIcon(DailyBonus::PrizeType type) {
 
 /// The counter in the lobby's top bar and its number, or nulls.
 std::pair<Ref<Object>, Label*> CounterOf(std::string_view prize) {
-    const Ref<Object> counter = LobbyController::CounterFor(prize);
+    const Ref<Object> counter = PrizeCounterFor(prize);
     return {counter, counter ? FindInChildren<Label>(*counter, Inactive::Include) : nullptr};
 }
 
@@ -207,7 +207,7 @@ Routine DailyBonusPopup::Appear() {
     SetGetBonus(bonus);
     co_await Seconds(2.3f);
     // The bonus is counted in the frame in which its day pays, so that the save never holds one without the other.
-    GPrefs::SetString(kLastTimeKey, Constant::currentDateTimeString());
+    GPrefs::SetString(kLastTimeKey, currentDateTimeString());
     GPrefs::SetInt(kCollectedKey, bonus);
     dailyBonusEvent.Publish(bonus);
     if (paysToday) statusText->SetKey("dailybonus_tomorrow");

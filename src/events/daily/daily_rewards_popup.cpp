@@ -1,9 +1,9 @@
 #include "events/daily/daily_rewards_popup.h"
 
 #include "core/hub/app_facade.h"
+#include "core/hub/prize_counters.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
@@ -15,7 +15,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/ads/ad_manager.h"
 
 namespace vantorel {
@@ -61,14 +60,12 @@ std::string PrizeCount(const NewDailyBonusPrize& prize) {
 
 /// The counter's object and its number, or nulls without a lobby in front.
 std::pair<Object*, Label*> Counter(PrizeType type) {
-    const Ref<LobbyController> lobby = LobbyController::instance();
-    if (!lobby || !lobby->GetObject().IsActiveInHierarchy()) return {nullptr, nullptr};
-    const TopUIPointer pointers = lobby->topUIPointer();
-    const Ref<Object> target = type == PrizeType::Coins    ? pointers.coins
-                               : type == PrizeType::Hearts ? pointers.hearts
-                               : type == PrizeType::Stars  ? pointers.stars
-                                                           : pointers.gems;
-    if (!target || !target->IsActiveInHierarchy()) return {nullptr, nullptr};
+    // A booster flies past the gems.
+    const Ref<Object> target = PrizeCounterFor(type == PrizeType::Coins    ? "Coins"
+                                               : type == PrizeType::Hearts ? "Hearts"
+                                               : type == PrizeType::Stars  ? "Stars"
+                                                                           : "Gems");
+    if (!target) return {nullptr, nullptr};
     return {&*target, FindInChildren<Label>(*target, Inactive::Include)};
 }
 
@@ -228,26 +225,12 @@ void DailyBonusPopupOpener::Init() {
     GetEvent<OpenDailyRewardEvent>().Subscribe(this, &DailyBonusPopupOpener::OpenPopup);
 }
 
-void DailyBonusPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
-}
-
-bool DailyBonusPopupOpener::ShouldShowPopup() {
-    const DateTime last = DataUtils::TakeDateTime(gPrefsKey).value_or(Now());
-    const bool hasReward = Service().HasRewardToClaim();
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(Now() - last).count();
-    if (minutes <= timeoutMinutes) return hasReward && !wasOpenedInCurrentSession;
-    return hasReward;
+bool DailyBonusPopupOpener::HasOffer() {
+    return Service().HasRewardToClaim();
 }
 
 std::shared_ptr<IPopupCreator> DailyBonusPopupOpener::GetPopupCreator() {
     return CreatorOf<RewardController>(LobbyButtonsGroup::TopPanel);
-}
-
-void DailyBonusPopupOpener::QueuePopup() {
-    DataUtils::SetDateTime(gPrefsKey, Now());
-    wasOpenedInCurrentSession = true;
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
 }
 
 // The gems for a video.
@@ -262,7 +245,7 @@ OnRewardButton& OnRewardButton::Create(Object& parent, ui::Place place) {
 
 void OnRewardButton::Click() {
     Global<AdManager>().ShowVideo(
-        _placementName,
+        placementName,
         [] {
             Log("Ad success");
             Global<Hearts>().AddGems(PriceTables::Current().newAdReward);

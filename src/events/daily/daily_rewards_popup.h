@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/popups/popup_opener.h"
+#include "core/popups/reopening_opener.h"
+#include "core/tuning.h"
 #include "core/ui/dialog.h"
 #include "events/daily/daily_rewards_model.h"
 
@@ -28,27 +29,25 @@ private:
     int rewardedCount = 0;
 };
 
-/// Opens the calendar by itself at lobby start when a reward waits: within 20 minutes of its last opening by itself
-/// only once a run, after that every time. OpenDailyRewardEvent opens it too.
-class DailyBonusPopupOpener : public AutoPopupOpener {
+/// Opens the calendar by itself at lobby start when a reward waits: once a run, and again after more than
+/// DailyRewardsReopenMinutes whole minutes. OpenDailyRewardEvent opens it too.
+class DailyBonusPopupOpener : public ReopeningPopupOpener {
 public:
-    static constexpr int timeoutMinutes = 20;
-    static constexpr char gPrefsKey[] = "DailyRewardsLastOpenedDate";
+    DailyBonusPopupOpener()
+        : ReopeningPopupOpener("DailyRewardsLastOpenedDate", OpenedStamp::JsonDate, Tuning::DailyRewardsReopenMinutes) {
+    }
 
     void Init() override;
-    bool ShouldShowPopup() override;
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
-    void QueuePopup() override;
-    void OpenPopup();
 
 private:
-    bool wasOpenedInCurrentSession = false;
+    bool HasOffer() override;
 };
 
 /// A button that offers gems for a video.
 class OnRewardButton : public Component {
 public:
-    static constexpr char _placementName[] = "DefaultInterstitial";
+    static constexpr char placementName[] = "DefaultInterstitial";
     static OnRewardButton& Create(Object& parent, ui::Place place);
 
 private:

@@ -1,5 +1,6 @@
 #include "events/gifts/gift_items.h"
 
+#include "core/hub/prize_counters.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
 #include "level/characters/characters_manager.h"
-#include "lobby/lobby_controller.h"
 
 namespace vantorel {
 namespace {
@@ -66,7 +66,7 @@ void ApplyGift(std::string_view fullName, int count) {
 }
 
 Object* GiftDestination(std::string_view fullName) {
-    const Ref<Object> counter = LobbyController::CounterFor(GiftItemBase(fullName));
+    const Ref<Object> counter = PrizeCounterFor(GiftItemBase(fullName));
     return counter ? &*counter : nullptr;
 }
 

@@ -75,7 +75,7 @@ void WatchAdPanel::OnVideoWatched() {
     Global<Hearts>().AddCoins(bonus.paid);
     if (watchAdCounter == kLastStep) {
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::DoubleCoinsByWatchAd, {{"Value", bonus.coinsWithBonus}});
-        GPrefs::SetString("GoalAd", Constant::currentDateTimeString());
+        GPrefs::SetString("GoalAd", currentDateTimeString());
     } else {
         After(this, kRestSeconds, [this] { watchAD->SetInteractable(true); });
     }

@@ -19,9 +19,6 @@
 #include "engine/scene/search.h"
 #include "engine/ui/layout.h"
 #include "level_rules/screens/difficulty_look.h"
-#include "lobby/offers/piggy_bank.h"
-#include "lobby/offers/super_deal.h"
-#include "lobby/offers/winning_pot.h"
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/todo/open_tasks.h"
 #include "lobby/top_menu/active_specific_button.h"
@@ -29,8 +26,11 @@
 #include "lobby/top_menu/lobby_top_menu_controller.h"
 #include "lobby/top_menu/picture_button.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/deals/purchase_deal_popup.h"
 #include "monetization/no_ads/no_ads_offer.h"
+#include "monetization/piggy_bank/piggy_bank_popup.h"
+#include "monetization/purchase_deal/purchase_deal_popup.h"
+#include "monetization/weekend_deal/weekend_deal_panel.h"
+#include "monetization/winning_pot/winning_pot_popup.h"
 
 namespace vantorel {
 namespace {

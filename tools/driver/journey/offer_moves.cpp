@@ -9,7 +9,7 @@
 #include "driver/journey/moves.h"
 #include "engine/ui/control.h"
 #include "lobby/lobby_controller.h"
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 
 namespace vantorel::driver {
 namespace {

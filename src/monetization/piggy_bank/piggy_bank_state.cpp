@@ -1,4 +1,4 @@
-#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,9 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_record.h"
 #include "core/services/gifts.h"
+#include "core/tuning.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
@@ -21,7 +23,6 @@ namespace {
 constexpr std::array<float, kSteps + 1> kBarAtStep{0, 0.1f, 0.3f, 0.55f, 0.8f, 1};
 constexpr int kServeAllReward = 3;
 constexpr int kGemsReward = 5;
-constexpr char kDamaged[] = ".damaged";
 
 float Share(int coins, int from, int to) {
     if (to <= from) return coins >= to ? 1.f : 0.f;
@@ -113,15 +114,12 @@ bool HasRewardToCollect(int coins, const Config& config) {
 std::optional<DateTime> Validity(const Config& config) {
     if (Coins() < config.Threshold(kSteps) && !IsStepDone(kSteps)) return std::nullopt;
     const DateTime fresh = Now() + FromHours(config.durationHours);
-    const std::string stored = GPrefs::GetString(kCompletedKey);
-    if (!IsStepDone(kSteps) || stored.empty()) {
-        GPrefs::SetInt(StepKey(kSteps), 1);
-        GPrefs::SetDateTime(kCompletedKey, fresh);
-        return fresh;
+    if (IsStepDone(kSteps) && !GPrefs::GetString(kCompletedKey).empty()) {
+        const auto end = ReadSaved(kCompletedKey, "the piggy bank's countdown",
+                                   [](const std::string& text) { return TryParseDateTime(text); });
+        if (end) return end;
     }
-    if (const auto end = TryParseDateTime(stored)) return end;
-    LogError("The piggy bank's countdown end \"{}\" does not read; it starts again", stored);
-    GPrefs::SetString(std::string(kCompletedKey) + kDamaged, stored);
+    GPrefs::SetInt(StepKey(kSteps), 1);
     GPrefs::SetDateTime(kCompletedKey, fresh);
     return fresh;
 }
@@ -163,7 +161,8 @@ bool IsDueToOpenByItself(const Config& config) {
     long long ticks = 0;
     const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), ticks);
     const bool whole = !last.empty() && error == std::errc() && end == last.data() + last.size();
-    if (whole && Now().time_since_epoch().count() - ticks < kReopenTicks) return false;
+    const TimeSpan gap = std::chrono::minutes(Tuning::PiggyBankReopenMinutes);
+    if (whole && Now().time_since_epoch().count() - ticks < gap.count()) return false;
     return Coins() >= config.buyable;
 }
 

@@ -1,4 +1,4 @@
-#include "monetization/offers/winning_pot_state.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 
 #include <fmt/format.h>
 
@@ -6,28 +6,21 @@
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/tables/csv.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
-#include "engine/base/log.h"
 
 namespace vantorel::winning_pot {
 namespace {
 
 constexpr char kIntervalKey[] = "WinningPotIntervalTime";
-constexpr char kDamaged[] = ".damaged";
 constexpr char kVideoPlacement[] = "winningpot";
 
-/// A stored time, or none; one that does not read is kept aside under its key and ".damaged", and removed.
+/// A stored time, or none; one that does not read is set aside.
 std::optional<DateTime> StoredTime(const char* key) {
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return std::nullopt;
-    if (const auto time = TryParseDateTime(text)) return time;
-    LogError("The winning pot's time {} \"{}\" does not read; it starts afresh", key, text);
-    GPrefs::SetString(std::string(key) + kDamaged, text);
-    GPrefs::DeleteKey(key);
-    return std::nullopt;
+    return ReadSaved(key, "the winning pot's cycle", [](const std::string& text) { return TryParseDateTime(text); });
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ int CurrentIndex() {
 
 void GrantPrize(const PotPrizeType& prize) {
     Hearts& wallet = Global<Hearts>();
-    switch (prize._prizeType) {
+    switch (prize.prizeType) {
         case PrizeType::coin:
             return wallet.AddCoins(prize.prizeAmount);
         case PrizeType::gems:
@@ -76,7 +69,7 @@ bool OpenPot(int index) {
     for (const PotPrizeType& prize : pots[static_cast<std::size_t>(index)].prizes) GrantPrize(prize);
     GPrefs::SetInt(kIndexKey, index + 1);
     if (index + 1 == static_cast<int>(pots.size())) {
-        GPrefs::SetString(kLastPotKey, Constant::currentDateTimeString());
+        GPrefs::SetString(kLastPotKey, currentDateTimeString());
         GPrefs::DeleteKey(kResetKey);
     }
     return true;
@@ -86,7 +79,7 @@ std::optional<PotPrizeType> DoublePrize(int index) {
     const Pot pot = Pots().at(static_cast<std::size_t>(index));
     if (!pot.hasDoublePrize) return std::nullopt;
     for (const PotPrizeType& prize : pot.prizes) {
-        if (prize._prizeType == PrizeType::coin || prize._prizeType == PrizeType::burnProofer) return prize;
+        if (prize.prizeType == PrizeType::coin || prize.prizeType == PrizeType::burnProofer) return prize;
     }
     return std::nullopt;
 }

@@ -1,26 +1,23 @@
 #pragma once
 
-#include "core/popups/popup_opener.h"
+#include "core/popups/reopening_opener.h"
 #include "core/save/date_time.h"
+#include "core/tuning.h"
 #include "core/ui/elements.h"
 
 namespace vantorel {
 
 /// Opens the weekend deal's panel from its lobby button, and by itself at lobby start while the deal is open and the
-/// timed deal is not: once a run, and again after more than 10 whole minutes.
-class WeekendDealsPopupOpener final : public AutoPopupOpener {
+/// timed deal is not: once a run, and again after more than WeekendDealReopenMinutes whole minutes.
+class WeekendDealsPopupOpener final : public ReopeningPopupOpener {
 public:
-    static constexpr std::string_view gPrefsKey = "WeekendDealLastOpenedDate";
-    static constexpr int timeoutMinutes = 10;
+    WeekendDealsPopupOpener()
+        : ReopeningPopupOpener("WeekendDealLastOpenedDate", OpenedStamp::JsonDate, Tuning::WeekendDealReopenMinutes) {}
 
-    /// Now, replacing what is open.
-    void OpenPopup();
-    bool ShouldShowPopup() override;
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
-    void QueuePopup() override;
 
 private:
-    bool wasOpenedInCurrentSession = false;
+    bool HasOffer() override;
 };
 
 /// "1d 05h 09m".

@@ -1,11 +1,10 @@
-#include "monetization/deals/purchase_deal_popup.h"
+#include "monetization/purchase_deal/purchase_deal_popup.h"
 
 #include <array>
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/popups/open_popup.h"
-#include "core/save/gprefs.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
@@ -15,9 +14,9 @@
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
-#include "monetization/deals/deal_showcase.h"
-#include "monetization/deals/deal_texts.h"
-#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchase_deal/deal_showcase.h"
+#include "monetization/purchase_deal/deal_texts.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/selling.h"
 
 namespace vantorel {
@@ -32,15 +31,9 @@ constexpr std::array kBoosterViews = {BurnProofer,  AdditionalCustomers, Additio
 constexpr std::array kBoosterScales = {1.f, 1.f, 1.f, 1.f, 1.f, 0.94f, 0.88f, 0.82f, 0.78f, 0.74f};
 constexpr float kBoosterCell = 150;
 constexpr Color kStrike = Color::Hex(0xd8383a);
-/// Ticks of 100 ns from the first day of year 1 to that of 1970: the form in which the opener's time is stored.
-constexpr std::int64_t kTicksBefore1970 = 621'355'968'000'000'000;
 
 PurchaseDealsService& Deals() {
     return Global<PurchaseDealsService>();
-}
-
-std::int64_t TicksOf(DateTime time) {
-    return time.time_since_epoch().count() + kTicksBefore1970;
 }
 
 class PurchaseDealPopup : public ui::Dialog {
@@ -290,29 +283,15 @@ void PurchaseDealGoods::Grant(const PurchaseDealPack& pack) {
     }
 }
 
-void PurchaseDealPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
-}
-
-bool PurchaseDealPopupOpener::ShouldShowPopup() {
+bool PurchaseDealPopupOpener::HasOffer() {
     const PurchaseDealPack* pack = Deals().CurrentPack();
     if (!Deals().IsActive() || !pack) return false;
     const StoreProduct* product = Global<InAppManager>().GetProduct(pack->StoreId);
-    if (!product || !product->availableToPurchase) return false;
-    if (!wasOpenedInCurrentSession) return true;
-    const auto ticks = TryParseLong(GPrefs::GetString(gPrefsKey));
-    if (!ticks) return true;
-    return (TicksOf(Now()) - *ticks) / TimeSpan(std::chrono::minutes(1)).count() > timeoutMinutes;
+    return product && product->availableToPurchase;
 }
 
 std::shared_ptr<IPopupCreator> PurchaseDealPopupOpener::GetPopupCreator() {
     return CreatorOf<PurchaseDealPopup>(LobbyButtonsGroup::None);
-}
-
-void PurchaseDealPopupOpener::QueuePopup() {
-    GPrefs::SetString(gPrefsKey, std::to_string(TicksOf(Now())));
-    wasOpenedInCurrentSession = true;
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
 }
 
 void AddPurchaseDealButton(Object& parent, ui::Place place) {

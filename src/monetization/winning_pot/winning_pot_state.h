@@ -22,7 +22,7 @@ enum class PotKind { free, video, store };
 
 struct PotPrizeType {
     int prizeAmount = 0;
-    PrizeType _prizeType = PrizeType::coin;
+    PrizeType prizeType = PrizeType::coin;
 };
 
 struct Pot {

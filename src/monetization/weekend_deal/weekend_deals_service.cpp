@@ -1,4 +1,4 @@
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 
 #include <fmt/core.h>
 
@@ -7,8 +7,8 @@
 #include "core/events/core_events.h"
 #include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/text/json_number.h"
-#include "engine/base/log.h"
 
 namespace vantorel {
 
@@ -59,17 +59,8 @@ void WeekendDealsService::Init(const IDateTimeProvider& provider) {
 
 void WeekendDealsService::RestoreState() {
     const DateTime now = dateTimeProvider->GetCurrentDateTime();
-    const std::string text = GPrefs::GetString(WeekendDealStateGPrefsKey);
-    std::optional<WeekendDealsState> restored;
-    if (!text.empty()) {
-        try {
-            restored = WeekendDealsState::FromJson(text);
-        } catch (const FormatError& error) {
-            LogError("The weekend deal state is damaged, and this week starts again: {}", error.what());
-            GPrefs::SetString(std::string(WeekendDealStateGPrefsKey) + ".damaged", text);
-            GPrefs::DeleteKey(WeekendDealStateGPrefsKey);
-        }
-    }
+    const std::optional<WeekendDealsState> restored =
+        ReadSaved<WeekendDealsState>(WeekendDealStateGPrefsKey, "this week's weekend deal");
     // Another week's state gives way to this week's, which is saved only when a step changes. A clock set back
     // must not leave the deal closed until the week that the state came from.
     const WeekendDealsState current = WeekendDealsState::CreateDefault(now, GetFirstDayOfWeek());

@@ -16,8 +16,6 @@ inline constexpr char kLastOpenedKey[] = "PiggyBankLastOpenedDate";
 inline constexpr int kSteps = 5;
 /// Steps 1 to 4 have a reward each; step 5 is the full mark.
 inline constexpr int kRewardSteps = 4;
-/// The gap between two openings by itself: 16 minutes in ticks.
-inline constexpr long long kReopenTicks = 9'600'000'000;
 
 /// "Piggybank" of general.csv.
 struct Config {

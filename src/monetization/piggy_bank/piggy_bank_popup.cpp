@@ -1,4 +1,4 @@
-#include "lobby/offers/piggy_bank.h"
+#include "monetization/piggy_bank/piggy_bank_popup.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
+#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/services/database_manager.h"
@@ -19,9 +19,8 @@
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/offers/piggy_bank_state.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 #include "monetization/purchases/selling.h"
 
 namespace vantorel {
@@ -32,8 +31,6 @@ using namespace piggy_bank;
 constexpr char kVideoPlacement[] = "treasurechestreward";
 constexpr int kLevelsBeforeButton = 15;
 constexpr int kFlyingCoins = 20;
-constexpr float kFlightSeconds = 3;
-constexpr float kBetweenPrizes = 0.1f;
 constexpr float kBarWidth = 1200;
 constexpr Vec2 kItemSize{230, 400};
 
@@ -204,20 +201,11 @@ class PiggyBank : public ui::Dialog {
         FlyPrizes(look.prize, look.flying, item.txtCount->GetObject().WorldPosition());
     }
 
-    void FlyPrizes(std::string_view prize, int count, Vec2 from) {
-        const Ref<Object> counter = LobbyController::CounterFor(prize);
+    static void FlyPrizes(std::string_view prize, int count, Vec2 from) {
         SoundManager::PlaySFXSound("QuestSound");
-        if (!counter) return;
-        const Vec2 to = counter->WorldPosition();
-        for (int i = 0; i < count; ++i) {
-            AfterRealSeconds(
-                &Global<Hearts>(), kBetweenPrizes * static_cast<float>(i), [prize = std::string(prize), from, to] {
-                    const Vec2 middle = from + Vec2{-3.5f, -2};
-                    PrizeAnimation::Create(prize, from).Play(from, middle, to, nullptr, 0, 0, kFlightSeconds);
-                });
-        }
-        AfterRealSeconds(&Global<Hearts>(), kFlightSeconds + kBetweenPrizes * static_cast<float>(count),
-                         [] { SoundManager::PlaySFXSound("GemsCollect"); });
+        FlyToCounter({.prize = std::string(prize), .from = from, .pieces = count, .turn = [](int) {
+                          return Vec2{-3.5f, -2};
+                      }});
     }
 
     void BuyPiggyBankCoin() {

@@ -1,4 +1,4 @@
-#include "lobby/offers/winning_pot.h"
+#include "monetization/winning_pot/winning_pot_popup.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 
 #include "core/events/core_events.h"
 #include "core/hub/mono_singleton.h"
+#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -19,10 +19,9 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/lobby_controller.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/offers/winning_pot_state.h"
 #include "monetization/purchases/selling.h"
+#include "monetization/winning_pot/winning_pot_state.h"
 
 namespace vantorel {
 namespace {
@@ -53,7 +52,7 @@ Sprite PrizeIcon(PrizeType type) {
 }
 
 std::string PrizeText(const PotPrizeType& prize) {
-    switch (prize._prizeType) {
+    switch (prize.prizeType) {
         case PrizeType::burnProofer:
         case PrizeType::refillTimeBoost:
             return "x1";
@@ -66,14 +65,13 @@ std::string PrizeText(const PotPrizeType& prize) {
 
 /// Flies a prize that was credited already to its counter in the top bar; extra coins have none.
 void FlyPrize(const PotPrizeType& prize, Vec2 from) {
-    if (prize._prizeType == PrizeType::extraCoins) return;
-    const Ref<Object> target = LobbyController::CounterFor(prize._prizeType == PrizeType::coin   ? "Coins"
-                                                           : prize._prizeType == PrizeType::gems ? "Gems"
-                                                                                                 : "Play");
-    if (!target) return;
-    const Vec2 to = target->WorldPosition();
-    PrizeAnimation::CreateWith(PrizeIcon(prize._prizeType), from)
-        .Play(from, from + Vec2{-2, -2}, to, nullptr, 0, 0, kFlightSeconds);
+    if (prize.prizeType == PrizeType::extraCoins) return;
+    FlyToCounter({.prize = prize.prizeType == PrizeType::coin   ? "Coins"
+                           : prize.prizeType == PrizeType::gems ? "Gems"
+                                                                : "Play",
+                  .picture = PrizeIcon(prize.prizeType),
+                  .from = from,
+                  .landingSound = false});
 }
 
 /// One pot's controls.
@@ -130,7 +128,7 @@ private:
         view.topPanel = ui::Column(card, 6, {.at = {0, 170}});
         for (const PotPrizeType& prize : pot.prizes) {
             Object& line = ui::Row(*view.topPanel, 6);
-            ui::Icon(line, PrizeIcon(prize._prizeType), {.size = {70, 70}});
+            ui::Icon(line, PrizeIcon(prize.prizeType), {.size = {70, 70}});
             ui::Value(line, "Amount", ui::Sized(ui::kSmallCaption, 34), {.size = {130, 0}}).SetText(PrizeText(prize));
         }
         view.done = ui::Icon(card, "ui/check_round", {.at = {0, -110}, .size = {90, 90}}).GetObject();
@@ -292,8 +290,8 @@ private:
         if (IsClosing()) return;
         doublePrize = prize;
         doubleGranted = false;
-        doubleIcon->SetSprite(PrizeIcon(prize._prizeType));
-        doubleAmount->SetText(prize._prizeType == PrizeType::coin ? fmt::format("X{}", prize.prizeAmount) : "X1");
+        doubleIcon->SetSprite(PrizeIcon(prize.prizeType));
+        doubleAmount->SetText(prize.prizeType == PrizeType::coin ? fmt::format("X{}", prize.prizeAmount) : "X1");
         doubleWatch->SetInteractable(true);
         ShowDoubleButtons(false);
         doublePanel->SetActive(true);

@@ -1,4 +1,4 @@
-#include "lobby/offers/super_deal.h"
+#include "monetization/weekend_deal/weekend_deal_panel.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "core/events/core_events.h"
+#include "core/hub/prize_counters.h"
+#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -24,11 +25,10 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
-#include "lobby/lobby_controller.h"
-#include "monetization/deals/purchase_deals_service.h"
-#include "monetization/deals/weekend_deal_steps.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/selling.h"
+#include "monetization/weekend_deal/weekend_deal_steps.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 
 namespace vantorel {
 namespace {
@@ -36,17 +36,14 @@ namespace {
 using weekend_deal::Card;
 using weekend_deal::Taken;
 
-/// Written each time the panel shows, as ticks of 100 ns from the first day of year 1.
+/// Written each time the panel shows, as TicksSinceYearOne.
 constexpr std::string_view kLastOpenTimeKey = "WeekendDeelLastOpenTime";
-constexpr std::int64_t kTicksBefore1970 = 621'355'968'000'000'000;
 /// The bar's fill on each step, and once the last is done.
 constexpr std::array kBarFills = {0.05f, 0.18f, 0.45f, 0.7f, 1.f};
 constexpr Vec2 kCardSize{440, 556};
 constexpr Vec2 kTileSize{186, 150};
 constexpr float kBarWidth = 1040;
-constexpr float kFlightSeconds = 3;
 constexpr float kBoosterFlightSeconds = 2;
-constexpr float kBetweenPieces = 0.1f;
 /// More pieces than this fly as kFewerPieces.
 constexpr int kMostPieces = 15;
 constexpr int kFewerPieces = 10;
@@ -66,23 +63,16 @@ float BarFill(int step) {
     return kBarFills[static_cast<size_t>(std::clamp(step, 1, kWeekendSteps + 1) - 1)];
 }
 
-/// The flight of pieces of a prize to its counter in the top bar; only for show.
 void FlyPrize(std::string_view prizeName, Vec2 from, int numberOfElement) {
-    const Ref<Object> counter = LobbyController::CounterFor(prizeName);
-    if (!counter || numberOfElement <= 0) return;
-    const int pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement;
-    const Vec2 to = counter->WorldPosition();
-    for (int i = 0; i < pieces; ++i) {
-        AfterRealSeconds(&Global<Hearts>(), kBetweenPieces * static_cast<float>(i),
-                         [prize = std::string(prizeName), from, to, i] {
-                             const float swing = static_cast<float>(i % 7) * 2 - 10;
-                             auto& piece = PrizeAnimation::Create(prize, from);
-                             if (prize == "Coins") piece.GetObject().SetScale(Vec2{1.5f});
-                             piece.Play(from, from + Vec2{swing * 0.1f, 0.2f}, to, nullptr, 0, 0, kFlightSeconds);
-                         });
-    }
-    AfterRealSeconds(&Global<Hearts>(), kFlightSeconds + kBetweenPieces * static_cast<float>(pieces),
-                     [] { SoundManager::PlaySFXSound("GemsCollect"); });
+    FlyToCounter({.prize = std::string(prizeName),
+                  .from = from,
+                  .pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement,
+                  // Each piece a little further left of the last, over seven.
+                  .turn =
+                      [](int i) {
+                          return Vec2{(static_cast<float>(i % 7) * 2 - 10) * 0.1f, 0.2f};
+                      },
+                  .scale = prizeName == "Coins" ? std::optional(1.5f) : std::nullopt});
 }
 
 void ShowFlights(const WeekendPack& pack, Object& source) {
@@ -90,7 +80,7 @@ void ShowFlights(const WeekendPack& pack, Object& source) {
     if (pack.lives_Val > 0) FlyPrize("Hearts", from, 5);
     if (pack.coinsVal != 0) FlyPrize("Coins", from, 20);
     if (pack.gemsVal != 0) FlyPrize("Gems", from, pack.gemsVal);
-    const Ref<Object> play = LobbyController::CounterFor("Play");
+    const Ref<Object> play = PrizeCounterFor("Play");
     for (const int count : {pack.boost1Count, pack.boost2Count}) {
         if (count == 0 || !play) continue;
         Log("Refill animation!!");
@@ -113,7 +103,7 @@ struct PackInfo {
 class SuperDealPanel : public ui::Dialog {
     void Awake() override {
         Object& body = MakeFrame({.title = "weekend_title", .size = {1720, 930}, .tint = ui::Tint::Gold});
-        GPrefs::SetString(kLastOpenTimeKey, std::to_string(Now().time_since_epoch().count() + kTicksBefore1970));
+        GPrefs::SetString(kLastOpenTimeKey, std::to_string(TicksSinceYearOne(Now())));
         PurchasesAvailability::Check();
 
         Object& top = ui::Box(body, "Top", {.anchor = anchor::kTop, .at = {0, -8}, .size = {1600, 150}});
@@ -446,25 +436,12 @@ std::string SuperDealTimerText(TimeSpan timeLeft) {
     return fmt::format("{}d {:02}h {:02}m", minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
 }
 
-void WeekendDealsPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
-}
-
-bool WeekendDealsPopupOpener::ShouldShowPopup() {
-    if (!Weekend().IsActive() || Global<PurchaseDealsService>().IsActive()) return false;
-    if (!wasOpenedInCurrentSession) return true;
-    const auto passed = Now() - DataUtils::GetDateTime(gPrefsKey);
-    return std::chrono::duration_cast<std::chrono::minutes>(passed).count() > timeoutMinutes;
+bool WeekendDealsPopupOpener::HasOffer() {
+    return Weekend().IsActive() && !Global<PurchaseDealsService>().IsActive();
 }
 
 std::shared_ptr<IPopupCreator> WeekendDealsPopupOpener::GetPopupCreator() {
     return CreatorOf<SuperDealPanel>(LobbyButtonsGroup::None);
-}
-
-void WeekendDealsPopupOpener::QueuePopup() {
-    DataUtils::SetDateTime(gPrefsKey, Now());
-    wasOpenedInCurrentSession = true;
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
 }
 
 void AddSuperDealButton(Object& parent, ui::Place place) {

@@ -1,4 +1,4 @@
-#include "monetization/deals/purchase_deals_service.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,6 +8,7 @@
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/text/json_number.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
@@ -92,23 +93,20 @@ bool PurchaseDealsService::ThresholdReached() const {
 
 void PurchaseDealsService::RestoreState() {
     currentPack.reset();
-    const std::string text = GPrefs::GetString(kStateKey);
-    if (text.empty()) {
+    // A state that names no pack is as damaged as one that does not read.
+    const auto restored = ReadSaved(kStateKey, "the purchase deal", [this](const std::string& text) {
+        PurchaseDealStateData data = PurchaseDealStateData::FromJson(text);
+        if (data.state != PurchaseDealsState::Disabled && !Model().GetPackById(data.packId)) {
+            throw FormatError(fmt::format("the pack {} is unknown", data.packId));
+        }
+        return data;
+    });
+    if (!restored) {
         Log("Create new purchase deals state");
         return CreateInitialState();
     }
-    try {
-        savedState = PurchaseDealStateData::FromJson(text);
-        if (savedState.state != PurchaseDealsState::Disabled) {
-            const PurchaseDealPack* pack = Model().GetPackById(savedState.packId);
-            if (!pack) throw FormatError(fmt::format("the pack {} is unknown", savedState.packId));
-            currentPack = *pack;
-        }
-    } catch (const FormatError& error) {
-        LogError("The purchase deals state is damaged, and starts again: {}", error.what());
-        GPrefs::SetString(fmt::format("{}.damaged", kStateKey), text);
-        return CreateInitialState();
-    }
+    savedState = *restored;
+    if (savedState.state != PurchaseDealsState::Disabled) currentPack = *Model().GetPackById(savedState.packId);
     if (savedState.state == PurchaseDealsState::Active && IsCurrentPackTimedOut()) {
         // The stored cooldown is kept, so the next pack usually follows at once.
         savedState.state = PurchaseDealsState::Cooldown;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/popups/popup_opener.h"
+#include "core/popups/reopening_opener.h"
+#include "core/tuning.h"
 #include "core/ui/elements.h"
 
 namespace vantorel {
@@ -12,20 +13,18 @@ namespace PurchaseDealGoods {
 void Grant(const PurchaseDealPack& pack);
 }  // namespace PurchaseDealGoods
 
-/// Opens the deal's popup by itself at lobby start: once a run, and again after more than 15 whole minutes.
-class PurchaseDealPopupOpener final : public AutoPopupOpener {
+/// Opens the deal's popup by itself at lobby start: once a run, and again after more than PurchaseDealReopenMinutes
+/// whole minutes.
+class PurchaseDealPopupOpener final : public ReopeningPopupOpener {
 public:
-    static constexpr std::string_view gPrefsKey = "PurchaseDealLastOpenedDate";
-    static constexpr int timeoutMinutes = 15;
+    PurchaseDealPopupOpener()
+        : ReopeningPopupOpener("PurchaseDealLastOpenedDate", OpenedStamp::Ticks, Tuning::PurchaseDealReopenMinutes) {}
 
-    /// Now, replacing what is open.
-    void OpenPopup();
-    bool ShouldShowPopup() override;
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
-    void QueuePopup() override;
 
 private:
-    bool wasOpenedInCurrentSession = false;
+    /// A pack is on offer, and the store sells it.
+    bool HasOffer() override;
 };
 
 /// The lobby's button, shown while a pack is on offer, with the time that it has left.

@@ -1,4 +1,4 @@
-#include "monetization/deals/deal_showcase.h"
+#include "monetization/purchase_deal/deal_showcase.h"
 
 #include "engine/base/log.h"
 

@@ -1,4 +1,4 @@
-#include "monetization/deals/deal_texts.h"
+#include "monetization/purchase_deal/deal_texts.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "monetization/deals/currency_loader.h"
+#include "monetization/purchase_deal/currency_loader.h"
 
 #include <fmt/core.h>
 

@@ -5,7 +5,7 @@
 #include "core/events/game_event.h"
 #include "core/model/purchase_deals_model.h"
 #include "core/save/date_time_provider.h"
-#include "monetization/deals/currency_loader.h"
+#include "monetization/purchase_deal/currency_loader.h"
 #include "platform/store.h"
 
 namespace vantorel {

@@ -1,4 +1,4 @@
-#include "monetization/deals/weekend_deal_steps.h"
+#include "monetization/weekend_deal/weekend_deal_steps.h"
 
 #include <fmt/core.h>
 
@@ -11,7 +11,7 @@
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/hearts.h"
 #include "engine/base/log.h"
-#include "monetization/deals/weekend_deals_service.h"
+#include "monetization/weekend_deal/weekend_deals_service.h"
 
 namespace vantorel::weekend_deal {
 namespace {
