@@ -266,7 +266,7 @@ TEST_F(Quests, AnUnreadableSaveIsKeptAsideAndNewQuestsAreDrawn) {
     Start();
     EXPECT_EQ(State().dailyQuestProgress.size(), 5u);
     EXPECT_EQ(GPrefs::GetString("QuestsState.damaged"), R"({"dailyQuestProgress":[{"progress":"lots"}]})");
-    EXPECT_TRUE(Logged("cannot be read"));
+    EXPECT_TRUE(Logged("QuestsState is damaged"));
 }
 
 TEST_F(Quests, AStateSurvivesItsJsonWithTheKeysInOrder) {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include "core/save/gprefs.h"
-#include "core/text/parse.h"
-#include "engine/base/log.h"
 
 namespace vantorel {
 
@@ -19,12 +14,7 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 
 /// Keeps the damaged text of `key` aside under its key and ".damaged", logs why (`what` names the record for the
 /// log), and removes the key, so that the feature starts again.
-inline void SetAsideDamaged(std::string_view key, std::string_view what, const std::string& text,
-                            std::string_view why) {
-    LogError("{} is damaged, and is kept as {}{}; {} starts again: {}", key, key, kDamagedSuffix, what, why);
-    GPrefs::SetString(std::string(key) + std::string(kDamagedSuffix), text);
-    GPrefs::DeleteKey(key);
-}
+void SetAsideDamaged(std::string_view key, std::string_view what, const std::string& text, std::string_view why);
 
 namespace detail {
 template <class Parsed>
@@ -35,6 +25,10 @@ template <class Parsed>
 struct SavedRecordOf<std::optional<Parsed>> {
     using type = Parsed;
 };
+
+/// Hands the text saved under `key`, if any, to `read`, and sets it aside when `read` throws FormatError or a JSON
+/// error, or returns false. Out of line, so that the JSON library stays out of the headers.
+void ReadSavedText(std::string_view key, std::string_view what, const std::function<bool(const std::string&)>& read);
 }  // namespace detail
 
 /// The record saved under `key`, read by `parse` from its text, or none when there is none. `parse` throws
@@ -44,16 +38,10 @@ template <class Parse>
 auto ReadSaved(std::string_view key, std::string_view what, Parse&& parse) {
     using Record = typename detail::SavedRecordOf<std::invoke_result_t<Parse, const std::string&>>::type;
     std::optional<Record> record;
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return record;
-    try {
+    detail::ReadSavedText(key, what, [&](const std::string& text) {
         record = std::forward<Parse>(parse)(text);
-        if (!record) SetAsideDamaged(key, what, text, "it does not read");
-    } catch (const FormatError& error) {
-        SetAsideDamaged(key, what, text, error.what());
-    } catch (const nlohmann::json::exception& error) {
-        SetAsideDamaged(key, what, text, error.what());
-    }
+        return record.has_value();
+    });
     return record;
 }
 
