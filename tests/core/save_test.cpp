@@ -18,9 +18,9 @@
 #include "core/save/saved_record.h"
 #include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
-#include "core/services/season_progress.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/player_stats.h"
+#include "events/seasons/season_progress.h"
 #include "platform/files.h"
 #include "support/model_test.h"
 

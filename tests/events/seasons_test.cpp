@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/gprefs.h"
-#include "core/services/season_event.h"
+#include "events/seasons/season_event.h"
 #include "events/seasons/season_reward_views.h"
 #include "support/model_test.h"
 

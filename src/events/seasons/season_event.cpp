@@ -1,4 +1,4 @@
-#include "core/services/season_event.h"
+#include "events/seasons/season_event.h"
 
 #include <fmt/format.h>
 
