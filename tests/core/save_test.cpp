@@ -22,6 +22,7 @@
 #include "core/wallet/player_stats.h"
 #include "events/seasons/season_progress.h"
 #include "platform/files.h"
+#include "support/faulty_files.h"
 #include "support/model_test.h"
 
 namespace vantorel {
@@ -298,6 +299,8 @@ TEST_F(SaveStore, JsonDocumentsHoldTimesAsTheTextFormDoes) {
 
 class SaveFile : public ModelTest {
 protected:
+    SaveFile() : ModelTest({.files = platform::FaultyFiles::On}) {}
+
     int SavedCoins(const char* name = "userData") {
         return ToInt(DecodeSaveFile(files.Read(name, 1 << 24).value()).TextOf("coins"));
     }
