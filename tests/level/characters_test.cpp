@@ -84,6 +84,7 @@ TEST_F(CharactersTest, AReplacedOrDamagedWardrobeStillGivesACustomer) {
         const Rig& rig = *FindInChildren<Rig>(Create(MIKE).GetObject());
         EXPECT_EQ(rig.Bone("torso").Require<SpriteGraphic>().GetSprite().Name(), torso) << stored;
     }
+    EXPECT_EQ(GPrefs::GetString("CharactersState.damaged"), R"({"States":[{"Char)") << "kept, not written over";
 }
 
 TEST_F(CharactersTest, AVisitWalksInWaitsAndWalksOutAndAPauseHoldsIt) {

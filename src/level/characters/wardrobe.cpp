@@ -6,8 +6,8 @@
 
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
+#include "core/save/saved_record.h"
 #include "core/text/parse.h"
-#include "engine/base/log.h"
 #include "level/characters/skin_data.h"
 
 namespace vantorel {
@@ -54,16 +54,16 @@ void CharacterState::OpenSkin(const std::string& skinKey) {
 }
 
 CharactersStateData CharactersStateData::Load() {
-    CharactersStateData data = CreateDefaultCharacterState();
-    try {
-        const JsonNode stored = ParseJsonText(GPrefs::GetString(CharactersStateDataKey, "{}"));
-        if (const JsonNode* states = stored.Find("States")) {
-            for (const JsonNode& state : states->Children()) ReadState(state, data);
-        }
-    } catch (const FormatError& error) {
-        LogError("{} is unreadable: {}", CharactersStateDataKey, error.what());
-    }
-    return data;
+    return ReadSaved(CharactersStateDataKey, "the wardrobe",
+                     [](const std::string& text) {
+                         CharactersStateData data = CreateDefaultCharacterState();
+                         const JsonNode stored = ParseJsonText(text);
+                         if (const JsonNode* states = stored.Find("States")) {
+                             for (const JsonNode& state : states->Children()) ReadState(state, data);
+                         }
+                         return data;
+                     })
+        .value_or(CreateDefaultCharacterState());
 }
 
 void CharactersStateData::Save() const {
