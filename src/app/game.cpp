@@ -35,6 +35,7 @@ void RestoreLanguage(Runtime& runtime) {
 Game::Game(const GameOptions& options) : runtime(std::make_unique<Runtime>(options.seed)) {
     platform::ProvidePlatform({
         .dataDir = options.dataDir,
+        .files = options.files,
         .settings = options.settings,
         .simulated = options.headless,
         .fixedTime = options.fixedTime,

@@ -18,6 +18,8 @@ struct GameOptions {
     /// Empty: a temporary folder that ends with the game.
     std::string dataDir;
     platform::Settings settings;
+    /// Empty: the data folder's files on disk.
+    platform::FilesMaker files;
     std::uint64_t seed = 1;
     /// The screen in pixels.
     int width = 1280;

@@ -202,14 +202,6 @@ std::string DiskFiles::PathOf(std::string_view name) const {
     return fmt::format("{}/{}", folder, name);
 }
 
-bool FaultyFiles::WriteBytes(int descriptor, std::string_view bytes) {
-    ++writeCount;
-    if (!room) return DiskFiles::WriteBytes(descriptor, bytes);
-    DiskFiles::WriteBytes(descriptor, bytes.substr(0, *room));
-    errno = failure;
-    return false;
-}
-
 TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "vantorel-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::runtime_error(fmt::format("cannot make {}: {}", path, std::strerror(errno)));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cerrno>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -66,27 +65,6 @@ private:
     std::string folder;
     /// The errno of each file's last failed write, while it lasts.
     std::map<std::string, int> failingWrites;
-};
-
-/// A real folder whose disk a test can fill up.
-class FaultyFiles : public DiskFiles {
-public:
-    using DiskFiles::DiskFiles;
-    /// From now on every write is cut short after this many bytes, and fails with `error`.
-    void FailWritesAfter(std::size_t bytes, int error = ENOSPC) {
-        room = bytes;
-        failure = error;
-    }
-    void StopFailing() { room.reset(); }
-    /// How many writes and appends have been tried.
-    int WriteCount() const { return writeCount; }
-
-private:
-    bool WriteBytes(int descriptor, std::string_view bytes) override;
-
-    std::optional<std::size_t> room;
-    int failure = 0;
-    int writeCount = 0;
 };
 
 /// A new, empty folder that is removed with all it holds when this object ends.

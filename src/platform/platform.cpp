@@ -29,9 +29,13 @@ Backend& Use(Args&&... args) {
     return engine::Provide<Interface>(std::make_unique<Backend>(std::forward<Args>(args)...));
 }
 
-void ProvideDesktop(const std::string& folder) {
+Files& UseFiles(const std::string& folder, const FilesMaker& make) {
+    return make ? engine::Provide<Files>(make(folder)) : Use<Files, DiskFiles>(folder);
+}
+
+void ProvideDesktop(const std::string& folder, const FilesMaker& makeFiles) {
     Use<Clock, SystemClock>();
-    Files& files = Use<Files, DiskFiles>(folder);
+    Files& files = UseFiles(folder, makeFiles);
 #ifdef VANTOREL_KEYRING
     Use<Credentials, KeyringCredentials>(files);
 #else
@@ -40,11 +44,11 @@ void ProvideDesktop(const std::string& folder) {
     Use<UrlOpener, DesktopUrlOpener>();
 }
 
-void ProvideSimulation(const std::string& folder, UtcTime start) {
+void ProvideSimulation(const std::string& folder, const FilesMaker& makeFiles, UtcTime start) {
     FixedClock& clock = Use<Clock, FixedClock>(start);
     engine::Runtime& runtime = engine::Runtime::Current();
     runtime.On(engine::Phase::Input).Subscribe(&runtime, [&clock] { clock.Advance(engine::Time::RealDelta()); });
-    Files& files = Use<Files, FaultyFiles>(folder);
+    Files& files = UseFiles(folder, makeFiles);
     Use<Credentials, FileCredentials>(files);
     Use<UrlOpener, RecordingUrlOpener>();
 
@@ -72,9 +76,9 @@ void ProvidePlatform(const PlatformOptions& options) {
     Use<Device>(Use<Settings>(options.settings));
     const std::string folder = options.dataDir.empty() ? Use<TemporaryFolder>().Path() : options.dataDir;
     if (options.simulated) {
-        ProvideSimulation(folder, options.fixedTime);
+        ProvideSimulation(folder, options.files, options.fixedTime);
     } else {
-        ProvideDesktop(folder);
+        ProvideDesktop(folder, options.files);
     }
     Use<FolderLock>(Global<Files>().Folder());
     Use<StoredSettings>(Global<Files>());

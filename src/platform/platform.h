@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/runtime/global.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -13,12 +16,17 @@ namespace platform {
 inline constexpr UtcTime kDefaultFixedTime =
     std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + std::chrono::hours(12);
 
+/// Makes the Files of the data folder.
+using FilesMaker = std::function<std::unique_ptr<Files>(const std::string& folder)>;
+
 struct PlatformOptions {
     /// Empty: a temporary folder that ends with the runtime.
     std::string dataDir;
+    /// Empty: DiskFiles. A test gives files whose disk it can fill.
+    FilesMaker files;
     Settings settings;
     /// A repeatable run that touches nothing outside its data folder, but for the servers that the settings name:
-    /// FixedClock, FaultyFiles, FileCredentials, RecordingUrlOpener, and an English device with plenty of memory.
+    /// FixedClock, FileCredentials, RecordingUrlOpener, and an English device with plenty of memory.
     bool simulated = true;
     UtcTime fixedTime = kDefaultFixedTime;
 };

@@ -16,12 +16,14 @@
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_record.h"
 #include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
-#include "core/services/season_progress.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/player_stats.h"
+#include "events/seasons/season_progress.h"
 #include "platform/files.h"
+#include "support/faulty_files.h"
 #include "support/model_test.h"
 
 namespace vantorel {
@@ -152,6 +154,33 @@ TEST_F(SaveStore, AbsentGivesTheDefaultButUnreadableDoesNot) {
     EXPECT_EQ(GPrefs::GetString("third"), "0.3333333");
 }
 
+TEST_F(SaveStore, ARecordThatDoesNotReadIsKeptAsideAndTheKeyRemoved) {
+    const auto read = [](const std::string& text) -> std::optional<int> {
+        if (text == "bad format") throw FormatError("not a count");
+        if (text == "bad json") return nlohmann::json::parse(text).get<int>();
+        if (text == "out of order") throw std::logic_error("a fault of the game, not of the save");
+        return text == "none" ? std::nullopt : std::optional<int>(std::stoi(text));
+    };
+    for (const std::string text : {"bad format", "bad json", "none"}) {
+        GPrefs::SetString("Record", text);
+        EXPECT_EQ(ReadSaved("Record", "the record", read), std::nullopt) << text;
+        EXPECT_FALSE(GPrefs::HasKey("Record")) << text;
+        EXPECT_EQ(GPrefs::GetString("Record.damaged"), text);
+        EXPECT_TRUE(Logged("Record is damaged, and is kept as Record.damaged; the record starts again")) << text;
+    }
+    GPrefs::SetString("Record", "12");
+    EXPECT_EQ(ReadSaved("Record", "the record", read), 12);
+    EXPECT_EQ(GPrefs::GetString("Record"), "12");
+    GPrefs::DeleteKey("Record.damaged");
+    GPrefs::DeleteKey("Record");
+    EXPECT_EQ(ReadSaved("Record", "the record", read), std::nullopt);
+    EXPECT_FALSE(GPrefs::HasKey("Record.damaged")) << "nothing saved is nothing damaged";
+    // Only a damaged text is set aside: a fault of the game's own reaches its caller.
+    GPrefs::SetString("Record", "out of order");
+    EXPECT_THROW(ReadSaved("Record", "the record", read), std::logic_error);
+    EXPECT_EQ(GPrefs::GetString("Record"), "out of order");
+}
+
 TEST_F(SaveStore, ComposedKeysMatchExistingSaves) {
     DataUtils::SetTutorialShown(TutorialType::FirstLevel, true);
     DataUtils::SetBoostAmount(BoostType::EasyCombo, 2);
@@ -271,6 +300,8 @@ TEST_F(SaveStore, JsonDocumentsHoldTimesAsTheTextFormDoes) {
 
 class SaveFile : public ModelTest {
 protected:
+    SaveFile() : ModelTest({.files = platform::FaultyFiles::On}) {}
+
     int SavedCoins(const char* name = "userData") {
         return ToInt(DecodeSaveFile(files.Read(name, 1 << 24).value()).TextOf("coins"));
     }

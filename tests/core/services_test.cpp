@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/remote_config.h"
 #include "support/engine_test.h"
+#include "support/faulty_files.h"
 
 namespace vantorel {
 namespace {
@@ -27,7 +28,7 @@ using testing::Not;
 constexpr std::string_view kSlowCombos = R"({"comboSettings": {"delay": 9}, "KTV508_play": "1h"})";
 
 struct ServicesTest : EngineTest {
-    ServicesTest() { platform::ProvidePlatform(); }
+    ServicesTest() { platform::ProvidePlatform({.files = platform::FaultyFiles::On}); }
 
     static auto& Files() { return platform::Simulated<platform::FaultyFiles, platform::Files>(); }
     static auto& Analytics() { return platform::Simulated<platform::LocalAnalytics, platform::Analytics>(); }

@@ -30,6 +30,29 @@ std::string Entry(std::string_view kind, int required, std::string_view multipli
                        kind, required, multiplier);
 }
 
+TEST(QuestKinds, TheOneSpeltAnewKeepsTheNameThatSavesAndTheRemoteDocumentKnow) {
+    EXPECT_EQ(EnumName(DailyQuestOpenRestaurant), "DailyQuestOpenResturant");
+    EXPECT_EQ(EnumName(GeneralQuestOpenRestaurant), "GeneralQuestOpenResturant");
+    EXPECT_EQ(EnumName(GeneralQuestWaiterTips), "GeneralQuestWaiterTips");
+    const struct {
+        std::string_view text;
+        LetterCase letterCase;
+        std::optional<GeneralQuestType> kind;
+    } cases[] = {
+        {"GeneralQuestOpenResturant", LetterCase::Exact, GeneralQuestOpenRestaurant},
+        {" generalquestopenresturant ", LetterCase::Ignore, GeneralQuestOpenRestaurant},
+        {"generalquestopenresturant", LetterCase::Exact, std::nullopt},
+        {"GeneralQuestOpenRestaurant", LetterCase::Exact, GeneralQuestOpenRestaurant},
+        {"7", LetterCase::Exact, GeneralQuestOpenRestaurant},
+        {"0", LetterCase::Exact, GeneralQuest2XCombo},
+        {"GeneralQuestWaiterTips", LetterCase::Exact, GeneralQuestWaiterTips},
+    };
+    for (const auto& [text, letterCase, kind] : cases) {
+        EXPECT_EQ(TryParseEnum<GeneralQuestType>(text, letterCase), kind) << text;
+    }
+    EXPECT_EQ(TryParseEnum<DailyQuestType>("DailyQuestOpenResturant"), DailyQuestOpenRestaurant);
+}
+
 TEST(QuestTables, ADailyTableMustCoverEveryCountFromNoneAndAskForSomething) {
     const auto rows = DailyQuestTables::ReadRows("Level Number,Required,Reward\n0_10,2,3\n11_50,3,4\n51_,4,5\n");
     ASSERT_EQ(rows.size(), 3u);
@@ -266,7 +289,7 @@ TEST_F(Quests, AnUnreadableSaveIsKeptAsideAndNewQuestsAreDrawn) {
     Start();
     EXPECT_EQ(State().dailyQuestProgress.size(), 5u);
     EXPECT_EQ(GPrefs::GetString("QuestsState.damaged"), R"({"dailyQuestProgress":[{"progress":"lots"}]})");
-    EXPECT_TRUE(Logged("cannot be read"));
+    EXPECT_TRUE(Logged("QuestsState is damaged"));
 }
 
 TEST_F(Quests, AStateSurvivesItsJsonWithTheKeysInOrder) {
@@ -294,7 +317,7 @@ TEST_F(Quests, TheOldLayoutMovesOverOnceWithItsFinishedQuestsAndTheLevels) {
     GPrefs::SetInt("DailyQuest0", static_cast<int>(DailyQuestWinStars));
     GPrefs::SetInt("DailyQuestWinStars", -1);
     GPrefs::SetInt("DailyQuest1", -1);
-    GPrefs::SetInt("DailyQuest2", static_cast<int>(DailyQuestOpenResturant));
+    GPrefs::SetInt("DailyQuest2", static_cast<int>(DailyQuestOpenRestaurant));
     GPrefs::SetInt("GeneralQuest0", static_cast<int>(GeneralQuestTodo));
     GPrefs::SetInt("GeneralQuestTodo", 2);
     GPrefs::SetInt("GeneralQuestTodoLevel", 2);

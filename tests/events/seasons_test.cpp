@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/gprefs.h"
-#include "core/services/season_event.h"
+#include "events/seasons/season_event.h"
 #include "events/seasons/season_reward_views.h"
 #include "support/model_test.h"
 
@@ -137,7 +137,7 @@ TEST_F(Season, ADamagedProgressIsKeptAsideAndTheSeasonStartsAfresh) {
         EXPECT_EQ(GPrefs::GetString("ChristmasSeason_Progress.damaged"), text);
         EXPECT_EQ(season->Progress().CurrentStep, 0) << text;
         EXPECT_TRUE(season->ShouldShowStartNotification()) << text;
-        EXPECT_TRUE(Logged("cannot be read")) << text;
+        EXPECT_TRUE(Logged("ChristmasSeason_Progress is damaged")) << text;
     }
 }
 

@@ -10,10 +10,10 @@
 #include "core/model/quests_model.h"
 #include "core/model/season_tables.h"
 #include "core/save/date_time.h"
-#include "core/services/season_progress.h"
 #include "engine/runtime/global.h"
 #include "events/chest/chest_challenge_state.h"
 #include "events/quests/quests_state.h"
+#include "events/seasons/season_progress.h"
 #include "fuzz/attempt.h"
 #include "platform/clock.h"
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/runtime/time.h"
 #include "monetization/ads/ad_manager.h"
+#include "support/faulty_files.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -176,6 +177,7 @@ TEST_F(Advertising, TheConsentFormFollowsTheAgreementAndComesOnceOnADevice) {
 
 TEST_F(Advertising, TheConsentFormIsAskedOnceAndNeverAgainOnceAnswered) {
     options.game.settings.Set("ads.region", "EEA");
+    options.game.files = platform::FaultyFiles::On;
     asksForConsent = true;
     int asked = 0;
     Adverts().consentForm.asked.Subscribe(&Adverts(), [&](auto&&...) { ++asked; });

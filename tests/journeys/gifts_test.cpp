@@ -427,7 +427,8 @@ TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {
     for (const std::string_view key : keys) {
         EXPECT_EQ(GPrefs::GetString(fmt::format("{}.damaged", key)), kDamaged) << key;
         EXPECT_NE(GPrefs::GetString(key), kDamaged) << key;
-        EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr(key), testing::HasSubstr("kept aside"))));
+        EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr(key),
+                                                          testing::HasSubstr("is damaged, and is kept as"))));
     }
 }
 

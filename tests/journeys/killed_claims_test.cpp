@@ -14,11 +14,11 @@
 #include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/save_keys.h"
-#include "core/services/season_event.h"
 #include "core/services/seasons_service.h"
 #include "core/wallet/boost_type.h"
 #include "engine/runtime/runtime.h"
 #include "events/chest/chest_challenge_service.h"
+#include "events/seasons/seasons_backend.h"
 #include "platform/clock.h"
 #include "support/money_journey.h"
 
@@ -96,7 +96,7 @@ ChestChallengeService& Chests() {
 }
 
 SeasonGameEventBase& Season() {
-    return *Global<ISeasonsService>().TryGetSeason(SeasonType::Christmas);
+    return *Seasons().TryGetSeason(SeasonType::Christmas);
 }
 
 class KilledClaims : public MoneyJourney, public testing::WithParamInterface<Claim> {

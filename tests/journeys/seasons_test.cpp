@@ -6,7 +6,6 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
-#include "core/services/season_event.h"
 #include "core/services/season_events.h"
 #include "core/services/season_tutorial_helper.h"
 #include "core/ui/elements.h"
@@ -17,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/search.h"
+#include "events/seasons/seasons_backend.h"
 #include "level/characters/characters_manager.h"
 #include "support/money_journey.h"
 
@@ -71,7 +71,7 @@ protected:
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", 12);
         Play("until TopMenu/Jobs");
     }
-    static SeasonGameEventBase& Season() { return *Global<ISeasonsService>().TryGetSeason(SeasonType::Christmas); }
+    static SeasonGameEventBase& Season() { return *vantorel::Seasons().TryGetSeason(SeasonType::Christmas); }
     static int Coins() { return Wallet().TotalCoin(); }
     static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
 };

@@ -12,6 +12,7 @@
 #include "events/seasons/disabled_seasons_service.h"
 #include "platform/analytics.h"
 #include "platform/folder_lock.h"
+#include "support/faulty_files.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
 #include "support/simulated.h"
@@ -81,6 +82,7 @@ TEST_F(Startup, ADamagedSaveIsExplainedBeforeTheMenuOpens) {
 }
 
 TEST_F(Startup, AFullDiskIsReportedForAsLongAsItLasts) {
+    options.game.files = platform::FaultyFiles::On;
     ASSERT_TRUE(ReachesMenu());
     auto& files = platform::Simulated<platform::FaultyFiles, platform::Files>();
     files.FailWritesAfter(0);

@@ -117,12 +117,11 @@ TEST_F(XPromo, TheShippedDefaultsShowNothing) {
 }
 
 TEST_F(XPromo, ALocalCampaignDocumentShowsThePictureOnceUntilItIsClosed) {
-    platform::Simulated<platform::FaultyFiles, platform::Files>().Write(
-        "remote_config.json", fmt::format(R"({{
+    Global<platform::Files>().Write("remote_config.json", fmt::format(R"({{
         "KTV508_current_campaign": "scoops",
         "KTV508_xpromo_campaigns": {{"xpromo_campaigns": [{{"campaign_name": "scoops", "store_url": "{}",
             "promoImage_url": "{}", "buttonText": "Get Scoops!"}}]}}}})",
-                                          kStore, LocalPromoMedia::kPictureUrl));
+                                                                      kStore, LocalPromoMedia::kPictureUrl));
     const Task<> init = FirebaseManager::Init();
     Settle([&] { return !init.IsRunning(); });
     ShowFirst();

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/stored_settings.h"
 #include "platform/url_opener.h"
+#include "support/faulty_files.h"
 
 namespace platform {
 namespace {

@@ -15,15 +15,19 @@ struct GeneralCSV;
 
 /// The kinds of daily quest; their numbers are saved.
 NAMED_ENUM(DailyQuestType, DailyQuest2XCombo, DailyQuest3XCombo, DailyQuestWaiterServed, DailyQuestEarnCoins,
-           DailyQuestTodo, DailyQuestJobs, DailyQuestWinStars, DailyQuestOpenResturant, DailyQuestCollectLikes,
+           DailyQuestTodo, DailyQuestJobs, DailyQuestWinStars, DailyQuestOpenRestaurant, DailyQuestCollectLikes,
            DailyQuestServeDishes, DailyQuestUpgradeTools, DailyQuestUpgradeTeam);
+/// Saves of the older layout keep the quest's progress under this name.
+NAMED_ENUM_STORED_NAMES(DailyQuestType, {DailyQuestType::DailyQuestOpenRestaurant, "DailyQuestOpenResturant"});
 
 /// The kinds of general quest; their numbers are saved and their names are those of the remote document.
 NAMED_ENUM(GeneralQuestType, GeneralQuest2XCombo, GeneralQuest3XCombo, GeneralQuestWaiterServed, GeneralQuestEarnCoins,
-           GeneralQuestTodo, GeneralQuestJobs, GeneralQuestWinStars, GeneralQuestOpenResturant, GeneralQuestWaiterTips,
+           GeneralQuestTodo, GeneralQuestJobs, GeneralQuestWinStars, GeneralQuestOpenRestaurant, GeneralQuestWaiterTips,
            GeneralQuestWaiterSpeed, GeneralQuestWaiterWaitingTime, GeneralQuestBoostFreezeTime,
            GeneralQuestBoostRefillTime, GeneralQuestBoostServeAll, GeneralQuestCollectLikes, GeneralQuestServeDishes,
            GeneralQuestUpgradeKitchen, GeneralQuestUpgradeTeam);
+/// The remote document and saves of the older layout know the quest by this name.
+NAMED_ENUM_STORED_NAMES(GeneralQuestType, {GeneralQuestType::GeneralQuestOpenRestaurant, "GeneralQuestOpenResturant"});
 
 /// The region of the general file that holds a daily kind's table; none for a kind without one.
 std::optional<std::string_view> DailyQuestRegion(DailyQuestType type);

@@ -3,9 +3,9 @@
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_record.h"
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
-#include "engine/base/log.h"
 #include "engine/text/localization.h"
 
 namespace vantorel::DataUtils {
@@ -194,13 +194,7 @@ DateTime GetDateTime(std::string_view key, int defaultDaysOffset) {
 }
 
 std::optional<DateTime> TakeDateTime(std::string_view key) {
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return std::nullopt;
-    if (const auto time = JsonDateTime::FromJson(text)) return time;
-    LogError("The time {} \"{}\" does not read; it is kept aside as {}.damaged and starts afresh", key, text, key);
-    GPrefs::SetString(std::string(key) + ".damaged", text);
-    GPrefs::DeleteKey(key);
-    return std::nullopt;
+    return ReadSaved(key, "what it timed", JsonDateTime::FromJson);
 }
 
 void SetDateTime(std::string_view key, DateTime time) {

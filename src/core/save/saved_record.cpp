@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/gprefs.h"
 #include "core/text/parse.h"
 #include "engine/base/log.h"
 
@@ -13,17 +14,17 @@ void SetAsideDamaged(std::string_view key, std::string_view what, const std::str
     GPrefs::DeleteKey(key);
 }
 
-bool ReadOrSetAside(std::string_view key, std::string_view what, const std::string& text,
-                    const std::function<bool(const std::string&)>& read) {
+void detail::ReadSavedText(std::string_view key, std::string_view what,
+                           const std::function<bool(const std::string&)>& read) {
+    const std::string text = GPrefs::GetString(key);
+    if (text.empty()) return;
     try {
-        if (read(text)) return true;
-        SetAsideDamaged(key, what, text, "it does not read");
+        if (!read(text)) SetAsideDamaged(key, what, text, "it does not read");
     } catch (const FormatError& error) {
         SetAsideDamaged(key, what, text, error.what());
     } catch (const nlohmann::json::exception& error) {
         SetAsideDamaged(key, what, text, error.what());
     }
-    return false;
 }
 
 }  // namespace vantorel

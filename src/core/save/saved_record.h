@@ -7,8 +7,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/save/gprefs.h"
-
 namespace vantorel {
 
 /// Ends the key under which a damaged record is kept, so that it can still be looked at and is not lost.
@@ -17,11 +15,6 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 /// Keeps the damaged text of `key` aside under its key and ".damaged", logs why (`what` names the record for the
 /// log), and removes the key, so that the feature starts again.
 void SetAsideDamaged(std::string_view key, std::string_view what, const std::string& text, std::string_view why);
-
-/// Runs `read` over the text of `key`. When it throws FormatError or a JSON error, or answers false, the text is
-/// set aside by SetAsideDamaged and the answer is false.
-bool ReadOrSetAside(std::string_view key, std::string_view what, const std::string& text,
-                    const std::function<bool(const std::string&)>& read);
 
 namespace detail {
 template <class Parsed>
@@ -32,6 +25,10 @@ template <class Parsed>
 struct SavedRecordOf<std::optional<Parsed>> {
     using type = Parsed;
 };
+
+/// Hands the text saved under `key`, if any, to `read`, and sets it aside when `read` throws FormatError or a JSON
+/// error, or returns false. Out of line, so that the JSON library stays out of the headers.
+void ReadSavedText(std::string_view key, std::string_view what, const std::function<bool(const std::string&)>& read);
 }  // namespace detail
 
 /// The record saved under `key`, read by `parse` from its text, or none when there is none. `parse` throws
@@ -41,13 +38,10 @@ template <class Parse>
 auto ReadSaved(std::string_view key, std::string_view what, Parse&& parse) {
     using Record = typename detail::SavedRecordOf<std::invoke_result_t<Parse, const std::string&>>::type;
     std::optional<Record> record;
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return record;
-    const bool read = ReadOrSetAside(key, what, text, [&](const std::string& saved) {
-        record = std::forward<Parse>(parse)(saved);
+    detail::ReadSavedText(key, what, [&](const std::string& text) {
+        record = std::forward<Parse>(parse)(text);
         return record.has_value();
     });
-    if (!read) record.reset();
     return record;
 }
 

@@ -11,8 +11,15 @@ namespace vantorel {
 
 NAMED_ENUM(SeasonType, None, Christmas);
 
-/// A running season; none is ever made in this release.
-class SeasonGameEventBase;
+/// A season, as the layers below the live events ask it. The season whole, with its track and its saved progress,
+/// is SeasonGameEventBase in events/seasons.
+class ISeasonEvent {
+public:
+    virtual ~ISeasonEvent() = default;
+    virtual SeasonType Season() const = 0;
+    /// Collectables that a won level gives now.
+    virtual int CollectableReward() const = 0;
+};
 
 struct SeasonSkinsSettings {
     std::string skinsKey;
@@ -33,9 +40,9 @@ public:
     virtual bool LiveOpsActive() const = 0;
     virtual bool HasActiveSeason() const = 0;
     /// Null while no season runs.
-    virtual SeasonGameEventBase* CurrentActiveSeason() const = 0;
+    virtual ISeasonEvent* CurrentActiveSeason() const = 0;
     /// The season of that kind, or null.
-    virtual SeasonGameEventBase* TryGetSeason(SeasonType seasonType) const = 0;
+    virtual ISeasonEvent* TryGetSeason(SeasonType seasonType) const = 0;
     virtual std::optional<SeasonSkinsSettings> TryGetSeasonSkinsSettings() const = 0;
     /// The key of the running season's asset pack.
     virtual std::optional<std::string> TryGetAssetsKey() const = 0;

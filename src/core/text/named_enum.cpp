@@ -30,13 +30,15 @@ std::string NameAt(std::string_view list, int index) {
     return std::to_string(index);
 }
 
+bool IsName(std::string_view name, std::string_view text, LetterCase letterCase) {
+    text = Trim(text);
+    return letterCase == LetterCase::Exact ? name == text : EqualsIgnoreCase(name, text);
+}
+
 std::optional<int> IndexOf(std::string_view list, std::string_view name, LetterCase letterCase) {
-    name = Trim(name);
-    const auto number = TryParseInt(name);
+    const auto number = TryParseInt(Trim(name));
     for (int i = 0; !list.empty(); ++i) {
-        const std::string_view candidate = TakeName(list);
-        const bool sameName = letterCase == LetterCase::Exact ? candidate == name : EqualsIgnoreCase(candidate, name);
-        if (sameName || number == i) return i;
+        if (IsName(TakeName(list), name, letterCase) || number == i) return i;
     }
     return std::nullopt;
 }

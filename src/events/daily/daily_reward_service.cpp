@@ -7,6 +7,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_record.h"
 #include "engine/base/log.h"
 
 namespace vantorel {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kHoursToNextDay = 24;
 constexpr double kDaysInWindow = 28;
-constexpr char kDamaged[] = ".damaged";
 
 std::string Claimed(int day) {
     return fmt::format("{}{}", SaveKeys::claimed, day);
@@ -24,14 +24,13 @@ std::string Finished(int day) {
     return fmt::format("{}{}", SaveKeys::Finish, day);
 }
 
+/// The date under `key`; an absent one reads as now. A damaged one is set aside and replaced by now, which is
+/// stored: read as now at every call, it would hold the calendar still.
 DateTime ReadDate(std::string_view key) {
-    const std::string text = GPrefs::GetString(key);
-    if (text.empty()) return Now();
-    if (const auto time = TryParseDateTime(text)) return *time;
-    LogError("{} \"{}\" is not a date and time; it is kept as {}{} and starts again now", key, text, key, kDamaged);
-    GPrefs::SetString(fmt::format("{}{}", key, kDamaged), text);
+    const bool stored = GPrefs::HasKey(key);
+    if (const auto time = ReadSaved(key, "the daily rewards' date", TryParseDateTime)) return *time;
     const DateTime now = Now();
-    GPrefs::SetString(key, GeneralText(now));
+    if (stored && !GPrefs::HasKey(key)) GPrefs::SetString(key, GeneralText(now));
     return now;
 }
 

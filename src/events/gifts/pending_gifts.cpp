@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
+#include "core/text/parse.h"
 #include "engine/base/log.h"
 
 namespace vantorel {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::string_view kDamagedSuffix = ".damaged";
 
 Json ToJson(const PendingGift& gift) {
     Json items = Json::array();
@@ -39,7 +39,7 @@ bool ReadItem(const Json& item, GiftItems& items) {
 
 PendingGift FromJson(const Json& gift) {
     if (!gift.is_object() || !gift.contains("items") || !gift["items"].is_array()) {
-        throw std::invalid_argument("a pending gift is no object with items");
+        throw FormatError("a pending gift is no object with items");
     }
     PendingGift pending{.title = Text(gift, "title"),
                         .box = TryParseEnum<GiftboxType>(Text(gift, "box")).value_or(GiftboxType::standard),
@@ -61,20 +61,15 @@ void PendingGifts::Store(const std::vector<PendingGift>& gifts) {
 }
 
 std::vector<PendingGift> PendingGifts::Load() {
-    if (!GPrefs::HasKey(kKey)) return {};
-    const std::string text = GPrefs::GetString(kKey);
-    std::vector<PendingGift> gifts;
-    try {
-        const Json all = Json::parse(text);
-        if (!all.is_array()) throw std::invalid_argument("the pending gifts are no list");
-        for (const Json& gift : all) gifts.push_back(FromJson(gift));
-    } catch (const std::exception& error) {
-        LogError("{} is damaged, and is kept as {}{}: {}", kKey, kKey, kDamagedSuffix, error.what());
-        GPrefs::SetString(std::string(kKey) + std::string(kDamagedSuffix), text);
-        GPrefs::DeleteKey(kKey);
-        return {};
-    }
-    return gifts;
+    return ReadSaved(kKey, "the pending gifts",
+                     [](const std::string& text) {
+                         const Json all = Json::parse(text);
+                         if (!all.is_array()) throw FormatError("the pending gifts are no list");
+                         std::vector<PendingGift> gifts;
+                         for (const Json& gift : all) gifts.push_back(FromJson(gift));
+                         return gifts;
+                     })
+        .value_or(std::vector<PendingGift>{});
 }
 
 }  // namespace vantorel

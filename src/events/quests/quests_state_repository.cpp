@@ -7,6 +7,7 @@
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/text/parse.h"
 #include "engine/base/log.h"
 #include "events/quests/quests_state.h"
@@ -14,7 +15,6 @@
 namespace vantorel {
 namespace {
 
-constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kOldMarker = "DailyQuestSeed";
 constexpr std::string_view kOldGeneralMarker = "GeneralQuestSeed";
 constexpr std::string_view kOldDate = "DailyQuestTime";
@@ -43,17 +43,9 @@ void QuestsStateRepository::Save(const QuestsSavedState* state) {
 }
 
 std::optional<QuestsSavedState> QuestsStateRepository::ReadFromStore() {
-    const std::string text = GPrefs::GetString(kKey);
-    if (text.empty()) return std::nullopt;
-    QuestsSavedState state;
-    try {
-        state = QuestsSavedState::FromJson(text);
-    } catch (const FormatError& error) {
-        LogError("The saved quests cannot be read, new ones are drawn: {}", error.what());
-        GPrefs::SetString(fmt::format("{}{}", kKey, kDamagedSuffix), text);
-        GPrefs::DeleteKey(kKey);
-        return std::nullopt;
-    }
+    std::optional<QuestsSavedState> saved = ReadSaved<QuestsSavedState>(kKey, "the quests");
+    if (!saved) return std::nullopt;
+    QuestsSavedState& state = *saved;
     for (DailyQuestProgress& quest : state.dailyQuestProgress) {
         if (const auto row = DailyBalance(model, quest.questTypeTyped)) {
             quest.target = row->target;
@@ -65,7 +57,7 @@ std::optional<QuestsSavedState> QuestsStateRepository::ReadFromStore() {
             ApplyGeneralBalance(*balance, state.GetLevelOfGeneralQuest(quest.questTypeTyped), quest);
         }
     }
-    return state;
+    return saved;
 }
 
 std::optional<QuestsSavedState> QuestsStateRepository::Migrate() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/services/seasons_service.h"
+#include "events/seasons/seasons_backend.h"
 
 namespace vantorel {
 
 /// Seasons are switched off in this release.
-class DisabledSeasonsService : public ISeasonsService {
+class DisabledSeasonsService : public SeasonsBackend {
 public:
     void Initialize() override {}
     void Refresh() override {}

@@ -1,8 +1,8 @@
 #include "events/seasons/season_asset_instantiator.h"
 
 #include "core/events/core_events.h"
-#include "core/services/season_event.h"
 #include "core/ui/kit.h"
+#include "events/seasons/seasons_backend.h"
 
 namespace vantorel {
 
@@ -25,7 +25,7 @@ void SeasonAssetInstantiator::OnEnable() {
 
 void SeasonAssetInstantiator::Refresh() {
     Release();
-    const ISeasonsService& service = Global<ISeasonsService>();
+    const SeasonsBackend& service = Seasons();
     const SeasonGameEventBase* current = service.LiveOpsActive() ? service.CurrentActiveSeason() : nullptr;
     if (!current || !current->IsRunning() || !parentTransform) return;
     for (const SeasonInfo& info : seasons) {

@@ -2,6 +2,7 @@
 
 #include "core/events/core_events.h"
 #include "engine/text/localization.h"
+#include "events/seasons/seasons_backend.h"
 
 namespace vantorel {
 
@@ -13,7 +14,7 @@ ChristmasSeasonMenuButton& ChristmasSeasonMenuButton::AddTo(Object& panel, ui::P
 }
 
 SeasonGameEventBase* ChristmasSeasonMenuButton::TryGetSeasonEvent() const {
-    ISeasonsService& seasons = Global<ISeasonsService>();
+    SeasonsBackend& seasons = Seasons();
     return seasons.LiveOpsActive() ? seasons.TryGetSeason(SeasonType::Christmas) : nullptr;
 }
 

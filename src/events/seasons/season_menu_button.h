@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/season_event.h"
 #include "core/ui/kit.h"
+#include "events/seasons/season_event.h"
 
 namespace vantorel {
 

@@ -1,20 +1,17 @@
 #include "events/seasons/season_openers.h"
 
 #include "core/popups/open_popup.h"
-#include "core/services/season_event.h"
+#include "events/seasons/season_event.h"
 #include "events/seasons/season_popup.h"
 #include "events/seasons/season_side_popups.h"
+#include "events/seasons/seasons_backend.h"
 
 namespace vantorel {
 namespace {
 
-ISeasonsService& Seasons() {
-    return Global<ISeasonsService>();
-}
-
 /// The running Christmas season, while season screens are on.
 SeasonGameEventBase* Current() {
-    ISeasonsService& seasons = Seasons();
+    SeasonsBackend& seasons = Seasons();
     if (!seasons.LiveOpsActive() || !seasons.HasActiveSeason()) return nullptr;
     SeasonGameEventBase* season = seasons.CurrentActiveSeason();
     return season && season->Season() == SeasonType::Christmas ? season : nullptr;

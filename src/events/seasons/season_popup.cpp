@@ -6,6 +6,7 @@
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "engine/ui/scroll_view.h"
+#include "events/seasons/seasons_backend.h"
 
 namespace vantorel {
 namespace {
@@ -21,10 +22,6 @@ constexpr float kColumnWidth = 196;
 using Column = RewardContainerView;
 constexpr float kColumnGap = 14;
 constexpr float kScrollStep = 0.015f;
-
-ISeasonsService& Seasons() {
-    return Global<ISeasonsService>();
-}
 
 bool HasOne(const SeasonRewards* rewards) {
     return rewards && rewards->size() == 1;

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "core/services/gifts.h"
-#include "core/services/season_event.h"
 #include "core/ui/kit.h"
 #include "engine/tasks/task.h"
+#include "events/seasons/season_event.h"
 
 namespace vantorel {
 

@@ -5,14 +5,11 @@
 #include "core/ui/kit.h"
 #include "engine/base/log.h"
 #include "engine/text/localization.h"
+#include "events/seasons/seasons_backend.h"
 #include "monetization/purchases/in_app_manager.h"
 
 namespace vantorel {
 namespace {
-
-ISeasonsService& Seasons() {
-    return Global<ISeasonsService>();
-}
 
 std::string PriceOf(std::string_view productId) {
     const StoreProduct* product = Global<InAppManager>().GetProduct(productId);

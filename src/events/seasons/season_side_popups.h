@@ -5,8 +5,8 @@
 #include <functional>
 #include <string_view>
 
-#include "core/services/season_event.h"
 #include "core/ui/dialog.h"
+#include "events/seasons/season_event.h"
 
 namespace vantorel {
 

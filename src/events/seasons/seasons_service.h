@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "core/services/season_event.h"
+#include "events/seasons/seasons_backend.h"
 
 namespace vantorel {
 
 /// The seasons of the general file's "Seasons" table, each with its saved progress. A won level's collectables go to
 /// the running season; the lobby's waking moves the seasons with the clock. A test season, which runs from the moment
 /// it is started for `kTestSeasonDays`, takes the place of the table's dates; it is kept in the save.
-class SeasonsService final : public ISeasonsService, public Owner {
+class SeasonsService final : public SeasonsBackend, public Owner {
 public:
     static constexpr std::string_view kTestSeasonKey = "TestSeasonStart";
     static constexpr int kTestSeasonDays = 7;

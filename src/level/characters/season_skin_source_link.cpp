@@ -1,6 +1,6 @@
 #include "level/characters/season_skin_source_link.h"
 
-#include "core/services/season_event.h"
+#include "core/services/season_events.h"
 #include "engine/base/log.h"
 
 namespace vantorel {

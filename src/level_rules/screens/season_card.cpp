@@ -1,6 +1,6 @@
 #include "level_rules/screens/season_card.h"
 
-#include "core/services/season_event.h"
+#include "core/services/season_events.h"
 #include "core/ui/kit.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
@@ -10,7 +10,7 @@ namespace vantorel {
 namespace {
 
 /// The running Christmas season, if any.
-SeasonGameEventBase* Christmas() {
+ISeasonEvent* Christmas() {
     ISeasonsService& seasons = Global<ISeasonsService>();
     return seasons.HasActiveSeason() ? seasons.TryGetSeason(SeasonType::Christmas) : nullptr;
 }
@@ -24,7 +24,7 @@ void SeasonsCardView::Awake() {
 }
 
 void SeasonsCardView::Refresh() {
-    if (const SeasonGameEventBase* season = Christmas(); season && count) {
+    if (const ISeasonEvent* season = Christmas(); season && count) {
         count->SetText(fmt::format("+{}", season->CollectableReward()));
     }
 }

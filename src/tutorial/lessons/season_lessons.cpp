@@ -1,6 +1,6 @@
 // The lessons of the season pass: its snowflakes, its gold rewards and the ticket that opens them.
 
-#include "core/services/season_event.h"
+#include "core/services/season_events.h"
 #include "core/services/season_tutorial_helper.h"
 #include "engine/scene/scene.h"
 #include "tutorial/lessons/anchors.h"
@@ -42,7 +42,7 @@ Anchor Marker(Ref<Object> SeasonPopupTutorialHelper::*marker) {
 /// Its close opens the ticket's offer of the running season.
 TutorialSequence SeasonLesson() {
     const auto offerTicket = [] {
-        if (const SeasonGameEventBase* season = Global<ISeasonsService>().CurrentActiveSeason()) {
+        if (const ISeasonEvent* season = Global<ISeasonsService>().CurrentActiveSeason()) {
             GetEvent<SeasonPremiumPopupOpenEvent>().InvokeForGlobal({season->Season()});
         }
     };

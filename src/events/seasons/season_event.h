@@ -11,21 +11,21 @@
 #include "core/model/season_tables.h"
 #include "core/save/date_time.h"
 #include "core/services/season_events.h"
-#include "core/services/season_progress.h"
+#include "core/services/seasons_service.h"
+#include "events/seasons/season_progress.h"
 
 namespace vantorel {
 
 using SeasonRewards = std::vector<GameEventReward>;
 
-class SeasonGameEventBase {
+class SeasonGameEventBase : public ISeasonEvent {
 public:
     static constexpr std::string_view ProgressDataPrefsKey = "_Progress";
     /// Collectables per level while extended.
     static constexpr int ExtendStateReward = 3;
     static constexpr int ExtendDays = 3;
 
-    virtual ~SeasonGameEventBase() = default;
-    virtual SeasonType Season() const = 0;
+    SeasonType Season() const override = 0;
 
     /// Loads the saved progress (a damaged one is kept aside under its key and ".damaged" and started afresh) and
     /// moves the state with the clock.
@@ -38,7 +38,7 @@ public:
     void ResetProgress();
 
     SeasonState State() const { return state; }
-    int CollectableReward() const { return collectablesReward; }
+    int CollectableReward() const override { return collectablesReward; }
     bool IsActive() const { return isActive; }
     bool IsInitialized() const { return isInitialized; }
     const SeasonData& Data() const { return baseData; }

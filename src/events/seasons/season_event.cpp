@@ -1,8 +1,9 @@
-#include "core/services/season_event.h"
+#include "events/seasons/season_event.h"
 
 #include <fmt/format.h>
 
 #include "core/save/gprefs.h"
+#include "core/save/saved_record.h"
 #include "core/text/parse.h"
 #include "engine/base/log.h"
 #include "engine/text/localization.h"
@@ -10,7 +11,6 @@
 namespace vantorel {
 namespace {
 
-constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kDaysKey = "days";
 
 }  // namespace
@@ -44,18 +44,10 @@ void SeasonGameEventBase::Setup(SeasonData data, std::vector<SeasonStepInfo> tra
 }
 
 void SeasonGameEventBase::LoadProgress() {
-    const std::string key = ProgressKey();
-    const std::string text = GPrefs::GetString(key);
-    currentProgress = {};
-    if (text.empty()) return;
-    try {
-        currentProgress = SeasonProgressData::FromJson(text, static_cast<int>(steps.size()));
-    } catch (const FormatError& error) {
-        LogError("The saved {} season cannot be read, it starts afresh: {}", EnumName(Season()), error.what());
-        GPrefs::SetString(fmt::format("{}{}", key, kDamagedSuffix), text);
-        GPrefs::DeleteKey(key);
-        currentProgress = {};
-    }
+    const int stepCount = static_cast<int>(steps.size());
+    currentProgress = ReadSaved(ProgressKey(), "the season", [stepCount](const std::string& text) {
+                          return SeasonProgressData::FromJson(text, stepCount);
+                      }).value_or(SeasonProgressData{});
 }
 
 void SeasonGameEventBase::ResetProgress() {

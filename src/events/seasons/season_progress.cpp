@@ -1,4 +1,4 @@
-#include "core/services/season_progress.h"
+#include "events/seasons/season_progress.h"
 #include "core/save/date_time_json.h"
 
 #include <fmt/format.h>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace platform {
+
+/// A real folder whose disk a test can fill up.
+class FaultyFiles : public DiskFiles {
+public:
+    using DiskFiles::DiskFiles;
+    /// From now on every write is cut short after this many bytes, and fails with `error`.
+    void FailWritesAfter(std::size_t bytes, int error = ENOSPC) {
+        room = bytes;
+        failure = error;
+    }
+    void StopFailing() { room.reset(); }
+    /// How many writes and appends have been tried.
+    int WriteCount() const { return writeCount; }
+
+    /// For `PlatformOptions::files` and `GameOptions::files`.
+    static std::unique_ptr<Files> On(const std::string& folder) { return std::make_unique<FaultyFiles>(folder); }
+
+private:
+    bool WriteBytes(int descriptor, std::string_view bytes) override {
+        ++writeCount;
+        if (!room) return DiskFiles::WriteBytes(descriptor, bytes);
+        DiskFiles::WriteBytes(descriptor, bytes.substr(0, *room));
+        errno = failure;
+        return false;
+    }
+
+    std::optional<std::size_t> room;
+    int failure = 0;
+    int writeCount = 0;
+};
+
+}  // namespace platform
