@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/events/core_events.h"
+#include "core/events/global_timer.h"
 #include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
@@ -15,7 +16,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -211,12 +212,12 @@ class PiggyBank : public ui::Dialog {
         const Vec2 to = counter->WorldPosition();
         for (int i = 0; i < count; ++i) {
             AfterRealSeconds(
-                &Global<Hearts>(), kBetweenPrizes * static_cast<float>(i), [prize = std::string(prize), from, to] {
+                &Global<GlobalTimer>(), kBetweenPrizes * static_cast<float>(i), [prize = std::string(prize), from, to] {
                     const Vec2 middle = from + Vec2{-3.5f, -2};
                     PrizeAnimation::Create(prize, from).Play(from, middle, to, nullptr, 0, 0, kFlightSeconds);
                 });
         }
-        AfterRealSeconds(&Global<Hearts>(), kFlightSeconds + kBetweenPrizes * static_cast<float>(count),
+        AfterRealSeconds(&Global<GlobalTimer>(), kFlightSeconds + kBetweenPrizes * static_cast<float>(count),
                          [] { SoundManager::PlaySFXSound("GemsCollect"); });
     }
 
@@ -226,7 +227,7 @@ class PiggyBank : public ui::Dialog {
         // The bank's coins as they stand when the payment arrives, credited whatever becomes of the popup.
         const auto grant = [paid] {
             *paid = Coins();
-            Global<Hearts>().AddCoins(*paid);
+            Global<Wallet>().AddCoins(*paid);
             Reset();
             Global<DatabaseManager>().UpdateData();
         };

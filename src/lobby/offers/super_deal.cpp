@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/events/core_events.h"
+#include "core/events/global_timer.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
@@ -20,7 +21,6 @@
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/boosts_resources.h"
-#include "core/wallet/hearts.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -73,7 +73,7 @@ void FlyPrize(std::string_view prizeName, Vec2 from, int numberOfElement) {
     const int pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement;
     const Vec2 to = counter->WorldPosition();
     for (int i = 0; i < pieces; ++i) {
-        AfterRealSeconds(&Global<Hearts>(), kBetweenPieces * static_cast<float>(i),
+        AfterRealSeconds(&Global<GlobalTimer>(), kBetweenPieces * static_cast<float>(i),
                          [prize = std::string(prizeName), from, to, i] {
                              const float swing = static_cast<float>(i % 7) * 2 - 10;
                              auto& piece = PrizeAnimation::Create(prize, from);
@@ -81,7 +81,7 @@ void FlyPrize(std::string_view prizeName, Vec2 from, int numberOfElement) {
                              piece.Play(from, from + Vec2{swing * 0.1f, 0.2f}, to, nullptr, 0, 0, kFlightSeconds);
                          });
     }
-    AfterRealSeconds(&Global<Hearts>(), kFlightSeconds + kBetweenPieces * static_cast<float>(pieces),
+    AfterRealSeconds(&Global<GlobalTimer>(), kFlightSeconds + kBetweenPieces * static_cast<float>(pieces),
                      [] { SoundManager::PlaySFXSound("GemsCollect"); });
 }
 

@@ -8,7 +8,7 @@
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
@@ -61,7 +61,7 @@ std::optional<LivesPack> CurrentLivesPack() {
 }
 
 bool VideoForHeart::IsAllowed() {
-    if (Global<Hearts>().Lives() >= Constant::MaxHearts) return false;
+    if (Global<Lives>().Count() >= Constant::MaxHearts) return false;
     if (!IsVideoPeriodRunning()) return true;
     const char* limitKey = DataUtils::HasUserPurchaseAnything() ? "Hearts_Ads_Purchaser" : "Hearts_Ads_NonPurchaser";
     const int limit = IntOr(PriceTables::Current().adsForUsersWithPurchases, limitKey, -1);
@@ -76,14 +76,14 @@ void VideoForHeart::Grant() {
     }
     CountUp(Constant::Hearts_AdWatchCounter);
     // Not HeartsGain, which would throw away the time already waited for the next life.
-    Hearts& wallet = Global<Hearts>();
-    GPrefs::SetInt(Constant::ConstantHearts, std::min(wallet.Lives() + 1, Constant::MaxHearts));
-    wallet.RefreshHeart();
+    Lives& lives = Global<Lives>();
+    GPrefs::SetInt(Constant::ConstantHearts, std::min(lives.Count() + 1, Constant::MaxHearts));
+    lives.RefreshHeart();
 }
 
 void RefillLives() {
-    Global<Hearts>().RefillDefaultHearts();
-    Global<Hearts>().FireUpdateHeatEvent();
+    Global<Lives>().RefillDefaultHearts();
+    Global<Lives>().FireUpdateHeatEvent();
 }
 
 Task<bool> ShareOnFacebook() {

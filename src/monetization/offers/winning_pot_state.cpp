@@ -9,8 +9,8 @@
 #include "core/save/gprefs.h"
 #include "core/tables/csv.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 
 namespace vantorel::winning_pot {
@@ -56,7 +56,7 @@ int CurrentIndex() {
 }
 
 void GrantPrize(const PotPrizeType& prize) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     switch (prize._prizeType) {
         case PrizeType::coin:
             return wallet.AddCoins(prize.prizeAmount);
