@@ -2,6 +2,7 @@
 
 #include "core/asset_packs/assets_provider.h"
 #include "core/content/download_overlay.h"
+#include "core/events/global_timer.h"
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/popups/popup_opener.h"
@@ -17,7 +18,8 @@
 #include "core/services/seasons_service.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/first_run.h"
+#include "core/wallet/lives.h"
 #include "engine/base/log.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
@@ -79,8 +81,11 @@ Task<> Landing::InitApp() {
         co_await InitServices();
         loadingBar->KillTweenOnLoadingBar();
         SendAppOpenEvent();
-        // Not earlier: the wallet overwrites the time of the last run, which that event reports.
-        Global<Hearts>();
+        // Not earlier: the play time that the timer keeps overwrites the time of the last run, which that event
+        // reports.
+        GrantFirstRun();
+        Global<Lives>();
+        Global<GlobalTimer>();
         Global<GiftSystem>().PayLeftOver();
         // Before anything counts what the player owns, such as the shop's badge.
         for (const KitchenRecord& kitchen : KitchenRecords()) GiveGifts(kitchen);

@@ -13,7 +13,6 @@
 #include "core/services/seasons_service.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
-#include "core/wallet/hearts.h"
 #include "engine/input/input.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"

@@ -2,7 +2,7 @@
 
 #include "core/events/in_app_events.h"
 #include "core/tuning.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 
 namespace vantorel {
 namespace {
@@ -14,7 +14,7 @@ ComplexCost RestInGems(int cost, int coins) {
 }
 
 bool CanPayOrOfferGems(ComplexCost cost) {
-    const Hearts& wallet = Global<Hearts>();
+    const Wallet& wallet = Global<Wallet>();
     if (wallet.TotalCoin() >= cost.Coins && wallet.TotalGems() >= cost.Gems) return true;
     GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({.tabToShow = InAppPanelTab::Gems});
     return false;
@@ -32,7 +32,7 @@ ComplexCost ComplexCost::WithTopUp(int cost, int currentCoins) {
 
 bool TryPay(ComplexCost cost) {
     if (!CanPayOrOfferGems(cost)) return false;
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     wallet.SetTotalCoin(wallet.TotalCoin() - cost.Coins);
     wallet.AddGems(-cost.Gems);
     return true;
@@ -41,7 +41,7 @@ bool TryPay(ComplexCost cost) {
 bool TryPayWithTopUp(int price, int gems) {
     if (!CanPayOrOfferGems({price - gems * kCoinsPerGem, gems})) return false;
     // Gems buy exactly their coins: the extra-coins bonus is for coins earned, not for coins bought.
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     wallet.SetTotalCoin(wallet.TotalCoin() + gems * kCoinsPerGem - price);
     wallet.AddGems(-gems);
     return true;

@@ -7,7 +7,7 @@
 #include "core/motion/scale_effects.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "shop/equipment/cooking_items_helper.h"
@@ -44,7 +44,7 @@ class ShopStarAnimation : public Component {
     void Start() override { Pulse(); }
 
     Routine Pulse() {
-        while (Global<Hearts>().TotalGems() >= kGemsForPulse) {
+        while (Global<Wallet>().TotalGems() >= kGemsForPulse) {
             co_await TweenScale(GetObject(), kMinScale, 1);
             co_await TweenScale(GetObject(), kMaxScale, 1);
         }

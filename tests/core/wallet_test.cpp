@@ -1,4 +1,6 @@
+#include "core/wallet/wallet.h"
 #include "core/events/core_events.h"
+#include "core/events/global_timer.h"
 #include "core/model/csv_processors.h"
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
@@ -6,7 +8,8 @@
 #include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
 #include "core/wallet/boost_type.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/first_run.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/play_time.h"
 #include "core/wallet/price_tables.h"
 #include "support/model_test.h"
@@ -17,10 +20,10 @@ namespace {
 
 using namespace std::literals;
 
-class Wallet : public ModelTest {
+class WalletAndLives : public ModelTest {
 protected:
-    static Hearts& WithLives(int lives, const std::string& refillStart) {
-        Hearts& hearts = Global<Hearts>();
+    static Lives& WithLives(int lives, const std::string& refillStart) {
+        Lives& hearts = Global<Lives>();
         GPrefs::SetInt(SaveKeys::ConstantHearts, lives);
         GPrefs::SetString("HeartDateTime", refillStart);
         hearts.RefreshHeart();
@@ -28,40 +31,44 @@ protected:
     }
 };
 
-TEST_F(Wallet, OnlyTheFirstRunGrantsTheStartingAmounts) {
-    Hearts& first = Global<Hearts>();
-    EXPECT_EQ(std::tuple(first.Lives(), first.TotalCoin(), first.TotalGems(), first.TotalStar()),
+TEST_F(WalletAndLives, OnlyTheFirstRunGrantsTheStartingAmounts) {
+    GrantFirstRun();
+    Wallet& wallet = Global<Wallet>();
+    Lives& first = Global<Lives>();
+    EXPECT_EQ(std::tuple(first.Count(), wallet.TotalCoin(), wallet.TotalGems(), wallet.TotalStar()),
               std::tuple(5, 500, 5, 0));
 
-    first.SetTotalCoin(7);
+    wallet.SetTotalCoin(7);
     first.LoseHeart();
     first.GetObject().Destroy();
     Frames();
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 7);
-    EXPECT_EQ(Global<Hearts>().Lives(), 4);
+    GrantFirstRun();
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 7);
+    EXPECT_EQ(Global<Lives>().Count(), 4);
 }
 
-TEST_F(Wallet, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
-    Hearts& hearts = Global<Hearts>();
+TEST_F(WalletAndLives, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
+    GrantFirstRun();
+    Wallet& wallet = Global<Wallet>();
     std::vector<int> shown;
     Model().Stats.Coins.Subscribe(&runtime, [&](int coins) { shown.push_back(coins); });
-    hearts.SetExtraCoinsBonus(std::numeric_limits<float>::quiet_NaN());
-    hearts.AddCoins(0);
-    hearts.SetExtraCoinsBonus(10);
-    hearts.AddCoins(55);
+    wallet.SetExtraCoinsBonus(std::numeric_limits<float>::quiet_NaN());
+    wallet.AddCoins(0);
+    wallet.SetExtraCoinsBonus(10);
+    wallet.AddCoins(55);
     EXPECT_EQ(GPrefs::GetInt("VantorelCoin"), 560);
-    hearts.AddCoins(INT_MAX);
-    hearts.SetTotalCoin(-1);
+    wallet.AddCoins(INT_MAX);
+    wallet.SetTotalCoin(-1);
     EXPECT_EQ(shown, (std::vector{500, 560, PlayerStatHolder::kMost, 0}));
 }
 
-TEST_F(Wallet, CountersCarriedOnFromAFullSaveStayFull) {
-    Hearts& hearts = Global<Hearts>();
-    hearts.SetTotalGems(PlayerStatHolder::kMost);
-    hearts.AddGems(INT_MAX);
-    hearts.SetTotalStar(PlayerStatHolder::kMost);
-    hearts.AddStars(INT_MAX);
-    EXPECT_EQ(std::pair(hearts.TotalGems(), hearts.TotalStar()),
+TEST_F(WalletAndLives, CountersCarriedOnFromAFullSaveStayFull) {
+    Wallet& wallet = Global<Wallet>();
+    wallet.SetTotalGems(PlayerStatHolder::kMost);
+    wallet.AddGems(INT_MAX);
+    wallet.SetTotalStar(PlayerStatHolder::kMost);
+    wallet.AddStars(INT_MAX);
+    EXPECT_EQ(std::pair(wallet.TotalGems(), wallet.TotalStar()),
               std::pair(PlayerStatHolder::kMost, PlayerStatHolder::kMost));
 
     DataUtils::SetTaskCount(INT_MAX);
@@ -76,7 +83,7 @@ TEST_F(Wallet, CountersCarriedOnFromAFullSaveStayFull) {
     EXPECT_EQ(GPrefs::GetInt(SaveKeys::RetentionValue), INT_MAX);
 }
 
-TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {
+TEST_F(WalletAndLives, LivesComeBackOnceForTheTimeAway) {
     const struct {
         int stored;
         std::string refillStart;
@@ -92,9 +99,9 @@ TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {
         {0, "1/1/0001 1:00:00 AM", 5, "30:00"},
     };
     for (const auto& expected : cases) {
-        Hearts& hearts = WithLives(expected.stored, expected.refillStart);
+        Lives& hearts = WithLives(expected.stored, expected.refillStart);
         hearts.RefreshHeart();
-        EXPECT_EQ(hearts.Lives(), expected.lives) << expected.refillStart;
+        EXPECT_EQ(hearts.Count(), expected.lives) << expected.refillStart;
         EXPECT_EQ(hearts.HeartTimerText(), expected.timer) << expected.refillStart;
     }
     const std::string start = GeneralText(Now() - 28min);
@@ -102,43 +109,46 @@ TEST_F(Wallet, LivesComeBackOnceForTheTimeAway) {
     EXPECT_EQ(WithLives(1, start).HeartTimerText(), "02:00");
 }
 
-TEST_F(Wallet, TheRunningTimerGivesALifeAndALongFrameTicksOnce) {
-    Hearts& hearts = WithLives(3, GeneralText(Now() - 30min + 2s));
-    int ticks = 0;
+TEST_F(WalletAndLives, TheRunningTimerGivesALifeAndALongFrameTicksOnce) {
+    Lives& hearts = WithLives(3, GeneralText(Now() - 30min + 2s));
+    Global<GlobalTimer>();
+    std::vector<std::string> seenAtTicks;
     int announced = 0;
-    GetEvent<GlobalTimerUpdatedEvent>().Subscribe(&runtime, [&] { ++ticks; });
+    GetEvent<GlobalTimerUpdatedEvent>().Subscribe(&runtime, [&] { seenAtTicks.push_back(hearts.HeartTimerText()); });
     GetEvent<HeartsUpdatedEvent>().Subscribe(&runtime, [&](int lives) { announced = lives; });
     runtime.Step(3);
     Frames(5);
-    EXPECT_EQ(ticks, 1);
+    // The lives tick after the event's subscribers.
+    EXPECT_EQ(seenAtTicks, std::vector<std::string>{"00:02"});
     EXPECT_EQ(hearts.HeartTimerText(), "00:01");
     RunFor(1.1f);
     EXPECT_EQ(announced, 4);
     EXPECT_EQ(DataUtils::GetHeartsCount(), 4);
 }
 
-TEST_F(Wallet, ALevelCostsALifeUnlessLivesAreUnlimited) {
-    Hearts& hearts = Global<Hearts>();
+TEST_F(WalletAndLives, ALevelCostsALifeUnlessLivesAreUnlimited) {
+    GrantFirstRun();
+    Lives& hearts = Global<Lives>();
     hearts.LoseHeart();
     Clock().Advance(600);
     hearts.LoseHeart();
     runtime.SetFocus(false);
     runtime.SetFocus(true);
-    EXPECT_EQ(hearts.Lives(), 3);
+    EXPECT_EQ(hearts.Count(), 3);
     EXPECT_EQ(hearts.HeartTimerText(), "20:00");
 
     GPrefs::SetString(SaveKeys::freeUnlimitedLifeStartTime, GeneralText(Now() + 10min));
     hearts.LoseHeart();
-    EXPECT_EQ(hearts.Lives(), 3);
+    EXPECT_EQ(hearts.Count(), 3);
     hearts.RefreshHeart();
-    EXPECT_EQ(hearts.Lives(), 5);
+    EXPECT_EQ(hearts.Count(), 5);
 
     Clock().Advance(601);
     hearts.LoseHeart();
-    EXPECT_EQ(hearts.Lives(), 4);
+    EXPECT_EQ(hearts.Count(), 4);
 }
 
-TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
+TEST_F(WalletAndLives, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
     AgreementStateHolder::SetState(AgreementState::Accepted);
     for (const int daysLater : {0, 0, 1, 0, 9, -3, 4}) {
         Clock().Advance(daysLater * 86400.0);
@@ -150,10 +160,10 @@ TEST_F(Wallet, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {
     EXPECT_EQ(Sent("retention_day5").size(), 0u);
 }
 
-TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
+TEST_F(WalletAndLives, PlayTimeCountsThisRunOnly) {
     AgreementStateHolder::SetState(AgreementState::Accepted);
     GPrefs::SetString(SaveKeys::TotalGameTime, "05:00:00");
-    Global<Hearts>();
+    Global<GlobalTimer>();
     Frames();
     for (int i = 0; i < 4 * 910; ++i) runtime.Step(0.25f);
     EXPECT_NEAR(TotalSeconds(TryParseTimeSpan(GPrefs::GetString(SaveKeys::TotalGameTime)).value()), 900, 10);
@@ -161,7 +171,18 @@ TEST_F(Wallet, PlayTimeCountsThisRunOnly) {
     EXPECT_EQ(Sent("session_30_minutes").size(), 0u);
 }
 
-TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
+TEST_F(WalletAndLives, LeavingTheGameStampsWhenItWasLastPlayed) {
+    Global<GlobalTimer>();
+    const auto secondsAgo = [](auto key) { return TotalSeconds(Now() - GPrefs::GetDateTime(key, {})); };
+    Clock().Advance(3600);
+    runtime.SetFocus(false);
+    EXPECT_LT(secondsAgo(SaveKeys::LastGamePausedTime), 1);
+    Clock().Advance(3600);
+    runtime.Quit();
+    EXPECT_LT(TotalSeconds(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(DateTime{})), 1);
+}
+
+TEST_F(WalletAndLives, BuiltInPriceTablesAreWhole) {
     const PriceTables& prices = PriceTables::Current();
     EXPECT_FALSE(Logged("Failed to parse"));
     EXPECT_EQ(prices.livesPackData.size(), 10u);
@@ -180,7 +201,7 @@ TEST_F(Wallet, BuiltInPriceTablesAreWhole) {
     }
 }
 
-TEST_F(Wallet, AMalformedPriceRegionSpoilsNothingElse) {
+TEST_F(WalletAndLives, AMalformedPriceRegionSpoilsNothingElse) {
     // The weekend packs stay whole: without them the file would be refused.
     std::string general = LoadCSVFromResources("general");
     general.replace(general.find("PurchaserLivesPack1,2,2,20"), "PurchaserLivesPack1,2,2,20"sv.size(), "Pack,1,2,3");
@@ -191,7 +212,8 @@ TEST_F(Wallet, AMalformedPriceRegionSpoilsNothingElse) {
     EXPECT_TRUE(Logged("Failed to parse offer popup data. Exception \"Duration\" is missing"));
     EXPECT_EQ(prices.livesPackData.at("Pack").gems_val, 3);
     EXPECT_GT(prices.GetLevelDataCost("BoostCost"), 0);
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+    GrantFirstRun();
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 500);
 }
 
 }  // namespace

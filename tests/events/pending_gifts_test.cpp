@@ -3,7 +3,7 @@
 #include "core/events/core_events.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/pending_gifts.h"
 #include "support/model_test.h"
@@ -17,13 +17,13 @@ TEST_F(PendingGiftsTest, WhatAKilledRunOwedIsCreditedOnceAtTheStartAndShownAgain
     GPrefs::SetString(PendingGifts::kKey,
                       R"([{"title":"welcomeGift","box":"chest","sender":"Quests","items":[["CoinsGiftItem",300],)"
                       R"(["GemsGiftItem",5],["CoinsGiftItem",-4],["PebblesGiftItem",2]]}])");
-    const int coins = Global<Hearts>().TotalCoin();
-    const int gems = Global<Hearts>().TotalGems();
+    const int coins = Global<Wallet>().TotalCoin();
+    const int gems = Global<Wallet>().TotalGems();
 
     GiftSystem& gifts = Global<GiftSystem>();
     gifts.PayLeftOver();
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 300);
-    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + 5);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 300);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), gems + 5);
     EXPECT_TRUE(Logged("PebblesGiftItem")) << "an item that does not read is left out";
     EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey)) << "paid in the frame in which the debt ends";
     EXPECT_EQ(gifts.QueuedGifts(), 1) << "waits for the lobby";
@@ -34,9 +34,9 @@ TEST_F(PendingGiftsTest, WhatAKilledRunOwedIsCreditedOnceAtTheStartAndShownAgain
 
 TEST_F(PendingGiftsTest, ARecordThatDoesNotReadIsKeptAsideAndStartUpGoesOn) {
     GPrefs::SetString(PendingGifts::kKey, "[{\"items\":");
-    const int coins = Global<Hearts>().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Global<GiftSystem>().PayLeftOver();
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
     EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey));
     EXPECT_EQ(GPrefs::GetString("PendingGifts.damaged"), "[{\"items\":");
     EXPECT_EQ(Global<GiftSystem>().QueuedGifts(), 0);
@@ -67,11 +67,11 @@ TEST_F(PendingGiftsTest, ARestoredSaveIsPaidWhatItOwesAndNotWhatTheReplacedOneOw
     GPrefs::SetDataJson(ParseJsonText(R"({"PendingGifts":)"
                                       R"("[{\"items\":[[\"GemsGiftItem\",7]]}]"})"),
                         true);
-    const int gems = Global<Hearts>().TotalGems();
-    const int coins = Global<Hearts>().TotalCoin();
+    const int gems = Global<Wallet>().TotalGems();
+    const int coins = Global<Wallet>().TotalCoin();
     GetEvent<SaveRestoredEvent>().InvokeForGlobal();
-    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + 7);
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), gems + 7);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
     EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey)) << "the gift asked before the restore only shows";
 }
 

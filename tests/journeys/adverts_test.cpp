@@ -210,8 +210,8 @@ TEST_F(Advertising, TheConsentFormIsAskedOnceAndNeverAgainOnceAnswered) {
 TEST_F(Advertising, TheMenusVideoGivesUnlimitedLives) {
     Tap({"PlayWithLives", "Advert/Skip"});
     Watch("PlayWithLives");
-    Await([] { return Wallet().UnlimitedLivesLeft() > TimeSpan::zero(); });
-    EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft()), 15, 0.1);
+    Await([] { return Global<Lives>().UnlimitedLivesLeft() > TimeSpan::zero(); });
+    EXPECT_NEAR(TotalMinutes(Global<Lives>().UnlimitedLivesLeft()), 15, 0.1);
 }
 
 TEST_F(Advertising, FreeGemsComeInCyclesOfFiveAndSkipSomeClosings) {
@@ -250,10 +250,10 @@ TEST_F(Advertising, FreeGemsComeInCyclesOfFiveAndSkipSomeClosings) {
 TEST_F(Advertising, TheLobbyPaysAStarLendsAPanAndIfToldToShowsAnInterstitialBeforeEverySecondJob) {
     platform::DiskFiles(folder.Path()).Write("remote_config.json", R"({"KTV508_interstitial_play": true})");
     Arrive();
-    const int stars = Wallet().TotalStar();
+    const int stars = Global<Wallet>().TotalStar();
     Tap("TopMenu/Tablet");
     Watch("Offer/Watch");
-    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars + 1);
 
     Tap({"TabletMenu/Close", "TopMenu/Jobs", "TabletMenu/Close"});
     Watch("TopMenu/Jobs");
@@ -282,15 +282,15 @@ TEST_F(Advertising, AVideoStartsALevelWithABoosterAnotherContinuesItAndAnInterst
 TEST_F(Advertising, ThreeVideosDoubleALevelsCoins) {
     Open(kCountedDishes);
     Play("autoplay; until GoalAchieveUI/WatchAd; wait 5");
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     const int earned = Level().TotalCoins();
     Tap({"GoalAchieveUI/WatchAd", "Advert/Skip"});
-    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
     for (int video = 0; video < 3; ++video) {
         Watch("GoalAchieveUI/WatchAd");
         Play("wait 3");
     }
-    EXPECT_NEAR(Wallet().TotalCoin(), coins + earned, 1);
+    EXPECT_NEAR(Global<Wallet>().TotalCoin(), coins + earned, 1);
 }
 
 using LongAdvertising = Advertising;

@@ -251,12 +251,12 @@ TEST_F(Boosters, TheBoosterPanelShowsTheGemsOnceAndSaysWhyAGreyedOrLockedBooster
 
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     Open(kAllBoosters);
-    Wallet().SetTotalGems(10);
+    Global<Wallet>().SetTotalGems(10);
     Play("tap Pause; until Resume; tap RestaurantPause/EasyCombo; until BuyBoostUI/Buy");
     ExpectTextsFit();
     Play("tap BuyBoostUI/Buy; gone BuyBoostUI; tap RestaurantPause/EasyCombo; tap Resume; wait 1");
     EXPECT_TRUE(IsShown("EasyComboBar"));
-    EXPECT_EQ(Wallet().TotalGems(), 0);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), 0);
     EXPECT_EQ(Stock(EasyCombo), 2);
     EXPECT_FALSE(IsChosen(EasyCombo));
 }
@@ -273,14 +273,14 @@ TEST_F(Boosters, EachThatThePauseMenuSellsIsOfferedUnderItsOwnName) {
 
 TEST_F(Boosters, AnEmptyHudButtonHoldsTheLevelWhileTheShopSellsAPack) {
     Open(kAllBoosters);
-    Wallet().SetTotalGems(19);
+    Global<Wallet>().SetTotalGems(19);
     Play("tap ServeAll; until ServeAllCard/Buy");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
     ExpectTextsFit();
     Play("tap ServeAllCard/Buy; wait 0.5");
     EXPECT_EQ(TextOf("ServeAllCard/Amount"), "You Have 3");
     Play("tap ServeAllCard/Buy; until GemsPage");
-    EXPECT_EQ(Wallet().TotalGems(), 9);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), 9);
     CloseInAppPanel();
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
     EXPECT_EQ(TextOf("ServeAll/Stock"), "3");
@@ -288,7 +288,7 @@ TEST_F(Boosters, AnEmptyHudButtonHoldsTheLevelWhileTheShopSellsAPack) {
 
 TEST_F(Boosters, APurchaseThatWaitedForGemsEndsOnReturnAndThePauseHoldsMeanwhile) {
     Open(kAllBoosters);
-    Wallet().SetTotalGems(9);
+    Global<Wallet>().SetTotalGems(9);
     Play("tap Pause; until Resume; tap RestaurantPause/InstantCook; until BuyBoostUI/Buy; tap BuyBoostUI/Buy");
     Play("until GemsPage; wait 1");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
@@ -296,9 +296,9 @@ TEST_F(Boosters, APurchaseThatWaitedForGemsEndsOnReturnAndThePauseHoldsMeanwhile
     EXPECT_EQ(Stock(InstantCook), 0);
 
     Play("until BuyBoostUI/Buy; tap BuyBoostUI/Buy; until GemsPage");
-    Wallet().SetTotalGems(25);
+    Global<Wallet>().SetTotalGems(25);
     CloseInAppPanel();
-    EXPECT_EQ(Wallet().TotalGems(), 15);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), 15);
     EXPECT_EQ(Level().SpecialFeature(), SpecialGameplayFeature::MealsCookInstantly);
     Play("until Resume; tap Resume; wait 1");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
@@ -351,9 +351,9 @@ TEST_F(Boosters, TheCoversVideoGivesCoinsInPlaceOfABoosterThatIsOfNoUse) {
     OpenCover(kDontLoseOrder);
     auto& chooser = *FindInScenes<PregameBoostButtonsUi>();
     const auto coinsFor = [&](BoostType drawn) {
-        const int before = Wallet().TotalCoin();
+        const int before = Global<Wallet>().TotalCoin();
         chooser.GiveVideoReward(drawn);
-        return Wallet().TotalCoin() - before;
+        return Global<Wallet>().TotalCoin() - before;
     };
     EXPECT_EQ(coinsFor(PriceDoubler), 0);
     EXPECT_TRUE(IsChosen(PriceDoubler));

@@ -291,7 +291,7 @@ TEST_F(DebugCheats, AResetOfProgressAsksForAdConsentAgainAndTheSaveStartsCleanly
     Tap("AdConsent/Refuse");
     Arrive();
     const int won = Progress::LevelsWon();
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     OpenPanel();
     ScrollToTools();
     Tap("CheatsPanel/ResetProgress");
@@ -301,7 +301,7 @@ TEST_F(DebugCheats, AResetOfProgressAsksForAdConsentAgainAndTheSaveStartsCleanly
     Tap("AdConsent/Refuse");
     Play("until PlayWithLives; wait 1");
     EXPECT_EQ(Progress::LevelsWon(), won) << "only the consent is forgotten";
-    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
     Restart();
     Play("until PlayWithLives; wait 1");
     EXPECT_FALSE(IsShown("AdConsent")) << "answered again, and kept";

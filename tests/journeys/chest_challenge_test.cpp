@@ -7,7 +7,7 @@
 #include "core/services/gifts.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "engine/ui/control.h"
 #include "events/chest/chest_challenge_service.h"
@@ -147,14 +147,14 @@ TEST_F(ChestJourney, TheOlderDailyBonusGivesTheDayOfItsCountAndDoublesItForAVide
     Play("until DailyBonusPopup/Close 5; tap DailyBonusPopup/Close; gone DailyBonusPopup");
 
     // Coins on the next day, which a video doubles likewise.
-    const int coins = Global<Hearts>().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Cheat("OlderDailyBonus");
     Play("until DailyBonusPopup/Video 10");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 200);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 200);
     EXPECT_EQ(TextOf("DailyBonusPopup/Video"), "Triple it") << "what the button says it pays";
     Tap("DailyBonusPopup/Video");
     Play("until Advert/Close 20; tap Advert/Close; wait 3");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 600);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 600);
 }
 
 TEST_F(ChestJourney, TheOlderDailyBonusIsNeverHalfBlankAndItsOfferStandsClearOnEveryShape) {

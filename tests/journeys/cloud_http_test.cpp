@@ -62,7 +62,7 @@ TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTh
     AwaitReply([this] { return Uploads() == 1; });
     GPrefs::SetString(SaveKeys::PlayerName, "ñ \"&=+%\n");
     for (int coins = 1; coins <= 5; ++coins) {
-        Global<Hearts>().SetTotalCoin(coins);
+        Global<Wallet>().SetTotalCoin(coins);
         Database().UpdateData();
     }
     AwaitReply([this] { return Uploads() >= 2; });
@@ -80,7 +80,7 @@ TEST_F(CloudOverHttp, ASaveTravelsBothWaysABurstIsOneUploadAndNoSecretIsKeptInTh
     SignIn();
     AwaitShown("Server/Keep");
     Play("tap Server/Keep; until Account");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 5);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 5);
     EXPECT_EQ(GPrefs::GetString(SaveKeys::PlayerName), "ñ \"&=+%\n");
 }
 
@@ -90,7 +90,7 @@ TEST_F(CloudOverHttp, ABadServerCostsNothingAndBlocksNobody) {
         server.SetFault(fault);
         SignIn();
         ExpectMessage("cloud_login_failed");
-        EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
+        EXPECT_EQ(Global<Wallet>().TotalStar(), 0);
     }
     server.SetFault(Fault::None);
     Connect();
@@ -112,7 +112,7 @@ TEST_F(CloudOverHttp, ADamagedCopyReplacesNothingAndIsNotOverwritten) {
     Database().UpdateData();
     Settle();
     EXPECT_EQ(Uploads(), 0);
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 500);
 }
 
 /// Two million numbers under a key that the game never stores: 4 MB that once took 1.1 GB to read.
@@ -144,8 +144,8 @@ TEST_F(CloudOverHttp, ACopyThatTheGameWouldNeverHaveStoredIsRefusedBeforeAnyChoi
         ExpectMessage("cloud_copy_impossible");
         EXPECT_FALSE(IsShown("Server"));
         EXPECT_FALSE(Database().HasToken());
-        EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
-        EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
+        EXPECT_EQ(Global<Wallet>().TotalCoin(), 500);
+        EXPECT_EQ(Global<Wallet>().TotalStar(), 0);
     }
     EXPECT_EQ(Uploads(), 0);
 }

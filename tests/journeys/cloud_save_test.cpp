@@ -12,8 +12,9 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/player_stats.h"
+#include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/time.h"
 #include "level/characters/characters_manager.h"
@@ -29,7 +30,7 @@ using ::testing::IsEmpty;
 
 TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     Connect();
-    EXPECT_EQ(Global<Hearts>().TotalStar(), 3);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), 3);
     EXPECT_TRUE(IsShown("Like"));
     Restart();
 
@@ -39,10 +40,10 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     Global<CharactersManager>().SelectSkinForCharacter(CharacterType::MIA, "UniformSkin");
     SoundManager::SetMusicEnabled(false);
     GPrefs::SetInt("VantorelHearts", 2);
-    Global<Hearts>().RefreshHeart();
+    Global<Lives>().RefreshHeart();
     ASSERT_TRUE(driver::Autoplay(GetDriver()).won);
     Play("wait 1");
-    const std::string coins = std::to_string(Global<Hearts>().TotalCoin());
+    const std::string coins = std::to_string(Global<Wallet>().TotalCoin());
     const int boosters = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);
     const std::string donutLevels = Global<AppModel>().RestaurantCSV.Levels;
 
@@ -58,9 +59,9 @@ TEST_F(CloudSave, ProgressMadeOnOneDeviceComesBackOnAnother) {
     for (const char* run : {"restored", "restarted"}) {
         SCOPED_TRACE(run);
         Play("until Account");
-        EXPECT_EQ(std::to_string(Global<Hearts>().TotalCoin()), coins);
-        EXPECT_EQ(Global<Hearts>().TotalStar(), 4);
-        EXPECT_EQ(Global<Hearts>().Lives(), 3);
+        EXPECT_EQ(std::to_string(Global<Wallet>().TotalCoin()), coins);
+        EXPECT_EQ(Global<Wallet>().TotalStar(), 4);
+        EXPECT_EQ(Global<Lives>().Count(), 3);
         EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), boosters);
         EXPECT_EQ(Global<CharactersManager>().GetCharacterSelectedSkin(CharacterType::MIA), "UniformSkin");
         EXPECT_EQ(Global<AppModel>().RestaurantCSV.Levels, donutLevels);
@@ -84,7 +85,7 @@ TEST_F(CloudSave, QuittingOnTheSyncScreenLeavesTheServersCopyAlone) {
 
 TEST_F(CloudSave, ADamagedSaveIsNotUploadedOverTheCopyThatCanReplaceIt) {
     Play("until SignIn");
-    Global<Hearts>().SetTotalCoin(777);
+    Global<Wallet>().SetTotalCoin(777);
     Connect();
     Restart();
     platform::DiskFiles files(folder.Path());
@@ -118,7 +119,7 @@ TEST_F(CloudSave, KeepingTheDevicesSaveUploadsItAndTheOtherDeviceIsToldToStop) {
     LeaveASaveInTheCloud();
     SignIn();
     Play("until Device/Keep; tap Device/Keep; until Account");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 500);
 
     MoveTo(folder);
     Play("until Account");
@@ -139,7 +140,7 @@ TEST_F(CloudSave, TheLobbyIsUnloadedBeforeASaveCanBeRestored) {
     Play("until Server/Keep");
     EXPECT_FALSE(SceneManagement::FindLobby());
     Play("tap Server/Keep; until Account");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 777);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 777);
 }
 
 TEST_F(CloudSave, ASignInThatDoesNotSucceedSaysSoAndGivesTheMenuBack) {
@@ -280,7 +281,7 @@ TEST_F(CloudSave, ACopyInTheCloudFolderThatWouldMakeASaveTooLargeToReadIsRefused
     ExpectMessage("cloud_copy_impossible");
     EXPECT_FALSE(IsShown("Server"));
     EXPECT_FALSE(Database().HasToken());
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 500);
 }
 
 TEST_F(CloudSave, ACountThatPlayTakesToItsLargestIsUploadedAsACopyThatCanBeRestored) {

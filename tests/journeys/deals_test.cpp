@@ -116,7 +116,7 @@ TEST_F(DealJourney, EachAnswerOfTheStoreGivesTheWholePackOnceOrNothingAndTheShow
         Offer("starter_2");
         const int before = Gems();
         const int burnProofers = Global<BoostsIngameData>().GetBoostAmount(BoostType::BurnProofer);
-        const TimeSpan lives = Wallet().UnlimitedLivesLeft();
+        const TimeSpan lives = Global<Lives>().UnlimitedLivesLeft();
         Tap("PurchaseDealOffer/PurchaseDeal");
         if (scripted) {
             TapAndAnswer({"PurchaseDealPopup/Buy"}, *scripted);
@@ -136,7 +136,7 @@ TEST_F(DealJourney, EachAnswerOfTheStoreGivesTheWholePackOnceOrNothingAndTheShow
         Play("until PurchaseDealShowcaseUI/Collect 10");
         EXPECT_EQ(Gems(), before + gems) << "credited before the showcase is collected";
         EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::BurnProofer), burnProofers + 1);
-        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - lives), 90, 1);
+        EXPECT_NEAR(TotalMinutes(Global<Lives>().UnlimitedLivesLeft() - lives), 90, 1);
         EXPECT_EQ(Deal().currentPackState, PackState::Purchased);
         // Six gifts stand in two rows of three.
         EXPECT_EQ(HeightOf("Gems"), HeightOf("BurnProofer"));

@@ -53,7 +53,7 @@ protected:
         Tap({"GiftSystemUI/TapToOpen"});
     }
 
-    static int Coins() { return Wallet().TotalCoin(); }
+    static int Coins() { return Global<Wallet>().TotalCoin(); }
     static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
 
     const int& Delivered(std::string_view sender) {
@@ -83,7 +83,7 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     EXPECT_EQ(Coins(), coins) << "the coins are still on their way";
     Play("wait 1.5; gone GiftSystemUI");
     EXPECT_EQ(Coins(), coins + 100);
-    EXPECT_TRUE(Wallet().HasUnlimitedLives());
+    EXPECT_TRUE(Global<Lives>().HasUnlimitedLives());
     EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
 
     // Time spent in a level later in the run is no absence.
@@ -130,7 +130,7 @@ TEST_F(Gifts, HappyHoursComeAtAListedHourAndNotAgainWithinTenHours) {
     Tap({"GiftSystemUI/TapToOpen"});
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(given, 1);
-    EXPECT_TRUE(Wallet().HasUnlimitedLives());
+    EXPECT_TRUE(Global<Lives>().HasUnlimitedLives());
 
     // Three hours later, back from a level at eleven, and at three in the night at the next start: both listed.
     Play("clock 10800");
@@ -406,7 +406,7 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     EXPECT_EQ(merged, 1);
     EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
     EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
-    EXPECT_GT(TotalMinutes(Wallet().UnlimitedLivesLeft()), 85);
+    EXPECT_GT(TotalMinutes(Global<Lives>().UnlimitedLivesLeft()), 85);
 }
 
 TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {

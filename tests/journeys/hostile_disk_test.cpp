@@ -16,7 +16,7 @@
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"
 #include "core/text/parse.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/runtime/runtime.h"
 #include "engine/text/localization.h"
 #include "support/journey.h"
@@ -108,7 +108,7 @@ TEST_F(HostileDisk, ADamagedSaveGivesWayToTheLastGoodOneAndThePlayerIsTold) {
     EXPECT_THAT(Play("ui"), HasSubstr(Translate("damaged_save_restored")));
     ExpectTextsFit();
     Play("tap Ok; until Play");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 777);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 777);
     EXPECT_EQ(files.Read("userData.damaged"), damaged);
 }
 

@@ -35,7 +35,8 @@ struct Goods {
     int livesHalfHours = 0;
 
     static Goods Owned() {
-        const Hearts& wallet = Global<Hearts>();
+        const Wallet& wallet = Global<Wallet>();
+        const Lives& lives = Global<Lives>();
         Goods goods{.coins = wallet.TotalCoin(), .gems = wallet.TotalGems(), .stars = wallet.TotalStar()};
         for (const std::string& base : GiftItemBaseNames()) {
             if (const auto boost = TryParseEnum<BoostType>(base)) {
@@ -43,7 +44,7 @@ struct Goods {
             }
         }
         using HalfHours = std::chrono::duration<double, std::ratio<1800>>;
-        goods.livesHalfHours = static_cast<int>(std::lround(HalfHours(wallet.UnlimitedLivesLeft()).count()));
+        goods.livesHalfHours = static_cast<int>(std::lround(HalfHours(lives.UnlimitedLivesLeft()).count()));
         return goods;
     }
     Goods operator-(const Goods& other) const {

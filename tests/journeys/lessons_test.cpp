@@ -10,7 +10,7 @@
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
@@ -348,7 +348,7 @@ public:
     }
     void SpendsNothingAndLeavesTheUpgradeToBuy() {
         EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel);
-        EXPECT_EQ(Global<Hearts>().TotalCoin(), coins);
+        EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
         Play("tap UpgradeTeam; wait 1");
         EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel + 1);
     }
@@ -365,7 +365,7 @@ protected:
         if (skipping.inTheLobby) Level().GoToLobby();
         Play(skipping.way);
         teamLevel = DataUtils::GetTeamUpgradeLevel("BurgerResturant");
-        coins = Global<Hearts>().TotalCoin();
+        coins = Global<Wallet>().TotalCoin();
     }
 
     int teamLevel = 0;

@@ -143,8 +143,8 @@ TEST_F(LevelHud, SettingsThatPayForTheFirstStepOrHaveNoDelayAreShownSoundly) {
 TEST_F(LevelHud, ShowsTheWalletSellsGemsAndMutesWhilePlayGoesOn) {
     Open(kTimedCoins);
     AwaitPlay();
-    EXPECT_EQ(TextOf("Wallet/Coins"), std::to_string(Wallet().TotalCoin()));
-    EXPECT_EQ(TextOf("Wallet/Stars"), std::to_string(Wallet().TotalStar()));
+    EXPECT_EQ(TextOf("Wallet/Coins"), std::to_string(Global<Wallet>().TotalCoin()));
+    EXPECT_EQ(TextOf("Wallet/Stars"), std::to_string(Global<Wallet>().TotalStar()));
 
     Play("tap Interior/Shop; until InAppPanel/GemsPage");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);
@@ -196,7 +196,7 @@ TEST_F(LevelHud, ThePauseMenuNumbersTheLevelOverTheWholeGameAndHoldsItWhileTheGe
     driver::OpenLevel(GetDriver(), "DonutResturant", 3);
     Play("until Pause; tap Pause; until Resume");
     EXPECT_EQ(TextOf("RestaurantPause/Level"), "Level 23");
-    EXPECT_EQ(TextOf("RestaurantPause/Gems"), std::to_string(Wallet().TotalGems()));
+    EXPECT_EQ(TextOf("RestaurantPause/Gems"), std::to_string(Global<Wallet>().TotalGems()));
     ExpectTextsFit();
 
     Play("tap RestaurantPause/Add; until InAppPanel/GemsPage");

@@ -60,8 +60,8 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
     for (int number : {kTimedCoins, kCountedDishes, kLikes, kCombos}) {
         SCOPED_TRACE("level " + std::to_string(number));
         Open(number);
-        const int coins = Wallet().TotalCoin();
-        const int stars = Wallet().TotalStar();
+        const int coins = Global<Wallet>().TotalCoin();
+        const int stars = Global<Wallet>().TotalStar();
         const driver::LevelScore result = driver::Autoplay(GetDriver());
         ASSERT_TRUE(result.won);
         const int earned = RulesOf(Level()).Progress().Coins.InternalValue.Value();
@@ -78,9 +78,9 @@ TEST_F(LevelScreens, AWinOfEachGoalKindSavesItsCoinsItsStarAndItsLife) {
 
         Restart();
         Play("until Play");
-        EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
-        EXPECT_EQ(Wallet().TotalStar(), stars + 1);
-        EXPECT_EQ(Wallet().Lives(), 5);
+        EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + earned);
+        EXPECT_EQ(Global<Wallet>().TotalStar(), stars + 1);
+        EXPECT_EQ(Global<Lives>().Count(), 5);
         EXPECT_EQ(Progress::LevelsWon(), number);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(LevelScreens, TheWonScreensBoardStandsClearOfThePanelOnEveryShapeWithSixD
 
 TEST_F(LevelScreens, LeavingBeforeTheCountUpByBothExitsLeavesOnceAndPaysTheComboCoins) {
     Open(kCombos);
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     const int earned = driver::Autoplay(GetDriver()).score;
     Play("until GoalAchieveUI/Close");
     // Two fingers at once.
@@ -124,7 +124,7 @@ TEST_F(LevelScreens, LeavingBeforeTheCountUpByBothExitsLeavesOnceAndPaysTheCombo
     AwaitLobby();
     Play("wait 8");
     EXPECT_EQ(leaves, std::vector{Win});
-    EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + earned);
 }
 
 TEST_F(LevelScreens, EachLossOffersTheBoosterThatUndoesIt) {
@@ -144,7 +144,7 @@ TEST_F(LevelScreens, EachLossOffersTheBoosterThatUndoesIt) {
         SCOPED_TRACE(loss.title);
         Open(loss.number);
         Give(loss.booster, 2 - Stock(loss.booster));
-        const int gems = Wallet().TotalGems();
+        const int gems = Global<Wallet>().TotalGems();
         Play(loss.blunder);
         AwaitLoss();
         EXPECT_EQ(TextOf("FirstFailBoostUi/Title"), Translate(loss.title));
@@ -156,7 +156,7 @@ TEST_F(LevelScreens, EachLossOffersTheBoosterThatUndoesIt) {
         EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
         EXPECT_TRUE(CanTap("Pause"));
         EXPECT_EQ(Stock(loss.booster), 1);
-        EXPECT_EQ(Wallet().TotalGems(), gems);
+        EXPECT_EQ(Global<Wallet>().TotalGems(), gems);
     }
 }
 
@@ -168,9 +168,9 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     EXPECT_FALSE(IsShown("RedAlert"));
     EXPECT_EQ(TextOf("Encouragement"), Translate("fail_keep_playing")) << "a miss by far is not called close";
     const int price = std::stoi(TextOf("Price"));
-    Wallet().SetTotalGems(2 * price - 1);
+    Global<Wallet>().SetTotalGems(2 * price - 1);
     Play("tap FirstFailBoostUi/Continue; wait 0.7");
-    EXPECT_EQ(Wallet().TotalGems(), price - 1);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), price - 1);
     EXPECT_EQ(Stock(BoostType::AdditionalTime), 0);
     EXPECT_EQ(TextOf("Duration/Value"), "29");
 
@@ -178,7 +178,7 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     Play("tap FirstFailBoostUi/Continue; until InAppPanel/GemsPage");
     CloseInAppPanel();
     EXPECT_TRUE(CanTap("FirstFailBoostUi/Continue"));
-    EXPECT_EQ(Wallet().TotalGems(), price - 1);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), price - 1);
     EXPECT_EQ(Level().Result(), Loss);
 }
 
@@ -192,20 +192,20 @@ TEST_F(LevelScreens, APanelThatSpendsIgnoresAFingerBusyInTheKitchenAndOpensWithI
     const Rect calm = continueRect();
     const Vec2 finger = Camera::Main().WorldToScreen(calm.Center());
     const std::string tap = fmt::format("tap {} {}", std::lround(finger.x), std::lround(finger.y));
-    Wallet().SetTotalGems(100);
+    Global<Wallet>().SetTotalGems(100);
     Level().TryAgain();
     AwaitPlay();
     // A player who goes on tapping there as the time runs out, and for a while after.
     while (!IsShown("FirstFailBoostUi")) Play(tap + "; wait 0.1");
     EXPECT_FALSE(CanTap("FirstFailBoostUi/Continue")) << "in its first half second";
     for (int i = 0; i < 12; ++i) Play(tap + "; wait 0.1");
-    EXPECT_EQ(Wallet().TotalGems(), 100);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), 100);
     EXPECT_TRUE(IsShown("FirstFailBoostUi"));
     EXPECT_FALSE(continueRect().Contains(calm.Center()));
     ExpectTextsFit();
     // It takes taps as ever, where it now stands.
     Play("tap FirstFailBoostUi/Continue; wait 0.7");
-    EXPECT_LT(Wallet().TotalGems(), 100);
+    EXPECT_LT(Global<Wallet>().TotalGems(), 100);
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
 }
 
@@ -252,7 +252,7 @@ TEST_F(LevelScreens, ThreeVideosDoubleAWinAndAnInterstitialFollowsWhenItIsDue) {
     showsInterstitials = true;
     Open(kCountedDishes);
     Global<AdsSettings>().StartsAtLevel = kCountedDishes;
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     driver::Autoplay(GetDriver());
     const int earned = Level().TotalCoins();
     for (int video = 0; video < 3; ++video) {
@@ -261,7 +261,7 @@ TEST_F(LevelScreens, ThreeVideosDoubleAWinAndAnInterstitialFollowsWhenItIsDue) {
         Play("wait 5");
     }
     EXPECT_EQ(TextOf("CoinCard/Amount"), std::to_string(2 * earned));
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 2 * earned + earned % 2) << "each half is rounded up";
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 2 * earned + earned % 2) << "each half is rounded up";
     Play("tap WatchAd; wait 1");
     EXPECT_FALSE(IsShown("Advert"));
 
@@ -273,7 +273,7 @@ TEST_F(LevelScreens, ThreeVideosDoubleAWinAndAnInterstitialFollowsWhenItIsDue) {
 
 TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
     Open(kTimedCoins);
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Play("cook 20");
     AwaitLoss();
     const int earned = Level().TotalCoins();
@@ -288,7 +288,7 @@ TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
     for (int lives = 3; lives >= 0; --lives) {
         Play("tap Replay");
         AwaitPlay();
-        EXPECT_EQ(Wallet().Lives(), lives);
+        EXPECT_EQ(Global<Lives>().Count(), lives);
         AwaitLoss();
         Play("tap FirstFailBoostUi/Close; wait 1");
         if (IsShown("ThreeLossStreak")) Play("wait 0.1; tap ThreeLossStreak/Shadow; wait 1");
@@ -296,12 +296,12 @@ TEST_F(LevelScreens, GivingUpPaysOnceAndTryingAgainCostsALifeUntilThereIsNone) {
     EXPECT_FALSE(IsShown("Replay"));
     EXPECT_TRUE(IsShown("NextLife"));
     ExpectTextsFit();
-    Wallet().HeartsGain();
+    Global<Lives>().HeartsGain();
     Play("until Replay");
     EXPECT_FALSE(IsShown("NextLife"));
     Play("tap GoalFailedUI/Close");
     AwaitLobby();
-    EXPECT_EQ(Wallet().TotalCoin(), coins + earned);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + earned);
     EXPECT_EQ(leaves, std::vector(5, Loss));
 }
 

@@ -25,9 +25,9 @@ protected:
     }
 
     bool WatchForALife() {
-        const int lives = Wallet().Lives();
+        const int lives = Global<Lives>().Count();
         Tap("HeartPanel/Video");
-        return Wallet().Lives() > lives;
+        return Global<Lives>().Count() > lives;
     }
 };
 
@@ -35,10 +35,10 @@ TEST_F(LivesPanel, ARefillCostsItsGemsOnceAndWithTooFewLeadsThroughTheBank) {
     RunOut();
     ExpectTextsFit();
     EXPECT_EQ(TextOf("HeartPanel/Count"), "0 of 5 left");
-    Wallet().SetTotalGems(9);
+    Global<Wallet>().SetTotalGems(9);
     Tap({"Refill", "5gems/Buy", "StoreSheet/Confirm", "InAppPanel/Close", "Refill"});
     EXPECT_FALSE(CanTap("HeartPanel/Close"));
-    Wallet().SetTotalGems(Gems() + 20);
+    Global<Wallet>().SetTotalGems(Gems() + 20);
     Tap("Refill");
     EXPECT_EQ(Gems(), 24);
     EXPECT_EQ(TextOf("HeartPanel/Count"), "5");
@@ -47,19 +47,19 @@ TEST_F(LivesPanel, ARefillCostsItsGemsOnceAndWithTooFewLeadsThroughTheBank) {
 
 TEST_F(LivesPanel, QuittingDuringTheRefillKeepsTheLives) {
     RunOut();
-    Wallet().SetTotalGems(10);
+    Global<Wallet>().SetTotalGems(10);
     Tap("Refill");
     Restart();
     Play("until Play");
-    EXPECT_EQ(std::pair(Wallet().Lives(), Gems()), std::pair(5, 0));
+    EXPECT_EQ(std::pair(Global<Lives>().Count(), Gems()), std::pair(5, 0));
 }
 
 TEST_F(LivesPanel, AVideoGivesOneLifeAndASkippedOneNone) {
     RunOut();
     Tap({"HeartPanel/Video", "Advert/Skip"});
-    EXPECT_EQ(Wallet().Lives(), 0);
+    EXPECT_EQ(Global<Lives>().Count(), 0);
     Tap({"HeartPanel/Video", "Advert/Close"});
-    EXPECT_EQ(Wallet().Lives(), 1);
+    EXPECT_EQ(Global<Lives>().Count(), 1);
     ExpectBackInPlay();
 }
 
@@ -88,7 +88,7 @@ TEST_F(LivesPanel, ThePackFollowsThePlayersLevelsAndPaymentsUntilTheChefTakesIts
     RunOut();
     const int gems = Gems();
     TapAndAnswer({"Pack/Buy"}, platform::SheetAnswer::Decline);
-    EXPECT_EQ(Wallet().Lives(), 0);
+    EXPECT_EQ(Global<Lives>().Count(), 0);
     EXPECT_EQ(TextOf("Pack/Buy"), "$1.99");
     Tap({"Pack/Buy", "StoreSheet/Confirm"});
     EXPECT_EQ(TextOf("Pack/Buy"), "$2.99");
@@ -96,7 +96,7 @@ TEST_F(LivesPanel, ThePackFollowsThePlayersLevelsAndPaymentsUntilTheChefTakesIts
     EXPECT_FALSE(IsShown("Pack/Buy"));
     ExpectTextsFit();
     EXPECT_EQ(Gems(), gems + 10 + 20);
-    EXPECT_NEAR(TotalHours(Wallet().UnlimitedLivesLeft()), 1 + 2, 0.01);
+    EXPECT_NEAR(TotalHours(Global<Lives>().UnlimitedLivesLeft()), 1 + 2, 0.01);
     ExpectBackInPlay();
 
     for (const auto& [levels, sku] : {std::pair{101, "livespack_p_level_101_200"},
@@ -112,17 +112,17 @@ TEST_F(LivesPanel, OnlyAShareWithoutAPostIdRefills) {
     Tap("HeartPanel/Share");
     ExpectTextsFit();
     Tap("ShareSheet/Cancel");
-    EXPECT_EQ(Wallet().Lives(), 0);
+    EXPECT_EQ(Global<Lives>().Count(), 0);
     // A real network fails or posts by itself; the local one is told to.
     for (const platform::ShareAnswer answer : {platform::ShareAnswer::Fail, platform::ShareAnswer::ShareWithPostId}) {
         Sharing().dialog.scripted = answer;
         Tap("HeartPanel/Share");
         Play("wait 0.5");
         Sharing().dialog.scripted.reset();
-        EXPECT_EQ(Wallet().Lives(), 0) << static_cast<int>(answer);
+        EXPECT_EQ(Global<Lives>().Count(), 0) << static_cast<int>(answer);
     }
     Tap({"HeartPanel/Share", "ShareSheet/Confirm"});
-    EXPECT_EQ(Wallet().Lives(), 5);
+    EXPECT_EQ(Global<Lives>().Count(), 5);
     ExpectBackInPlay();
 }
 
@@ -155,7 +155,7 @@ TEST_F(LivesPanel, TheStoreAndShareSheetsOfferWhatARealSheetDoesAndTheirTestAnsw
 TEST_F(LivesPanel, WaitingBringsALifeBack) {
     RunOut();
     Play("clock 1795");
-    Wallet().RefreshHeart();
+    Global<Lives>().RefreshHeart();
     Play("wait 7");
     EXPECT_EQ(TextOf("HeartPanel/Count"), "1 of 5 left");
     ExpectBackInPlay();

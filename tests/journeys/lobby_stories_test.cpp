@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "support/journey.h"
 
 namespace vantorel {
@@ -25,6 +28,19 @@ TEST_F(Journey, TheChefGreetsThePlayerAndRuvizaveduArrivesToStay) {
     Restart();
     Play("until Play; tap Play; until Done");
     EXPECT_TRUE(IsShown("World/Ruvizavedu"));
+}
+
+TEST_F(Journey, TheChefGreetsThePlayerAtTheFirstLobbyOfEachRun) {
+    const auto greetings = [this] {
+        return std::ranges::count_if(
+            log, [](const std::string& line) { return line.ends_with("Tobrin say hi was opened"); });
+    };
+    for (const char* flag : {"lobbyTutorialCompleted", "VantorelDataSaved"}) Set(flag, "true");
+    Play("lobby BurgerResturant 12; wait 3");
+    EXPECT_EQ(greetings(), 1);
+    Restart();
+    Play("lobby BurgerResturant 12; wait 3");
+    EXPECT_EQ(greetings(), 2) << "the next run";
 }
 
 }  // namespace

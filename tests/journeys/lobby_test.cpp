@@ -13,7 +13,7 @@
 #include "core/save/save_keys.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "driver/inspect.h"
 #include "engine/render/screen.h"
 #include "engine/scene/search.h"
@@ -406,8 +406,8 @@ TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
     Set(SaveKeys::freeUnlimitedLifeStartTime, "soon");
     Enter();
     EXPECT_EQ(TextOf("Lives/Value"), "Full");
-    Global<Hearts>().AddFreeUnlimitedLives(10);
-    Global<Hearts>().AddFreeUnlimitedLives(60);
+    Global<Lives>().AddFreeUnlimitedLives(10);
+    Global<Lives>().AddFreeUnlimitedLives(60);
     EXPECT_THAT(TextOf("Lives/Value"), testing::AnyOf("01:10:00", "01:09:59"));
     Play("clock 4200; wait 1.5");
     EXPECT_EQ(TextOf("Lives/Value"), "Full");

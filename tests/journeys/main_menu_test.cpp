@@ -18,7 +18,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/wallet_counters.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/search.h"
@@ -242,10 +242,10 @@ TEST_F(MainMenuJourney, AGemsCounterCatchesUpAfterHidingAndAsksForTheShopOncePer
     int requests = 0;
     GetEvent<OpenInAppPanelEvent>().Subscribe(&gems, [&] { ++requests; });
     gems.SetActive(false);
-    Global<Hearts>().SetTotalGems(77);
+    Global<Wallet>().SetTotalGems(77);
     gems.SetActive(true);
     EXPECT_EQ(TextOf("Gems"), "77");
-    Global<Hearts>().SetTotalGems(5);
+    Global<Wallet>().SetTotalGems(5);
     Play("tap Gems/Add");
     EXPECT_EQ(TextOf("Gems"), "5");
     EXPECT_EQ(requests, 1);

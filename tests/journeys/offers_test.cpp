@@ -45,13 +45,13 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     ExpectTextsFit();
     EXPECT_FALSE(Interactable("Step2/Watch")) << "a step out of reach shows its video greyed, not for the taking";
     EXPECT_FALSE(Interactable("PiggyBank/Filling/Buy"));
-    const int stars = Wallet().TotalStar();
+    const int stars = Global<Wallet>().TotalStar();
     Watch("Step1/Watch");
-    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars + 1);
     EXPECT_FALSE(IsShown("PiggyBankButton/Collect"));
     Tap("Step1/Claim");
     Play("wait 4");
-    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars + 1);
     EXPECT_FALSE(IsShown("Step1/Watch"));
 
     Tap("PiggyBank/Close");
@@ -93,10 +93,10 @@ TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
     Tap("PiggyBankButton/Open");
     EXPECT_TRUE(GPrefs::HasKey(piggy_bank::kCompletedKey));
     ExpectTextsFit();
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Tap({"PiggyBank/Ready/Buy", "StoreSheet/Confirm"});
     Play("gone PiggyBank 5");
-    EXPECT_GE(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_GE(Global<Wallet>().TotalCoin(), coins + 3750);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
     EXPECT_FALSE(GPrefs::HasKey(piggy_bank::kCompletedKey));
 }
@@ -109,10 +109,10 @@ TEST_F(Offers, AnExpiredPiggyBankIsEmptiedWhenItOpensButNotWhileItsPurchaseIsUnd
         GPrefs::SetDateTime(piggy_bank::kCompletedKey, Now() + FromSeconds(seconds));
     };
     expireIn(3750, 60);
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     TapAndAnswer({"PiggyBankButton/Open", "PiggyBank/Ready/Buy"}, platform::SheetAnswer::ConfirmLate);
     Play("clock 120; gone WaitingScreen 10; wait 1");
-    EXPECT_GE(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_GE(Global<Wallet>().TotalCoin(), coins + 3750);
     EXPECT_FALSE(IsShown("PiggyBank"));
 
     expireIn(2000, -1);
@@ -135,9 +135,9 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     Tap({"WinningPot/Close", "WinningPotButton/Open"});
     EXPECT_EQ(Sent("bonus_pot_shows").size(), 1u);
 
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Tap({"Pot1/Claim", "Pot1/Collect"});
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 100);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 100);
     Play("until DoublePrize/Watch 5");
     // The double dims the whole screen, not a rectangle within the pot's panel.
     const Rect shade = driver::FindShown("DoublePrize").at(0)->WorldRect();
@@ -145,11 +145,11 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     EXPECT_TRUE(shade.Contains(screen.min) && shade.Contains(screen.max));
     ExpectUncovered("DoublePrize/Watch/Caption");
     Tap({"DoublePrize/Watch", "Advert/Close"});
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 200) << "doubled as the video ends";
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 200) << "doubled as the video ends";
     EXPECT_FALSE(IsShown("DoublePrize/NoThanks")) << "paid, the double can no longer be declined";
     Tap("DoublePrize/Collect");
     Play("gone DoublePrize 5; wait 1");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 200);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 200);
 
     const int gems = Gems();
     Tap({"Pot2/Watch", "Advert/Close"});
@@ -164,10 +164,10 @@ TEST_F(Offers, TheWinningPotsFreeVideoAndStorePotsPayOnceEachAndItsCountdownRuns
     GPrefs::SetInt(winning_pot::kIndexKey, 4);
     Tap("WinningPot/Close");
     Tap("WinningPotButton/Open");
-    const int before = Wallet().TotalCoin();
+    const int before = Global<Wallet>().TotalCoin();
     TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::Confirm);
     Play("wait 1");
-    EXPECT_GE(Wallet().TotalCoin(), before + 1000);
+    EXPECT_GE(Global<Wallet>().TotalCoin(), before + 1000);
     EXPECT_FALSE(GPrefs::HasKey(winning_pot::kResetKey));
     Tap("Pot5/Collect");
     Play("wait 4");
@@ -192,8 +192,8 @@ TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTh
     Set(SaveKeys::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
     Tap("PiggyBankButton/Open");
-    const int coins = Wallet().TotalCoin();
-    const int stars = Wallet().TotalStar();
+    const int coins = Global<Wallet>().TotalCoin();
+    const int stars = Global<Wallet>().TotalStar();
     Tap({"PiggyBank/Ready/Buy", "StoreSheet/Cancel"});
     TapAndAnswer({"PiggyBank/Ready/Buy"}, platform::SheetAnswer::Decline);
     Play("gone WaitingScreen 10; wait 1");
@@ -203,8 +203,8 @@ TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTh
     Adverts().mobileAds.RunDry();
     Tap("Step1/Watch");
     Play("wait 1");
-    EXPECT_EQ(Wallet().TotalCoin(), coins);
-    EXPECT_EQ(Wallet().TotalStar(), stars);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 3750);
     EXPECT_TRUE(Interactable("Step1/Watch")) << "a video that did not end can be tried again";
     EXPECT_TRUE(IsShown("PiggyBank/Ready/Buy"));
@@ -212,10 +212,10 @@ TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTh
 
     TapAndAnswer({"PiggyBank/Ready/Buy"}, platform::SheetAnswer::ConfirmLate);
     Play("gone WaitingScreen 10; wait 1");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
     Play("gone PiggyBank 5; wait 3");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750) << "the flying coins only show it";
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750) << "the flying coins only show it";
 }
 
 TEST_F(Offers, AStepVideoThatComesLateGivesNothingWhileItLoadsAndTheStepOnceItIsWatched) {
@@ -224,16 +224,16 @@ TEST_F(Offers, AStepVideoThatComesLateGivesNothingWhileItLoadsAndTheStepOnceItIs
     options.game.settings.Set("ads.fallback.behaviour", "90");
     Set(SaveKeys::PiggyBank, "800");
     Arrive(kPiggyBankLevel);
-    const int stars = Wallet().TotalStar();
+    const int stars = Global<Wallet>().TotalStar();
     Tap({"PiggyBankButton/Open", "Step1/Watch"});
     Play("wait 1");
-    EXPECT_EQ(Wallet().TotalStar(), stars);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars);
     EXPECT_TRUE(Interactable("Step1/Watch"));
     EXPECT_FALSE(IsShown("Advert"));
     Play("wait 100");
     Watch("Step1/Watch");
     Play("wait 1");
-    EXPECT_EQ(Wallet().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars + 1);
     EXPECT_FALSE(IsShown("Step1/Watch"));
 }
 
@@ -241,12 +241,12 @@ TEST_F(Offers, QuittingWhileTheBanksCoinsFlyKeepsThemCreditedOnce) {
     Set(SaveKeys::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);
     Tap("PiggyBankButton/Open");
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Play("tap PiggyBank/Ready/Buy; until StoreSheet/Confirm; tap StoreSheet/Confirm; wait 0.3");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750);
     Restart();
     Play("until MainMenu/Canvas/Play 60; tap MainMenu/Canvas/Play; until Jobs 60; wait 2");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 3750);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
 }
 
@@ -268,23 +268,23 @@ TEST_F(Offers, AVideoPotAndTheStorePotPayOnlyForAVideoWatchedToTheEndOrAPayment)
     GPrefs::SetInt(winning_pot::kIndexKey, 4);
     Tap("WinningPot/Close");
     Tap("WinningPotButton/Open");
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     Tap({"Pot5/Buy", "StoreSheet/Cancel"});
     TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::Decline);
     Play("gone WaitingScreen 10; wait 1");
-    EXPECT_EQ(Wallet().TotalCoin(), coins);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(GPrefs::GetInt(winning_pot::kIndexKey), 4);
     EXPECT_TRUE(Interactable("Pot5/Buy"));
 
     TapAndAnswer({"Pot5/Buy"}, platform::SheetAnswer::ConfirmLate);
     Play("gone WaitingScreen 10; wait 1");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 1000);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 1000);
     EXPECT_EQ(Gems(), gems + 20);
     EXPECT_FALSE(CanTap("Pot5/Buy")) << "a pot that is paid for is not sold twice";
     Restart();
     Play("until MainMenu/Canvas/Play 60; tap MainMenu/Canvas/Play; until Jobs 60; wait 2");
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 1000) << "quitting before the claim credits nothing more";
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 1000) << "quitting before the claim credits nothing more";
     EXPECT_EQ(Gems(), gems + 20);
 }
 
@@ -302,15 +302,16 @@ TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndCloses
         OpenPopup<InfiniteLivesForUsersPopup>(PopupOpenMode::Replace);
         Play("until TapToContinue; wait 0.5");
         ExpectTextsFit();
-        const TimeSpan before = Wallet().UnlimitedLivesLeft();
+        const TimeSpan before = Global<Lives>().UnlimitedLivesLeft();
         Play("tap TapToContinue; wait 1");
-        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "with the opening tap";
+        EXPECT_NEAR(TotalMinutes(Global<Lives>().UnlimitedLivesLeft() - before), minutes, 0.1)
+            << "with the opening tap";
         for (const char* name : {"duration_15Mins", "duration_1Hour", "duration_2Hours", "duration_6Hours"}) {
             EXPECT_EQ(IsShown(name), picture && std::string_view(name) == picture) << name;
         }
         Play("wait 1.5");
         Play("wait 1; tap TapToContinue; gone InfiniteLivesForUsersPopup 3");
-        EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft() - before), minutes, 0.1) << "once a box";
+        EXPECT_NEAR(TotalMinutes(Global<Lives>().UnlimitedLivesLeft() - before), minutes, 0.1) << "once a box";
     }
 }
 
@@ -320,12 +321,12 @@ TEST_F(Offers, TheMenusVideoOfUnlimitedLivesGivesThemOnlyWhenItIsWatchedToTheEnd
     Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = true;
     Play("until PlayWithLives; tap PlayWithLives; wait 1");
     Adverts().mediation.failsToDisplay = Adverts().mobileAds.failsToDisplay = false;
-    EXPECT_EQ(Wallet().UnlimitedLivesLeft(), TimeSpan::zero());
+    EXPECT_EQ(Global<Lives>().UnlimitedLivesLeft(), TimeSpan::zero());
     Play("wait 3");
     Watch("PlayWithLives");
-    Await([] { return Wallet().UnlimitedLivesLeft() > TimeSpan::zero(); });
+    Await([] { return Global<Lives>().UnlimitedLivesLeft() > TimeSpan::zero(); });
     Play("wait 2");
-    EXPECT_NEAR(TotalMinutes(Wallet().UnlimitedLivesLeft()), 15, 0.1);
+    EXPECT_NEAR(TotalMinutes(Global<Lives>().UnlimitedLivesLeft()), 15, 0.1);
 }
 
 TEST_F(Offers, TheMenusUnlimitedLivesButtonShowsHowLongTheyLast) {

@@ -5,7 +5,8 @@
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
 #include "driver/lessons.h"
@@ -91,7 +92,7 @@ TEST_F(Prologue, LeadsFromHelloToTheFirstTaskAndThenToTheNextLevel) {
     Play("until TabletForToDo; tap Hole; until ToDoListInTablet; tap Hole; wait 0.5; tap FirstJobInToDo/Hole");
     HearLine();
     EXPECT_EQ(Play("get R1_T1"), "R1_T1=1\n");
-    EXPECT_EQ(Global<Hearts>().TotalStar(), 0);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), 0);
     HearLine();
     Play("until ShowJobsLobby 20");
     EXPECT_TRUE(IsPrologComplete());
@@ -142,7 +143,7 @@ TEST_F(Prologue, GoesOnAfterQuittingAtEveryStep) {
 
 TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFullLives) {
     StartFirstLevel();
-    const int lives = Global<Hearts>().Lives();
+    const int lives = Global<Lives>().Count();
     for (const bool loses : {true, false}) {
         FollowLesson();
         if (loses) {
@@ -154,7 +155,7 @@ TEST_F(Prologue, LosingOrLeavingTheFirstLevelLeadsIntoItAgainWithItsLessonAndFul
         EXPECT_THAT(HearLine(), HasSubstr("Dust"));
         HearLine();
         Play("until FirstLevelBread");
-        EXPECT_EQ(Global<Hearts>().Lives(), lives);
+        EXPECT_EQ(Global<Lives>().Count(), lives);
     }
     ExpectToFinish();
 }
@@ -178,7 +179,7 @@ TEST_F(Prologue, AWinIsKeptByQuittingOnItsScreenAndAStarByQuittingInItsTask) {
     Restart();
     EnterLobby();
     EXPECT_THAT(HearLine(), HasSubstr("Well done"));
-    driver::PlayJourneyUntil(GetDriver(), [] { return Global<Hearts>().TotalStar() == 0; });
+    driver::PlayJourneyUntil(GetDriver(), [] { return Global<Wallet>().TotalStar() == 0; });
     Restart();
     EnterLobby();
     ExpectToFinish();

@@ -226,9 +226,9 @@ TEST_F(Purchases, ARepeatedIdIsSkipped) {
 
 TEST_F(Purchases, ATileIsDiscountedOnceAndGivesItsWholeContentsEachTime) {
     OpenBank();
-    Wallet().AddFreeUnlimitedLives(30);
+    Global<Lives>().AddFreeUnlimitedLives(30);
     const int gems = Gems();
-    const int coins = Wallet().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     const int boosters = Stock(BoostType::BurnProofer);
     EXPECT_THAT(TextOf("SaleTag/Timer"), testing::StartsWith("167:59:"));
     EXPECT_EQ(TextOf("bestchefpack/Buy"), "$27.99");
@@ -239,9 +239,9 @@ TEST_F(Purchases, ATileIsDiscountedOnceAndGivesItsWholeContentsEachTime) {
     EXPECT_EQ(TextOf("bestchefpack/FormerPrice"), "$59.99");
     Buy("bestchefpack");
     EXPECT_EQ(Gems(), gems + 2 * 420);
-    EXPECT_EQ(Wallet().TotalCoin(), coins + 2 * 15'000);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 2 * 15'000);
     EXPECT_EQ(Stock(BoostType::BurnProofer), boosters + 2 * 8);
-    EXPECT_EQ(std::chrono::ceil<std::chrono::minutes>(Wallet().UnlimitedLivesLeft()), 24h + 30min);
+    EXPECT_EQ(std::chrono::ceil<std::chrono::minutes>(Global<Lives>().UnlimitedLivesLeft()), 24h + 30min);
 
     Play("clock 604800; wait 1.1");
     EXPECT_FALSE(IsShown("SaleTag"));
@@ -283,7 +283,7 @@ TEST_F(Purchases, EveryRequestForThePanelGetsItsCloseCallbackOnceHoweverThePanel
 TEST_F(Purchases, ALevelWaitsForThePanelAndGemsBoughtThereContinueIt) {
     Open(kAllBoosters);
     AwaitPlay();
-    Wallet().SetTotalGems(0);
+    Global<Wallet>().SetTotalGems(0);
     Give(BoostType::ServeAll, -100);
     Tap("ServeAll");
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::All);

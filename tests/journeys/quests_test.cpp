@@ -8,7 +8,8 @@
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/save/tutorial_type.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "driver/lessons.h"
@@ -132,10 +133,10 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     EXPECT_TRUE(IsShown("QuestCanvas/DailyTab/Badge"));
     ExpectTextsFit();
 
-    const int gems = Global<Hearts>().TotalGems();
+    const int gems = Global<Wallet>().TotalGems();
     const int reward = Service().State().dailyQuestProgress[0].reward;
     Play("tap QuestCanvas/Daily0/Claim");
-    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + reward) << "before the gems have flown";
+    EXPECT_EQ(Global<Wallet>().TotalGems(), gems + reward) << "before the gems have flown";
     EXPECT_TRUE(Service().State().dailyQuestProgress[0].rewarded);
     EXPECT_FALSE(CanTap("QuestCanvas/Daily0/Claim"));
     Play("wait 3");
@@ -149,14 +150,14 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     Play("tap GiftSystemUI/TapToOpen; wait 3");
     EXPECT_EQ(TextOf("GiftSystemUI/Title"), "A welcome gift!");
     EXPECT_EQ(TextOf("GiftSystemUI/UnlimitedLivesGiftItem"), "30m");
-    EXPECT_FALSE(Global<Hearts>().HasUnlimitedLives()) << "not before it lands";
+    EXPECT_FALSE(Global<Lives>().HasUnlimitedLives()) << "not before it lands";
     Play("tap GiftSystemUI/TapToOpen; wait 2; gone GiftSystemUI");
-    EXPECT_GT(Global<Hearts>().UnlimitedLivesLeft(), FromMinutes(29));
-    const TimeSpan lives = Global<Hearts>().UnlimitedLivesLeft();
+    EXPECT_GT(Global<Lives>().UnlimitedLivesLeft(), FromMinutes(29));
+    const TimeSpan lives = Global<Lives>().UnlimitedLivesLeft();
     Play("tap TopMenu/TopPanel/Quests; until QuestCanvas/Panel/Close; tap QuestCanvas/Panel/Close; gone QuestCanvas");
     Play("wait 1.5");
     EXPECT_FALSE(IsShown("GiftSystemUI"));
-    EXPECT_LE(Global<Hearts>().UnlimitedLivesLeft(), lives);
+    EXPECT_LE(Global<Lives>().UnlimitedLivesLeft(), lives);
 }
 
 TEST_F(QuestsJourney, ALevelIsCountedOnceWhenItIsLeftAndTheSwapOfADailyQuestComesWithAVideo) {
@@ -227,14 +228,14 @@ TEST_F(QuestsJourney, AQuestFinishedByALevelLeftFromThePauseMenuIsClaimedOnce) {
         "cook 20; tap Pause; until RestaurantPause/Lobby; tap RestaurantPause/Lobby; until TopMenu/TopPanel/Quests 30");
     ASSERT_EQ(ProgressOf(DailyQuestWaiterServed), target);
     Play("until TopMenu/TopPanel/Quests/Face/Badge");
-    const int gems = Global<Hearts>().TotalGems();
+    const int gems = Global<Wallet>().TotalGems();
     const int reward = Service().State().dailyQuestProgress[0].reward;
     Play("tap TopMenu/TopPanel/Quests; until QuestCanvas/Daily0/Claim; tap QuestCanvas/Daily0/Claim; wait 0.2");
-    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + reward);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), gems + reward);
     EXPECT_THROW(Play("tap QuestCanvas/Daily0/Claim"), driver::DriverError) << "a second tap finds no button";
     Play("wait 3; tap QuestCanvas/Panel/Close; gone QuestCanvas; wait 1");
     if (IsShown("GiftSystemUI")) Play("tap GiftSystemUI/TapToOpen; wait 1.5; tap GiftSystemUI/TapToOpen; wait 2");
-    const int after = Global<Hearts>().TotalGems();
+    const int after = Global<Wallet>().TotalGems();
     EXPECT_EQ(after, gems + reward);
 
     // Nor does a new start, or the popup opened again, pay it once more.
@@ -244,7 +245,7 @@ TEST_F(QuestsJourney, AQuestFinishedByALevelLeftFromThePauseMenuIsClaimedOnce) {
     Play("tap TopMenu/TopPanel/Quests; until QuestCanvas/Daily0/Count; wait 1");
     EXPECT_FALSE(CanTap("QuestCanvas/Daily0/Claim"));
     EXPECT_FALSE(IsShown("QuestCanvas/DailyTab/Badge"));
-    EXPECT_EQ(Global<Hearts>().TotalGems(), after);
+    EXPECT_EQ(Global<Wallet>().TotalGems(), after);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
         Play("until TopMenu/Jobs");
     }
     static SeasonGameEventBase& Season() { return *vantorel::Seasons().TryGetSeason(SeasonType::Christmas); }
-    static int Coins() { return Wallet().TotalCoin(); }
+    static int Coins() { return Global<Wallet>().TotalCoin(); }
     static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
 };
 

@@ -11,7 +11,8 @@
 #include "core/model/items.h"
 #include "core/save/gprefs.h"
 #include "core/services/quests_service.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
 #include "engine/animation/rig.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     void StartLevel() {
-        Global<Hearts>().HeartsGain();
+        Global<Lives>().HeartsGain();
         RestaurantPreparing(scene).PlayRestaurant();
         Await([] { return IMainRestaurant::instance() && Level().State() != GameplayState::Init; });
     }
@@ -84,10 +85,10 @@ protected:
     }
 
     static void SetWallet(int coins, int gems) {
-        Global<Hearts>().SetTotalCoin(coins);
-        Global<Hearts>().SetTotalGems(gems);
+        Global<Wallet>().SetTotalCoin(coins);
+        Global<Wallet>().SetTotalGems(gems);
     }
-    static std::pair<int, int> Wallet() { return {Global<Hearts>().TotalCoin(), Global<Hearts>().TotalGems()}; }
+    static std::pair<int, int> CoinsAndGems() { return {Global<Wallet>().TotalCoin(), Global<Wallet>().TotalGems()}; }
     static int PanLevel() { return GPrefs::GetInt(StationOf(BurgerItem::Pan_1).UpgradeKey()); }
 
     std::string scene;
@@ -162,7 +163,7 @@ TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanel
         SCOPED_TRACE(fmt::format("{} for {} spots", purchase.tile, purchase.count));
         OpenPanel(purchase.tile);
         ExpectTextsFit();
-        const int coinsLeft = Wallet().first - std::stoi(TextOf(std::string(purchase.tile) + "/Price"));
+        const int coinsLeft = CoinsAndGems().first - std::stoi(TextOf(std::string(purchase.tile) + "/Price"));
         const float promisedTime = IsShown("CookTime") ? std::stof(TextOf("CookTime/To")) : 0;
         if (promisedTime > 0 && IsShown("After/Level")) {
             EXPECT_LT(promisedTime, std::stof(TextOf("CookTime/From")));
@@ -172,7 +173,7 @@ TEST_P(EveryPurchase, OfEquipmentCostsItsPriceAndGivesInTheNextLevelWhatItsPanel
             EXPECT_EQ(TextOf("Count/To"), std::to_string(purchase.count));
         }
         Play("tap Confirm; gone ToolUpgradePanel");
-        EXPECT_EQ(Wallet(), std::pair(coinsLeft, 0));
+        EXPECT_EQ(CoinsAndGems(), std::pair(coinsLeft, 0));
         LeaveShop();
 
         StartLevel();
@@ -218,9 +219,9 @@ TEST_P(EveryPurchase, OfATeamLevelMakesCustomersWaitLongerAndTipMore) {
     for (int level = 0; level <= team::kTopLevel; ++level) {
         SCOPED_TRACE(level);
         if (level > 0) {
-            const int coinsLeft = Wallet().first - team::Table().Row(level).cost;
+            const int coinsLeft = CoinsAndGems().first - team::Table().Row(level).cost;
             Play("tap TopMenu/TeamUpgrade; until UpgradeTeam; tap UpgradeTeam; wait 7");
-            EXPECT_EQ(Wallet().first, coinsLeft);
+            EXPECT_EQ(CoinsAndGems().first, coinsLeft);
             EXPECT_EQ(CanTap("UpgradeTeam"), level < team::kTopLevel);
             ExpectTextsFit();
             LeaveShop();
@@ -623,17 +624,17 @@ TEST_F(ShopJourney, ASkinIsTriedOnBoughtAndWornInTheRestaurant) {
     ExpectTextsFit();
     Play("tap SkinPurchaseView/Close; gone SkinPurchaseView");
     EXPECT_EQ(torsoOf(*FindByName("Figure")), everyday);
-    EXPECT_EQ(Wallet(), std::pair(kRich, 100));
+    EXPECT_EQ(CoinsAndGems(), std::pair(kRich, 100));
 
     std::map<CharacterType, Sprite> uniforms;
     for (const CharacterType type : EnumValues<CharacterType>()) {
         const StoreSkinInfo skin = *Global<CharactersManager>().TryGetSkinInfoForCharacter(type, "UniformSkin");
-        auto expected = Wallet();
+        auto expected = CoinsAndGems();
         (skin.ObtainingMethod == SkinObtainingMethod::Gems ? expected.second : expected.first) -= skin.SkinPrice;
         Play("tap " + EnumName(type) + "; wait 0.1; tap UniformSkin/Get; until Confirm");
         DoubleTapConfirm();
         Wait(1.6f);
-        EXPECT_EQ(Wallet(), expected);
+        EXPECT_EQ(CoinsAndGems(), expected);
         uniforms[type] = torsoOf(*FindByName("Figure"));
     }
     LeaveShop();
@@ -651,14 +652,14 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     OpenPanel("Pan_1");
     EXPECT_EQ(TextOf("CoinsNotEnough"), fmt::format("<color=#D80E2A>{}</color>/{}", price - 1, price));
     Play("tap Confirm; wait 1");
-    EXPECT_EQ(Wallet(), std::pair(price - 1, 0));
+    EXPECT_EQ(CoinsAndGems(), std::pair(price - 1, 0));
     EXPECT_EQ(PanLevel(), 0);
 
     DeclineGems();
     Play("until ToolUpgradePanel/Confirm");
-    Global<Hearts>().SetTotalGems(20);
+    Global<Wallet>().SetTotalGems(20);
     // The bonus is for coins earned: a gem buys a hundred coins, and the change is exact.
-    Global<Hearts>().SetExtraCoinsBonus(25);
+    Global<Wallet>().SetExtraCoinsBonus(25);
     EXPECT_FALSE(GPrefs::HasKey("XPromoTimer"));
     DoubleTapConfirm();
     EXPECT_TRUE(GPrefs::HasKey("XPromoTimer"));
@@ -666,7 +667,7 @@ TEST_F(ShopJourney, EquipmentWithTooFewCoinsIsRefusedOrToppedUpWithGemsAndCharge
     // The game is quit in the middle of the celebration.
     Restart();
     Play("until Play");
-    EXPECT_EQ(Wallet(), std::pair(99, 19));
+    EXPECT_EQ(CoinsAndGems(), std::pair(99, 19));
     EXPECT_EQ(PanLevel(), 1);
 }
 
@@ -682,7 +683,7 @@ TEST_F(ShopJourney, ATeamLevelIsChargedOnceAndKeptWhenThePlayerLeavesAtOnce) {
     SetWallet(price - 50, 50);
     Play("tap UpgradeTeam; tap UpgradeTeam");
     LeaveShop();
-    EXPECT_EQ(Wallet(), std::pair(50, 49));
+    EXPECT_EQ(CoinsAndGems(), std::pair(50, 49));
     EXPECT_EQ(team::Level(), 1);
     EXPECT_EQ(quests->teamLevels, 1);
 
@@ -727,7 +728,7 @@ TEST_F(ShopJourney, ALockedTileOrAnUnreadablePriceSellsNothing) {
     Play("language es");
     OpenPanel("Pan_1");
     Play("tap Confirm; wait 0.5");
-    EXPECT_EQ(Wallet().first, kRich);
+    EXPECT_EQ(CoinsAndGems().first, kRich);
     EXPECT_EQ(PanLevel(), 0);
 }
 

@@ -6,7 +6,7 @@
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/ui/buttons.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "engine/scene/scene_manager.h"
 #include "events/seasons/disabled_seasons_service.h"
@@ -37,11 +37,11 @@ TEST_F(Startup, ANewPlayerReachesTheMenuAndFindsTheirCoinsNextTime) {
     EXPECT_EQ(times.back().name, "Value");
     EXPECT_TRUE(Sent("app_open").empty());
     EXPECT_FALSE(Global<AppModel>().RestaurantCSV.Levels.empty());
-    Global<Hearts>().AddCoins(25);
+    Global<Wallet>().AddCoins(25);
 
     Restart();
     ASSERT_TRUE(ReachesMenu());
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 525);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 525);
     GetDriver().Wait(31);
     EXPECT_TRUE(Sent("app_loading_takes_too_long").empty());
 }
@@ -78,7 +78,7 @@ TEST_F(Startup, ADamagedSaveIsExplainedBeforeTheMenuOpens) {
     Play("tap Ok");
     ASSERT_TRUE(ReachesMenu());
     EXPECT_EQ(files.Read("userData.damaged"), "\2\7");
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), 500);
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), 500);
 }
 
 TEST_F(Startup, AFullDiskIsReportedForAsLongAsItLasts) {
@@ -86,7 +86,7 @@ TEST_F(Startup, AFullDiskIsReportedForAsLongAsItLasts) {
     ASSERT_TRUE(ReachesMenu());
     auto& files = platform::Simulated<platform::FaultyFiles, platform::Files>();
     files.FailWritesAfter(0);
-    Global<Hearts>().AddCoins(25);
+    Global<Wallet>().AddCoins(25);
     Play("until InfoCanvas/Info 1");
     ExpectTextsFit();
     Play("gone InfoCanvas/Info 5; until InfoCanvas/Info 60; gone InfoCanvas/Info 5");
@@ -108,7 +108,7 @@ TEST_F(Startup, AWalletOutOfRangeNeitherStaysInDebtNorWrapsRound) {
     Set("TotalGems", "-7");
     Set("VantorelStar", "2147483647");
     ASSERT_TRUE(ReachesMenu());
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     EXPECT_EQ(wallet.TotalGems(), 0);
     wallet.SetTotalStar(wallet.TotalStar() + 1);
     EXPECT_EQ(wallet.TotalStar(), PlayerStatHolder::kMost);

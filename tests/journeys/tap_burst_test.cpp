@@ -78,7 +78,7 @@ TEST_P(TapBurst, OverALevelThatRunsOutTwiceSpendsNothingAndOpensNoCheckout) {
         int payments = 0;
         Global<InAppManager>().purchaseCompleted.Subscribe(this, [&](const auto&) { ++payments; });
         const Vec2 spot = BusiestSpot();
-        Wallet().SetTotalGems(0);
+        Global<Wallet>().SetTotalGems(0);
         opened = false;
 
         // The first offer: the burst goes on, and the player then takes the free video.
@@ -95,12 +95,12 @@ TEST_P(TapBurst, OverALevelThatRunsOutTwiceSpendsNothingAndOpensNoCheckout) {
         ExpectSpendingClearOf(spot);
         EXPECT_FALSE(opened) << "the burst opened the gem bank or the store's sheet";
         EXPECT_EQ(payments, 0);
-        EXPECT_EQ(Wallet().TotalGems(), 0);
+        EXPECT_EQ(Global<Wallet>().TotalGems(), 0);
 
         // A deliberate tap still continues.
-        Wallet().SetTotalGems(100);
+        Global<Wallet>().SetTotalGems(100);
         Play("wait 0.6; tap FirstFailBoostUi/Continue; wait 1");
-        EXPECT_LT(Wallet().TotalGems(), 100);
+        EXPECT_LT(Global<Wallet>().TotalGems(), 100);
         EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
         Global<InAppManager>().purchaseCompleted.Unsubscribe(this);
     }

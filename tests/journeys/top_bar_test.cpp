@@ -1,4 +1,3 @@
-#include "core/wallet/hearts.h"
 #include "driver/inspect.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -17,9 +16,9 @@ TEST_F(TopBar, SixAndSevenDigitTotalsStandAtFullSizeClearOfTheirIcons) {
         Screen::SetSize(width, height);
         for (const int total : {123456, 1234567}) {
             SCOPED_TRACE(testing::Message() << width << "x" << height << " " << total);
-            Wallet().SetTotalCoin(total);
-            Wallet().SetTotalGems(total);
-            Wallet().SetTotalStar(total);
+            Global<Wallet>().SetTotalCoin(total);
+            Global<Wallet>().SetTotalGems(total);
+            Global<Wallet>().SetTotalStar(total);
             Play("wait 0.5");
             for (const auto& [counter, iconName] :
                  {std::pair{"TopPanel/Coins", "coin"}, {"TopPanel/Gems", "gem"}, {"TopPanel/Stars", "star"}}) {

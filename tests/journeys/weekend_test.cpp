@@ -30,7 +30,7 @@ protected:
     }
     void MoveClock(std::chrono::seconds span) { Play(fmt::format("clock {}; wait 1.5", span.count())); }
     static const WeekendDealsService& Weekend() { return Global<WeekendDealsService>(); }
-    static int Coins() { return Wallet().TotalCoin(); }
+    static int Coins() { return Global<Wallet>().TotalCoin(); }
     static int Boosters(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
     static bool Interactable(std::string_view name) {
         return driver::FindShown(name).at(0)->Require<Button>().IsInteractable();
@@ -72,7 +72,7 @@ TEST_F(WeekendJourney, OnASaturdayEachCardPaysOnceFromLeftToRightAndTheNextStepF
     EXPECT_EQ(Gems(), gems + 20);
     EXPECT_EQ(Coins(), coins + 1000);
     EXPECT_EQ(Boosters(BoostType::ServeAll), serveAll + 1);
-    EXPECT_TRUE(Wallet().HasUnlimitedLives());
+    EXPECT_TRUE(Global<Lives>().HasUnlimitedLives());
     EXPECT_EQ(Weekend().GetPackNumber(), 1);
     EXPECT_FALSE(IsShown(Card(1, 1) + "/Front")) << "a taken card shows its back";
 

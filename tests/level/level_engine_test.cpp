@@ -9,7 +9,8 @@
 #include "core/scenes/scene_management.h"
 #include "core/tables/csv_loading_service.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "level/customers/waiter.h"
 #include "level/engine/i_main_restaurant.h"
@@ -55,7 +56,7 @@ protected:
         GetEvent<RestaurantStartOpenEvent>().Subscribe(this, [this] {
             Global<AppModel>().LevelData = rules;
             Global<ComboSettings>() = {.comboStepPayouts = {0, 0, 10, 20, 50}, .comboExpireTime = 3};
-            coinsAtStart = Global<Hearts>().TotalCoin();
+            coinsAtStart = Global<Wallet>().TotalCoin();
         });
         GetEvent<RestaurantCookingStartedEvent>().Subscribe(
             this, [] { Level().SetPauseState(RestaurantPausable::CharacterCreation); });
@@ -91,7 +92,7 @@ protected:
     }
     static IMainRestaurant& Level() { return *IMainRestaurant::instance(); }
     static int Coins() { return RulesOf(Level()).Progress().Coins.InternalValue.Value(); }
-    int WalletGain() const { return Global<Hearts>().TotalCoin() - coinsAtStart; }
+    int WalletGain() const { return Global<Wallet>().TotalCoin() - coinsAtStart; }
 
     LevelData rules{.DurationRestrictionValue = 10,
                     .MainGoalValue = 15,
@@ -163,8 +164,8 @@ TEST_F(LevelEngine, AFullRestaurantTakesNobodyUntilASpotIsFree) {
 
 TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     Open();
-    EXPECT_EQ(Global<Hearts>().Lives(), 4);
-    const int stars = Global<Hearts>().TotalStar();
+    EXPECT_EQ(Global<Lives>().Count(), 4);
+    const int stars = Global<Wallet>().TotalStar();
     EarnWithACombo();
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay) << "reaching the goal does not end the level";
     RunOut();
@@ -179,8 +180,8 @@ TEST_F(LevelEngine, AWinIsSavedOnceAndAtOnceWithItsComboCoins) {
     EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(Global<Hearts>().Lives(), 5);
-    EXPECT_EQ(Global<Hearts>().TotalStar(), stars + 1);
+    EXPECT_EQ(Global<Lives>().Count(), 5);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), stars + 1);
     EXPECT_EQ(Progress::LevelsWon(), kLevel);
     EXPECT_EQ(Progress::FirstRestaurantNextLevel(), kLevel + 1);
 }
@@ -215,7 +216,7 @@ TEST_F(LevelEngine, AnAcceptedLossPaysOnceAndTryingAgainTakesAnotherLife) {
     Play("wait 9");
     EXPECT_EQ(WalletGain(), 17 + kTip);
     EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
-    EXPECT_EQ(Global<Hearts>().Lives(), 3);
+    EXPECT_EQ(Global<Lives>().Count(), 3);
     EXPECT_EQ(Level().CurrentLevelOfGame(), kLevel);
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
     EXPECT_EQ(Coins(), 0);
@@ -228,7 +229,7 @@ TEST_F(LevelEngine, AFaultInTheLossPathLeavesTheLevelLost) {
     Play("wait 2");
     EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(Progress::LevelsWon(), kLevel - 1);
-    EXPECT_EQ(Global<Hearts>().Lives(), 4);
+    EXPECT_EQ(Global<Lives>().Count(), 4);
 }
 
 TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
@@ -242,7 +243,7 @@ TEST_F(LevelEngine, AWinWhoseScreenFailsIsStillPaidOnceAndLeadsToTheLobby) {
     EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(Global<Hearts>().TotalStar(), 1);
+    EXPECT_EQ(Global<Wallet>().TotalStar(), 1);
     EXPECT_EQ(Progress::LevelsWon(), kLevel);
 }
 
@@ -262,7 +263,7 @@ TEST_F(LevelEngine, ALevelThatCannotStartGivesTheLifeBack) {
     Play("wait 3");
     EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_TRUE(SceneManagement::FindLobby());
-    EXPECT_EQ(Global<Hearts>().Lives(), 5);
+    EXPECT_EQ(Global<Lives>().Count(), 5);
 }
 
 TEST_F(LevelEngine, ServeAllPaysEachDishOnceAndTheTopComboOnce) {
@@ -309,14 +310,14 @@ TEST_F(LevelEngine, ThePauseMenuHoldsEverythingAndLeavingByItCostsTheLife) {
     Play("tap Pause; until RestaurantPause/Lobby; tap RestaurantPause/Lobby; wait 2");
     EXPECT_FALSE(IMainRestaurant::instance());
     EXPECT_EQ(leaves, 1);
-    EXPECT_EQ(Global<Hearts>().Lives(), 4);
+    EXPECT_EQ(Global<Lives>().Count(), 4);
 }
 
 TEST_F(LevelEngine, NothingIsPreparedWithoutALifeOrAfterTheLastRestaurant) {
     Play("wait 3");
-    while (Global<Hearts>().Lives() > 0) Global<Hearts>().LoseHeart();
+    while (Global<Lives>().Count() > 0) Global<Lives>().LoseHeart();
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
-    Global<Hearts>().HeartsGain();
+    Global<Lives>().HeartsGain();
     Progress::SetLevelsWon(100'000);
     EXPECT_FALSE(RestaurantPreparing().PrepareRestaurant());
     EXPECT_FALSE(Global<AppModel>().LevelData);

@@ -7,7 +7,7 @@
 
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/input/hit_test.h"
@@ -75,7 +75,7 @@ protected:
     static constexpr int kStars = 1000;
 
     explicit Rooms(const platform::PlatformOptions& options = {}) : ModelTest(options) {
-        Global<Hearts>().SetTotalStar(kStars);
+        Global<Wallet>().SetTotalStar(kStars);
         PrologDataUtils::SetPrologComplete();
     }
 
@@ -102,7 +102,7 @@ protected:
     }
 
     RoomController& Room(int index = 0) { return loaders.at(index)->GetRoomController(); }
-    static int Stars() { return Global<Hearts>().TotalStar(); }
+    static int Stars() { return Global<Wallet>().TotalStar(); }
 
     void StartTask(int roomIndex, int task, int cost) {
         lobby.topMenu = false;

@@ -4,7 +4,7 @@
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "monetization/piggy_bank/piggy_bank_state.h"
 #include "support/model_test.h"
 
@@ -59,7 +59,7 @@ TEST_F(PiggyBankState, AFullBankStoresItsCountdownOnceAndADamagedOneStartsAgainF
 }
 
 TEST_F(PiggyBankState, EachStepCreditsItsRewardOnceAndAResetForgetsEveryKey) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     const int stars = wallet.TotalStar();
     const int gems = wallet.TotalGems();
     const int serveAll = Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll);

@@ -5,7 +5,8 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/assets/asset_files.h"
 #include "monetization/weekend_deal/weekend_deal_steps.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
@@ -109,7 +110,8 @@ TEST_F(WeekendDeals, EachCardPaysOnceAndItsLivesOnceAndTheLastCardOfTheLastStepC
     Clock().Advance(3600);
     Start();
     DataUtils::SetUserHasPurchaseAnything(true);
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
     const int coins = wallet.TotalCoin();
     std::vector<Taken> taken;
     for (int card = 0; card < kWeekendSteps * kWeekendCards; ++card) {
@@ -124,7 +126,7 @@ TEST_F(WeekendDeals, EachCardPaysOnceAndItsLivesOnceAndTheLastCardOfTheLastStepC
     EXPECT_EQ(Service().GetPackNumber(), 3);
     EXPECT_EQ(wallet.TotalCoin(), coins + 10000 + 2000);
     // Each step gives its hours, 15 minutes and 30 minutes.
-    EXPECT_EQ(wallet.UnlimitedLivesLeft(), 1h + 2h + 3h + 4h + 4 * 45min);
+    EXPECT_EQ(lives.UnlimitedLivesLeft(), 1h + 2h + 3h + 4h + 4 * 45min);
     Tick();
     EXPECT_FALSE(Service().IsActive());
 }
@@ -134,16 +136,16 @@ TEST_F(WeekendDeals, APaidCardTakenAgainIsCreditedAndMovesNothingAndAFreeOneGive
     Start();
     const weekend_deal::Card first = weekend_deal::CurrentCard();
     ASSERT_EQ(weekend_deal::TakeCard(first), Taken::NextCard);
-    const int gems = Global<Hearts>().TotalGems();
+    const int gems = Global<Wallet>().TotalGems();
     EXPECT_EQ(weekend_deal::TakeCard(first), std::nullopt);
-    EXPECT_EQ(Global<Hearts>().TotalGems(), gems + 20) << "a payment is credited whatever the progress";
+    EXPECT_EQ(Global<Wallet>().TotalGems(), gems + 20) << "a payment is credited whatever the progress";
     EXPECT_EQ(Service().GetPackNumber(), 1);
 
     const weekend_deal::Card freeCard = weekend_deal::CurrentCard();
-    const int coins = Global<Hearts>().TotalCoin();
+    const int coins = Global<Wallet>().TotalCoin();
     ASSERT_EQ(weekend_deal::TakeCard(freeCard), Taken::NextCard);
     EXPECT_EQ(weekend_deal::TakeCard(freeCard), std::nullopt);
-    EXPECT_EQ(Global<Hearts>().TotalCoin(), coins + 200) << "a free card is taken once";
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 200) << "a free card is taken once";
 }
 
 TEST_F(WeekendDeals, APlayerWhoNeverPaidGetsTheFirstStepsOwnPacksUntilItIsFinished) {

@@ -4,7 +4,7 @@
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "monetization/winning_pot/winning_pot_state.h"
 #include "support/model_test.h"
 
@@ -34,9 +34,9 @@ TEST_F(WinningPotState, BoostersGiveOneWhateverTheirAmountAndExtraCoinsReplaceTh
     const int proofers = Boosters(BoostType::BurnProofer);
     GrantPrize({3, PrizeType::burnProofer});
     EXPECT_EQ(Boosters(BoostType::BurnProofer), proofers + 1);
-    Global<Hearts>().SetExtraCoinsBonus(10);
+    Global<Wallet>().SetExtraCoinsBonus(10);
     GrantPrize({20, PrizeType::extraCoins});
-    EXPECT_FLOAT_EQ(Global<Hearts>().ExtraCoinsBonus(), 20);
+    EXPECT_FLOAT_EQ(Global<Wallet>().ExtraCoinsBonus(), 20);
 }
 
 TEST_F(WinningPotState, EachPotPaysOnceInOrderAndTheLastEndsTheCycle) {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/text/named_enum.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "level/preparation/restaurant_preparing.h"
 #include "shop/equipment/catalogue.h"
 #include "shop/equipment/offer.h"
@@ -41,7 +41,7 @@ protected:
         // Not through `OpenLevel`, which buys what the shop recommends.
         KeepLevelsQuiet();
         driver::OpenLobbyBefore(GetDriver(), kitchen.sceneName, lastLevel);
-        if (Global<Hearts>().Lives() == 0) Global<Hearts>().HeartsGain();
+        if (Global<Lives>().Count() == 0) Global<Lives>().HeartsGain();
         RestaurantPreparing(kitchen.sceneName).PlayRestaurant();
         Await([] { return IMainRestaurant::instance() && Level().State() != GameplayState::Init; });
         Play("gone LoadingScreen");

@@ -4,7 +4,7 @@
 
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/database_manager.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/text/localization.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
@@ -54,7 +54,7 @@ protected:
     /// Ann has signed in on the first device with 777 coins; the second starts empty.
     void LeaveASaveInTheCloud() {
         Play("until SignIn");
-        Global<Hearts>().SetTotalCoin(777);
+        Global<Wallet>().SetTotalCoin(777);
         Connect();
         MoveTo(second);
     }

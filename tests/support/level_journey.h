@@ -2,7 +2,8 @@
 
 #include "core/model/level_data.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level/engine/level_events.h"
@@ -50,7 +51,6 @@ protected:
     }
 
     static IMainRestaurant& Level() { return *IMainRestaurant::instance(); }
-    static Hearts& Wallet() { return Global<Hearts>(); }
     static int Stock(BoostType type) { return Global<BoostsIngameData>().GetBoostAmount(type); }
     static void Give(BoostType type, int amount) { Global<BoostsIngameData>().ChangeBoostsAmount(type, amount); }
 

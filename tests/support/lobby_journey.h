@@ -6,7 +6,7 @@
 
 #include "core/events/game_event.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/runtime/runtime.h"
 #include "support/journey.h"
 
@@ -45,7 +45,7 @@ protected:
         return count;
     }
 
-    static int Stars() { return Global<Hearts>().TotalStar(); }
+    static int Stars() { return Global<Wallet>().TotalStar(); }
 
     std::deque<int> counts;
 };

@@ -34,11 +34,11 @@ protected:
     }
     void Tap(std::string_view name) { Tap({name}); }
 
-    static int Gems() { return Wallet().TotalGems(); }
+    static int Gems() { return Global<Wallet>().TotalGems(); }
     static void SetLives(int lives) {
         GPrefs::SetInt(SaveKeys::ConstantHearts, lives);
         GPrefs::SetString("HeartDateTime", GeneralText(Now()));
-        Wallet().RefreshHeart();
+        Global<Lives>().RefreshHeart();
     }
 
     static platform::LocalStore& Store() { return platform::Simulated<platform::LocalStore, platform::Store>(); }

@@ -11,7 +11,7 @@
 #include "core/tables/room_tasks.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/button.h"
@@ -101,11 +101,11 @@ void GetWelcomeBackPack() {
 }
 
 void SetTotalCoinsAmount(int amount) {
-    Global<Hearts>().AddCoins(amount);
+    Global<Wallet>().AddCoins(amount);
 }
 
 void SetTotalGemsAmount(int amount) {
-    Global<Hearts>().SetTotalGems(amount);
+    Global<Wallet>().SetTotalGems(amount);
 }
 
 void SetHappyHoursDayAgo() {

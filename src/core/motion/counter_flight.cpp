@@ -1,9 +1,9 @@
 #include "core/motion/counter_flight.h"
 
+#include "core/events/global_timer.h"
 #include "core/hub/prize_counters.h"
 #include "core/motion/prize_animation.h"
 #include "core/sound/sound_manager.h"
-#include "core/wallet/hearts.h"
 #include "engine/tasks/waits.h"
 
 namespace vantorel {
@@ -19,7 +19,7 @@ void FlyToCounter(CounterFlight flight) {
     if (!counter || flight.pieces <= 0) return;
     const Vec2 to = counter->WorldPosition();
     // The wallet lives across scenes, so a flight outlasts the popup that started it.
-    const Owner* owner = &Global<Hearts>();
+    const Owner* owner = &Global<GlobalTimer>();
     const auto launch = [flight, to](int i) {
         PrizeAnimation& piece = flight.picture ? PrizeAnimation::CreateWith(*flight.picture, flight.from)
                                                : PrizeAnimation::Create(flight.prize, flight.from);

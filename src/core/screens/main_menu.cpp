@@ -27,7 +27,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_controllers.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
@@ -184,7 +184,7 @@ void MainMenu::PlayButtonClickedWithInfiniteLives() {
     playWithLivesButton->SetInteractable(false);
     const auto videoCallback = [] {
         // The player's as the video ends, in the frame that saves it, whatever becomes of the way to the lobby.
-        Global<Hearts>().AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
+        Global<Lives>().AddFreeUnlimitedLives(Global<RemoteConfiguration>().InfinieLivesTimeInMinutes());
         ReportPlayClick();
         OpenLobby();
     };

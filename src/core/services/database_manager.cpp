@@ -10,7 +10,8 @@
 #include "core/services/cloud/restore.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/waiting_screen.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/first_run.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
@@ -47,7 +48,7 @@ Task<CloudReply> PostAndWait(std::string scriptName, Form form) {
 void GrantSignInReward() {
     if (GPrefs::GetBool(SaveKeys::HasFacebookLoginRewardCollected)) return;
     GPrefs::SetBool(SaveKeys::HasFacebookLoginRewardCollected, true);
-    Global<Hearts>().AddStars(DatabaseManager::kSignInStars);
+    Global<Wallet>().AddStars(DatabaseManager::kSignInStars);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ bool DatabaseManager::Init() {
     auto& auth = Global<ExternalAuthController>();
     auth.OnSignOut.Subscribe(this, &DatabaseManager::RemoveToken);
     // A save that was damaged or deleted starts empty, and must not be uploaded over the account's copy.
-    if (!auth.IsSignedIn() || Hearts::IsFirstRun()) {
+    if (!auth.IsSignedIn() || IsFirstRun()) {
         RemoveToken();
         return true;
     }

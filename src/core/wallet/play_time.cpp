@@ -4,6 +4,7 @@
 
 #include "core/events/core_events.h"
 #include "core/save/counters.h"
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
@@ -82,6 +83,14 @@ void PlayTime::Start() {
     Every(this, kUpdateSeconds, kUpdateSeconds, UpdateTotalGameTime);
     // A restored store holds the stamp of another device's run.
     GetEvent<SaveRestoredEvent>().Subscribe(this, [] { StoreGameTime(TimeSpan::zero()); });
+}
+
+void PlayTime::OnFocus(bool hasFocus) {
+    if (!hasFocus) GPrefs::SetDateTime(SaveKeys::LastGamePausedTime, Now());
+}
+
+void PlayTime::OnQuit() {
+    DataUtils::SetLastIngameActivity(Now());
 }
 
 }  // namespace vantorel

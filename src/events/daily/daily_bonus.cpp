@@ -12,7 +12,7 @@
 #include "core/ui/kit.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
@@ -142,7 +142,7 @@ void DailyBonusDay::ShowAnimation(int bonusNumber) {
 
 // The coins are the player's at once; the flight only shows them, and needs the lobby's counter.
 Routine DailyBonusDay::AnimationDailyBonusCoin(int count) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     const int before = wallet.TotalCoin();
     wallet.AddCoins(count);
     FlyPieces("Coins", 1.5f, GetObject().WorldPosition(), {-3, -2}, count, before, wallet.TotalCoin());
@@ -151,7 +151,7 @@ Routine DailyBonusDay::AnimationDailyBonusCoin(int count) {
 }
 
 Routine DailyBonusDay::AnimationDailyBonusGems(int count) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     const int before = wallet.TotalGems();
     wallet.AddGems(count);
     FlyPieces("Gems", 1, GetObject().WorldPosition(), {-3, -2}, count, before, wallet.TotalGems());
@@ -267,7 +267,7 @@ void DailyBonusPopup::GrantDouble(DailyBonus::PrizeType type, int value) {
             boosts.ChangeBoostsAmount(BoostType::InstantCook, 2);
             break;
         case Coins:
-            Global<Hearts>().AddCoins(value);
+            Global<Wallet>().AddCoins(value);
             break;
         default:
             break;
@@ -290,7 +290,7 @@ Routine DailyBonusPopup::DoubleRewardAnimation() {
             co_await Seconds(kBetweenFlights);
         }
     } else if (lastPrizeType == Coins) {
-        const int after = Global<Hearts>().TotalCoin();
+        const int after = Global<Wallet>().TotalCoin();
         const Vec2 bend{-3, -2};
         co_await FlyPieces("Coins", 1.5f, from, bend, doubleRewardValue, after - doubleRewardValue, after);
     }

@@ -10,8 +10,9 @@
 #include "core/ui/kit.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
@@ -71,7 +72,8 @@ std::pair<Object*, Label*> Counter(PrizeType type) {
 
 /// Credits one prize, and gives the numbers that its counter shows before and after.
 std::pair<int, int> Credit(const NewDailyBonusPrize& prize) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
     BoostsIngameData& boosts = Global<BoostsIngameData>();
     switch (prize.prizeType) {
         case PrizeType::Coins: {
@@ -90,7 +92,7 @@ std::pair<int, int> Credit(const NewDailyBonusPrize& prize) {
             return {before, wallet.TotalStar()};
         }
         case PrizeType::Hearts:
-            wallet.AddFreeUnlimitedLives(prize.prizeCount);
+            lives.AddFreeUnlimitedLives(prize.prizeCount);
             return {0, 0};
         case PrizeType::FreezTimeBoost:
             boosts.ChangeBoostsAmount(BoostType::InstantCook, 1);
@@ -248,7 +250,7 @@ void OnRewardButton::Click() {
         placementName,
         [] {
             Log("Ad success");
-            Global<Hearts>().AddGems(PriceTables::Current().newAdReward);
+            Global<Wallet>().AddGems(PriceTables::Current().newAdReward);
         },
         [] { Log("Ad canceled"); });
 }

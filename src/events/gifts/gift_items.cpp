@@ -6,7 +6,8 @@
 #include "core/ui/kit.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/fault.h"
 #include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
@@ -42,11 +43,12 @@ Sprite GiftItemIcon(std::string_view fullName) {
 
 void ApplyGift(std::string_view fullName, int count) {
     const std::string base = GiftItemBase(fullName);
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
     if (base == "Coins") return wallet.AddCoins(count);
     if (base == "Gems") return wallet.AddGems(count);
     if (base == "Stars") return wallet.AddStars(count);
-    if (base == "UnlimitedLives") return wallet.AddFreeUnlimitedLives(count);
+    if (base == "UnlimitedLives") return lives.AddFreeUnlimitedLives(count);
     if (IsSkinPackGift(base)) {
         CharactersManager& characters = Global<CharactersManager>();
         characters.OpenSkinForAllCharacters(base);

@@ -14,7 +14,7 @@
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/search.h"
@@ -297,7 +297,7 @@ void QuestCanvas::Claim(QuestItem& row) {
     const int gems = quest->reward;
     const std::string title = row.txtItemName->Text();
     row.currentProgress = -1;
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     const int gemsBefore = wallet.TotalGems();
     wallet.AddGems(gems);
     FlyGems(FlightOwner(*this), row.txtGemCount->GetObject().WorldPosition(), gemsBefore, gems);

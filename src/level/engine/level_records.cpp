@@ -14,8 +14,8 @@
 #include "core/services/analytics_events.h"
 #include "core/services/attribution.h"
 #include "core/services/remote_configuration.h"
-#include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "monetization/ads/ad_manager.h"
@@ -89,7 +89,7 @@ int Difficulty(const std::string& restaurant) {
 void ReportMilestones() {
     const int wins = Progress::LevelsWon();
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::UserData,
-                                  {{"CurrentLevel", wins}, {"CurrentGems", Global<Hearts>().TotalGems()}});
+                                  {{"CurrentLevel", wins}, {"CurrentGems", Global<Wallet>().TotalGems()}});
     OfferCrossPromotions(wins);
 
     auto& device = Global<platform::StoredSettings>();

@@ -12,7 +12,7 @@
 #include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/runtime/time.h"
@@ -55,7 +55,7 @@ void RestaurantLevel::Awake() {
     LevelPresence::Announce(*this);
     rules->Awake();
     const int lives = DataUtils::GetHeartsCount();
-    Global<Hearts>().LoseHeart();
+    Global<Lives>().LoseHeart();
     lifeTaken = DataUtils::GetHeartsCount() < lives;
     if (!openedMark.empty() && GPrefs::ClaimOnce(openedMark)) FirebaseManager::SendIfAgreed(openedEvent);
 }
@@ -76,7 +76,7 @@ Task<> RestaurantLevel::RunOpening() {
     } catch (...) {
         if (leaving) co_return;
         ReportFault(std::current_exception());
-        if (lifeTaken) Global<Hearts>().HeartsGain();
+        if (lifeTaken) Global<Lives>().HeartsGain();
         GoToLobby();
     }
 }

@@ -8,7 +8,7 @@
 #include "core/text/localization_consts.h"
 #include "core/ui/info_canvas.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/random.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
@@ -136,7 +136,7 @@ void PregameBoostButtonsUi::GiveVideoReward(BoostType type) {
     const bool isOfUse = isFeature ? !inventory.IsUnlimitedNow(type) && !IsChosen(type)
                                    : IsUnlocked(type) && inventory.GetBoostAmount(type) == 0;
     if (!isOfUse) {
-        Global<Hearts>().SetTotalCoin(Global<Hearts>().TotalCoin() + kVideoCoins);
+        Global<Wallet>().SetTotalCoin(Global<Wallet>().TotalCoin() + kVideoCoins);
         return InfoCanvas::ShowInfo(Translate("boost_video_coins", kVideoCoins));
     }
     if (isFeature) {

@@ -11,7 +11,8 @@
 #include "core/services/database_manager.h"
 #include "core/services/quests_service.h"
 #include "core/sound/sound_manager.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
@@ -74,10 +75,10 @@ void LevelEnd::Win() {
 void LevelEnd::SaveWin() {
     const int nextLevel = level.CurrentLevelOfGame() + 1;
     Guarded([&] { level_records::RecordWin(level.SceneName(), nextLevel); });
-    Guarded([] { Global<Hearts>().HeartsGain(); });
-    Guarded([] { Global<Hearts>().AddStars(1); });
-    Guarded([&] { Global<Hearts>().AddCoins(earnings.totalCoins); });
-    Guarded([&] { Global<Hearts>().AddCoins(earnings.comboCoins); });
+    Guarded([] { Global<Lives>().HeartsGain(); });
+    Guarded([] { Global<Wallet>().AddStars(1); });
+    Guarded([&] { Global<Wallet>().AddCoins(earnings.totalCoins); });
+    Guarded([&] { Global<Wallet>().AddCoins(earnings.comboCoins); });
     Guarded([&] { level_records::DifficultySegmentation(level.SceneName(), nextLevel, LevelCompletionStatus::Win); });
 }
 
@@ -123,7 +124,7 @@ void LevelEnd::PayLoss() {
     if (result != LevelCompletionStatus::Loss || std::exchange(lossPaid, true)) return;
     Log("TOTAL COIN = {}", TotalCoins());
     Guarded(level_records::FeedPiggyBank);
-    Global<Hearts>().AddCoins(TotalCoins());
+    Global<Wallet>().AddCoins(TotalCoins());
     Global<IQuestsService>().CoinsEarned(TotalCoins());
     SendLevelEnd(false);
 }

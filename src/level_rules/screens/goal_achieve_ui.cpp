@@ -11,7 +11,7 @@
 #include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "level/engine/i_main_restaurant.h"
@@ -62,7 +62,7 @@ void GoalAchieveUI::Wire() {
     }
     ui::TextButton(body, "Continue", "level_continue", ui::Tint::Green, {.anchor = anchor::kBottom, .size = {460, 0}})
         .OnTap(this, &GoalAchieveUI::Continue);
-    const int wallet = Global<Hearts>().TotalCoin();
+    const int wallet = Global<Wallet>().TotalCoin();
     txtGameCoin = AddWalletTally(GetObject(), std::max(0, wallet - coinEarned));
     txtGameCoin->CountTo(wallet - comboCoins, kCountSeconds, kWalletDelay);
     Global<VFXSystem>().PlayOneShot("ConfettiRain", ui::Box(GetObject(), "Sky", {.anchor = anchor::kTop}));
@@ -72,7 +72,7 @@ void GoalAchieveUI::Wire() {
 }
 
 Routine GoalAchieveUI::AwardStar() {
-    const int stars = Global<Hearts>().TotalStar();
+    const int stars = Global<Wallet>().TotalStar();
     const ui::CounterParts counter = ui::Counter(GetObject(), "Stars", "ui/star", ui::kTopRightCorner);
     counter.value.SetText(std::to_string(stars - 1));
     co_await Seconds(kStarDelay);
@@ -98,13 +98,13 @@ Routine GoalAchieveUI::CountReward() {
     cards->ShowComboCoins(comboCoins, kComboPopSeconds);
     co_await Seconds(kComboPopSeconds);
     cards->rewardCoins->CountTo(coinEarned, kCountSeconds, kComboCountDelay);
-    txtGameCoin->CountTo(Global<Hearts>().TotalCoin(), kCountSeconds, kComboCountDelay);
+    txtGameCoin->CountTo(Global<Wallet>().TotalCoin(), kCountSeconds, kComboCountDelay);
 }
 
 // Coins pour in for as long as the count-up waits.
 Routine GoalAchieveUI::AddBonus(int coinsWithBonus, Vec2 from) {
     cards->rewardCoins->CountTo(coinsWithBonus, kCountSeconds, kWalletDelay);
-    txtGameCoin->CountTo(Global<Hearts>().TotalCoin(), kCountSeconds, kWalletDelay);
+    txtGameCoin->CountTo(Global<Wallet>().TotalCoin(), kCountSeconds, kWalletDelay);
     for (int i = 0; i < kBonusBursts; ++i) {
         FlyPrize(from);
         co_await Seconds(kWalletDelay / kBonusBursts);

@@ -7,7 +7,8 @@
 #include "core/scenes/shop_tips.h"
 #include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
@@ -48,7 +49,7 @@ Outcome AddOutcome(Object& row, std::string name, std::string_view captionKey, S
 }  // namespace
 
 GoalFailedUI::Savings GoalFailedUI::Savings::Now() {
-    return {Global<Hearts>().TotalCoin(), DataUtils::GetPiggyBankCoins()};
+    return {Global<Wallet>().TotalCoin(), DataUtils::GetPiggyBankCoins()};
 }
 
 void GoalFailedUI::Wire() {
@@ -71,7 +72,7 @@ void GoalFailedUI::Wire() {
 
 void GoalFailedUI::AddOutcomes(Object& body) {
     Object& row = ui::Row(AddStage(body, level.Data().DifficultyLevel, {.at = {0, 2}, .size = {1000, 400}}), 12);
-    if (!Global<Hearts>().HasUnlimitedLives()) {
+    if (!Global<Lives>().HasUnlimitedLives()) {
         const Outcome life = AddOutcome(row, "Life", "level_life_lost", "ui/heart_broken");
         life.amount.SetText("-1");
         PunchRotation(life.picture, 14, 0.8f, 6).SetDelay(0.5f);
@@ -100,10 +101,10 @@ void GoalFailedUI::AddButtons(Object& body) {
 
 void GoalFailedUI::ShowLives() {
     const int count = DataUtils::GetHeartsCount();
-    lives->SetText(Global<Hearts>().HasUnlimitedLives() ? "∞" : std::to_string(count));
+    lives->SetText(Global<Lives>().HasUnlimitedLives() ? "∞" : std::to_string(count));
     replay->SetActive(count > 0);
     nextLife->GetObject().SetActive(count == 0);
-    nextLife->SetKey("level_next_life", Global<Hearts>().HeartTimerText());
+    nextLife->SetKey("level_next_life", Global<Lives>().HeartTimerText());
 }
 
 void GoalFailedUI::Close() {

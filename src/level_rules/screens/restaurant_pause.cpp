@@ -7,7 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "engine/text/localization.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/boosts_panel.h"
@@ -60,7 +60,7 @@ void RestaurantPause::Awake() {
         .OnTap(this, &RestaurantPause::OnLobbyClick);
     ui::IconTextButton(buttons, "Resume", "ui/play", "ResumeLevel", ui::Tint::Green, {.size = {400, 0}})
         .OnTap(this, &RestaurantPause::CloseButtonClick);
-    if (!Global<Hearts>().HasUnlimitedLives()) {
+    if (!Global<Lives>().HasUnlimitedLives()) {
         ui::Text(column, "LeavingCostsLife", ui::kNote, {.size = {820, 44}});
     }
     Frame().FitHeightTo(column);

@@ -9,7 +9,7 @@
 #include "core/services/analytics.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/tasks/waits.h"
 #include "monetization/ads/ad_manager.h"
 
@@ -72,7 +72,7 @@ void WatchAdPanel::ClaimAndWatch() {
 void WatchAdPanel::OnVideoWatched() {
     Object& step = steps.at(watchAdCounter);
     const VideoBonus bonus = GetVideoBonus(coinEarned, ++watchAdCounter);
-    Global<Hearts>().AddCoins(bonus.paid);
+    Global<Wallet>().AddCoins(bonus.paid);
     if (watchAdCounter == kLastStep) {
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::DoubleCoinsByWatchAd, {{"Value", bonus.coinsWithBonus}});
         GPrefs::SetString("GoalAd", currentDateTimeString());

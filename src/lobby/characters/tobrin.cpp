@@ -1,11 +1,11 @@
 #include "lobby/characters/tobrin.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/events/prolog_events.h"
 #include "core/save/data_utils.h"
 #include "core/sound/sound_manager.h"
-#include "core/wallet/hearts.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/collider.h"
@@ -36,6 +36,11 @@ constexpr int kVariationCount = 3;
 
 constexpr char kAnimationState[] = "AnimationState";
 
+/// The head chef greets the player once a run, at the first lobby with a saved game.
+struct GreetingOfTheRun {
+    bool due = true;
+};
+
 }  // namespace
 
 Tobrin& Tobrin::Create(Object& parent, IRoomHost& lobby) {
@@ -59,7 +64,7 @@ void Tobrin::Wire(Object& root) {
 }
 
 void Tobrin::Start() {
-    if (!DataUtils::IsDataSaved() || !std::exchange(Global<Hearts>().openTheGameAfterSomeTime, false)) return;
+    if (!DataUtils::IsDataSaved() || !std::exchange(Global<GreetingOfTheRun>().due, false)) return;
     if (DataUtils::IsLobbyTutorialCompleted()) Log("Tobrin say hi was opened");
     PlayAndStopWaveAnim(true);
     After(this, kGreetingSeconds, [this] { PlayAndStopWaveAnim(false); });

@@ -9,7 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -92,7 +92,7 @@ void InfiniteLivesForUsersPopup::OnTapToContinueClicked() {
 // The lives are the player's with the tap that opens the box; the box then only shows them.
 Routine InfiniteLivesForUsersPopup::GiveReward() {
     DisableButton();
-    Global<Hearts>().AddFreeUnlimitedLives(infiniteLife_Min);
+    Global<Lives>().AddFreeUnlimitedLives(infiniteLife_Min);
     SoundManager::PlaySFXSound("GiftBoxExplosion");
     TweenPositionY(*lid, 420, 0.6f, Ease::OutBack);
     TweenOpacity(*lid, 0, 0.6f);

@@ -6,7 +6,7 @@
 
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 
 namespace vantorel {
 
@@ -31,7 +31,7 @@ bool HasRuvizaveduArrived() {
 
 void TaskPayment::Pay(int stars) {
     Refund();  // One task runs at a time, so a second payment is a double tap.
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     const int before = wallet.TotalStar();
     wallet.AddStars(-stars);
     // Noted even for a free task, so that its count is taken back with it.
@@ -47,7 +47,7 @@ void TaskPayment::Refund() {
     if (!GPrefs::HasKey(kUnsettledStarsKey)) return;
     const int stars = GPrefs::GetInt(kUnsettledStarsKey);
     GPrefs::DeleteKey(kUnsettledStarsKey);
-    if (stars > 0) Global<Hearts>().AddStars(stars);
+    if (stars > 0) Global<Wallet>().AddStars(stars);
     // The task was counted when it was confirmed; one interrupted and done again counts once.
     DataUtils::SetTaskCount(std::max(0, DataUtils::GetTaskCount() - 1));
 }

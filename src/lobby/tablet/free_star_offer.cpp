@@ -6,7 +6,7 @@
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "lobby/top_menu/top_menu.h"
 #include "monetization/ads/ad_manager.h"
 
@@ -73,7 +73,7 @@ void FreeStarOffer::WatchAd() {
     Global<AdManager>().ShowVideo("get1star", [offer = Ref(this)] {
         GPrefs::SetDateTime(kWatchedKey, Now());
         FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoWatchAd);
-        Global<Hearts>().AddStars(1);
+        Global<Wallet>().AddStars(1);
         if (offer) offer->ShowReward();
     });
 }
@@ -81,7 +81,7 @@ void FreeStarOffer::WatchAd() {
 void FreeStarOffer::ShowReward() {
     Refresh();
     Label& counter = TopMenu::instance()->StarCounter();
-    const int stars = Global<Hearts>().TotalStar();
+    const int stars = Global<Wallet>().TotalStar();
     const Vec2 start = thumbnail->WorldPosition();
     const Vec2 middle = thumbnail->ToWorld({-240, -120});
     PrizeAnimation::Create("Stars", start)

@@ -6,7 +6,7 @@
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/input/collider.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -91,7 +91,7 @@ void TabletMenu::ButtonClicked(TabletMenuTab tab) {
     // A popup that takes the tablet's place for a while gives it back on the same tab.
     calledTab = tab;
     for (int index = 0; const Ref<Toggle>& button : allButton) button->SetOn(index++ == static_cast<int>(tab));
-    sun->SetActive(Global<Hearts>().TotalStar() >= kStarsForSun && !OpenTasks().empty());
+    sun->SetActive(Global<Wallet>().TotalStar() >= kStarsForSun && !OpenTasks().empty());
     ReportTab(tab);
 
     ui::Clear(screen);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/save/gprefs.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "lobby/reference_holder.h"
 #include "lobby/rooms/room_controller.h"
 
@@ -33,7 +33,7 @@ std::vector<RoomTask> OpenTasks() {
 }
 
 int CountAffordableTasks() {
-    const auto isAffordable = [](const RoomTask& task) { return task.starRequire <= Global<Hearts>().TotalStar(); };
+    const auto isAffordable = [](const RoomTask& task) { return task.starRequire <= Global<Wallet>().TotalStar(); };
     return static_cast<int>(std::ranges::count_if(OpenTasks(), isAffordable));
 }
 

@@ -11,7 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_controllers.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/render/camera.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -133,7 +133,7 @@ void ToDoPanelController::GoToDoTaskPanel(int slotNumber) {
     if (paying) return;
     const Slot& slot = slots.at(static_cast<std::size_t>(slotNumber - 1));
     ReportTabletEvent(NewFirebaseEvents::checklist_todos_task_click);
-    if (Global<Hearts>().TotalStar() < slot.task.starRequire) {
+    if (Global<Wallet>().TotalStar() < slot.task.starRequire) {
         OpenPopup(CreatorOf<NoStarsEnoughUI>(LobbyButtonsGroup::TopPanel), PopupOpenMode::ChildReplace);
         return;
     }
@@ -149,7 +149,7 @@ Routine ToDoPanelController::DoTask(Slot slot) {
         FlyStarTo(slot.payButton);
         co_await Seconds(kStarInterval);
     }
-    const int stars = Global<Hearts>().TotalStar();
+    const int stars = Global<Wallet>().TotalStar();
     TweenInt(*this, stars, stars - cost, kCountDownSeconds,
              [](int left) { StarCounter().SetText(std::to_string(left)); });
     co_await Seconds(kLandingSeconds);
@@ -172,7 +172,7 @@ Routine ToDoPanelController::DoTask(Slot slot) {
 void ToDoPanelController::OnDisable() {
     if (!std::exchange(paying, false) || GetObject().IsBeingDestroyed()) return;
     KillTweens(*this);
-    StarCounter().SetText(std::to_string(Global<Hearts>().TotalStar()));
+    StarCounter().SetText(std::to_string(Global<Wallet>().TotalStar()));
     ReferenceHolder::instance()->BlockInput(false);
 }
 

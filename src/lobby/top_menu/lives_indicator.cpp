@@ -4,7 +4,7 @@
 #include "core/tuning.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "monetization/lives/buy_hearts_popup_opener.h"
 
 namespace vantorel {
@@ -28,17 +28,17 @@ private:
     }
 
     void UpdateHeart() {
-        const Hearts& wallet = Global<Hearts>();
-        const TimeSpan unlimited = wallet.UnlimitedLivesLeft();
+        const Lives& lives = Global<Lives>();
+        const TimeSpan unlimited = lives.UnlimitedLivesLeft();
         const bool isUnlimited = unlimited > TimeSpan::zero();
         heart->SetSprite(isUnlimited ? "ui/heart_infinite" : "ui/heart");
-        count->SetText(isUnlimited ? "" : std::to_string(wallet.Lives()));
+        count->SetText(isUnlimited ? "" : std::to_string(lives.Count()));
         if (isUnlimited) {
             timer->SetText(ClockText(unlimited));
-        } else if (wallet.Lives() >= Tuning::MaxHearts) {
+        } else if (lives.Count() >= Tuning::MaxHearts) {
             timer->SetKey("Full");
         } else {
-            timer->SetText(wallet.HeartTimerText());
+            timer->SetText(lives.HeartTimerText());
         }
     }
 

@@ -5,8 +5,8 @@
 #include "core/motion/prize_flight.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "monetization/ads/ad_manager.h"
@@ -29,7 +29,7 @@ void NewAdCanvas::Awake() {
     Object& stage = ui::Box(column, "Stage", {.size = {940, 480}});
     AddViews(stage);
     gemCount = ui::Counter(stage, "Gems", "ui/gem", {.anchor = anchor::kTopLeft, .size = {230, 80}}).value;
-    gemCount->SetText(std::to_string(Global<Hearts>().TotalGems()));
+    gemCount->SetText(std::to_string(Global<Wallet>().TotalGems()));
 
     cycle = ui::Row(column, 14);
     for (int i = 0; i < NewAdPopupOpener::kVideosPerCycle; ++i) ui::Icon(cycle, "ui/video", {.size = {72, 72}});
@@ -70,9 +70,9 @@ void NewAdCanvas::WatchAd() {
     // First, because a cancel can come before ShowVideo returns.
     SetButtonsInteractable(false);
     const auto videoCallback = [canvas = Ref(this)] {
-        const int gems = Global<Hearts>().TotalGems();
+        const int gems = Global<Wallet>().TotalGems();
         const int reward = PriceTables::Current().newAdReward;
-        Global<Hearts>().AddGems(reward);
+        Global<Wallet>().AddGems(reward);
         NewAdPopupOpener::CountVideo();
         if (canvas) canvas->GemsAnimation(gems, reward);
     };

@@ -9,7 +9,8 @@
 #include "core/tuning.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/input/collider.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -83,29 +84,29 @@ void HeartPanel::OnEnable() {
 }
 
 void HeartPanel::ShowLives() {
-    const Hearts& wallet = Global<Hearts>();
-    const bool full = wallet.Lives() >= Tuning::MaxHearts;
+    const Lives& lives = Global<Lives>();
+    const bool full = lives.Count() >= Tuning::MaxHearts;
     btnBuy->SetInteractable(!full);
     watchAdButton->SetInteractable(!awaitsVideo && VideoForHeart::IsAllowed());
     if (holdsLives) return;
 
-    const Sprite life = wallet.HasUnlimitedLives() ? Sprite("ui/heart_infinite") : Sprite("ui/heart");
+    const Sprite life = lives.HasUnlimitedLives() ? Sprite("ui/heart_infinite") : Sprite("ui/heart");
     for (int i = 0; i < hearts->ChildCount(); ++i) {
         Image& heart = hearts->Child(i).Require<Image>();
-        const Sprite sprite = i < wallet.Lives() ? life : Sprite("ui/heart_empty");
+        const Sprite sprite = i < lives.Count() ? life : Sprite("ui/heart_empty");
         if (heart.GetSprite() == sprite) continue;
         heart.SetSprite(sprite);
         PunchScale(heart.GetObject(), {0.4f, 0.4f}, 0.5f, 6).SetUnscaled();
     }
     if (full) {
-        heartCountTxt->SetText(std::to_string(wallet.Lives()));
+        heartCountTxt->SetText(std::to_string(lives.Count()));
     } else {
-        heartCountTxt->SetKey("LiveLeft", wallet.Lives());
+        heartCountTxt->SetKey("LiveLeft", lives.Count());
     }
 }
 
 void HeartPanel::BuyHeart() {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     if (wallet.TotalGems() < Tuning::HeartRefillPrice) return GetEvent<OpenInAppPanelEvent>().InvokeForGlobal({});
     FirebaseManager::SendIfAgreed(AllAnalyticsEvents::RefillLives);
     holdsLives = true;

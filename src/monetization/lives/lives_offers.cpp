@@ -9,7 +9,7 @@
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/tuning.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
@@ -63,7 +63,7 @@ std::optional<LivesPack> CurrentLivesPack() {
 }
 
 bool VideoForHeart::IsAllowed() {
-    if (Global<Hearts>().Lives() >= Tuning::MaxHearts) return false;
+    if (Global<Lives>().Count() >= Tuning::MaxHearts) return false;
     if (!IsVideoPeriodRunning()) return true;
     const char* limitKey = DataUtils::HasUserPurchaseAnything() ? "Hearts_Ads_Purchaser" : "Hearts_Ads_NonPurchaser";
     const int limit = IntOr(PriceTables::Current().adsForUsersWithPurchases, limitKey, -1);
@@ -78,14 +78,14 @@ void VideoForHeart::Grant() {
     }
     CountUp(SaveKeys::Hearts_AdWatchCounter);
     // Not HeartsGain, which would throw away the time already waited for the next life.
-    Hearts& wallet = Global<Hearts>();
-    GPrefs::SetInt(SaveKeys::ConstantHearts, std::min(wallet.Lives() + 1, Tuning::MaxHearts));
-    wallet.RefreshHeart();
+    Lives& lives = Global<Lives>();
+    GPrefs::SetInt(SaveKeys::ConstantHearts, std::min(lives.Count() + 1, Tuning::MaxHearts));
+    lives.RefreshHeart();
 }
 
 void RefillLives() {
-    Global<Hearts>().RefillDefaultHearts();
-    Global<Hearts>().FireUpdateHeatEvent();
+    Global<Lives>().RefillDefaultHearts();
+    Global<Lives>().FireUpdateHeatEvent();
 }
 
 Task<bool> ShareOnFacebook() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/events/core_events.h"
+#include "core/events/global_timer.h"
 #include "core/model/progress.h"
 #include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
@@ -15,7 +16,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -214,7 +215,7 @@ class PiggyBank : public ui::Dialog {
         // The bank's coins as they stand when the payment arrives, credited whatever becomes of the popup.
         const auto grant = [paid] {
             *paid = Coins();
-            Global<Hearts>().AddCoins(*paid);
+            Global<Wallet>().AddCoins(*paid);
             Reset();
             Global<DatabaseManager>().UpdateData();
         };

@@ -12,8 +12,9 @@
 #include "core/services/gifts.h"
 #include "core/tuning.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 
 namespace vantorel::piggy_bank {
@@ -38,11 +39,12 @@ int FirstOpenStep() {
 
 /// The lives of the step-3 gift, credited from the pack so that the gift popup only shows them.
 void CreditGiftPack(GiftPack pack) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
     for (const auto& [item, count] : Global<IGiftSystem>().GetUnpackedData(GiftArgs(pack))) {
         const std::string base = GiftItemBase(item);
         if (base == "UnlimitedLives") {
-            wallet.AddFreeUnlimitedLives(count);
+            lives.AddFreeUnlimitedLives(count);
         } else if (base == "Coins") {
             wallet.AddCoins(count);
         } else if (base == "Gems") {
@@ -131,7 +133,7 @@ std::string CountdownText(TimeSpan left) {
 
 bool CreditStep(int step) {
     if (step < 1 || step > kRewardSteps || IsStepDone(step)) return false;
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     switch (step) {
         case 1:
             wallet.AddStars(1);

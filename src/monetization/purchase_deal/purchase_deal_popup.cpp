@@ -10,7 +10,8 @@
 #include "core/ui/kit.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/boosts_resources.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
@@ -275,9 +276,10 @@ class PurchaseDealActivator : public Component {
 }  // namespace
 
 void PurchaseDealGoods::Grant(const PurchaseDealPack& pack) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
     if (pack.Gems > 0) wallet.AddGems(pack.Gems);
-    if (pack.FreeLivesMinutes > 0) wallet.AddFreeUnlimitedLives(pack.FreeLivesMinutes);
+    if (pack.FreeLivesMinutes > 0) lives.AddFreeUnlimitedLives(pack.FreeLivesMinutes);
     for (const auto& [type, count] : pack.Boosters) {
         if (count > 0) Global<BoostsIngameData>().ChangeBoostsAmount(type, count);
     }

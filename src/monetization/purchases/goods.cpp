@@ -5,7 +5,8 @@
 #include "core/motion/prize_flight.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/boosts_resources.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 
 namespace vantorel {
 namespace {
@@ -24,10 +25,11 @@ void AddIcon(Object& layout, Sprite icon, std::string amount, float cell) {
 }  // namespace
 
 void Goods::Grant() const {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
     if (gems > 0) wallet.AddGems(gems);
     if (coins > 0) wallet.AddCoins(coins);
-    if (unlimitedLivesHours > 0) wallet.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
+    if (unlimitedLivesHours > 0) lives.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
     for (const auto& [type, quantity] : boosters) Global<BoostsIngameData>().ChangeBoostsAmount(type, quantity);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/events/core_events.h"
+#include "core/events/global_timer.h"
 #include "core/hub/prize_counters.h"
 #include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
@@ -21,7 +22,6 @@
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/boosts_resources.h"
-#include "core/wallet/hearts.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"

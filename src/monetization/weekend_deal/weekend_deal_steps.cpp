@@ -9,7 +9,8 @@
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
 
@@ -113,8 +114,9 @@ int LivesMinutes(int val) {
 }
 
 void GiveRewards(const WeekendPack& pack) {
-    Hearts& wallet = Global<Hearts>();
-    if (pack.lives_Val > 0) wallet.AddFreeUnlimitedLives(LivesMinutes(pack.lives_Val));
+    Wallet& wallet = Global<Wallet>();
+    Lives& lives = Global<Lives>();
+    if (pack.lives_Val > 0) lives.AddFreeUnlimitedLives(LivesMinutes(pack.lives_Val));
     if (pack.coinsVal != 0) wallet.AddCoins(pack.coinsVal);
     if (pack.gemsVal != 0) wallet.AddGems(pack.gemsVal);
     if (pack.boost1Count != 0) Global<BoostsIngameData>().ChangeBoostsAmount(pack.boost1Type, pack.boost1Count);

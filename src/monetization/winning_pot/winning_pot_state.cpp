@@ -9,8 +9,9 @@
 #include "core/save/saved_record.h"
 #include "core/tables/csv.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
+#include "engine/base/log.h"
 
 namespace vantorel::winning_pot {
 namespace {
@@ -48,7 +49,7 @@ int CurrentIndex() {
 }
 
 void GrantPrize(const PotPrizeType& prize) {
-    Hearts& wallet = Global<Hearts>();
+    Wallet& wallet = Global<Wallet>();
     switch (prize.prizeType) {
         case PrizeType::coin:
             return wallet.AddCoins(prize.prizeAmount);

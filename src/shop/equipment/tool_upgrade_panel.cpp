@@ -6,7 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/info_canvas.h"
 #include "core/vfx/vfx_system.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/input/collider.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
@@ -49,7 +49,7 @@ void ToolUpgradePanel::Awake() {
 
 void ToolUpgradePanel::AddButtons(Object& column) {
     const int price = offer.price.value_or(0);
-    cost = ComplexCost::WithTopUp(price, Global<Hearts>().TotalCoin());
+    cost = ComplexCost::WithTopUp(price, Global<Wallet>().TotalCoin());
     ui::Box(column, "RoomForNote", {.size = {1, cost.Gems > 0 ? 36 : 1}});
     Object& row = ui::Row(column);
 

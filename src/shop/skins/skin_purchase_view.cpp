@@ -1,6 +1,5 @@
 #include "shop/skins/skin_purchase_view.h"
 
-#include "core/wallet/hearts.h"
 #include "level/characters/characters_manager.h"
 #include "level/characters/season_skin_source_link.h"
 #include "shop/skins/skin_item_view.h"

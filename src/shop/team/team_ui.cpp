@@ -6,7 +6,7 @@
 #include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/vfx/vfx_system.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/animation/rig.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
@@ -65,7 +65,7 @@ void TeamUI::UpgradePopup() {
     topLevelMark->SetActive(!next);
     upgradeButton->GetObject().SetActive(next != nullptr);
     if (!next) return;
-    upgradeCost = ComplexCost::Get(next->cost, Global<Hearts>().TotalCoin());
+    upgradeCost = ComplexCost::Get(next->cost, Global<Wallet>().TotalCoin());
     upgradeButton->SetCost(upgradeCost, next->cost);
 }
 

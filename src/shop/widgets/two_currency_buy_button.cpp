@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "engine/text/localization.h"
 
 namespace vantorel {
@@ -47,7 +47,7 @@ void TwoCurrencyBuyButton::SetCost(ComplexCost cost) {
 void TwoCurrencyBuyButton::SetCost(ComplexCost cost, int fullPrice) {
     SetCost(cost);
     coinsNotEnoughLabel->GetObject().SetActive(cost.Gems > 0);
-    coinsNotEnoughLabel->SetText(fmt::format("<color=#D80E2A>{}</color>/{}", Global<Hearts>().TotalCoin(), fullPrice));
+    coinsNotEnoughLabel->SetText(fmt::format("<color=#D80E2A>{}</color>/{}", Global<Wallet>().TotalCoin(), fullPrice));
 }
 
 }  // namespace vantorel

@@ -7,7 +7,7 @@
 #include "core/save/tutorial_type.h"
 #include "core/scenes/scene_management.h"
 #include "core/ui/elements.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/waits.h"
@@ -198,7 +198,7 @@ void PrologStory::ClearEntrance() {
 void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
     blocker->SetActive(false);
     DataUtils::SetTutorialShown(TutorialType::FirstLevel, false);
-    Global<Hearts>().RefillDefaultHearts();
+    Global<Lives>().RefillDefaultHearts();
     RestaurantPreparing().PlayRestaurant();
 }
 

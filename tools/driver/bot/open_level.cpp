@@ -6,7 +6,7 @@
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/tables/csv_loading_service.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 #include "driver/bot/bot.h"
 #include "driver/lessons.h"
 #include "engine/runtime/global.h"
@@ -84,7 +84,7 @@ void OpenLobbyBefore(Driver& driver, const std::string& scene, int number, Lesso
 void OpenLevel(Driver& driver, const std::string& scene, int number, Lessons lessons) {
     OpenLobbyBefore(driver, scene, number, lessons);
     GrantRecommendedEquipment();
-    if (Global<Hearts>().Lives() == 0) Global<Hearts>().HeartsGain();
+    if (Global<Lives>().Count() == 0) Global<Lives>().HeartsGain();
     RestaurantPreparing(scene).PlayRestaurant();
     Await(driver, "the start of play", [] {
         const Ref<IMainRestaurant> level = IMainRestaurant::instance();

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/tuning.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
@@ -23,7 +24,7 @@ constexpr float kLookAroundSeconds = 0.8f;
 int AffordableSlot() {
     if (!ReferenceHolder::instance()) return 0;
     for (int slot = 1; const RoomTask& task : OpenTasks()) {
-        if (task.starRequire <= Global<Hearts>().TotalStar()) return slot;
+        if (task.starRequire <= Global<Wallet>().TotalStar()) return slot;
         ++slot;
     }
     return 0;
@@ -45,10 +46,10 @@ bool DoTask(Driver& driver) {
 }
 
 bool OpenNextLevel(Driver& driver) {
-    if (TapPointOf("TopMenu/Jobs") && Global<Hearts>().Lives() == 0) {
+    if (TapPointOf("TopMenu/Jobs") && Global<Lives>().Count() == 0) {
         // A player would come back later.
         platform::Simulated<platform::FixedClock, platform::Clock>().Advance(Tuning::SecondsForNewLife);
-        Global<Hearts>().RefreshHeart();
+        Global<Lives>().RefreshHeart();
     }
     return TryTap(driver, "Play") || TryTap(driver, "CookNow") || TapInQuietLobby(driver, "TopMenu/Jobs");
 }

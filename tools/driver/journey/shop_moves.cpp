@@ -1,7 +1,7 @@
 // Buying what the shop recommends, as soon as coins alone pay for it.
 
 #include "core/tables/csv_loading_service.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
 #include "shop/equipment/offer.h"
@@ -15,11 +15,11 @@ namespace {
 /// The tile to tap, or nothing.
 std::string WantedEquipment() {
     const std::optional<Offer> offer = RecommendedOffer(*CurrentCatalogue());
-    return offer && offer->price <= Global<Hearts>().TotalCoin() ? offer->Item().station.name : "";
+    return offer && offer->price <= Global<Wallet>().TotalCoin() ? offer->Item().station.name : "";
 }
 
 bool WantsTeamUpgrade() {
-    return team::IsUpgradeRecommended() && team::NextUpgrade()->cost <= Global<Hearts>().TotalCoin();
+    return team::IsUpgradeRecommended() && team::NextUpgrade()->cost <= Global<Wallet>().TotalCoin();
 }
 
 bool EnterShop(Driver& driver) {

@@ -6,7 +6,7 @@
 #include "core/save/gprefs_save_utility.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
 
 namespace vantorel {
 
@@ -16,7 +16,7 @@ Task<> SaveServerData(JsonNode data) {
     Global<AppModel>().RecalculateLevelProgress();
     Global<AppModel>().Stats.Load();
     SoundManager::LoadPromPrefs();
-    Global<Hearts>().RefreshHeart();
+    Global<Lives>().RefreshHeart();
     GetEvent<SaveRestoredEvent>().InvokeForGlobal();
     Global<GPrefsSaveUtility>().Save();
     return Global<CsvLoadingService>().UpdateRestaurantCsv();

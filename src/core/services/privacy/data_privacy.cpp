@@ -8,7 +8,8 @@
 #include "core/services/database_manager.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
+#include "core/wallet/lives.h"
+#include "core/wallet/wallet.h"
 #include "engine/text/localization.h"
 
 namespace vantorel {
@@ -71,9 +72,10 @@ Object& DataPrivacy::AddDataPage(Object& inset) {
     Object& page = ui::Column(inset, 30);
     ui::Text(page, "privacy_data", ui::kBody, kLine);
     Object& amounts = ui::Row(page, 16);
-    const Hearts& wallet = Global<Hearts>();
+    const Wallet& wallet = Global<Wallet>();
+    const Lives& lives = Global<Lives>();
     AddAmount(amounts, "Levels", "account/trophy", Progress::LevelsWon());
-    AddAmount(amounts, "Lives", "ui/heart", wallet.Lives());
+    AddAmount(amounts, "Lives", "ui/heart", lives.Count());
     AddAmount(amounts, "Coins", "ui/coin", wallet.TotalCoin());
     AddAmount(amounts, "Stars", "ui/star", wallet.TotalStar());
     AddAmount(amounts, "Gems", "ui/gem", wallet.TotalGems());

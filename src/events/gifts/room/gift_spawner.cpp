@@ -11,8 +11,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv.h"
 #include "core/ui/kit.h"
-#include "core/wallet/hearts.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/collider.h"
@@ -282,8 +282,8 @@ void GiftVideoPanel::ShowVideo() {
             // The reward is the player's as soon as the video has been watched.
             const Ref<GiftSpawner> spawner = Instance();
             GiftBoxDataUtils::SetWatchedVideosCount(GiftBoxDataUtils::GetWatchedVideosCount() + 1);
-            if (spawner && spawner->gift_RewardType == "Coins") Global<Hearts>().AddCoins(spawner->gift_rewardValue);
-            if (spawner && spawner->gift_RewardType == "Gems") Global<Hearts>().AddGems(spawner->gift_rewardValue);
+            if (spawner && spawner->gift_RewardType == "Coins") Global<Wallet>().AddCoins(spawner->gift_rewardValue);
+            if (spawner && spawner->gift_RewardType == "Gems") Global<Wallet>().AddGems(spawner->gift_rewardValue);
             if (panel) {
                 panel->VideoCallback();
             } else if (spawner && GiftBoxDataUtils::GetWatchedVideosCount() >= spawner->gift_MaxVideoCount) {
@@ -323,7 +323,7 @@ Task<> GiftVideoPanel::RewardFlight() {
     co_await RealSeconds(1);
     if (counter && counter->IsActiveInHierarchy()) {
         Label* label = FindInChildren<Label>(*counter, Inactive::Include);
-        const int after = coins ? Global<Hearts>().TotalCoin() : Global<Hearts>().TotalGems();
+        const int after = coins ? Global<Wallet>().TotalCoin() : Global<Wallet>().TotalGems();
         const int amount = spawner ? spawner->gift_rewardValue : 0;
         const Vec2 from = picture.WorldPosition();
         picture.SetActive(false);

@@ -1,0 +1,113 @@
+#include "core/wallet/lives.h"
+#include "core/save/save_keys.h"
+#include "core/tuning.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/events/core_events.h"
+#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+
+namespace vantorel {
+namespace {
+
+/// When the life that is coming back began to do so.
+constexpr auto kRefillStartKey = "HeartDateTime";
+
+void StartRefillAt(DateTime time) {
+    GPrefs::SetDateTime(kRefillStartKey, time);
+}
+
+}  // namespace
+
+void Lives::DoOnAwake() {
+    RefreshHeart();
+}
+
+void Lives::OnFocus(bool hasFocus) {
+    if (hasFocus) RefreshHeart();
+}
+
+std::string Lives::HeartTimerText() const {
+    const long seconds = std::lround(heartTimer);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+TimeSpan Lives::UnlimitedLivesLeft() const {
+    return GPrefs::TimeUntil(SaveKeys::freeUnlimitedLifeStartTime);
+}
+
+void Lives::LoseHeart() {
+    if (hearts >= Tuning::MaxHearts) StartRefillAt(Now());
+    if (HasUnlimitedLives()) {
+        // The count in memory follows at the next refresh.
+        GPrefs::SetInt(SaveKeys::ConstantHearts, Tuning::MaxHearts);
+    } else {
+        StoreLives(std::max(hearts - 1, 0));
+    }
+}
+
+void Lives::HeartsGain() {
+    if (hearts >= Tuning::MaxHearts) return StoreLives(hearts);
+    StoreLives(hearts + 1);
+    StartRefillAt(Now());
+    FireUpdateHeatEvent();
+}
+
+void Lives::RefillDefaultHearts() {
+    StoreLives(Tuning::MaxHearts);
+    GPrefs::DeleteKey(kRefillStartKey);
+}
+
+void Lives::AddFreeUnlimitedLives(int minutes) {
+    const DateTime end = Now() + UnlimitedLivesLeft() + std::chrono::minutes(minutes);
+    GPrefs::SetDateTime(SaveKeys::freeUnlimitedLifeStartTime, end);
+    RefillDefaultHearts();
+    FireUpdateHeatEvent();
+}
+
+void Lives::RefreshHeart() {
+    hearts = std::max(DataUtils::GetHeartsCount(), 0);
+    heartTimer = Tuning::SecondsForNewLife;
+    if (hearts < Tuning::MaxHearts) CreditElapsedLives();
+    FireUpdateHeatEvent();
+}
+
+void Lives::FireUpdateHeatEvent() const {
+    GetEvent<HeartsUpdatedEvent>().InvokeForGlobal(hearts);
+}
+
+void Lives::TickLives() {
+    if (hearts >= Tuning::MaxHearts) return;
+    heartTimer -= 1;
+    if (heartTimer <= 0) {
+        heartTimer = Tuning::SecondsForNewLife;
+        HeartsGain();
+    }
+    FireUpdateHeatEvent();
+}
+
+void Lives::CreditElapsedLives() {
+    constexpr std::chrono::seconds kInterval(Tuning::SecondsForNewLife);
+    const DateTime now = Now();
+    // A start in the future means that the clock was set back; the interval then begins anew.
+    const TimeSpan elapsed = now - std::min(GPrefs::GetDateTime(kRefillStartKey, now), now);
+    const auto earned = elapsed / kInterval;
+    if (hearts + earned >= Tuning::MaxHearts) return RefillDefaultHearts();
+
+    StoreLives(hearts + static_cast<int>(earned));
+    // The start moves on with the lives credited, or the next refresh would credit them again.
+    StartRefillAt(now - elapsed % kInterval);
+    heartTimer = static_cast<float>(TotalSeconds(kInterval - elapsed % kInterval));
+}
+
+void Lives::StoreLives(int count) {
+    hearts = count;
+    GPrefs::SetInt(SaveKeys::ConstantHearts, count);
+    if (hearts >= Tuning::MaxHearts) heartTimer = Tuning::SecondsForNewLife;
+}
+
+}  // namespace vantorel
