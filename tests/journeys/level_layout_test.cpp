@@ -98,16 +98,18 @@ protected:
     static void ExpectTheWalkClearOfTheHud() {
         const Object& interior = *Ref<Object>(FindByName("Interior"));
         const float stageEnd = Covered(*interior.Find("Buttons")).min.x;
+        std::vector<std::pair<std::string_view, Rect>> hud;
+        for (const std::string_view part : kHudParts) {
+            if (part != "Buttons") hud.emplace_back(part, Covered(*interior.Find(part)).Grown(kClearance));
+        }
         for (const Waiter* waiter : Level().WaitingCustomers()) {
-            const Rect head = waiter->View().HeadRect().value().Grown(kStride);
-            const std::string& name = waiter->View().GetObject().Path();
-            for (float x = Camera::Main().View().min.x - head.Size().x; x + head.Size().x <= stageEnd; x += kWalkStep) {
-                const Rect walking{{x, head.min.y}, {x + head.Size().x, head.max.y}};
-                for (const char* part : kHudParts) {
-                    const Rect covered = Covered(*interior.Find(part)).Grown(kClearance);
-                    if (part != std::string_view("Buttons")) {
-                        EXPECT_FALSE(Overlap(covered, walking)) << part << " covers " << name << " walking at " << x;
-                    }
+            const Vec2 head = waiter->View().HeadRect().value().Grown(kStride).Size();
+            const float top = waiter->View().HeadRect()->max.y + kStride.y;
+            for (float x = Camera::Main().View().min.x - head.x; x + head.x <= stageEnd; x += kWalkStep) {
+                const Rect walking{{x, top - head.y}, {x + head.x, top}};
+                for (const auto& [part, covered] : hud) {
+                    EXPECT_FALSE(Overlap(covered, walking))
+                        << part << " covers " << waiter->View().GetObject().Path() << " walking at " << x;
                 }
                 if (HasFailure()) return;
             }
