@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/search.h"
 #include "level/characters/character_view.h"
+#include "level/characters/character_view_controller.h"
 #include "level/characters/order_popup.h"
 #include "level/customers/waiter.h"
 #include "stations/common/dustbin.h"
@@ -26,12 +27,18 @@ namespace {
 constexpr const char* kHudParts[] = {"Rules", "Goal", "ComboBar", "Buttons", "Wallet"};
 /// How far, in world units, the HUD keeps from a customer or a bubble, less the hair of `Overlap`: a gap that reads.
 constexpr Vec2 kClearance{0.2f, 0.2f};
+/// How far a head sways and bobs while its customer walks (`customer_walk.clips`), and the step of a sampled walk.
+constexpr Vec2 kStride{0.06f, 0.1f};
+constexpr float kWalkStep = 0.25f;
 
 class LevelLayout : public LevelJourney, public testing::WithParamInterface<KitchenRecord> {
 protected:
-    /// Plays until a customer stands at every spot, and holds the level there.
+    /// Plays until a customer stands at every spot, and holds the level there. No bubble hides one on its way in.
     void AwaitFullCounter() {
-        for (int step = 0; step < 400 && Level().WaitingCustomers().size() < 4; ++step) Play("wait 0.25");
+        for (int step = 0; step < 1000 && Level().WaitingCustomers().size() < 4; ++step) {
+            Play("wait 0.1");
+            ExpectNoBubbleHidesTheArriving();
+        }
         ASSERT_EQ(Level().WaitingCustomers().size(), 4u);
         Play("wait 1.5");
         Level().SetPauseState(RestaurantPausable::All);
@@ -41,6 +48,7 @@ protected:
         std::string name;
         Rect head;
         Rect bubble;
+        Sorting bubbleDrawn;
     };
 
     static std::vector<Customer> Customers() {
@@ -49,9 +57,25 @@ protected:
             const CharacterView& view = waiter->View();
             const std::optional<Rect> head = view.HeadRect();
             const std::optional<Rect> bubble = view.Bubble().ShownRect();
-            if (head && bubble) customers.push_back({view.GetObject().Path(), *head, *bubble});
+            if (head && bubble) {
+                customers.push_back(
+                    {view.GetObject().Path(), *head, *bubble, view.Bubble().GetObject().EffectiveSorting()});
+            }
         }
         return customers;
+    }
+
+    static void ExpectNoBubbleHidesTheArriving() {
+        for (const CharacterViewController* arriving : FindAll<CharacterViewController>(nullptr)) {
+            if (arriving->State() != WaiterState::WalkingToWaitPoint) continue;
+            const std::optional<Rect> head = arriving->View().HeadRect();
+            const Sorting drawn = arriving->View().GetObject().EffectiveSorting();
+            for (const Customer& waiting : Customers()) {
+                if (!head || !Overlap(*head, waiting.bubble)) continue;
+                EXPECT_LT(waiting.bubbleDrawn, drawn)
+                    << "the bubble of " << waiting.name << " hides " << arriving->View().GetObject().Path();
+            }
+        }
     }
 
     static void ExpectInView(const Rect& rect, const std::string& what) {
@@ -65,6 +89,30 @@ protected:
         for (const Customer& customer : Customers()) {
             EXPECT_FALSE(Overlap(rect, customer.head)) << what << " covers " << customer.name;
             EXPECT_FALSE(Overlap(rect, customer.bubble)) << what << " covers the bubble of " << customer.name;
+        }
+    }
+
+    /// Walks each customer along the counter, from off the left edge to the HUD's buttons, and keeps the rest of the
+    /// HUD clear of its head all the way. The buttons stand in the strip at the right edge where customers come on and
+    /// go off, which they pass behind as behind the screen's edge.
+    static void ExpectTheWalkClearOfTheHud() {
+        const Object& interior = *Ref<Object>(FindByName("Interior"));
+        const float stageEnd = Covered(*interior.Find("Buttons")).min.x;
+        std::vector<std::pair<std::string_view, Rect>> hud;
+        for (const std::string_view part : kHudParts) {
+            if (part != "Buttons") hud.emplace_back(part, Covered(*interior.Find(part)).Grown(kClearance));
+        }
+        for (const Waiter* waiter : Level().WaitingCustomers()) {
+            const Vec2 head = waiter->View().HeadRect().value().Grown(kStride).Size();
+            const float top = waiter->View().HeadRect()->max.y + kStride.y;
+            for (float x = Camera::Main().View().min.x - head.x; x + head.x <= stageEnd; x += kWalkStep) {
+                const Rect walking{{x, top - head.y}, {x + head.x, top}};
+                for (const auto& [part, covered] : hud) {
+                    EXPECT_FALSE(Overlap(covered, walking))
+                        << part << " covers " << waiter->View().GetObject().Path() << " walking at " << x;
+                }
+                if (HasFailure()) return;
+            }
         }
     }
 
@@ -113,8 +161,11 @@ protected:
             for (const Graphic* piece : FindAll<Graphic>(object)) {
                 drawn = {glm::min(drawn.min, piece->WorldBounds().min), glm::max(drawn.max, piece->WorldBounds().max)};
             }
-            if (drawn.min.x < drawn.max.x) ExpectInView(drawn, object->Path());
+            if (drawn.min.x >= drawn.max.x) continue;
+            ExpectInView(drawn, object->Path());
+            ExpectClearOfCustomers(drawn, object->Path());
         }
+        ExpectTheWalkClearOfTheHud();
     }
 };
 

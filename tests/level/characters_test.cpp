@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/ui/layers.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -126,6 +129,25 @@ TEST_F(CharactersTest, ThoseWhoLeavePassBehindThoseWhoWaitHoweverOftenTheyHaveCo
         RunFor(2.2f);
         EXPECT_GT(regular.GetObject().EffectiveSorting(), other.GetObject().EffectiveSorting());
     }
+}
+
+TEST_F(CharactersTest, OneOnItsWayInPassesInFrontOfThoseWhoWaitAndOfTheirBubblesButBehindTheCounter) {
+    CharacterView& waiting = Create(FLYNN);
+    StartVisit(waiting);
+    RunFor(2.1f);
+    const std::unique_ptr<WaiterModel> waitingVisit = std::move(visit);
+    const Sorting bubble = waiting.Bubble().GetObject().EffectiveSorting();
+    CharacterView& arriving = Create(JENNY);
+    StartVisit(arriving);
+    RunFor(0.5f);
+    const Sorting walking = arriving.GetObject().Find("Bobbing")->EffectiveSorting();
+    EXPECT_GT(walking, bubble);
+    EXPECT_LT(walking, (Sorting{layer::kDefault, std::numeric_limits<int>::min()}));
+    EXPECT_GT(bubble, waiting.GetObject().EffectiveSorting());
+
+    RunFor(2);
+    ASSERT_EQ(visit->State(), WaiterState::WaitingOrder);
+    EXPECT_LT(arriving.GetObject().EffectiveSorting(), bubble);
 }
 
 constexpr Rect kNothing{{1e9f, 1e9f}, {-1e9f, -1e9f}};

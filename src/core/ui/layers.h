@@ -4,10 +4,15 @@
 namespace vantorel::layer {
 
 inline constexpr int kBackground = -10;
-/// Behind the counter and the kitchen.
+/// Customers at their spots and on their way out, behind the counter and the kitchen.
 inline constexpr int kCustomers = -5;
+/// The bubbles of those who wait: above the counter's edge, which the kitchen never rises over.
+inline constexpr int kOrderBubbles = -4;
+/// Customers on their way in pass in front of those who wait and of their bubbles, still behind the counter.
+inline constexpr int kArrivingCustomers = -3;
 inline constexpr int kDefault = 0;
-inline constexpr int kOrderBubbles = 5;
+/// Sparks over the lobby's rooms.
+inline constexpr int kRoomEffects = 5;
 /// A scene's own canvas, and dishes on their way to a customer.
 inline constexpr int kUI = 10;
 /// The HUD and the lobby's top menu.

@@ -58,7 +58,12 @@ GlyphBitmap Crop(const SDL_Surface& surface, SDL_Point pen) {
 
 class Fonts::Face {
 public:
-    explicit Face(const char* file) : font(TTF_OpenFont(file, kMeasuringSize)) {
+    // Read whole, once: opened from the file, the library seeks and reads it for every new letter, which took a
+    // few milliseconds from a frame that shows a new text.
+    explicit Face(const char* file) {
+        std::size_t size = 0;
+        data.reset(SDL_LoadFile(file, &size));
+        if (data) font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(data.get(), static_cast<int>(size)), 1, kMeasuringSize));
         if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     }
@@ -108,6 +113,8 @@ private:
         return width;
     }
 
+    /// Outlives the font, which reads from it.
+    SdlHandle<void, SDL_free> data;
     SdlHandle<TTF_Font, TTF_CloseFont> font;
     int size = kMeasuringSize;
     std::unordered_map<char32_t, int> advances;

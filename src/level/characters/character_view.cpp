@@ -40,7 +40,8 @@ constexpr float kAtOnce = 0.01f;
 constexpr float kVariationDelay = 5;
 constexpr float kVariationLength = 10;
 
-/// Shared by all customers, so that no two overlap in the same order and those who leave pass behind the others.
+/// Shared by all customers, so that no two overlap in the same order and those who leave pass behind the others. One
+/// on its way in passes in front of them all, and of their bubbles (`layer::kArrivingCustomers`).
 struct SortingCounters {
     static constexpr int kStep = 16;
     int toCome = 0;
@@ -96,6 +97,7 @@ void CharacterView::SetPath(const CharacterMovePath& path) {
 
 void CharacterView::MoveFromSpawnPoint() {
     skeletonAnimation->Continue("Idle");
+    SetLayer(layer::kArrivingCustomers);
     MoveCharacter(waiterPath.WaitPoint.x, [this] { ArriveAtWaitPoint(); });
 }
 
@@ -112,6 +114,10 @@ void CharacterView::MoveCharacter(float targetX, std::function<void()> onArrival
     PauseCharacter(movementPaused);
 }
 
+void CharacterView::SetLayer(int layer) {
+    GetObject().SetSorting(layer, GetObject().EffectiveSorting().order);
+}
+
 void CharacterView::PauseCharacter(bool isPaused) {
     movementPaused = isPaused;
     motion.SetPaused(isPaused);
@@ -119,6 +125,7 @@ void CharacterView::PauseCharacter(bool isPaused) {
 }
 
 void CharacterView::ArriveAtWaitPoint() {
+    SetLayer(layer::kCustomers);
     isWaiting = true;
     isImpatient = false;
     Bubble().Show();

@@ -70,6 +70,8 @@ private:
     void Awake() override { SetDefaults(); }
     void MoveCharacter(float targetX, std::function<void()> onArrival);
     void ArriveAtWaitPoint();
+    /// Keeps the customer's place among the others.
+    void SetLayer(int layer);
     void Leave(std::string_view feeling, float delayPopup, float delayToGo);
     Routine MoveCharacterAfterDelay(float delayPopup, float delayToGo);
     Routine PlayFunnyAnimation();

@@ -32,8 +32,7 @@ constexpr float kBarHeight = 104;
 constexpr float kFillSeconds = 0.6f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kAlertPulseSeconds = 1;
-constexpr float kWalletGap = 6;
-constexpr float kWalletHeight = 62;
+constexpr float kWalletHeight = 56;
 constexpr Vec2 kButtonSize{92, 100};
 constexpr float kButtonGap = 14;
 
@@ -119,8 +118,7 @@ Object& RestaurantInteriorUI::AddGoalBar() {
 
 // Under the rules, above the first customer's head.
 Object& RestaurantInteriorUI::AddWallet() {
-    Object& row =
-        ui::Row(GetObject(), 10, {.anchor = anchor::kTopLeft, .at = {20, -kTopMargin - kBarHeight - kWalletGap}});
+    Object& row = ui::Row(GetObject(), 10, {.anchor = anchor::kTopLeft, .at = {20, -kTopMargin - kBarHeight}});
     row.SetName("Wallet");
     const ui::CounterParts coins = ui::CoinsIndicator(row, {.size = {250, kWalletHeight}});
     coinPosition = coins.icon.GetObject();

@@ -94,7 +94,7 @@ Task<> TransitionAnimation::Animate(Object& instance, Transition trigger) {
 
 void PlayRoomEffect(Object& parent, std::string_view effect, Vec2 position) {
     Object& object = parent.AddChild(std::string(effect), position);
-    object.SetSorting(layer::kOrderBubbles);
+    object.SetSorting(layer::kRoomEffects);
     object.Add<ParticleEmitter>(effect).Play();
     DestroyWhenSpent(object);
 }
