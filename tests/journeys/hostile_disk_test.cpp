@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -175,9 +176,11 @@ TEST_F(HostileDisk, AJourneyKilledAtAnyMomentLosesNothingThatWasDone) {
             if (read && line != Progress{}) told = line;
             return read;
         };
-        // Counted from the first frame, so that a slow build plays as much as a fast one.
+        // Counted from the first frame, so that a slow build plays as much as a fast one. After twenty rounds each
+        // run may last longer, for a machine so loaded that a start-up takes most of 2.5 s never reaches a win.
         readLine();
-        usleep(killAfterMs(random) * 1000);
+        const int slowdown = 1 + std::max(0, round - 20) / 8;
+        usleep(killAfterMs(random) * 1000 * slowdown);
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
         while (readLine()) {
