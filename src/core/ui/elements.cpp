@@ -101,6 +101,13 @@ Label& Value(Object& parent, std::string name, const TextStyle& style, Place pla
     return Box(parent, std::move(name), place, {kTextWidth, style.size * kLineHeight}).Add<Label>(style);
 }
 
+Label& CountdownPill(Object& parent, float width) {
+    constexpr float kHeight = 56;
+    constexpr float kMargin = 14;
+    Object& pill = Panel(parent, "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {width, kHeight}});
+    return Value(pill, "Timer", Sized(kSmallCaption, 30), {.size = {width - kMargin, 0}});
+}
+
 Label& Title(Object& parent, std::string_view key, Tint tint, Place place) {
     Object& ribbon = Box(parent, "Ribbon", place, kRibbonSize);
     ribbon.Add<Image>(Tinted("ribbon", tint), ImageFit::Stretch);

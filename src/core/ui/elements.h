@@ -53,6 +53,8 @@ Label& Text(Object& parent, std::string_view key, const TextStyle& style, Place 
 Label& Value(Object& parent, std::string name, const TextStyle& style, Place place = {});
 /// A ribbon with a translated title; the key may be empty.
 Label& Title(Object& parent, std::string_view key, Tint tint, Place place = {});
+/// The dark pill along the bottom of a lobby side button, `width` wide, with its countdown's text, empty until set.
+Label& CountdownPill(Object& parent, float width);
 /// A red dot on the parent's top right corner, for a count or a "!". Its object is the label's parent.
 Label& Badge(Object& parent, std::string_view text = "!");
 

@@ -117,9 +117,7 @@ class NoAdsOfferButton : public Component {
         Object& sign =
             ui::Icon(pressable.Face(), "bank/no_ads", {.anchor = anchor::kTop, .size = {164, 164}}).GetObject();
         TweenScale(sign, 1.06f, 1.1f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        Object& pill =
-            ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {190, 56}});
-        timeLeft = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {176, 0}});
+        timeLeft = ui::CountdownPill(pressable.Face(), 190);
     }
 
     void OnEnable() override {

@@ -251,9 +251,7 @@ class PurchaseDealActivator : public Component {
         Object& box =
             ui::Icon(pressable.Face(), "bank/deal_box", {.anchor = anchor::kTop, .size = {170, 170}}).GetObject();
         TweenScale(box, 1.06f, 1.1f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        Object& pill =
-            ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {200, 56}});
-        timerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {186, 0}});
+        timerText = ui::CountdownPill(pressable.Face(), 200);
     }
 
     void OnEnable() override {

@@ -7,6 +7,7 @@
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
+#include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/text/json_number.h"
@@ -18,12 +19,8 @@ namespace {
 
 using PackState = PurchaseDealStateData::PackState;
 
-nlohmann::json DateJson(DateTime time) {
-    return nlohmann::json::parse(JsonDateTime::ToJson(time));
-}
-
 DateTime DateFrom(const nlohmann::json& node) {
-    const auto time = JsonDateTime::FromJson(node.dump());
+    const auto time = JsonDateTime::FromNode(node);
     if (!time) throw FormatError("an unreadable date");
     return *time;
 }
@@ -41,8 +38,8 @@ std::string PurchaseDealStateData::ToJson() const {
     nlohmann::ordered_json json;
     json["state"] = static_cast<int>(state);
     json["packId"] = packId;
-    json["currentPackTimeoutTime"] = DateJson(currentPackTimeoutTime);
-    json["ignoreCompletedLevelsTill"] = DateJson(ignoreCompletedLevelsTill);
+    json["currentPackTimeoutTime"] = JsonDateTime::ToNode<nlohmann::ordered_json>(currentPackTimeoutTime);
+    json["ignoreCompletedLevelsTill"] = JsonDateTime::ToNode<nlohmann::ordered_json>(ignoreCompletedLevelsTill);
     json["currentPackState"] = static_cast<int>(currentPackState);
     json["maxCost"] = maxCost;
     json["levelCompletedAfterPackExpired"] = levelCompletedAfterPackExpired;

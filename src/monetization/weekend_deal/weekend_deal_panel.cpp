@@ -406,9 +406,7 @@ class SuperDealController : public Component {
         Object& picture =
             ui::Icon(pressable.Face(), "bank/weekend_cards", {.anchor = anchor::kTop, .size = {180, 180}}).GetObject();
         TweenRotation(picture, 4, 1.3f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        Object& pill =
-            ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {206, 56}});
-        timerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {192, 0}});
+        timerText = ui::CountdownPill(pressable.Face(), 206);
     }
 
     void OnEnable() override {

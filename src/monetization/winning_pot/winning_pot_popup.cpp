@@ -373,9 +373,7 @@ class WinningPotButton : public Component {
             ui::Icon(pressable.Face(), "bank/pot_closed", {.anchor = anchor::kTop, .at = {0, 0}, .size = {160, 180}})
                 .GetObject();
         TweenScale(pot, 1.05f, 1.2f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        Object& pill =
-            ui::Panel(pressable.Face(), "Pill", "ui/pill_dark", {.anchor = anchor::kBottom, .size = {190, 56}});
-        winningPotTimerText = ui::Value(pill, "Timer", ui::Sized(ui::kSmallCaption, 30), {.size = {176, 0}});
+        winningPotTimerText = ui::CountdownPill(pressable.Face(), 190);
         btnPot->SetActive(false);
     }
 
