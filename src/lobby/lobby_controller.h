@@ -77,8 +77,8 @@ public:
     Ref<Object> CounterFor(std::string_view prize) const override;
 
     /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
-    int InfiniteLivesHourDiff() const { return InfiniteLives_HourDiff; }
-    void SetInfiniteLivesHourDiff(int diff) { InfiniteLives_HourDiff = diff; }
+    int InfiniteLivesHourDiff() const { return infiniteLivesHourDiff; }
+    void SetInfiniteLivesHourDiff(int diff) { infiniteLivesHourDiff = diff; }
 
 private:
     void Awake() override;
@@ -89,7 +89,7 @@ private:
 
     Parts parts;
     ShopTeamMenu neededTeamShopMenu = ShopTeamMenu::Shop;
-    int InfiniteLives_HourDiff = 1;
+    int infiniteLivesHourDiff = 1;
     bool preparedBefore = false;
     bool needShowToDo = false;
     bool waitRestoreFromRestaurant = false;

@@ -14,18 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     try {
         XPromoConfig config{.campaigns = XPromoCampaignsData::Read(text),
                             .v2Campaigns = XPromoV2CampaignsData::Read(text)};
-        for (const XPromoCampaign& campaign : config.campaigns.xpromo_campaigns) {
+        for (const XPromoCampaign& campaign : config.campaigns.campaigns) {
             if (PlainButtonText(campaign.buttonText) != campaign.buttonText) std::abort();
             if (campaign.buttonText.find_first_of("<>\n") != std::string::npos) std::abort();
-            config.currentCampaign = campaign.campaign_name;
+            config.currentCampaign = campaign.campaignName;
             const XPromoCampaign* found = config.CurrentCampaign();
-            if (!campaign.campaign_name.empty() && (!found || found->campaign_name != campaign.campaign_name))
+            if (!campaign.campaignName.empty() && (!found || found->campaignName != campaign.campaignName))
                 std::abort();
             config.CurrentImageUrl();
         }
-        for (const XPromoV2Campaign& campaign : config.v2Campaigns.xpromo_campaigns) {
-            config.currentV2Campaign = campaign.campaign_name;
-            if (!campaign.campaign_name.empty() && !config.CurrentV2Campaign()) std::abort();
+        for (const XPromoV2Campaign& campaign : config.v2Campaigns.campaigns) {
+            config.currentV2Campaign = campaign.campaignName;
+            if (!campaign.campaignName.empty() && !config.CurrentV2Campaign()) std::abort();
             config.CurrentCreativeUrl();
         }
     } catch (const FormatError&) {

@@ -40,8 +40,8 @@ protected:
     static void UseCampaigns(std::string picture, std::string creative) {
         XPromoConfig& config = Global<XPromoConfig>();
         config.currentCampaign = config.currentV2Campaign = "scoops";
-        config.campaigns.xpromo_campaigns = {{"scoops", kStore, std::move(picture), "Get Scoops!"}};
-        config.v2Campaigns.xpromo_campaigns = {{"scoops", kStore, std::move(creative)}};
+        config.campaigns.campaigns = {{"scoops", kStore, std::move(picture), "Get Scoops!"}};
+        config.v2Campaigns.campaigns = {{"scoops", kStore, std::move(creative)}};
     }
 
     /// Media from a server on this machine, which answers each path from `files` with its Content-Type.
@@ -84,9 +84,9 @@ TEST_F(XPromo, CampaignsReadAsTheyStandAndTheActiveOneTakesItsTextsFromTheFirstA
     };
     ASSERT_TRUE(config.CurrentCampaign());
     EXPECT_EQ(config.CurrentCampaign()->buttonText, "One");
-    EXPECT_EQ(config.CurrentCampaign()->store_url, "https://b/1");
+    EXPECT_EQ(config.CurrentCampaign()->storeUrl, "https://b/1");
     EXPECT_EQ(config.CurrentImageUrl(), "https://b/2.png");
-    EXPECT_EQ(config.CurrentV2Campaign()->store_url, "https://v/1");
+    EXPECT_EQ(config.CurrentV2Campaign()->storeUrl, "https://v/1");
     EXPECT_EQ(config.CurrentCreativeUrl(), "https://v/2.png");
     config.currentCampaign = config.currentV2Campaign = "";
     EXPECT_FALSE(config.CurrentCampaign());
@@ -100,7 +100,7 @@ TEST_F(XPromo, CampaignsReadAsTheyStandAndTheActiveOneTakesItsTextsFromTheFirstA
                               "{\"xpromo_campaigns\": [{\"buttonText\": 5}]}", "{\"xpromo_campaigns\": [", ""}) {
         EXPECT_THROW(XPromoCampaignsData::Read(wrong), FormatError) << wrong;
     }
-    EXPECT_TRUE(XPromoV2CampaignsData::Read("{}").xpromo_campaigns.empty());
+    EXPECT_TRUE(XPromoV2CampaignsData::Read("{}").campaigns.empty());
 }
 
 TEST_F(XPromo, TheShippedDefaultsShowNothing) {

@@ -41,7 +41,7 @@ json Parse(std::string_view text) {
 template <class Campaign>
 const Campaign* FirstNamed(const std::vector<Campaign>& campaigns, const std::string& name) {
     if (name.empty()) return nullptr;
-    const auto found = std::ranges::find(campaigns, name, &Campaign::campaign_name);
+    const auto found = std::ranges::find(campaigns, name, &Campaign::campaignName);
     return found == campaigns.end() ? nullptr : &*found;
 }
 
@@ -49,7 +49,7 @@ template <class Campaign>
 const Campaign* LastNamed(const std::vector<Campaign>& campaigns, const std::string& name) {
     if (name.empty()) return nullptr;
     const auto found = std::find_if(campaigns.rbegin(), campaigns.rend(),
-                                    [&](const Campaign& campaign) { return campaign.campaign_name == name; });
+                                    [&](const Campaign& campaign) { return campaign.campaignName == name; });
     return found == campaigns.rend() ? nullptr : &*found;
 }
 
@@ -59,10 +59,10 @@ XPromoCampaignsData XPromoCampaignsData::Read(std::string_view text) {
     XPromoCampaignsData data;
     const json document = Parse(text);
     for (const json& entry : CampaignList(document)) {
-        data.xpromo_campaigns.push_back({
-            .campaign_name = TextMember(entry, "campaign_name"),
-            .store_url = TextMember(entry, "store_url"),
-            .promoImage_url = TextMember(entry, "promoImage_url"),
+        data.campaigns.push_back({
+            .campaignName = TextMember(entry, "campaign_name"),
+            .storeUrl = TextMember(entry, "store_url"),
+            .promoImageUrl = TextMember(entry, "promoImage_url"),
             .buttonText = PlainButtonText(TextMember(entry, "buttonText")),
         });
     }
@@ -73,31 +73,31 @@ XPromoV2CampaignsData XPromoV2CampaignsData::Read(std::string_view text) {
     XPromoV2CampaignsData data;
     const json document = Parse(text);
     for (const json& entry : CampaignList(document)) {
-        data.xpromo_campaigns.push_back({
-            .campaign_name = TextMember(entry, "campaign_name"),
-            .store_url = TextMember(entry, "store_url"),
-            .creative_url = TextMember(entry, "creative_url"),
+        data.campaigns.push_back({
+            .campaignName = TextMember(entry, "campaign_name"),
+            .storeUrl = TextMember(entry, "store_url"),
+            .creativeUrl = TextMember(entry, "creative_url"),
         });
     }
     return data;
 }
 
 const XPromoCampaign* XPromoConfig::CurrentCampaign() const {
-    return FirstNamed(campaigns.xpromo_campaigns, currentCampaign);
+    return FirstNamed(campaigns.campaigns, currentCampaign);
 }
 
 const XPromoV2Campaign* XPromoConfig::CurrentV2Campaign() const {
-    return FirstNamed(v2Campaigns.xpromo_campaigns, currentV2Campaign);
+    return FirstNamed(v2Campaigns.campaigns, currentV2Campaign);
 }
 
 std::string XPromoConfig::CurrentImageUrl() const {
-    const XPromoCampaign* last = LastNamed(campaigns.xpromo_campaigns, currentCampaign);
-    return last ? last->promoImage_url : "";
+    const XPromoCampaign* last = LastNamed(campaigns.campaigns, currentCampaign);
+    return last ? last->promoImageUrl : "";
 }
 
 std::string XPromoConfig::CurrentCreativeUrl() const {
-    const XPromoV2Campaign* last = LastNamed(v2Campaigns.xpromo_campaigns, currentV2Campaign);
-    return last ? last->creative_url : "";
+    const XPromoV2Campaign* last = LastNamed(v2Campaigns.campaigns, currentV2Campaign);
+    return last ? last->creativeUrl : "";
 }
 
 std::string PlainButtonText(std::string_view text, std::size_t most) {

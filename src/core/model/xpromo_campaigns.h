@@ -8,32 +8,32 @@ namespace vantorel {
 
 /// A first-generation campaign: a picture with a labelled button.
 struct XPromoCampaign {
-    std::string campaign_name;
-    std::string store_url;
-    std::string promoImage_url;
+    std::string campaignName;
+    std::string storeUrl;
+    std::string promoImageUrl;
     /// Plain text, at most kMostButtonLetters letters.
     std::string buttonText;
 };
 
 /// A second-generation campaign: a full-screen picture or clip.
 struct XPromoV2Campaign {
-    std::string campaign_name;
-    std::string store_url;
-    std::string creative_url;
+    std::string campaignName;
+    std::string storeUrl;
+    std::string creativeUrl;
 };
 
 inline constexpr std::size_t kMostButtonLetters = 40;
 
 /// The first generation's document, {"xpromo_campaigns": [...]}; a field left out reads as empty.
 struct XPromoCampaignsData {
-    std::vector<XPromoCampaign> xpromo_campaigns;
+    std::vector<XPromoCampaign> campaigns;
 
     /// Throws FormatError for a text that is not such a document.
     static XPromoCampaignsData Read(std::string_view json);
 };
 
 struct XPromoV2CampaignsData {
-    std::vector<XPromoV2Campaign> xpromo_campaigns;
+    std::vector<XPromoV2Campaign> campaigns;
 
     static XPromoV2CampaignsData Read(std::string_view json);
 };

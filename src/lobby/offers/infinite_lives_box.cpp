@@ -50,7 +50,7 @@ int ReadMinutes() {
 }  // namespace
 
 void InfiniteLivesForUsersPopup::Awake() {
-    infiniteLife_Min = ReadMinutes();
+    infiniteLifeMinutes = ReadMinutes();
     Object& canvas = GetObject();
     canvas.Add<Canvas>().FollowCamera();
     ui::Shade(canvas);
@@ -68,7 +68,7 @@ void InfiniteLivesForUsersPopup::Awake() {
             .SetKey(hours ? "lives_box_hours" : "lives_box_minutes", hours ? duration.minutes / 60 : duration.minutes);
         // Laid out now and shown when the box opens.
         picture.SetOpacity(0);
-        if (duration.minutes == infiniteLife_Min) {
+        if (duration.minutes == infiniteLifeMinutes) {
             shown = picture;
         } else {
             picture.SetActive(false);
@@ -76,7 +76,7 @@ void InfiniteLivesForUsersPopup::Awake() {
     }
     ui::Icon(face, "gifts/box_base", {.at = {0, -160}, .size = {336, 320}});
     lid = ui::Icon(face, "gifts/box_lid", {.at = {0, 0}, .size = {363, 136}}).GetObject();
-    Info_Txt =
+    infoText =
         ui::Text(face, "lives_box_tap", ui::kCaption, {.anchor = anchor::kBottom, .at = {0, 40}, .size = {1200, 80}})
             .GetObject();
 }
@@ -92,7 +92,7 @@ void InfiniteLivesForUsersPopup::OnTapToContinueClicked() {
 // The lives are the player's with the tap that opens the box; the box then only shows them.
 Routine InfiniteLivesForUsersPopup::GiveReward() {
     DisableButton();
-    Global<Lives>().AddFreeUnlimitedLives(infiniteLife_Min);
+    Global<Lives>().AddFreeUnlimitedLives(infiniteLifeMinutes);
     SoundManager::PlaySFXSound("GiftBoxExplosion");
     TweenPositionY(*lid, 420, 0.6f, Ease::OutBack);
     TweenOpacity(*lid, 0, 0.6f);
@@ -100,9 +100,9 @@ Routine InfiniteLivesForUsersPopup::GiveReward() {
         shown->SetOpacity(1);
         PopIn(*shown, 0.4f);
     }
-    Info_Txt->SetActive(false);
+    infoText->SetActive(false);
     co_await Seconds(kButtonBackDelay);
-    Info_Txt->SetActive(true);
+    infoText->SetActive(true);
     EnableButton();
 }
 

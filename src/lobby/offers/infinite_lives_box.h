@@ -7,7 +7,7 @@
 namespace vantorel {
 
 /// A box of free unlimited lives: the first tap opens it and gives the minutes of "GeneralData"'s
-/// "InfiniteLifeMinutes_Hour" followed by the lobby's `InfiniteLives_HourDiff`; the next tap closes it. Nothing in
+/// "InfiniteLifeMinutes_Hour" followed by the lobby's `infiniteLivesHourDiff`; the next tap closes it. Nothing in
 /// the game opens it yet.
 class InfiniteLivesForUsersPopup : public BasePopup {
 public:
@@ -21,11 +21,11 @@ private:
 
     Ref<ui::PushButton> clickBtn;
     Ref<Object> lid;
-    Ref<Object> Info_Txt;
+    Ref<Object> infoText;
     /// The picture of the box's length, if it has one.
     Ref<Object> shown;
     int tapCounter = 0;
-    int infiniteLife_Min = 0;
+    int infiniteLifeMinutes = 0;
 };
 
 }  // namespace vantorel

@@ -95,7 +95,7 @@ struct PackInfo {
     Ref<Object> cardBack;
     Ref<Object> lockImg;
     Ref<ui::PushButton> buyButton;
-    Ref<Label> BuyBtn_Txt;
+    Ref<Label> buyButtonText;
     std::string productSku;
     bool isPackFree = false;
 };
@@ -215,7 +215,7 @@ class SuperDealPanel : public ui::Dialog {
         if (!pack.isPackFree) ui::Spends(buy);
         buy.Face().Add<ShimmerVFX>(0.8f);
         info.buyButton = buy;
-        info.BuyBtn_Txt = buy.Caption();
+        info.buyButtonText = buy.Caption();
         SetPrice(info);
 
         info.lockImg =
@@ -279,13 +279,13 @@ class SuperDealPanel : public ui::Dialog {
 
     void SetPrice(PackInfo& info) {
         if (info.isPackFree) {
-            info.BuyBtn_Txt->SetKey("weekend_free");
+            info.buyButtonText->SetKey("weekend_free");
             return;
         }
         const bool neverPaid = !DataUtils::HasUserPurchaseAnything();
         info.productSku = weekend_deal::ProductSku(currentCard.step, neverPaid);
         Log("ProductSku = {}", info.productSku);
-        ShowPrice(*info.BuyBtn_Txt, info.productSku, " $");
+        ShowPrice(*info.buyButtonText, info.productSku, " $");
     }
 
     /// Cards before the next are turned over; the next is open, later ones locked.

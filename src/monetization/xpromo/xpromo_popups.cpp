@@ -65,7 +65,7 @@ void XPromoPopup::TapOutside() {
 }
 
 void XPromoPopup::OpenURL() {
-    Global<platform::UrlOpener>().Open(xPromoCampaign.store_url);
+    Global<platform::UrlOpener>().Open(xPromoCampaign.storeUrl);
     Close();
 }
 
@@ -163,7 +163,7 @@ void XPromoV2Popup::OpenURL() {
     canBeClosed = true;
     Close();
     const XPromoV2Campaign* campaign = Global<XPromoConfig>().CurrentV2Campaign();
-    if (campaign) Global<platform::UrlOpener>().Open(campaign->store_url);
+    if (campaign) Global<platform::UrlOpener>().Open(campaign->storeUrl);
 }
 
 void XPromoV2Popup::OnFocus(bool hasFocus) {

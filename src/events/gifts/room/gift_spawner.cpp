@@ -104,16 +104,16 @@ void GiftSpawner::LobbyRestored() {
 void GiftSpawner::Init() {
     try {
         const CsvRow& settings = Global<AppModel>().GeneralCsv.GeneralData.Data;
-        gift_TimeInterval = WholeSetting(settings, "GiftTimerInterval");
+        giftTimeInterval = WholeSetting(settings, "GiftTimerInterval");
         if (DataUtils::HasUserPurchaseAnything()) {
             const auto interval = CheckedWhole<int>(
                 std::round(PriceTables::Current().GetTimerForUsersWithPurchases("GiftTimerInterval")));
             if (!interval) throw FormatError("the gift's interval for players who paid is out of range");
-            gift_TimeInterval = *interval;
+            giftTimeInterval = *interval;
         }
-        gift_MaxVideoCount = WholeSetting(settings, "Gift_MaxVideoCount");
-        gift_rewardValue = WholeSetting(settings, "Gift_RewardValue");
-        gift_RewardType = std::string(Trim(Cell(settings, "Gift_RewardType")));
+        giftMaxVideoCount = WholeSetting(settings, "Gift_MaxVideoCount");
+        giftRewardValue = WholeSetting(settings, "Gift_RewardValue");
+        giftRewardType = std::string(Trim(Cell(settings, "Gift_RewardType")));
     } catch (const std::exception& error) {
         LogError("The room's gift box stays away: {}", error.what());
         return;
@@ -125,10 +125,10 @@ void GiftSpawner::Init() {
 void GiftSpawner::CheckForGiftSpawn() {
     if (!isInitialized || Progress::FirstRestaurantNextLevel() < kUnlockLevel) return;
     if (GiftBoxDataUtils::IsFirstTime()) return SpawnGiftRandomly();
-    const DateTime end = GiftBoxDataUtils::GetLastGiftSpawn() + FromHours(gift_TimeInterval);
+    const DateTime end = GiftBoxDataUtils::GetLastGiftSpawn() + FromHours(giftTimeInterval);
     const DateTime now = Now();
     if (now < end) {
-        if (GiftBoxDataUtils::GetWatchedVideosCount() < gift_MaxVideoCount) SpawnGiftRandomly();
+        if (GiftBoxDataUtils::GetWatchedVideosCount() < giftMaxVideoCount) SpawnGiftRandomly();
         // One wait at a time, however often the check runs.
         waiting.Stop();
         waiting = WaitAndCheck(end - now);
@@ -243,14 +243,14 @@ void GiftVideoPanel::ToggleTexts(bool justOpened) {
 
 void GiftVideoPanel::EnableRewards() {
     const Ref<GiftSpawner> spawner = Instance();
-    const std::string type = spawner ? spawner->gift_RewardType : "";
+    const std::string type = spawner ? spawner->giftRewardType : "";
     for (const auto& [picture, kind] : {std::pair(coinAnimation, "Coins"), std::pair(gemAnimation, "Gems")}) {
         picture->SetPosition({0, 20});
         picture->SetScale(1);
         picture->SetRotation(0);
         picture->SetActive(type == kind);
     }
-    rewardValue->SetText(fmt::format("X{}", spawner ? spawner->gift_rewardValue : 0));
+    rewardValue->SetText(fmt::format("X{}", spawner ? spawner->giftRewardValue : 0));
     rewardValue->GetObject().SetActive(true);
 }
 
@@ -263,7 +263,7 @@ void GiftVideoPanel::ShowButtons(bool shown) {
 void GiftVideoPanel::CheckVideoCount() {
     const Ref<GiftSpawner> spawner = Instance();
     currentVideoCount = GiftBoxDataUtils::GetWatchedVideosCount();
-    watchable = !spawner || currentVideoCount < spawner->gift_MaxVideoCount;
+    watchable = !spawner || currentVideoCount < spawner->giftMaxVideoCount;
     if (!watchable && spawner) {
         GiftBoxDataUtils::SetLastGiftSpawn(Now());
         spawner->DestroyGiftBox();
@@ -282,11 +282,11 @@ void GiftVideoPanel::ShowVideo() {
             // The reward is the player's as soon as the video has been watched.
             const Ref<GiftSpawner> spawner = Instance();
             GiftBoxDataUtils::SetWatchedVideosCount(GiftBoxDataUtils::GetWatchedVideosCount() + 1);
-            if (spawner && spawner->gift_RewardType == "Coins") Global<Wallet>().AddCoins(spawner->gift_rewardValue);
-            if (spawner && spawner->gift_RewardType == "Gems") Global<Wallet>().AddGems(spawner->gift_rewardValue);
+            if (spawner && spawner->giftRewardType == "Coins") Global<Wallet>().AddCoins(spawner->giftRewardValue);
+            if (spawner && spawner->giftRewardType == "Gems") Global<Wallet>().AddGems(spawner->giftRewardValue);
             if (panel) {
                 panel->VideoCallback();
-            } else if (spawner && GiftBoxDataUtils::GetWatchedVideosCount() >= spawner->gift_MaxVideoCount) {
+            } else if (spawner && GiftBoxDataUtils::GetWatchedVideosCount() >= spawner->giftMaxVideoCount) {
                 GiftBoxDataUtils::SetLastGiftSpawn(Now());
                 GiftBoxDataUtils::SetFirstTime(false);
                 spawner->DestroyGiftBox();
@@ -304,7 +304,7 @@ void GiftVideoPanel::VideoCancel() {
 
 void GiftVideoPanel::VideoCallback() {
     const Ref<GiftSpawner> spawner = Instance();
-    const std::string type = spawner ? spawner->gift_RewardType : "";
+    const std::string type = spawner ? spawner->giftRewardType : "";
     CheckVideoCount();
     ToggleTexts(false);
     if (type != "Coins" && type != "Gems") return ShowButtons(true);
@@ -314,7 +314,7 @@ void GiftVideoPanel::VideoCallback() {
 
 Task<> GiftVideoPanel::RewardFlight() {
     const Ref<GiftSpawner> spawner = Instance();
-    const bool coins = spawner && spawner->gift_RewardType == "Coins";
+    const bool coins = spawner && spawner->giftRewardType == "Coins";
     const Ref<LobbyController> lobby = LobbyController::instance();
     const TopUIPointer pointers = lobby ? lobby->topUIPointer() : TopUIPointer();
     const Ref<Object> counter = coins ? pointers.coins : pointers.gems;
@@ -324,7 +324,7 @@ Task<> GiftVideoPanel::RewardFlight() {
     if (counter && counter->IsActiveInHierarchy()) {
         Label* label = FindInChildren<Label>(*counter, Inactive::Include);
         const int after = coins ? Global<Wallet>().TotalCoin() : Global<Wallet>().TotalGems();
-        const int amount = spawner ? spawner->gift_rewardValue : 0;
+        const int amount = spawner ? spawner->giftRewardValue : 0;
         const Vec2 from = picture.WorldPosition();
         picture.SetActive(false);
         PrizeAnimation::Create(coins ? "Coins" : "Gems", from)

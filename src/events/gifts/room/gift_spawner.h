@@ -29,10 +29,10 @@ public:
     bool HasGiftBox() const { return static_cast<bool>(giftbox); }
     Ref<GiftBox> Box() const { return giftbox; }
 
-    int gift_MaxVideoCount = 0;
-    int gift_rewardValue = 0;
-    std::string gift_RewardType;
-    int gift_TimeInterval = 0;
+    int giftMaxVideoCount = 0;
+    int giftRewardValue = 0;
+    std::string giftRewardType;
+    int giftTimeInterval = 0;
 
 private:
     void Awake() override;
