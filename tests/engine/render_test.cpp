@@ -165,6 +165,29 @@ int LargestDifference(const Screenshot& a, const Screenshot& b) {
     return largest;
 }
 
+// A lone hole is drawn by rings around it, several by cells: the two look the same. The rings reach past a dimmer
+// smaller than the screen, yet paint nothing outside it, and no pixel twice, which would show darker.
+TEST_F(Drawing, ADimmerWithALoneHoleLooksAsOneWithSeveralAndPaintsEachPixelOnce) {
+    Camera::Main().SetBackground(kWhite);
+    const Rect area = Rect::Around({-20, 0}, {200, 120});
+    auto& dimmer = Box(Root(), area.Center(), area.Size()).Add<Dimmer>(kBlack.WithAlpha(0.8f), 20.f);
+    dimmer.holes = {{Rect::Around({50, 10}, {90, 50}), 18}};
+    Shoot();
+    const Screenshot lone = shot;
+    EXPECT_EQ(At({50, 10}), kWhite) << "in the hole";
+    EXPECT_EQ(At({85, 0}), kWhite) << "beyond the dimmer";
+    EXPECT_NEAR(At({-100, -50}).r, 0.2f, 0.01f) << "far from the hole";
+    float darkest = 1;
+    for (float x = area.min.x + 0.5f; x < area.max.x; ++x) {
+        for (float y = area.min.y + 0.5f; y < area.max.y; ++y) darkest = std::min(darkest, At({x, y}).r);
+    }
+    EXPECT_NEAR(darkest, 0.2f, 0.01f);
+
+    dimmer.holes.push_back(Hole::Circle({1000, 1000}, 5));
+    Shoot();
+    EXPECT_LE(LargestDifference(lone, shot), 8);
+}
+
 // A floor tile is drawn by its outline, a diamond, where its rectangle would paint its clear corners too. Drawn
 // whole, as a picture that covers its box, it is its rectangle: the pixels are the same, enlarged, reduced so far
 // that the driver reads a smaller level, flipped and turned, over a striped ground that blending would show through
@@ -363,6 +386,22 @@ TEST_F(Drawing, AsManyHalvesAsAreWantedShareOneSheet) {
     later.SetActive(false);
     Shoot();
     EXPECT_TRUE(shot.pixels == before.pixels);
+}
+
+// The half of a page that goes out of view leaves its sheet empty; the sheet stays a while, for a view that moves
+// back, and then lets go of its memory.
+TEST_F(Drawing, AnEmptiedSheetKeepsItsMemoryAWhileThenLetsGo) {
+    Window& window = Global<Window>();
+    Object& coin = Box(Root(), {-80, -40}, {80, 80});  // two fifths of its pixels: half the page will do
+    coin.Add<Image>("ui/coin");
+    Shoot();
+    const double withHalf = window.Draw().pageMegabytes;
+
+    coin.SetPosition({1000, 0});
+    for (int frame = 0; frame < PageTextures::kFramesToRelease; ++frame) window.Draw();
+    EXPECT_EQ(window.Draw().pageMegabytes, withHalf) << "its page is held at its smallest, but the sheet stays";
+    for (int frame = 0; frame < PageTextures::kFramesToKeepSheet; ++frame) window.Draw();
+    EXPECT_LT(window.Draw().pageMegabytes, withHalf);
 }
 
 TEST_F(Drawing, AWholePageTakesAQuarterOfItsPixelsWhereTheDriverTakesBlocks) {

@@ -16,7 +16,8 @@ struct Hole {
     float Distance(Vec2 point) const;
 };
 
-/// A shadow over its object's rectangle, with soft-edged holes that may overlap.
+/// A shadow over its object's rectangle, with soft-edged holes that may overlap. A lone hole, as a lesson has, costs
+/// a few hundred polygons; several cost some thousands.
 class Dimmer : public Graphic {
 public:
     /// A hole is wholly clear up to its rim, and the shadow sets in over `softness` beyond it.
@@ -27,6 +28,7 @@ public:
     std::vector<Hole> holes;
 
 private:
+    void DrawAround(Painter& painter, const Hole& hole) const;
     float DistanceToHoles(Vec2 point) const;
     void DrawCell(Painter& painter, const Rect& cell) const;
 

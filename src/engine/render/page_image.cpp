@@ -267,6 +267,15 @@ void PageImage::Fill(unsigned int name, int level) const {
     gl.finish();
 }
 
+void PageImage::MakeSheetRoom(unsigned int name, glm::ivec2 size, int level, bool compressed) {
+    const Gl gl = GlOfContext();
+    if (!gl || !gl.storage || !gl.bind || !gl.finish) throw std::runtime_error("Cannot make room without OpenGL");
+    gl.bind(GL_TEXTURE_2D, name);
+    MakeRoom(gl, size.x, size.y, kHalvings - level, compressed);
+    gl.bind(GL_TEXTURE_2D, 0);
+    gl.finish();
+}
+
 // On a sheet, blocks go whole also where a level's sides are not whole blocks: the last, partly filled ones lie in
 // the room kept around the page.
 bool PageImage::UploadRows(SDL_Renderer* renderer, SDL_Texture* texture, int level, int& done, int rows, int x,

@@ -54,6 +54,8 @@ public:
     /// sends them all, through the OpenGL context that is current on this thread, which shares the texture. It takes
     /// the place of any room that the texture had, and is on the card when this returns.
     void Fill(unsigned int name, int level) const;
+    /// Makes room in the texture named `name` for a sheet, as AllocateSheet does, in the same way.
+    static void MakeSheetRoom(unsigned int name, glm::ivec2 size, int level, bool compressed);
 
     int Width() const { return width; }
     int Height() const { return height; }

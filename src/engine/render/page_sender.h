@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <span>
@@ -15,9 +16,9 @@
 
 namespace engine {
 
-/// Sends whole pages to the graphics card on threads of its own, one for each SharingContext, while the thread that
-/// draws goes on: a software driver spends most of a page's time making room for it and copying it, on the thread
-/// that sends it.
+/// Sends whole pages to the graphics card, and makes room for sheets of them, on threads of its own, one for each
+/// SharingContext, while the thread that draws goes on: a software driver spends most of a page's time making room
+/// for it and copying it, on the thread that sends it.
 class PageSender {
 public:
     /// Takes each context up on a thread of its own. Nothing else may make them current until this ends.
@@ -33,15 +34,14 @@ public:
     /// flushed since, and nothing draws or changes it until the answer is ready: the page, once the texture holds
     /// it, or why it could not be had.
     std::future<PageImage> Send(unsigned int name, std::future<PageImage> decoding, int level);
+    /// Makes room in the texture named `name` for a sheet (PageImage::MakeSheetRoom), as Send fills one.
+    std::future<void> MakeSheetRoom(unsigned int name, glm::ivec2 size, int level, bool compressed);
 
 private:
-    struct Job {
-        unsigned int name = 0;
-        std::future<PageImage> decoding;
-        int level = 0;
-        std::promise<PageImage> sent;
-    };
+    /// Told whether the thread's context is current.
+    using Job = std::function<void(bool)>;
 
+    void Add(Job job);
     void Run(SharingContext sharing);
     void Stop();
 

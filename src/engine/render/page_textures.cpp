@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets/asset_files.h"
+#include "engine/base/log.h"
 #include "engine/render/block_compression.h"
 #include "engine/render/page_image.h"
 #include "engine/render/page_sender.h"
@@ -90,8 +91,23 @@ public:
     Sheets(SDL_Renderer* renderer, bool compressed)
         : renderer(renderer), compressed(compressed), largest(LargestSheetSide(renderer)) {}
 
+    /// Has `pageSender` make sheets of halves ahead, on its threads.
+    void SendWith(PageSender* pageSender) { sender = pageSender; }
+
     /// How many pages want a place at each level now, which tells how large a new sheet is made.
-    void SetWanting(std::array<int, kLevels> pages) { wanting = pages; }
+    void SetWanting(std::array<int, kLevels> pages) {
+        wanting = pages;
+        PrepareHalves();
+    }
+    /// Lets go of the sheets that have been empty for kFramesToKeepSheet.
+    void BeginFrame(std::int64_t now) {
+        frame = now;
+        for (Sheet& sheet : sheets) {
+            if (sheet.texture && IsEmpty(sheet) && frame - sheet.emptySince > kFramesToKeepSheet) sheet.texture.reset();
+        }
+        while (!sheets.empty() && !sheets.back().texture) sheets.pop_back();
+        if (spare && frame - spare->since > kFramesToKeepSheet && SpareIsReady()) spare.reset();
+    }
 
     static bool Fits(const PageImage& image) { return image.Width() <= kPageSide && image.Height() <= kPageSide; }
 
@@ -110,8 +126,10 @@ public:
         while (index < sheets.size() && !Free(sheets[index], level)) ++index;
         if (index == sheets.size()) sheets.emplace_back();
         Sheet& sheet = sheets[index];
-        // An empty one has let go of its texture, and is made again for the pages wanted now.
-        if (!sheet.texture) Make(sheet, level, Size(level, wanting[level]));
+        // An empty one that has let go of its texture, or kept one for other pages, is made again for those wanted now.
+        const glm::ivec2 size = Size(level, wanting[level]);
+        if (!sheet.texture || (IsEmpty(sheet) && (sheet.level != level || sheet.size != size)))
+            Make(sheet, level, size);
         const int cell = static_cast<int>(std::ranges::find(sheet.taken, false) - sheet.taken.begin());
         sheet.taken[cell] = true;
         const auto free = std::ranges::find(spots, Spot{});
@@ -125,10 +143,9 @@ public:
         Sheet& sheet = sheets[freed.sheet];
         sheet.taken[freed.cell] = false;
         FillFrom(freed);
-        // An empty sheet lets go of its memory at once; only the last ones leave the list, so that the places of the
-        // others stay where they are.
-        if (std::ranges::none_of(sheet.taken, std::identity{})) sheet.texture.reset();
-        while (!sheets.empty() && !sheets.back().texture) sheets.pop_back();
+        // An empty sheet keeps its room a while, for the pages that a view shows again as it moves back. Only the
+        // last ones leave the list, so that the places of the others stay where they are.
+        if (IsEmpty(sheet)) sheet.emptySince = frame;
     }
 
     SDL_Texture* TextureOf(int place) const { return sheets[spots[place].sheet].texture.get(); }
@@ -141,13 +158,9 @@ public:
                 glm::vec2(page.width >> level, page.height >> level) / size};
     }
     std::int64_t Bytes() const {
-        std::int64_t bytes = 0;
+        std::int64_t bytes = spare ? BytesOf(kSpareLevel, spare->size) : 0;
         for (const Sheet& sheet : sheets) {
-            if (!sheet.texture) continue;
-            for (int level = sheet.level; level < kLevels; ++level) {
-                const glm::ivec2 size = sheet.size >> (level - sheet.level);
-                bytes += compressed ? BlockCompression::BytesOfRows(size.x, size.y) : std::int64_t{size.x} * size.y * 4;
-            }
+            if (sheet.texture) bytes += BytesOf(sheet.level, sheet.size);
         }
         return bytes;
     }
@@ -158,7 +171,20 @@ private:
         int level = 0;
         glm::ivec2 size{0, 0};
         std::array<bool, kMostPlaces> taken{};
+        std::int64_t emptySince = 0;
     };
+
+    /// A sheet of halves made on another thread before Take asks for it.
+    struct Spare {
+        Texture texture;
+        glm::ivec2 size{0, 0};
+        std::future<void> room;
+        std::int64_t since = 0;
+    };
+
+    /// Only halves have spares: the pages that a moving view shows at half their size come and go, and a sheet of
+    /// them may grow, where a sheet of the smallest sizes holds many and stays.
+    static constexpr int kSpareLevel = 1;
     /// Where a place lies.
     struct Spot {
         int sheet = -1;
@@ -182,9 +208,54 @@ private:
     }
     void Make(Sheet& sheet, int level, glm::ivec2 size) {
         sheet.size = size;
-        sheet.texture = PageImage::AllocateSheet(renderer, size, level, compressed);
         sheet.level = level;
         sheet.taken = {};
+        if (level == kSpareLevel && spare && spare->size == size && SpareIsReady()) {
+            sheet.texture = std::move(spare->texture);
+            spare.reset();
+            return;
+        }
+        sheet.texture = PageImage::AllocateSheet(renderer, size, level, compressed);
+    }
+    /// Where more halves are wanted than the sheets of halves have room for, the sheet that Take will make for them
+    /// is made ahead, on another thread, if there is one. A spare of another size goes once its room is made.
+    void PrepareHalves() {
+        if (!sender) return;
+        int room = 0;
+        for (const Sheet& sheet : sheets) {
+            if (sheet.texture && sheet.level == kSpareLevel) room += Places(sheet, kSpareLevel);
+        }
+        if (wanting[kSpareLevel] <= room) return;
+        const glm::ivec2 size = Size(kSpareLevel, wanting[kSpareLevel]);
+        if (spare && (spare->size == size || !SpareIsReady())) return;
+        Texture texture = CreateTexture(renderer, 1, 1);
+        const unsigned int name = PageImage::NameOf(renderer, texture.get());
+        if (!name) return;
+        PageImage::Flush(renderer);
+        spare = Spare{std::move(texture), size, sender->MakeSheetRoom(name, size, kSpareLevel, compressed), frame};
+    }
+    /// Whether the spare's room has been made. One that could not be is let go, and no more are made.
+    bool SpareIsReady() {
+        if (!spare) return false;
+        if (!spare->room.valid()) return true;
+        if (spare->room.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        try {
+            spare->room.get();
+            return true;
+        } catch (const std::exception& error) {
+            LogWarning("Sheets are made as they are needed, since one could not be made ahead: {}", error.what());
+            spare.reset();
+            sender = nullptr;
+            return false;
+        }
+    }
+    std::int64_t BytesOf(int level, glm::ivec2 sheetSize) const {
+        std::int64_t bytes = 0;
+        for (int smaller = level; smaller < kLevels; ++smaller) {
+            const glm::ivec2 size = sheetSize >> (smaller - level);
+            bytes += compressed ? BlockCompression::BytesOfRows(size.x, size.y) : std::int64_t{size.x} * size.y * 4;
+        }
+        return bytes;
     }
     /// Where every sheet of `level` is full: moves what lies on them to one sheet with room for one more, on the
     /// card, if the driver allows a sheet that large and can copy. Its index, or sheets.size() if it could not.
@@ -218,7 +289,7 @@ private:
         for (std::size_t cell = 0; cell < moving.size(); ++cell) {
             Sheet& old = sheets[spots[moving[cell]].sheet];
             old.taken[spots[moving[cell]].cell] = false;
-            if (std::ranges::none_of(old.taken, std::identity{})) old.texture.reset();
+            if (IsEmpty(old)) old.texture.reset();
             grown.taken[cell] = true;
             spots[moving[cell]] = {static_cast<int>(index), static_cast<int>(cell)};
         }
@@ -249,7 +320,7 @@ private:
                 return;
             }
             other.taken[from.cell] = false;
-            if (std::ranges::none_of(other.taken, std::identity{})) other.texture.reset();
+            if (IsEmpty(other)) other.texture.reset();
             sheets[freed.sheet].taken[freed.cell] = true;
             spots[place] = freed;
             return;
@@ -264,9 +335,10 @@ private:
         const int across = Across(sheet, sheet.level);
         return glm::ivec2(cell % across, cell / across) * (kPageSide >> sheet.level);
     }
+    static bool IsEmpty(const Sheet& sheet) { return std::ranges::none_of(sheet.taken, std::identity{}); }
     /// An empty sheet may take pages of any level.
     static bool Free(const Sheet& sheet, int level) {
-        if (std::ranges::none_of(sheet.taken, std::identity{})) return true;
+        if (IsEmpty(sheet)) return true;
         const auto places = std::span(sheet.taken).first(Places(sheet, level));
         return sheet.level == level && std::ranges::find(places, false) != places.end();
     }
@@ -274,6 +346,9 @@ private:
     SDL_Renderer* renderer;
     bool compressed;
     int largest;
+    PageSender* sender = nullptr;
+    std::optional<Spare> spare;
+    std::int64_t frame = 0;
     std::array<int, kLevels> wanting{};
     std::vector<Sheet> sheets;
     /// By place.
@@ -298,8 +373,10 @@ struct PageTextures::Slot {
     std::int64_t touched = kNever;
     /// Decoded before anything asked for it, so it is wanted whole until a frame first touches it.
     bool preloaded = false;
-    /// Filled with the whole page on another thread while `decoding` is under way, and held once that is done.
+    /// Filled with a size of the page, `sentLevel`, on another thread while `decoding` is under way, and held once
+    /// that is done.
     Texture sentAhead;
+    int sentLevel = 0;
     /// A size on its way to the card, a few rows a frame, and the pixels that it comes from.
     std::optional<PageImage> image;
     Texture building;
@@ -352,12 +429,13 @@ struct PageTextures::Slot {
         image.UploadRows(renderer, sheets.TextureOf(places[level]), level, done, std::numeric_limits<int>::max(),
                          corner.x, corner.y);
     }
-    /// Takes the page that another thread has sent whole, once `decoding` has given its image, if the whole page is
-    /// still wanted, or lets it go.
-    void TakeSent(const PageImage& decoded, std::int64_t frame) {
-        if (sentAhead && !textures[0] && std::max(Finest(frame), decoded.Finest()) == 0) {
-            textures[0] = std::move(sentAhead);
-            bytes[0] = decoded.BytesOnCard(0);
+    /// Takes the size that another thread has sent, once `decoding` has given its image, if that size is still
+    /// wanted, or lets it go. The larger sizes but the smallest, which stood in for it, go.
+    void TakeSent(const PageImage& decoded, std::int64_t frame, Sheets& sheets) {
+        if (sentAhead && !textures[sentLevel] && std::max(Finest(frame), decoded.Finest()) <= sentLevel) {
+            textures[sentLevel] = std::move(sentAhead);
+            bytes[sentLevel] = decoded.BytesOnCard(sentLevel);
+            for (int level = sentLevel + 1; level < kSmallest; ++level) Release(level, sheets);
         }
         sentAhead.reset();
     }
@@ -367,9 +445,23 @@ struct PageTextures::Slot {
         for (const int level : {finest, kSmallest}) Upload(image, level, renderer, sheets);
         for (int level = finest + 1; level < kSmallest; ++level) Release(level, sheets);
     }
-    /// Makes room for a size that goes a few rows a frame.
-    void StartSending(PageImage decoded, int level, SDL_Renderer* renderer, Sheets& sheets) {
-        if (level > 0 && Sheets::Fits(decoded)) {
+    /// Has another thread make room for a size of its own and fill it, where there is one: making room takes a
+    /// software driver as long as a frame may. Or else makes room here, for rows that go a few a frame.
+    void StartSending(PageImage decoded, int level, SDL_Renderer* renderer, Sheets& sheets, PageSender* sender) {
+        const bool onSheet = level > 0 && Sheets::Fits(decoded);
+        if (!onSheet && sender) {
+            Texture texture = CreateTexture(renderer, 1, 1);
+            if (const unsigned int name = PageImage::NameOf(renderer, texture.get())) {
+                PageImage::Flush(renderer);
+                std::promise<PageImage> ready;
+                ready.set_value(std::move(decoded));
+                decoding = sender->Send(name, ready.get_future(), level);
+                sentAhead = std::move(texture);
+                sentLevel = level;
+                return;
+            }
+        }
+        if (onSheet) {
             buildingPlace = sheets.Take(level);
         } else {
             building = decoded.Allocate(renderer, level);
@@ -424,8 +516,9 @@ PageTextures::PageTextures(SDL_Renderer* renderer, std::span<const SharingContex
       sheets(std::make_unique<Sheets>(renderer, compressed)),
       slots(AtlasPages().size()) {
     auto preloaded = std::exchange(Global<Preloaded>().pages, {});
-    if (!sharing.empty() && !preloaded.empty() && PageImage::CanFillElsewhere(renderer)) {
+    if (!sharing.empty() && PageImage::CanFillElsewhere(renderer)) {
         sender = std::make_unique<PageSender>(sharing);
+        sheets->SendWith(sender.get());
     }
     for (auto& [id, decoding] : preloaded) {
         Slot& slot = slots[id];
@@ -460,6 +553,7 @@ void PageTextures::BeginFrame(PageLoading mode) {
     loading = mode;
     ++frame;
     shortPages = 0;
+    sheets->BeginFrame(frame);
     if (loading == PageLoading::Wait) return;
     CountWanting();
     UploadDecoded();
@@ -481,8 +575,8 @@ void PageTextures::ReleaseUnwanted() {
     }
 }
 
-// A whole page would take a good part of a frame to send, so it goes a few rows a frame, one page at a time, and its
-// smallest size stands in for it until then.
+// A whole page would take a good part of a frame to send, so it goes from another thread where there is one, or a
+// few rows a frame, one page at a time; its smallest size stands in for it until then.
 void PageTextures::UploadDecoded() {
     const auto sending = std::ranges::find_if(slots, [](const Slot& slot) { return slot.image.has_value(); });
     if (sending != slots.end()) return sending->SendRows(renderer, *sheets);
@@ -496,13 +590,14 @@ void PageTextures::UploadDecoded() {
         next->sentAhead.reset();
         return;
     }
-    next->TakeSent(image, frame);
+    next->TakeSent(image, frame, *sheets);
     next->Upload(image, kSmallest, renderer, *sheets);
     // A larger size than the image holds may have been asked for since it was decoded: that comes with the next.
     const int finest = std::max(next->Finest(frame), image.Finest());
     if (next->Holds(finest)) return;
-    // Making room for it is most of the work, so its rows start to go in the next frame.
-    next->StartSending(std::move(image), finest, renderer, *sheets);
+    // Making room for it is most of the work: that goes to another thread where it can, or else its rows start to go
+    // in the next frame.
+    next->StartSending(std::move(image), finest, renderer, *sheets, sender.get());
 }
 
 // One page at a time is decoded while another goes to the card: a decoded page that waits its turn holds as much
@@ -538,7 +633,7 @@ bool PageTextures::LoadShort() {
             Slot& slot = slots[id];
             if (!slot.image) {
                 slot.image = slot.decoding.get();
-                slot.TakeSent(*slot.image, frame);
+                slot.TakeSent(*slot.image, frame, *sheets);
             }
             // Decoded in the background for a smaller size than this frame shows.
             if (slot.image->Finest() > slot.Finest(frame)) {
@@ -556,7 +651,7 @@ void PageTextures::SendPreloaded() {
     for (Slot& slot : slots) {
         if (!slot.preloaded || slot.image || !(slot.sentAhead ? slot.IsDecoding() : slot.IsDecoded())) continue;
         const PageImage image = slot.decoding.get();
-        slot.TakeSent(image, frame);
+        slot.TakeSent(image, frame, *sheets);
         slot.Upload(image, renderer, frame, *sheets);
     }
 }

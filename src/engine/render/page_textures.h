@@ -58,6 +58,9 @@ public:
     /// A size that no frame has asked for in this many goes. A page that only hidden objects use goes to its
     /// smallest size at once.
     static constexpr int kFramesToRelease = 30;
+    /// A sheet that has emptied keeps its memory this many frames, as does one made ahead that nothing took: making
+    /// room for a sheet takes a software driver some milliseconds, and a view that moves back shows the same pages.
+    static constexpr int kFramesToKeepSheet = 300;
     /// Sizes: 0 is the whole page, each next one half as wide and high.
     static constexpr int kLevels = 3;
     static constexpr int kSmallest = kLevels - 1;

@@ -29,6 +29,10 @@ Polygon::Polygon(const Rect& area, const Rect& uv, Premultiplied color, std::spa
     }
 }
 
+Polygon::Polygon(std::span<const Vertex> outline) : count(std::min(outline.size(), kMostCorners)) {
+    std::copy_n(outline.begin(), count, corners.begin());
+}
+
 void Polygon::Cut(Vec2 direction, float from) {
     const Polygon whole = *this;
     count = 0;

@@ -22,6 +22,9 @@ public:
     /// mapped as over the whole of `area`.
     Polygon(const Rect& area, const Rect& uv, Premultiplied color, std::span<const Vec2> outline);
 
+    /// The convex polygon through `outline`, in order.
+    explicit Polygon(std::span<const Vertex> outline);
+
     /// Keeps the part where `dot(direction, position) >= from`.
     void Cut(Vec2 direction, float from);
     void CutTo(const Rect& area);
