@@ -141,6 +141,16 @@ PushButton& SpriteButton(Object& parent, std::string name, Sprite sprite, Place 
     return button;
 }
 
+SideButton OfferSideButton(Object& holder, std::string name, const SideButtonLook& look) {
+    PushButton& button = SpriteButton(holder, std::move(name), {}, {.size = holder.Size()});
+    Object& picture = Icon(button.Face(), look.picture, {.anchor = anchor::kTop, .size = look.pictureSize}).GetObject();
+    Tween motion = look.motion == SideButtonLook::Motion::Pulse
+                       ? TweenScale(picture, look.amount, look.seconds, Ease::InOutSine)
+                       : TweenRotation(picture, look.amount, look.seconds, Ease::InOutSine);
+    motion.SetLoops(kForever, LoopType::Yoyo);
+    return {button, CountdownPill(button.Face(), look.pillWidth)};
+}
+
 PushButton& TextButton(Object& parent, std::string name, std::string_view key, Tint tint, Place place) {
     PushButton& button = TintedButton(parent, std::move(name), "button", tint, place, kWideSize);
     AddCaption(button, key, kSideMargin);

@@ -52,6 +52,26 @@ void PlayClick();
 
 /// Any picture or frame as a button, or with no sprite a bare one; fill its Face().
 PushButton& SpriteButton(Object& parent, std::string name, Sprite sprite, Place place = {});
+/// How a timed offer's side button draws the eye: its picture pulses to `amount` times its size, or sways by `amount`
+/// degrees, and back, for ever.
+struct SideButtonLook {
+    enum class Motion { Pulse, Sway };
+
+    Sprite picture;
+    Vec2 pictureSize;
+    /// Of the countdown pill.
+    float pillWidth = 0;
+    Motion motion = Motion::Pulse;
+    float amount = 1.06f;
+    float seconds = 1.1f;
+};
+struct SideButton {
+    PushButton& button;
+    Label& countdown;
+};
+/// A lobby side button for a timed offer, over the whole of its holder: its picture along the top and the pill of its
+/// countdown along the bottom.
+SideButton OfferSideButton(Object& holder, std::string name, const SideButtonLook& look);
 /// A wide button with a translated caption. With an empty key, set its Caption() later.
 PushButton& TextButton(Object& parent, std::string name, std::string_view key, Tint tint, Place place = {});
 /// The same with a picture before the caption: a price, or a sign.

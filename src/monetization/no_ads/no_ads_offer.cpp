@@ -9,7 +9,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/countdown.h"
 #include "core/ui/dialog.h"
-#include "engine/tween/tweens.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/purchases/goods.h"
 #include "monetization/purchases/selling.h"
@@ -110,14 +109,11 @@ class NoAdsOfferPopup : public ui::Dialog {
 /// Sits on a holder that stays active, so that it can hide and show its button.
 class NoAdsOfferButton : public Component {
     void Awake() override {
-        auto& pressable = ui::SpriteButton(GetObject(), "NoAds", {}, {.size = GetObject().Size()});
+        const auto [pressable, countdown] = ui::OfferSideButton(
+            GetObject(), "NoAds", {.picture = "bank/no_ads", .pictureSize = {164, 164}, .pillWidth = 190});
         pressable.OnTap(this, [] { OpenPopup<NoAdsOfferPopup>(PopupOpenMode::Replace); });
         button = pressable.GetObject();
-
-        Object& sign =
-            ui::Icon(pressable.Face(), "bank/no_ads", {.anchor = anchor::kTop, .size = {164, 164}}).GetObject();
-        TweenScale(sign, 1.06f, 1.1f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        timeLeft = ui::CountdownPill(pressable.Face(), 190);
+        timeLeft = countdown;
     }
 
     void OnEnable() override {

@@ -245,13 +245,11 @@ void CollectPaymentsForPacksGone(const Ref<Component>& screen) {
 /// Sits on a holder that stays active, so that it can hide and show its button.
 class PurchaseDealActivator : public Component {
     void Awake() override {
-        auto& pressable = ui::SpriteButton(GetObject(), "PurchaseDeal", {}, {.size = GetObject().Size()});
+        const auto [pressable, countdown] = ui::OfferSideButton(
+            GetObject(), "PurchaseDeal", {.picture = "bank/deal_box", .pictureSize = {170, 170}, .pillWidth = 200});
         pressable.OnTap(this, [] { Global<PurchaseDealPopupOpener>().OpenPopup(); });
         button = pressable.GetObject();
-        Object& box =
-            ui::Icon(pressable.Face(), "bank/deal_box", {.anchor = anchor::kTop, .size = {170, 170}}).GetObject();
-        TweenScale(box, 1.06f, 1.1f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        timerText = ui::CountdownPill(pressable.Face(), 200);
+        timerText = countdown;
     }
 
     void OnEnable() override {

@@ -400,13 +400,16 @@ class SuperDealPanel : public ui::Dialog {
 /// Sits on a holder that stays active, so that it can hide and show its button.
 class SuperDealController : public Component {
     void Awake() override {
-        auto& pressable = ui::SpriteButton(GetObject(), "Open", {}, {.size = GetObject().Size()});
+        const auto [pressable, countdown] = ui::OfferSideButton(GetObject(), "Open",
+                                                                {.picture = "bank/weekend_cards",
+                                                                 .pictureSize = {180, 180},
+                                                                 .pillWidth = 206,
+                                                                 .motion = ui::SideButtonLook::Motion::Sway,
+                                                                 .amount = 4,
+                                                                 .seconds = 1.3f});
         pressable.OnTap(this, [] { OpenSuperDealPanel(); });
         deActiveSuperDeal = pressable.GetObject();
-        Object& picture =
-            ui::Icon(pressable.Face(), "bank/weekend_cards", {.anchor = anchor::kTop, .size = {180, 180}}).GetObject();
-        TweenRotation(picture, 4, 1.3f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        timerText = ui::CountdownPill(pressable.Face(), 206);
+        timerText = countdown;
     }
 
     void OnEnable() override {

@@ -366,14 +366,15 @@ private:
 /// Sits on a holder that stays active, so that it can hide and show its button.
 class WinningPotButton : public Component {
     void Awake() override {
-        auto& pressable = ui::SpriteButton(GetObject(), "Open", {}, {.size = GetObject().Size()});
+        const auto [pressable, countdown] = ui::OfferSideButton(GetObject(), "Open",
+                                                                {.picture = "bank/pot_closed",
+                                                                 .pictureSize = {160, 180},
+                                                                 .pillWidth = 190,
+                                                                 .amount = 1.05f,
+                                                                 .seconds = 1.2f});
         pressable.OnTap(this, [] { Global<WinningPotPopupOpener>().OpenPopup(); });
         btnPot = pressable.GetObject();
-        Object& pot =
-            ui::Icon(pressable.Face(), "bank/pot_closed", {.anchor = anchor::kTop, .at = {0, 0}, .size = {160, 180}})
-                .GetObject();
-        TweenScale(pot, 1.05f, 1.2f, Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-        winningPotTimerText = ui::CountdownPill(pressable.Face(), 190);
+        winningPotTimerText = countdown;
         btnPot->SetActive(false);
     }
 
