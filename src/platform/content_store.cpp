@@ -35,38 +35,40 @@ public:
     bool HasResult() const override { return true; }
 };
 
-/// Goes to its file as it arrives, and then is read back from the disk, a few megabytes a frame, before it counts.
+std::optional<std::uint64_t> ParseSize(const std::string& text) {
+    std::uint64_t size = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, size);
+    // One line of digits and nothing else. A pack has at least one byte: 0 would read as "on the device".
+    const bool ending = stop == end || std::string_view(stop, end) == "\n";
+    if (error != std::errc() || stop == text.data() || !ending || size == 0) return std::nullopt;
+    return size;
+}
+
+/// Asks the pack's size first unless it was given, then goes to its file as it arrives, and then is read back from the
+/// disk, a few megabytes a frame, before it counts. Without a size that can be read nothing is fetched: what arrives
+/// could not be told whole from cut.
 class HttpDownload : public ContentDownload {
 public:
-    HttpDownload(const std::string& url, const std::string& file, std::optional<std::uint64_t> length,
+    HttpDownload(const std::string& address, const std::string& file, std::optional<std::uint64_t> length,
                  float stallSeconds)
-        : file(file), length(length), pack(Global<Files>().Folder() + "/" + file) {
+        : address(address), file(file), stallSeconds(stallSeconds), pack(Global<Files>().Folder() + "/" + file) {
         if (!Global<Device>().IsNetworkReachable() || !pack.IsOpen()) {
             Fail();
-            return;
+        } else if (length) {
+            Begin(*length);
+        } else {
+            sizing = Global<Http>().Send({.url = address + ".size"});
         }
-        if (length > HttpContentStore::kMostPackBytes) {
-            engine::LogWarning("{} is refused: {} bytes is more than a pack may have", file, *length);
-            Fail();
-            return;
-        }
-        call = Global<Http>().Send({.url = url,
-                                    .timeoutSeconds = 0,
-                                    .stallSeconds = stallSeconds,
-                                    .leastBytesPerSecond = HttpContentStore::kLeastBytesPerSecond,
-                                    .maxReplyBytes = HttpContentStore::kMostPackBytes,
-                                    .receive = [this](std::string_view piece) { return Receive(piece); }});
     }
 
     State Poll() override {
         if (state != State::Running) return state;
+        if (sizing) return ReadSize();
         if (!call) return Check();
         const HttpProgress progress = call->Progress();
-        const std::optional<std::uint64_t> expected = progress.expected ? progress.expected : length;
-        if (expected && *expected > 0) {
-            // Never 1 before the pack is stored.
-            fraction = std::min(0.99f, static_cast<float>(progress.received) / static_cast<float>(*expected));
-        }
+        // Never 1 before the pack is stored.
+        fraction = std::min(0.99f, static_cast<float>(progress.received) / static_cast<float>(length));
         const std::optional<HttpResponse> response = call->Poll();
         if (!response) return state;
         call.reset();
@@ -74,12 +76,8 @@ public:
             engine::LogWarning("Downloading {} failed: {}", file, response->error);
             return Fail();
         }
-        if (pack.Size() == 0) {
-            pack.Discard();
-            return state = State::Done;
-        }
-        if (length && pack.Size() != *length) {
-            engine::LogWarning("{} came with {} bytes instead of {}", file, pack.Size(), *length);
+        if (pack.Size() != length) {
+            engine::LogWarning("{} came with {} bytes instead of {}", file, pack.Size(), length);
             return Fail();
         }
         return Check();
@@ -91,10 +89,42 @@ public:
 private:
     static constexpr std::size_t kCheckedBytesPerPoll = 8 << 20;
 
-    /// A pack that goes on beyond the size that the server gave is damaged, and stops at once.
+    State ReadSize() {
+        const std::optional<HttpResponse> response = sizing->Poll();
+        if (!response) return state;
+        sizing.reset();
+        if (!response->Ok()) {
+            engine::LogWarning("The size of {} could not be had: {}", file, response->error);
+            return Fail();
+        }
+        const std::optional<std::uint64_t> size = ParseSize(response->body);
+        if (!size) {
+            engine::LogWarning("The size of {} is no count of bytes", file);
+            return Fail();
+        }
+        Begin(*size);
+        return state;
+    }
+
+    void Begin(std::uint64_t size) {
+        length = size;
+        if (length > HttpContentStore::kMostPackBytes) {
+            engine::LogWarning("{} is refused: {} bytes is more than a pack may have", file, length);
+            Fail();
+            return;
+        }
+        call = Global<Http>().Send({.url = address + ".pack",
+                                    .timeoutSeconds = 0,
+                                    .stallSeconds = stallSeconds,
+                                    .leastBytesPerSecond = HttpContentStore::kLeastBytesPerSecond,
+                                    .maxReplyBytes = HttpContentStore::kMostPackBytes,
+                                    .receive = [this](std::string_view piece) { return Receive(piece); }});
+    }
+
+    /// A pack that goes on beyond its size is damaged, and stops at once.
     bool Receive(std::string_view piece) {
-        if (length && pack.Size() + piece.size() > *length) {
-            engine::LogWarning("{} goes on beyond its {} bytes", file, *length);
+        if (pack.Size() + piece.size() > length) {
+            engine::LogWarning("{} goes on beyond its {} bytes", file, length);
             return false;
         }
         return pack.Add(piece);
@@ -114,24 +144,19 @@ private:
         return state = State::Done;
     }
 
+    /// The pack's address without its ending.
+    std::string address;
     std::string file;
-    std::optional<std::uint64_t> length;
+    float stallSeconds;
+    /// Known before the pack is asked for.
+    std::uint64_t length = 0;
     PackFile pack;
+    std::unique_ptr<HttpCall> sizing;
     std::unique_ptr<HttpCall> call;
     State state = State::Running;
     float fraction = 0;
     bool stored = false;
 };
-
-std::optional<std::uint64_t> ParseSize(const std::string& text) {
-    std::uint64_t size = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, size);
-    // One line of digits and nothing else.
-    const bool ending = stop == end || std::string_view(stop, end) == "\n";
-    if (error != std::errc() || stop == text.data() || !ending) return std::nullopt;
-    return size;
-}
 
 }  // namespace
 
@@ -166,10 +191,10 @@ engine::Task<std::optional<std::uint64_t>> HttpContentStore::Size(std::string pa
 }
 
 std::unique_ptr<ContentDownload> HttpContentStore::Download(const std::string& pack) {
-    const auto known = sizes.find(pack);
-    const std::optional<std::uint64_t> length =
-        known == sizes.end() ? std::nullopt : std::optional<std::uint64_t>(known->second);
-    return std::make_unique<HttpDownload>(base + Escape(pack) + ".pack", CachedName(pack), length, stallSeconds);
+    // A size is used once: a download tried again asks afresh, in case the pack changed on the server.
+    const auto known = sizes.extract(pack);
+    const std::optional<std::uint64_t> length = known ? std::optional<std::uint64_t>(known.mapped()) : std::nullopt;
+    return std::make_unique<HttpDownload>(base + Escape(pack), CachedName(pack), length, stallSeconds);
 }
 
 }  // namespace platform

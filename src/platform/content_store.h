@@ -52,7 +52,8 @@ public:
 
 /// Fetches `<base><pack>.size` (the pack's length in decimal) and `<base><pack>.pack`, the name escaped, through
 /// `Global<Http>()`. The pack goes to its file as it arrives, and counts as present only once it is whole under the
-/// data folder's `cache/content/`, checked on the disk; one whose length differs from what its size said is refused.
+/// data folder's `cache/content/`, checked on the disk. It is stored only at the length that its size said: a size
+/// that cannot be read fails the download before the pack is asked for, and a pack of another length is refused.
 class HttpContentStore : public ContentStore {
 public:
     /// Packs are fetched from under `base`; a download that receives less than `kLeastBytesPerSecond` on average over
@@ -72,7 +73,7 @@ public:
 private:
     std::string base;
     float stallSeconds;
-    /// What the server said each pack weighs: a download of another length is refused as damaged.
+    /// What the server said each pack weighs, for the next download of it, which asks itself when this has none.
     std::map<std::string, std::uint64_t> sizes;
 };
 

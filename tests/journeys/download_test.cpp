@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "core/content/pack_downloads.h"
 #include "support/lobby_journey.h"
 #include "support/loopback_server.h"
@@ -28,7 +30,13 @@ protected:
                               [status] { return Global<PackDownloads>().StatusOf("BurgerResturant") == status; }));
     }
 
-    LoopbackServer server{[](const LoopbackServer::Request& request) {
+    /// Set, the size is no count and the pack is a short piece with no Content-Length.
+    std::atomic<bool> sizeUnreadable = false;
+    LoopbackServer server{[this](const LoopbackServer::Request& request) {
+        if (sizeUnreadable) {
+            if (request.path.ends_with(".size")) return LoopbackServer::Reply{"12345abc"};
+            return LoopbackServer::Reply{.body = std::string(17, 'b'), .saysLength = false};
+        }
         return LoopbackServer::Reply{request.path.ends_with(".size") ? "4000" : std::string(4000, 'b')};
     }};
 };
@@ -80,6 +88,22 @@ TEST_F(Download, AFailureOffersRetryWhichStartsAfreshAndNothingRetriesByItself) 
 
 TEST_F(Download, AServerThatCannotSayTheSizeMeansTheContentIsNeeded) {
     server.SetFault(LoopbackServer::Fault::Rubbish);
+    OpenJobs();
+    EXPECT_TRUE(CanTap("Download"));
+    EXPECT_FALSE(IsShown("CookNow"));
+}
+
+TEST_F(Download, ASizeThatCannotBeReadFailsTheDownloadAndOffersNothingToCook) {
+    sizeUnreadable = true;
+    OpenJobs();
+    Play("tap Download");
+    AwaitStatus(PackDownloads::Status::Failed);
+    Play("until Retry; wait 0.2");
+    EXPECT_TRUE(CanTap("Retry"));
+    EXPECT_FALSE(IsShown("CookNow"));
+
+    // Nor after a restart: nothing was stored.
+    Restart();
     OpenJobs();
     EXPECT_TRUE(CanTap("Download"));
     EXPECT_FALSE(IsShown("CookNow"));

@@ -33,7 +33,9 @@ protected:
         return task.Result();
     }
 
-    LoopbackServer server{[](const LoopbackServer::Request&) { return LoopbackServer::Reply{"room"}; }};
+    LoopbackServer server{[](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.path.ends_with(".size") ? "4" : "room"};
+    }};
 };
 
 TEST_F(RoomContentTest, TheNextRoomIsTheFirstWhoseLastTaskIsNotDone) {

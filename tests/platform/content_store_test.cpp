@@ -1,5 +1,7 @@
 #include "platform/content_store.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -168,8 +170,77 @@ TEST_F(ContentStoreTest, ASizeThatCannotBeReadIsNoAnswer) {
     EXPECT_EQ(SizeOf(store, "French"), std::nullopt);
     const auto download = store.Download("French");
     std::vector<float> fractions;
-    EXPECT_EQ(Finish(*download, fractions), State::Done);
+    EXPECT_EQ(Finish(*download, fractions), State::Failed);
     EXPECT_FALSE(download->HasResult());
+}
+
+TEST_F(ContentStoreTest, APackIsStoredOnlyAtTheSizeThatTheServerSaid) {
+    const std::string pieceOfPack(17, 's');
+    struct Row {
+        std::string size;
+        int sizeStatus;
+        std::string pack;
+    };
+    const Row rows[] = {
+        // No size that can be read: whatever arrives could be cut.
+        {"abc", 200, pieceOfPack},
+        {"-5", 200, pieceOfPack},
+        {"", 200, pieceOfPack},
+        {"12345abc", 200, pieceOfPack},
+        {"0", 200, pieceOfPack},
+        {"Not found", 404, pieceOfPack},
+        // A good size, and less than it arrives.
+        {std::to_string(kPack.size()), 200, pieceOfPack},
+        {std::to_string(kPack.size()), 200, kPack.substr(0, kPack.size() - 1)},
+    };
+    int packs = 0;
+    for (const Row& row : rows) {
+        for (const bool saysLength : {true, false}) {
+            const std::string name = fmt::format("size \"{}\" ({}), {} bytes, Content-Length {}", row.size,
+                                                 row.sizeStatus, row.pack.size(), saysLength);
+            LoopbackServer bad([&](const LoopbackServer::Request& request) {
+                if (request.path.ends_with(".size")) return LoopbackServer::Reply{row.size, row.sizeStatus};
+                return LoopbackServer::Reply{.body = row.pack, .saysLength = saysLength};
+            });
+            // As a card does, asking the size first, and as a room does, downloading at once.
+            for (const bool askedFirst : {true, false}) {
+                // A pack of its own, so that one kept by an earlier case cannot be taken for this one's.
+                const std::string pack = fmt::format("Chinese {}", ++packs);
+                HttpContentStore store(bad.Url());
+                if (askedFirst && SizeOf(store, pack) == 0u) ADD_FAILURE() << name << ": on the device";
+                const auto download = store.Download(pack);
+                std::vector<float> fractions;
+                EXPECT_EQ(Finish(*download, fractions), State::Failed) << name;
+                EXPECT_FALSE(download->HasResult()) << name;
+                EXPECT_LT(download->Fraction(), 1) << name;
+                EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName(pack))) << name;
+                EXPECT_FALSE(Global<platform::Files>().Exists(HttpContentStore::CachedName(pack) + ".part")) << name;
+            }
+        }
+    }
+}
+
+TEST_F(ContentStoreTest, ADownloadAsksTheSizeItselfUnlessTheLastQuestionGaveIt) {
+    LoopbackServer unsaid([](const LoopbackServer::Request& request) {
+        if (request.path.ends_with(".size")) return LoopbackServer::Reply{std::to_string(kPack.size())};
+        return LoopbackServer::Reply{.body = kPack, .saysLength = false};
+    });
+    HttpContentStore store(unsaid.Url());
+    const auto download = [&](const std::string& pack) {
+        const auto running = store.Download(pack);
+        std::vector<float> fractions;
+        EXPECT_EQ(Finish(*running, fractions), State::Done) << pack;
+        EXPECT_EQ(Global<platform::Files>().Read(HttpContentStore::CachedName(pack)), kPack) << pack;
+    };
+    download("Room Assets 6");
+    ASSERT_EQ(SizeOf(store, "Italian"), kPack.size());
+    download("Italian");
+    // Once used, a size is asked again, in case the pack changed on the server.
+    download("Italian");
+    std::vector<std::string> paths;
+    for (const auto& request : unsaid.Requests()) paths.push_back(request.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/Room Assets 6.size", "/Room Assets 6.pack", "/Italian.size",
+                                               "/Italian.pack", "/Italian.size", "/Italian.pack"}));
 }
 
 TEST_F(ContentStoreTest, APackNameCannotLeaveTheCache) {

@@ -29,6 +29,7 @@ struct LoopbackServer::State {
         out.status = reply.status;
         if (fault == Fault::CutShort || fault == Fault::Slow) return Trickle(out, reply.body, fault);
         if (fault == Fault::Trickle) return Drip(out, reply.body.size() * reply.repeats);
+        if (!reply.saysLength) return Chunks(out, reply.body);
         if (reply.repeats > 1) return Repeat(out, reply.body, reply.repeats);
         out.set_content(reply.body, reply.contentType);
     }
@@ -39,6 +40,14 @@ struct LoopbackServer::State {
                                      const std::size_t at = offset % body.size();
                                      return sink.write(body.data() + at, body.size() - at);
                                  });
+    }
+
+    static void Chunks(httplib::Response& out, const std::string& body) {
+        out.set_chunked_content_provider("application/octet-stream", [body](std::size_t, httplib::DataSink& sink) {
+            if (!body.empty() && !sink.write(body.data(), body.size())) return false;
+            sink.done();
+            return true;
+        });
     }
 
     /// One byte every half second, for as long as the fault lasts.

@@ -25,6 +25,8 @@ public:
         std::string contentType = "text/plain";
         /// The body is sent this many times over, without ever being held whole: for large downloads.
         std::size_t repeats = 1;
+        /// False sends the body in chunks with no Content-Length, so that only its sender knows where it ends.
+        bool saysLength = true;
     };
     enum class Fault {
         None,
