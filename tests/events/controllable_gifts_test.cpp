@@ -8,6 +8,7 @@
 #include "core/services/remote_configuration.h"
 #include "core/wallet/boost_type.h"
 #include "events/gifts/controllable/controllable_gifts.h"
+#include "events/gifts/gift_marks.h"
 #include "events/gifts/gift_system.h"
 #include "support/model_test.h"
 
@@ -75,7 +76,7 @@ TEST_F(ControllableGifts, HappyHoursComeAtMostOnceInTenHoursAndOnlyAfterTheProlo
     EXPECT_FALSE(gift.CheckForReady());
     PrologDataUtils::SetPrologComplete();
     EXPECT_TRUE(gift.CheckForReady());
-    gift.ApplyIndividualEndState();
+    WriteGiftMarks(gift.IndividualEndState());
     Clock().Advance(2 * 3600);
     EXPECT_FALSE(gift.CheckForReady());
 }
@@ -88,9 +89,28 @@ TEST_F(ControllableGifts, TheMysteryGiftHoldsEachNewlyUnlockedBoosterOnceAndNeve
                                          {"EasyComboGiftItem", 1},
                                          {"InstantCookGiftItem", 1},
                                          {"PriceDoublerGiftItem", 1}}));
-    gift.ApplyIndividualEndState();
+    WriteGiftMarks(gift.IndividualEndState());
     EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
     EXPECT_FALSE(MysteryGift().CheckForReady());
+}
+
+TEST_F(ControllableGifts, AGiftAskedForIsNotOfferedAgainBeforeItsDelivery) {
+    Clock().Set(std::chrono::sys_days(std::chrono::year(2026) / 3 / 5) + std::chrono::hours(1));
+    PrologDataUtils::SetPrologComplete();
+    Progress::SetLevelsWon(60);
+    HappyHours happy;
+    MysteryGift mystery;
+    ASSERT_TRUE(happy.CheckForReady());
+    ASSERT_TRUE(mystery.CheckForReady());
+    // Asked for, and waiting to be shown.
+    happy.InvokeGift();
+    mystery.InvokeGift();
+    ASSERT_EQ(Global<GiftSystem>().QueuedGifts(), 2);
+
+    // The lobby makes the gifts afresh at each arrival.
+    EXPECT_FALSE(HappyHours().CheckForReady());
+    EXPECT_FALSE(MysteryGift().CheckForReady());
+    EXPECT_FALSE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo)) << "not given yet";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/events/core_events.h"
+#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
+#include "core/wallet/boost_type.h"
 #include "core/wallet/wallet.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/pending_gifts.h"
@@ -30,6 +32,44 @@ TEST_F(PendingGiftsTest, WhatAKilledRunOwedIsCreditedOnceAtTheStartAndShownAgain
 
     // Nothing is owed for a gift that only shows, so a second start pays nothing.
     EXPECT_TRUE(PendingGifts::Load().empty());
+}
+
+// Their landing writes them; the journeys of gifts show that.
+TEST_F(PendingGiftsTest, AGiftsMarksAreOwedWithItsItemsAndNotWrittenAtTheRequest) {
+    const std::vector<GiftMark> marks{{.key = "HappyHoursAsGift"},
+                                      {.key = "EasyComboAsGift", .value = GiftMarkValue::flag}};
+    CustomGiftPack pack;
+    pack.Add("Coins", 40);
+    GiftSystem& gifts = Global<GiftSystem>();
+    gifts.ShowGift(GiftArgs(pack).SetSender("HappyHours").AddMarks(marks));
+    const std::vector<PendingGift> owed = PendingGifts::Load();
+    ASSERT_EQ(owed.size(), 1u);
+    EXPECT_EQ(owed[0].marks, marks);
+    EXPECT_TRUE(gifts.OwesMark("HappyHoursAsGift"));
+    EXPECT_FALSE(GPrefs::HasKey("HappyHoursAsGift"));
+    EXPECT_FALSE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
+
+    // One that only shows owes none.
+    gifts.ShowGift(GiftArgs(pack).SetDisplayOnly().AddMarks({{.key = "LastGameClosedTime"}}));
+    EXPECT_FALSE(gifts.OwesMark("LastGameClosedTime"));
+    EXPECT_EQ(PendingGifts::Load().size(), 1u);
+}
+
+TEST_F(PendingGiftsTest, AKilledRunsMarksAreWrittenAtTheNextStartWithItsTime) {
+    // A gift of no items still writes its marks, and a mark that does not read is left out.
+    GPrefs::SetString(PendingGifts::kKey,
+                      R"([{"sender":"HappyHours","items":[["CoinsGiftItem",40]],)"
+                      R"("marks":[["HappyHoursAsGift","time"],["EasyComboAsGift","flag"],["Oops","never"]]},)"
+                      R"({"sender":"MysteryGift","items":[],"marks":[["PriceDoublerAsGift","flag"]]}])");
+    Clock().Advance(300);
+    const int coins = Global<Wallet>().TotalCoin();
+    Global<GiftSystem>().PayLeftOver();
+    EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 40);
+    EXPECT_EQ(DataUtils::TakeDateTime("HappyHoursAsGift"), Now());
+    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
+    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::PriceDoubler));
+    EXPECT_TRUE(Logged("[\"Oops\",\"never\"]"));
+    EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey));
 }
 
 TEST_F(PendingGiftsTest, ARecordThatDoesNotReadIsKeptAsideAndStartUpGoesOn) {

@@ -409,6 +409,29 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     EXPECT_GT(TotalMinutes(Global<Lives>().UnlimitedLivesLeft()), 85);
 }
 
+TEST_F(Gifts, TheGiftsMarksHoldTheTimeOfTheirDeliveryNotOfTheirRequest) {
+    // As above, and the player looks at the box a while before opening it.
+    options.game.fixedTime =
+        std::chrono::sys_days(std::chrono::year(2026) / 3 / 6) + std::chrono::minutes(21 * 60 + 30);
+    const std::string away = R"({"value":134171982000000000})";
+    Set(SaveKeys::LastGameClosedTime, away);
+    Before(8);
+    std::optional<DateTime> delivered;
+    GetEvent<AllGiftsDeliveredEvent>().Subscribe(&Runtime::Current(), [&delivered](const std::string&) {
+        if (!delivered) delivered = Now();
+    });
+    Play("until GiftSystemUI/TapToOpen");
+    const DateTime asked = Now();
+    Play("wait 20");
+    EXPECT_EQ(GPrefs::GetString(SaveKeys::LastGameClosedTime), away) << "nothing is written at the request";
+    OpenGift();
+    Play("wait 2; gone GiftSystemUI");
+    ASSERT_TRUE(delivered);
+    EXPECT_GE(*delivered - asked, FromSeconds(20));
+    EXPECT_EQ(DataUtils::TakeDateTime("HappyHoursAsGift"), delivered);
+    EXPECT_EQ(DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime), delivered);
+}
+
 TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {
     using namespace std::chrono;
     // One in the night, a happy hour.

@@ -42,6 +42,18 @@ std::string GiftItemBase(std::string_view fullName);
 /// The count as the gift shows it: "x5" for pieces, "45m", "1h 30m" or "0h" for minutes.
 std::string GiftCountText(std::string_view fullName, int count);
 
+NAMED_ENUM(GiftMarkValue, time, flag);
+
+/// What a gift's delivery writes in the save, so that the gift does not come again: its key set to the time of the
+/// delivery, or to true. It is written in the frame that credits the gift's last item, or at the next start after a
+/// game killed before that, and until then the gift system owes it as it owes the items.
+struct GiftMark {
+    std::string key;
+    GiftMarkValue value = GiftMarkValue::time;
+
+    bool operator==(const GiftMark&) const = default;
+};
+
 /// A pack made in code.
 class CustomGiftPack {
 public:
@@ -76,6 +88,10 @@ struct GiftArgs {
     GiftArgs& SetSender(std::string identity) { return sender = std::move(identity), *this; }
     /// For goods that were credited already, as by a purchase: the items only fly.
     GiftArgs& SetDisplayOnly() { return displayOnly = true, *this; }
+    /// Written when the gift is delivered; a gift that only shows writes none.
+    GiftArgs& AddMarks(const std::vector<GiftMark>& more) {
+        return marks.insert(marks.end(), more.begin(), more.end()), *this;
+    }
 
     /// Text keys; an empty one shows nothing.
     std::string title;
@@ -88,6 +104,7 @@ struct GiftArgs {
     PackType packType;
     std::string sender;
     bool displayOnly = false;
+    std::vector<GiftMark> marks;
 };
 
 /// Once for every gift shown, when all its items have been credited (or, for a display-only gift, have landed),
@@ -100,7 +117,8 @@ public:
 
     /// Shows the gift now, or after those before it. Nothing is ever merged or dropped: a gift that is still waiting
     /// or flying when the game quits is credited then, and one that a killed game left is credited at the next start.
-    /// Its goods are owed from this call on, in the save of the caller's frame: ask in the frame of the claim.
+    /// Its goods and marks are owed from this call on, in the save of the caller's frame: ask in the frame of the
+    /// claim.
     virtual void ShowGift(GiftArgs args) = 0;
     /// What the request would show.
     virtual GiftItems GetUnpackedData(const GiftArgs& args) const = 0;

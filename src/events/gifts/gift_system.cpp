@@ -9,6 +9,7 @@
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
 #include "events/gifts/gift_items.h"
+#include "events/gifts/gift_marks.h"
 #include "events/gifts/gift_popup.h"
 #include "events/gifts/pending_gifts.h"
 #include "lobby/lobby_controller.h"
@@ -85,6 +86,8 @@ void GiftSystem::PayLeftOver() {
                 LogError("The pending gift item {} cannot be credited: {}", name, error.what());
             }
         }
+        // Delivered now, in the frame that credits the items.
+        WriteGiftMarks(gift.marks);
     }
     StorePending();
     // Shown again, so that the player sees what came; the items are the player's already.
@@ -104,17 +107,26 @@ void GiftSystem::PayLeftOver() {
 
 void GiftSystem::StorePending() const {
     std::vector<PendingGift> owed;
-    const auto add = [&owed](const Asked& asked, const std::vector<bool>& credited) {
+    const auto add = [&owed](const Asked& asked, const std::vector<bool>& credited, bool marked) {
         if (asked.args.displayOnly) return;
         PendingGift gift{.title = asked.args.title, .box = asked.args.giftboxType, .sender = asked.args.sender};
         for (std::size_t i = 0; i < asked.items.size(); ++i) {
             if (i >= credited.size() || !credited[i]) gift.items.push_back(asked.items[i]);
         }
-        if (!gift.items.empty()) owed.push_back(std::move(gift));
+        if (!marked) gift.marks = asked.args.marks;
+        if (!gift.items.empty() || !gift.marks.empty()) owed.push_back(std::move(gift));
     };
-    if (current) add(current->asked, current->credited);
-    for (const Asked& waiting : giftsQueue) add(waiting, {});
+    if (current) add(current->asked, current->credited, current->marked);
+    for (const Asked& waiting : giftsQueue) add(waiting, {}, false);
     PendingGifts::Store(owed);
+}
+
+bool GiftSystem::OwesMark(std::string_view key) const {
+    const auto owes = [key](const Asked& asked) {
+        return !asked.args.displayOnly &&
+               std::ranges::find(asked.args.marks, key, &GiftMark::key) != asked.args.marks.end();
+    };
+    return (current && !current->marked && owes(current->asked)) || std::ranges::any_of(giftsQueue, owes);
 }
 
 GiftItems GiftSystem::GetUnpackedData(const GiftArgs& args) const {
@@ -200,6 +212,11 @@ void GiftSystem::CreditRest(Shown& gift) {
 void GiftSystem::ReportIfDone(Shown& gift) {
     if (gift.reported || !std::ranges::all_of(gift.credited, [](bool done) { return done; })) return;
     gift.reported = true;
+    if (!gift.asked.args.displayOnly && !std::exchange(gift.marked, true)) {
+        // Delivered: the marks and the end of the debt reach the save with the last item's credit.
+        WriteGiftMarks(gift.asked.args.marks);
+        StorePending();
+    }
     GetEvent<AllGiftsDeliveredEvent>().InvokeForGlobal(gift.data.sender);
 }
 

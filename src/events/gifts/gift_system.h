@@ -27,7 +27,8 @@ struct GSOnGiftDeliveredGameEvent : GameEvent<std::string> {};
 
 /// Shows gifts one at a time in the gift popup, and credits each item exactly once: when it lands, when its popup is
 /// taken away after the items set off, when the game quits first, or, after a game killed before that, at the next
-/// start. What is asked for and not yet credited is kept in the save as it changes (events/gifts/pending_gifts.h).
+/// start. A gift's marks are written in the frame that credits its last item. What is asked for and not yet
+/// delivered is kept in the save as it changes (events/gifts/pending_gifts.h).
 class GiftSystem : public MonoSingleton<GiftSystem>, public IGiftSystem {
 public:
     void ShowGift(GiftArgs args) override;
@@ -38,6 +39,9 @@ public:
     /// Credits what a run killed before its gifts landed left owed, and shows it again, for show only, once the lobby
     /// is in front. Start-up calls it once the save and the wallet are there.
     void PayLeftOver();
+    /// Whether a gift asked for and not yet delivered writes a mark on `key` at its delivery: a gift that it keeps
+    /// from coming again is not offered meanwhile.
+    bool OwesMark(std::string_view key) const;
 
     /// Null while no gift is on screen.
     const GiftData* CurrentData() const { return current ? &current->data : nullptr; }
@@ -70,6 +74,8 @@ private:
         std::vector<bool> credited;
         bool sent = false;
         bool reported = false;
+        /// Its marks are written.
+        bool marked = false;
     };
 
     void DoOnAwake() override;

@@ -16,7 +16,13 @@ using Json = nlohmann::ordered_json;
 Json ToJson(const PendingGift& gift) {
     Json items = Json::array();
     for (const auto& [name, count] : gift.items) items.push_back(Json::array({name, count}));
-    return {{"title", gift.title}, {"box", EnumName(gift.box)}, {"sender", gift.sender}, {"items", items}};
+    Json json{{"title", gift.title}, {"box", EnumName(gift.box)}, {"sender", gift.sender}, {"items", items}};
+    if (!gift.marks.empty()) {
+        Json marks = Json::array();
+        for (const GiftMark& mark : gift.marks) marks.push_back(Json::array({mark.key, EnumName(mark.value)}));
+        json["marks"] = std::move(marks);
+    }
+    return json;
 }
 
 std::string Text(const Json& gift, const char* member) {
@@ -37,6 +43,18 @@ bool ReadItem(const Json& item, GiftItems& items) {
     return true;
 }
 
+/// A key with a known value; anything else is logged and left out.
+bool ReadMark(const Json& mark, std::vector<GiftMark>& marks) {
+    const bool isPair = mark.is_array() && mark.size() == 2 && mark[0].is_string() && mark[1].is_string();
+    const auto value = isPair ? TryParseEnum<GiftMarkValue>(mark[1].get<std::string>()) : std::nullopt;
+    if (!value || mark[0].get<std::string>().empty()) {
+        LogError("A pending gift holds the mark {}, which is no key with a value; it is left out", mark.dump());
+        return false;
+    }
+    marks.push_back({.key = mark[0].get<std::string>(), .value = *value});
+    return true;
+}
+
 PendingGift FromJson(const Json& gift) {
     if (!gift.is_object() || !gift.contains("items") || !gift["items"].is_array()) {
         throw FormatError("a pending gift is no object with items");
@@ -45,6 +63,13 @@ PendingGift FromJson(const Json& gift) {
                         .box = TryParseEnum<GiftboxType>(Text(gift, "box")).value_or(GiftboxType::standard),
                         .sender = Text(gift, "sender")};
     for (const Json& item : gift["items"]) ReadItem(item, pending.items);
+    // Marks that do not read are no reason to lose the items.
+    const auto marks = gift.find("marks");
+    if (marks != gift.end() && marks->is_array()) {
+        for (const Json& mark : *marks) ReadMark(mark, pending.marks);
+    } else if (marks != gift.end()) {
+        LogError("A pending gift holds the marks {}, which are no list; they are left out", marks->dump());
+    }
     return pending;
 }
 

@@ -14,6 +14,7 @@
 #include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
+#include "events/gifts/gift_system.h"
 
 namespace vantorel {
 namespace {
@@ -22,6 +23,22 @@ constexpr double kHappyHoursGapHours = 10;
 constexpr std::string_view kUnlimited = "Unlim";
 constexpr BoostType kGiftableBoosts[] = {BoostType::BurnProofer, BoostType::EasyCombo, BoostType::InstantCook,
                                          BoostType::PriceDoubler};
+
+/// The keys that the gifts' marks write, as the save's accessors read them.
+std::string HappyHoursKey() {
+    std::string key(SaveKeys::HappyHours);
+    key += SaveKeys::AsGift;
+    return key;
+}
+
+std::string GivenBoostKey(BoostType boost) {
+    return EnumName(boost) + std::string(SaveKeys::AsGift);
+}
+
+/// A gift asked for and not yet delivered will write it.
+bool IsOwed(std::string_view key) {
+    return Global<GiftSystem>().OwesMark(key);
+}
 
 /// The player's next level counted over the whole game, which is what unlocks a booster for these gifts.
 int NextLevelOfGame() {
@@ -45,10 +62,7 @@ void ControllableGift::InvokeGift() {
     if (active) return;
     active = true;
     GetEvent<AllGiftsDeliveredEvent>().Subscribe(this, &ControllableGift::DoOnGiftDelivered);
-    ShowGift(BuildGiftArgs().SetSender(Identity()));
-    // In the frame of the request, which the gift system keeps as owed: a game killed before the items land pays
-    // them at its next start, and must not offer the gift again.
-    ApplyIndividualEndState();
+    ShowGift(BuildGiftArgs().SetSender(Identity()).AddMarks(IndividualEndState()));
 }
 
 void ControllableGift::DoOnGiftDelivered(const std::string& sender) {
@@ -77,7 +91,7 @@ void WelcomeBack::Setup() {
 }
 
 bool WelcomeBack::CheckForReady() {
-    if (thresholds.size() < 2) return false;
+    if (thresholds.size() < 2 || IsOwed(SaveKeys::LastGameClosedTime)) return false;
     const double offline = TotalHours(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(Now()));
     if (offline >= thresholds[1]) {
         currentCSVPack = GiftPack::WelcomeBack_2;
@@ -117,8 +131,8 @@ void WelcomeBack::TryInvokeGift(LobbyButtonsGroup visibleButton) {
     if (visibleButton == LobbyButtonsGroup::AllButtons) InvokeGift();
 }
 
-void WelcomeBack::ApplyIndividualEndState() {
-    DataUtils::SetDateTime(SaveKeys::LastGameClosedTime, Now());
+std::vector<GiftMark> WelcomeBack::IndividualEndState() const {
+    return {{.key = std::string(SaveKeys::LastGameClosedTime)}};
 }
 
 // Happy hours.
@@ -135,7 +149,7 @@ bool HappyHours::IsHappyHour(DateTime time) {
 }
 
 bool HappyHours::CheckForReady() {
-    if (!PrologDataUtils::IsPrologComplete()) return false;
+    if (!PrologDataUtils::IsPrologComplete() || IsOwed(HappyHoursKey())) return false;
     if (TotalHours(Now() - DataUtils::GetHappyHoursGiftReached()) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
@@ -156,8 +170,8 @@ void HappyHours::UnsubscribeFromEvent() {
     GetEvent<LobbyFullyPreparedEvent>().Unsubscribe(this);
 }
 
-void HappyHours::ApplyIndividualEndState() {
-    DataUtils::SetHappyHoursGiftReached(Now());
+std::vector<GiftMark> HappyHours::IndividualEndState() const {
+    return {{.key = HappyHoursKey()}};
 }
 
 // The mystery gift.
@@ -165,7 +179,8 @@ void HappyHours::ApplyIndividualEndState() {
 bool MysteryGift::CheckForReady() {
     pack = {};
     for (const BoostType boost : kGiftableBoosts) {
-        if (!DataUtils::GetIsBoostGiven(boost) && IsLevelReached(boost)) pack.Add(EnumName(boost), 1);
+        const bool given = DataUtils::GetIsBoostGiven(boost) || IsOwed(GivenBoostKey(boost));
+        if (!given && IsLevelReached(boost)) pack.Add(EnumName(boost), 1);
     }
     return !pack.Data().empty();
 }
@@ -189,14 +204,14 @@ void MysteryGift::UnsubscribeFromEvent() {
     GetEvent<TabletMenuPreparedEvent>().Unsubscribe(this);
 }
 
-void MysteryGift::ApplyIndividualEndState() {
+std::vector<GiftMark> MysteryGift::IndividualEndState() const {
+    std::vector<GiftMark> marks;
     for (const auto& [name, count] : pack.Data()) {
         if (const auto boost = TryParseEnum<BoostType>(GiftItemBase(name))) {
-            DataUtils::SetGiftedBoost(*boost, true);
-            Log("{} is given to player!", EnumName(*boost));
+            marks.push_back({.key = GivenBoostKey(*boost), .value = GiftMarkValue::flag});
         }
     }
-    CheckForReady();
+    return marks;
 }
 
 // The controller.
@@ -253,12 +268,13 @@ void GiftsController::CumulateTotalLobbyGift() {
     }
     lobbyCustomPack = {};
     lobbyCustomPack.Add(std::move(sum));
-    ShowGift(GiftArgs(lobbyCustomPack)
-                 .AddTitle("welcome_back_txt")
-                 .SetPopupMode(PopupOpenMode::AddToQueue)
-                 .SetSender("GiftsController"));
-    // With the request, as for a gift of its own.
-    for (const auto& gift : lobbyPacks) gift->ApplyIndividualEndState();
+    GiftArgs merged = GiftArgs(lobbyCustomPack)
+                          .AddTitle("welcome_back_txt")
+                          .SetPopupMode(PopupOpenMode::AddToQueue)
+                          .SetSender("GiftsController");
+    // The merged gift's delivery records the end state of each.
+    for (const auto& gift : lobbyPacks) merged.AddMarks(gift->IndividualEndState());
+    ShowGift(std::move(merged));
 }
 
 // The gift is still running its own handler: it goes a frame later.

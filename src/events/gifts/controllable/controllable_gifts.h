@@ -15,8 +15,9 @@ enum class BoostType;
 enum class Priority { none, Lobby, SpecificEvent };
 
 /// A gift that the lobby gives by itself when a condition holds: it says whether it is ready, waits for its trigger,
-/// and records its end state as it is asked for (the gift system then owes its items), which is what keeps it from
-/// coming again too soon.
+/// and hands its end state to its request as marks, which the gift system writes at the delivery (or at the next start
+/// after a game killed before it) and which keep the gift from coming again too soon. Until then a gift whose marks are
+/// owed is not ready.
 class ControllableGift : public Owner {
 public:
     virtual ~ControllableGift() = default;
@@ -30,7 +31,8 @@ public:
     virtual void ApproveInvoking() = 0;
     /// What the gift holds, from the pack that CheckForReady chose.
     virtual GiftItems GetData() = 0;
-    virtual void ApplyIndividualEndState() = 0;
+    /// What the gift's delivery records.
+    virtual std::vector<GiftMark> IndividualEndState() const = 0;
     /// The sender named in the gift's request.
     virtual std::string Identity() const = 0;
 
@@ -61,7 +63,7 @@ public:
     bool CheckForReady() override;
     void ApproveInvoking() override;
     GiftItems GetData() override { return currentRecalculatedPack.Data(); }
-    void ApplyIndividualEndState() override;
+    std::vector<GiftMark> IndividualEndState() const override;
     std::string Identity() const override { return "WelcomeBack"; }
 
     GiftPack CurrentCSVPack() const { return currentCSVPack; }
@@ -84,7 +86,7 @@ public:
     bool CheckForReady() override;
     void ApproveInvoking() override;
     GiftItems GetData() override;
-    void ApplyIndividualEndState() override;
+    std::vector<GiftMark> IndividualEndState() const override;
     std::string Identity() const override { return "HappyHours"; }
 
     /// Whether the gift may come at that local time.
@@ -102,7 +104,7 @@ public:
     bool CheckForReady() override;
     void ApproveInvoking() override;
     GiftItems GetData() override { return pack.Data(); }
-    void ApplyIndividualEndState() override;
+    std::vector<GiftMark> IndividualEndState() const override;
     std::string Identity() const override { return "MysteryGift"; }
 
 private:
