@@ -96,7 +96,7 @@ void RegisterFeatures() {
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     Global<PurchaseDealShowcase>().show = PurchaseDealShowcaseUI::Show;
     Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());
-    Global<PopupsStorage>().Add(Global<DailyBonusPopupOpener>());
+    Global<PopupsStorage>().Add(Global<DailyRewardsPopupOpener>());
     Provide<IQuestsService>(std::make_unique<QuestsService>());
     Global<QuestsPopupOpener>().open = OpenQuestsPopup;
     // The chest challenge is not in this release: only developers meet it, where the cheats are on.

@@ -20,7 +20,7 @@ namespace vantorel {
 
 LobbyEventParts LobbyEvents() {
     LobbyEventParts parts{
-        .openers = {Global<DailyBonusPopupOpener>(), Global<PurchaseDealPopupOpener>(),
+        .openers = {Global<DailyRewardsPopupOpener>(), Global<PurchaseDealPopupOpener>(),
                     Global<WeekendDealsPopupOpener>(), Global<PiggyBankPopupOpener>(),
                     Global<ChristmasSeasonStartPopupOpener>(), Global<ChristmasSeasonFinishedPopupOpener>(),
                     Global<ChristmasSeasonPopupOpener>()},

@@ -78,7 +78,6 @@ public:
 
     /// Which of "GeneralData"'s "InfiniteLifeMinutes_Hour" values the box of unlimited lives gives.
     int InfiniteLivesHourDiff() const { return infiniteLivesHourDiff; }
-    void SetInfiniteLivesHourDiff(int diff) { infiniteLivesHourDiff = diff; }
 
 private:
     void Awake() override;

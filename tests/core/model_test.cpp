@@ -224,7 +224,7 @@ TEST_F(Config, LossesCountInARowUntilAWinOrWhatTheyRemindOf) {
                 break;
         }
         EXPECT_EQ(Progress::FailuresSinceShopReminder(), c.failures);
-        EXPECT_EQ(GPrefs::GetInt(SaveKeys::TipsToToolsUpgrades), c.failures);
+        EXPECT_EQ(GPrefs::GetInt(SaveKeys::FailuresSinceShopReminder), c.failures);
         EXPECT_EQ(lost, c.lost);
     }
     // The lesson's count lives on in the save: the next level given up after the win counts from 0.

@@ -137,7 +137,7 @@ TEST_F(WalletAndLives, ALevelCostsALifeUnlessLivesAreUnlimited) {
     EXPECT_EQ(hearts.Count(), 3);
     EXPECT_EQ(hearts.HeartTimerText(), "20:00");
 
-    GPrefs::SetString(SaveKeys::freeUnlimitedLifeStartTime, GeneralText(Now() + 10min));
+    GPrefs::SetString(SaveKeys::freeUnlimitedLifeEndTime, GeneralText(Now() + 10min));
     hearts.LoseHeart();
     EXPECT_EQ(hearts.Count(), 3);
     hearts.RefreshHeart();

@@ -161,13 +161,13 @@ TEST_F(ChestChallenges, TheSavedRecordsReadBackAsTheyWereWritten) {
                                          .CurrentCollectables = 5,
                                          .CurrentStep = 1,
                                          .ClaimedRewards = 1,
-                                         .LastShowdCollectable = 4};
+                                         .LastShownCollectable = 4};
     const ChallengeProgressData read = ChallengeProgressData::FromJson(progress.ToJson());
     EXPECT_EQ(read.EndTime, progress.EndTime);
     EXPECT_EQ(read.CurrentCollectables, 5);
     EXPECT_EQ(read.CurrentStep, 1);
     EXPECT_EQ(read.ClaimedRewards, 1);
-    EXPECT_EQ(read.LastShowdCollectable, 4);
+    EXPECT_EQ(read.LastShownCollectable, 4);
     const NextChallengeData next{.NextChallengeDate = MakeDateTime(2026, 3, 10), .NextChallengeLevel = 30};
     EXPECT_EQ(NextChallengeData::FromJson(next.ToJson()).NextChallengeDate, next.NextChallengeDate);
     EXPECT_EQ(NextChallengeData::FromJson(next.ToJson()).NextChallengeLevel, 30);

@@ -49,7 +49,7 @@ TEST_F(DailyRewards, TheFirstRestoreWithFiveWinsStartsAtDayOneWhichCanBeClaimedO
     EXPECT_FALSE(service.ClaimReward(2));
     EXPECT_TRUE(service.ClaimReward(1));
     EXPECT_FALSE(service.ClaimReward(1));
-    EXPECT_EQ(GPrefs::GetInt(SaveKeys::SaveCollectedDailyBaonus), 1);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::SaveCollectedDailyBonus), 1);
 }
 
 TEST_F(DailyRewards, AClaimedDayWaitsForItsVideoAndThenForTheNextDay) {

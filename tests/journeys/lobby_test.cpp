@@ -362,7 +362,7 @@ TEST_F(Lobby, TheShopAndTheTeamOpenUpWithTheLevelsAndThreeLossesPointToThem) {
          {Case{"2", "3", false, false, false}, Case{"3", "2", true, false, false}, Case{"10", "3", true, true, true}}) {
         SCOPED_TRACE(c.level);
         Set(RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).prefsKey, c.level);
-        Set(SaveKeys::TipsToToolsUpgrades, c.losses);
+        Set(SaveKeys::FailuresSinceShopReminder, c.losses);
         Enter();
         EXPECT_EQ(CanTap("TopMenu/Shop"), c.shop);
         EXPECT_EQ(CanTap("TopMenu/TeamUpgrade"), c.team);
@@ -403,7 +403,7 @@ TEST_F(Lobby, TheTabletOpensByItselfOnceAfterAnEarlyWin) {
 }
 
 TEST_F(Lobby, UnlimitedLivesAddUpAndAnUnreadableEndCountsAsNone) {
-    Set(SaveKeys::freeUnlimitedLifeStartTime, "soon");
+    Set(SaveKeys::freeUnlimitedLifeEndTime, "soon");
     Enter();
     EXPECT_EQ(TextOf("Lives/Value"), "Full");
     Global<Lives>().AddFreeUnlimitedLives(10);

@@ -8,7 +8,6 @@
 #include "driver/inspect.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
-#include "lobby/lobby_controller.h"
 #include "lobby/offers/infinite_lives_box.h"
 #include "monetization/piggy_bank/piggy_bank_state.h"
 #include "monetization/winning_pot/winning_pot_state.h"
@@ -290,15 +289,15 @@ TEST_F(Offers, AVideoPotAndTheStorePotPayOnlyForAVideoWatchedToTheEndOrAPayment)
 
 TEST_F(Offers, TheBoxOfUnlimitedLivesGivesItsTablesMinutesOnItsFirstTapAndClosesOnTheNext) {
     Arrive(kPotLevel);
-    Global<AppModel>().GeneralCsv.GeneralData.Data["InfiniteLifeMinutes_Hour9"] = "90";
+    // The lobby reads the value of its hour, the first; a length without a picture of its own shows none.
     const struct {
-        int hourDiff;
+        const char* value;
         double minutes;
         const char* picture;
-    } cases[] = {{1, 60, "duration_1Hour"}, {2, 120, "duration_2Hours"}, {9, 90, nullptr}};
-    for (const auto& [hourDiff, minutes, picture] : cases) {
-        SCOPED_TRACE(hourDiff);
-        LobbyController::instance()->SetInfiniteLivesHourDiff(hourDiff);
+    } cases[] = {{"60", 60, "duration_1Hour"}, {"120", 120, "duration_2Hours"}, {"90", 90, nullptr}};
+    for (const auto& [value, minutes, picture] : cases) {
+        SCOPED_TRACE(value);
+        Global<AppModel>().GeneralCsv.GeneralData.Data["InfiniteLifeMinutes_Hour1"] = value;
         OpenPopup<InfiniteLivesForUsersPopup>(PopupOpenMode::Replace);
         Play("until TapToContinue; wait 0.5");
         ExpectTextsFit();

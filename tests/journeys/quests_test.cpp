@@ -144,7 +144,7 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     EXPECT_FALSE(IsShown("TopMenu/TopPanel/Quests/Face/Badge"));
 
     // Closing it before any free unlimited lives were given gives the welcome gift, once.
-    ASSERT_FALSE(GPrefs::HasKey(SaveKeys::freeUnlimitedLifeStartTime));
+    ASSERT_FALSE(GPrefs::HasKey(SaveKeys::freeUnlimitedLifeEndTime));
     Play("tap QuestCanvas/Panel/Close; gone QuestCanvas; wait 1");
     // It comes as the welcome gift, credited as the heart lands; the first tap may come while the box rises.
     Play("tap GiftSystemUI/TapToOpen; wait 3");

@@ -210,8 +210,8 @@ TEST_F(LevelEngine, AnAcceptedLossPaysOnceAndTryingAgainTakesAnotherLife) {
     EarnWithACombo();
     RunOut();
     EXPECT_EQ(WalletGain(), 0);
-    Level().CalculateAndUpdateTotalCoins();
-    Level().CalculateAndUpdateTotalCoins();
+    Level().SettleLoss();
+    Level().SettleLoss();
     Level().TryAgain();
     Play("wait 9");
     EXPECT_EQ(WalletGain(), 17 + kTip);

@@ -208,7 +208,7 @@ TEST_F(LobbyCharactersTest, EmmasConversationResumesAndEndsFromAnyStoredNumber) 
     for (const auto& [stored, speakers, storedAfter] : kCases) {
         GPrefs::SetInt("_converssionNumber", stored);
         lobby.topMenu = false;
-        const Ref talk = Root().AddChild("Talk").Add<TobrinAndEmmaConverssion>(lobby);
+        const Ref talk = Root().AddChild("Talk").Add<TobrinAndEmmaConversation>(lobby);
         EXPECT_EQ(ReadToTheEnd(), speakers) << stored;
         Frames();
         EXPECT_EQ(GPrefs::GetInt("_converssionNumber"), storedAfter) << stored;

@@ -109,5 +109,22 @@ TEST_F(FrenchBistro, FishAndEggsShareThePansAndEachBecomesItsOwnDishWithoutToppi
     EXPECT_EQ(Play("get restaurant_french_opened"), "restaurant_french_opened=1\n");
 }
 
+TEST_F(FrenchBistro, TheJuicersHandleOpensForThePourAndShutsBeforeTheGlassesAreFull) {
+    Open(kFrench);
+    const auto pouring = [] {
+        const bool open = CountOf("juice_handle_open") == 1;
+        EXPECT_NE(open, CountOf("juice_handle_shut") == 1) << "one handle, open or shut";
+        EXPECT_EQ(open, CountOf("juice_pour_full") == 1) << "the stream flows while the handle is open";
+        return open;
+    };
+    EXPECT_FALSE(pouring());
+    Tap("Juicer");
+    EXPECT_TRUE(pouring());
+    Await([&] { return !pouring(); });
+    EXPECT_EQ(CountOf("JuiceGlass"), 0);
+    Await([] { return CountOf("JuiceGlass") > 0; });
+    EXPECT_FALSE(pouring());
+}
+
 }  // namespace
 }  // namespace vantorel

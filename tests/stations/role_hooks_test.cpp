@@ -1,6 +1,7 @@
 // Stations unlike those of the three kitchens, each made from a role and a hook. They are set up on the empty part of
 // the first level's counter, and feed the burger plates.
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "stations/burger/burger_item.h"
 #include "stations/common/batch_oven.h"
@@ -102,6 +103,46 @@ TEST_F(RoleHooks, AnOvenMayBakePiecesForAPlateAndReportsOnlyBurntBatchesThatAreT
     AwaitState("Station", CookedState::overCooked);
     Tap("Station");
     EXPECT_EQ(throws, 1);
+}
+
+TEST_F(RoleHooks, AMachinesPourMayStopBeforeItsRunEndsAndItsHandleShutsWithIt) {
+    // Three pictures over a run of 3 s: one a second, and the last ends the pour at 2 s.
+    constexpr const char* kFrames[]{"burger/patty_raw", "burger/patty_cooked", "burger/patty_burnt"};
+    Object& station = AddStation();
+    Object& stream = station.AddChild("Stream");
+    stream.Add<SpriteRenderer>(Sprite(kFrames[0]));
+    CupMachinePour pour{
+        .handleOpen = station.AddChild("Open"), .handleShut = station.AddChild("Shut"), .stream = stream};
+    for (const char* frame : kFrames) pour.frames.emplace_back(frame);
+    const auto& machine = station.Add<CupMachine>(
+        AddTray(), CupMachineTraits{.cup = {.name = "Cup"}, .fixedSeconds = 3}, CupMachineLook{.pour = pour});
+    const auto expectPour = [&](const char* frame) {
+        EXPECT_EQ(pour.handleOpen->IsActiveSelf(), frame != nullptr);
+        EXPECT_NE(pour.handleShut->IsActiveSelf(), frame != nullptr) << "one handle, open or shut";
+        ASSERT_EQ(pour.stream->IsActiveSelf(), frame != nullptr);
+        if (frame) {
+            EXPECT_EQ(pour.stream->Require<SpriteRenderer>().GetSprite().Name(), frame);
+        }
+    };
+    expectPour(nullptr);
+
+    Play("tap Station");
+    ASSERT_TRUE(machine.IsTimerActive());
+    const struct {
+        float at;
+        const char* frame;
+        int cups;
+    } steps[]{{0, kFrames[0], 0}, {0.9f, kFrames[0], 0}, {1.1f, kFrames[1], 0}, {1.9f, kFrames[1], 0},
+              {2.1f, nullptr, 0}, {2.9f, nullptr, 0},    {3.1f, nullptr, 2}};
+    float now = 0;
+    for (const auto& [at, frame, cups] : steps) {
+        SCOPED_TRACE(at);
+        Wait(at - now);
+        now = at;
+        expectPour(frame);
+        EXPECT_EQ(CountOf("Cup"), cups);
+    }
+    EXPECT_FALSE(machine.IsTimerActive());
 }
 
 }  // namespace

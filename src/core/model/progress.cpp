@@ -11,7 +11,7 @@
 namespace vantorel::Progress {
 namespace {
 
-constexpr auto kFailuresSinceShopReminder = SaveKeys::TipsToToolsUpgrades;
+constexpr auto kFailuresSinceShopReminder = SaveKeys::FailuresSinceShopReminder;
 constexpr auto kLossesSinceUpgradeLesson = "Tutorial_PlayerLossesInARow";
 
 }  // namespace

@@ -89,13 +89,6 @@ auto* FirstOf(Entries& entries, Type type) {
 
 }  // namespace
 
-std::optional<std::string_view> DailyQuestRegion(DailyQuestType type) {
-    for (const DailyRegion& entry : kDailyRegions) {
-        if (entry.type == type) return entry.region;
-    }
-    return std::nullopt;
-}
-
 std::vector<DailyQuestTables::Row> DailyQuestTables::ReadRows(std::string_view region) {
     std::vector<Row> rows;
     for (const CsvRow& cells : MyCSVReader::Read(region)) {

@@ -29,9 +29,6 @@ NAMED_ENUM(GeneralQuestType, GeneralQuest2XCombo, GeneralQuest3XCombo, GeneralQu
 /// The remote document and saves of the older layout know the quest by this name.
 NAMED_ENUM_STORED_NAMES(GeneralQuestType, {GeneralQuestType::GeneralQuestOpenRestaurant, "GeneralQuestOpenResturant"});
 
-/// The region of the general file that holds a daily kind's table; none for a kind without one.
-std::optional<std::string_view> DailyQuestRegion(DailyQuestType type);
-
 /// The daily tables of the general file, one for each kind that has a region. Every table starts at 0 levels, leaves
 /// no number out and ends open, and asks for at least 1, so a lookup always finds a row.
 struct DailyQuestTables {

@@ -20,11 +20,11 @@ inline constexpr Text PlayerName = "PlayerName";
 inline constexpr Text TotalLevelNumberPlayed = "TotalLevelNumberPlayed";
 inline constexpr Text PiggyBank = "piggybankcoin";
 /// Levels lost since the last win.
-inline constexpr Text TipsToToolsUpgrades = "TipsToToolsUpgrades";
+inline constexpr Text FailuresSinceShopReminder = "TipsToToolsUpgrades";
 inline constexpr Text HasUserPurchasedAnything = "HasUserPurchasedAnything";
 inline constexpr Text IsNonPurchaserStep = "IsNonPurchaserStep";
-/// Despite its name, the end of the unlimited-lives period.
-inline constexpr Text freeUnlimitedLifeStartTime = "freeUnlimitedLifeStartTime";
+/// The end of the unlimited-lives period, stored under a key that says start.
+inline constexpr Text freeUnlimitedLifeEndTime = "freeUnlimitedLifeStartTime";
 inline constexpr Text FirstQuests = "FirsttimeQuestCollected";
 inline constexpr Text HasFacebookLoginRewardCollected = "HasFacebookLoginRewardCollected";
 inline constexpr Text HappyHours = "HappyHours";
@@ -58,7 +58,7 @@ inline constexpr Text LastInterstitialAdTime = "LastInterstitialAdTime";
 inline constexpr Text GiftSpawn_LastTime = "GiftSpawn_LastTime";
 inline constexpr Text GiftVideoWatchCount = "GiftVideoWatchCount";
 inline constexpr Text IsPlayButtonClickedFirstTime = "IsPlayButtonClickedFirstTime";
-inline constexpr Text SaveCollectedDailyBaonus = "NewCollectedDailyBaonus";
+inline constexpr Text SaveCollectedDailyBonus = "NewCollectedDailyBaonus";
 inline constexpr Text SaverewardedCount = "NewrewardedCount";
 inline constexpr Text LastDailyBonusTime = "LastDailyBonusTime";
 inline constexpr Text LastBonusTimemonthly = "LastBonusTimemonthly";

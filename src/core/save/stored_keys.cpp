@@ -43,8 +43,8 @@ const char* const kStates[] = {"QuestsState",    "PurhaseDeals",     "Characters
 /// characters' upgrades, the rooms' tasks, and the marks that something has been shown once go by patterns.
 const char* const kShorts[] = {
     // The wallet, lives, progress and the lobby.
-    SaveKeys::PlayerName, SaveKeys::TipsToToolsUpgrades, SaveKeys::HasUserPurchasedAnything,
-    SaveKeys::IsNonPurchaserStep, SaveKeys::freeUnlimitedLifeStartTime, SaveKeys::FirstQuests,
+    SaveKeys::PlayerName, SaveKeys::FailuresSinceShopReminder, SaveKeys::HasUserPurchasedAnything,
+    SaveKeys::IsNonPurchaserStep, SaveKeys::freeUnlimitedLifeEndTime, SaveKeys::FirstQuests,
     SaveKeys::HasFacebookLoginRewardCollected, SaveKeys::HappyHours, SaveKeys::DataSaved, SaveKeys::CameraPosX,
     SaveKeys::CameraPosY, SaveKeys::CameraOrthographicSize, SaveKeys::TobrinPosX, SaveKeys::TobrinPosY,
     SaveKeys::Agreement, "RuvizaveduPosX", "RuvizaveduPosY", "AnimationState", "UnsettledTaskStars",
@@ -56,7 +56,7 @@ const char* const kShorts[] = {
     SaveKeys::LastGameClosedTime, SaveKeys::LastGamePausedTime, SaveKeys::Retention_LastOpenDate,
     SaveKeys::RetentionValue, SaveKeys::Hearts_AdWatchCounter, SaveKeys::Hearts_IsFirstAdWatched,
     SaveKeys::WatchVideoForHearts_LastTime, SaveKeys::LastInterstitialAdTime, SaveKeys::GiftSpawn_LastTime,
-    SaveKeys::GiftVideoWatchCount, SaveKeys::IsPlayButtonClickedFirstTime, SaveKeys::SaveCollectedDailyBaonus,
+    SaveKeys::GiftVideoWatchCount, SaveKeys::IsPlayButtonClickedFirstTime, SaveKeys::SaveCollectedDailyBonus,
     SaveKeys::SaverewardedCount, SaveKeys::LastDailyBonusTime, SaveKeys::LastBonusTimemonthly, "GameOpen",
     "FirstTimeGameOpened", "GiftSpawn_FirstTime", "InterstitialCountForDay", "TotalNumberOfAdsShown", "RateUsPopup",
     "Time_Spent_To_Level_#", "Time_Spent_In_Hours_#", "IsUserOld", "UserAlreadyProcessedAfterGameOverhaulPrefKey",

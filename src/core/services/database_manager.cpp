@@ -140,16 +140,16 @@ Task<> DatabaseManager::SaveProgress() {
     InfoCanvas::ShowInfo(Translate("another_device_logged_by_this_facebook_id"));
 }
 
-Task<DatabaseManager::ServerResponce> DatabaseManager::DeleteUser() {
-    if (!HasToken()) co_return ServerResponce::Undefined;
+Task<DatabaseManager::ServerResponse> DatabaseManager::DeleteUser() {
+    if (!HasToken()) co_return ServerResponse::Undefined;
     upload.Stop();
     const Task<CloudReply> request = PostAndWait(kDeleteScript, {{kAccessToken, accessToken}});
     const CloudReply reply = co_await request;
-    if (reply.status.empty()) co_return ServerResponce::ServerError;
-    if (reply.status != kSuccess && reply.status != kTokenReplaced) co_return ServerResponce::Undefined;
+    if (reply.status.empty()) co_return ServerResponse::ServerError;
+    if (reply.status != kSuccess && reply.status != kTokenReplaced) co_return ServerResponse::Undefined;
 
     Global<ExternalAuthController>().Logout(true);
-    co_return reply.status == kSuccess ? ServerResponce::Ok : ServerResponce::IdIsOnUseOnAnotherDevice;
+    co_return reply.status == kSuccess ? ServerResponse::Ok : ServerResponse::IdIsOnUseOnAnotherDevice;
 }
 
 void DatabaseManager::SaveAccessToken(std::string token) {

@@ -14,7 +14,7 @@ class JsonNode;
 /// token is kept only once it is certain that this device's save is the one that the account should have.
 class DatabaseManager : public Owner {
 public:
-    enum class ServerResponce { Undefined = 0, Ok = 1, IdIsOnUseOnAnotherDevice = 10, ServerError = 11 };
+    enum class ServerResponse { Undefined = 0, Ok = 1, IdIsOnUseOnAnotherDevice = 10, ServerError = 11 };
 
     /// The reward for the first sign-in of a save.
     static constexpr int kSignInStars = 3;
@@ -32,7 +32,7 @@ public:
     /// upload is not repeated: the next one holds everything.
     void UpdateData();
     /// Asks the server to delete its copy. Unless that fails, the player is signed out.
-    Task<ServerResponce> DeleteUser();
+    Task<ServerResponse> DeleteUser();
 
 private:
     Task<> Synchronize(JsonNode serverCopy, std::string token);

@@ -71,10 +71,10 @@ private:
 
 /// One request to the gift system.
 struct GiftArgs {
-    enum class PackType { fromCSV, custome, combinedCSV };
+    enum class PackType { fromCSV, custom, combinedCSV };
 
     explicit GiftArgs(GiftPack pack) : giftPackCSV(pack), packType(PackType::fromCSV) {}
-    explicit GiftArgs(CustomGiftPack pack) : customGiftPack(std::move(pack)), packType(PackType::custome) {}
+    explicit GiftArgs(CustomGiftPack pack) : customGiftPack(std::move(pack)), packType(PackType::custom) {}
     explicit GiftArgs(std::vector<GiftPack> packs)
         : combinedGiftPackesCSV(std::move(packs)), packType(PackType::combinedCSV) {}
 

@@ -37,7 +37,7 @@ std::string Lives::HeartTimerText() const {
 }
 
 TimeSpan Lives::UnlimitedLivesLeft() const {
-    return GPrefs::TimeUntil(SaveKeys::freeUnlimitedLifeStartTime);
+    return GPrefs::TimeUntil(SaveKeys::freeUnlimitedLifeEndTime);
 }
 
 void Lives::LoseHeart() {
@@ -54,7 +54,7 @@ void Lives::HeartsGain() {
     if (hearts >= Tuning::MaxHearts) return StoreLives(hearts);
     StoreLives(hearts + 1);
     StartRefillAt(Now());
-    FireUpdateHeatEvent();
+    PublishHearts();
 }
 
 void Lives::RefillDefaultHearts() {
@@ -64,19 +64,19 @@ void Lives::RefillDefaultHearts() {
 
 void Lives::AddFreeUnlimitedLives(int minutes) {
     const DateTime end = Now() + UnlimitedLivesLeft() + std::chrono::minutes(minutes);
-    GPrefs::SetDateTime(SaveKeys::freeUnlimitedLifeStartTime, end);
+    GPrefs::SetDateTime(SaveKeys::freeUnlimitedLifeEndTime, end);
     RefillDefaultHearts();
-    FireUpdateHeatEvent();
+    PublishHearts();
 }
 
 void Lives::RefreshHeart() {
     hearts = std::max(DataUtils::GetHeartsCount(), 0);
     heartTimer = Tuning::SecondsForNewLife;
     if (hearts < Tuning::MaxHearts) CreditElapsedLives();
-    FireUpdateHeatEvent();
+    PublishHearts();
 }
 
-void Lives::FireUpdateHeatEvent() const {
+void Lives::PublishHearts() const {
     GetEvent<HeartsUpdatedEvent>().InvokeForGlobal(hearts);
 }
 
@@ -87,7 +87,7 @@ void Lives::TickLives() {
         heartTimer = Tuning::SecondsForNewLife;
         HeartsGain();
     }
-    FireUpdateHeatEvent();
+    PublishHearts();
 }
 
 void Lives::CreditElapsedLives() {

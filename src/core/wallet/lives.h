@@ -28,7 +28,7 @@ public:
     void AddFreeUnlimitedLives(int minutes);
     /// Recomputes the lives from the save store and the time that has passed.
     void RefreshHeart();
-    void FireUpdateHeatEvent() const;
+    void PublishHearts() const;
     /// One second of the refill, run by the global timer after its event.
     void TickLives();
 

@@ -52,7 +52,7 @@ void ChestChallengeService::Restore() {
         ChallengeProgressData& progress = *currentProgress;
         progress.CurrentCollectables = std::min(progress.CurrentCollectables, maxCollectables);
         progress.ClaimedRewards = std::min(progress.ClaimedRewards, ChestsCount());
-        progress.LastShowdCollectable = std::min(progress.LastShowdCollectable, progress.CurrentCollectables);
+        progress.LastShownCollectable = std::min(progress.LastShownCollectable, progress.CurrentCollectables);
         if (TimeLeft() <= TimeSpan::zero() || progress.ClaimedRewards >= ChestsCount()) Finish();
     }
     Changed();
@@ -115,8 +115,8 @@ void ChestChallengeService::AddCollectables(int count) {
 }
 
 void ChestChallengeService::MarkCollectablesShown() {
-    if (!IsActive() || currentProgress->LastShowdCollectable == currentProgress->CurrentCollectables) return;
-    currentProgress->LastShowdCollectable = currentProgress->CurrentCollectables;
+    if (!IsActive() || currentProgress->LastShownCollectable == currentProgress->CurrentCollectables) return;
+    currentProgress->LastShownCollectable = currentProgress->CurrentCollectables;
     Save();
 }
 

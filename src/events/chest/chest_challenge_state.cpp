@@ -48,7 +48,7 @@ std::string ChallengeProgressData::ToJson() const {
                 {"CurrentCollectables", CurrentCollectables},
                 {"CurrentStep", CurrentStep},
                 {"ClaimedRewards", ClaimedRewards},
-                {"LastShowdCollectable", LastShowdCollectable}}
+                {"LastShowdCollectable", LastShownCollectable}}
         .dump();
 }
 
@@ -58,7 +58,7 @@ ChallengeProgressData ChallengeProgressData::FromJson(std::string_view text) {
             .CurrentCollectables = Count(json, "CurrentCollectables"),
             .CurrentStep = Count(json, "CurrentStep"),
             .ClaimedRewards = Count(json, "ClaimedRewards"),
-            .LastShowdCollectable = Count(json, "LastShowdCollectable")};
+            .LastShownCollectable = Count(json, "LastShowdCollectable")};
 }
 
 std::string NextChallengeData::ToJson() const {

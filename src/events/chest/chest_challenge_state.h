@@ -17,7 +17,7 @@ struct ChallengeProgressData {
     /// Chests opened, in order.
     int ClaimedRewards = 0;
     /// The points that the player was last shown, so that a screen can count up from there.
-    int LastShowdCollectable = 0;
+    int LastShownCollectable = 0;
 
     std::string ToJson() const;
     /// Throws FormatError for anything but an object with every member, the counts whole and not negative.

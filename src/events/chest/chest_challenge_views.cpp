@@ -42,7 +42,7 @@ ChestChallengeButton& ChestChallengeButton::AddTo(Object& topPanel) {
     view.buttonComponent = button.GetObject();
     Object& rays = ui::Rays(button.GetObject(), {.size = {260, 260}});
     rays.SetAsFirstSibling();
-    view.sparcles = rays;
+    view.sparkles = rays;
     view.timeText = ui::Value(button.GetObject(), "Time", ui::kSmallCaption,
                               {.anchor = anchor::kBottom, .at = {0, -34}, .size = {200, 44}});
     return view;
@@ -69,7 +69,7 @@ void ChestChallengeButton::Refresh() {
     buttonComponent->SetActive(active);
     if (!active) return;
     timeText->SetText(TimeLeftText(*service));
-    if (sparcles) sparcles->SetActive(service->HasRewardToClaim());
+    if (sparkles) sparkles->SetActive(service->HasRewardToClaim());
 }
 
 // The level screens' collectable.
@@ -98,8 +98,8 @@ void ChestChallengeCollectable::Start() {
     if (!service || !service->IsActive()) return collectable->SetActive(false);
     timeText->SetText(TimeLeftText(*service));
     const ChallengeProgressData& progress = service->Progress();
-    ShowPoints(progress.LastShowdCollectable);
-    if (won && progress.LastShowdCollectable < progress.CurrentCollectables) {
+    ShowPoints(progress.LastShownCollectable);
+    if (won && progress.LastShownCollectable < progress.CurrentCollectables) {
         ShowCollectAnimation();
     } else {
         ShowPoints(progress.CurrentCollectables);

@@ -19,7 +19,7 @@ private:
 
     Ref<Object> buttonComponent;
     Ref<Label> timeText;
-    Ref<Object> sparcles;
+    Ref<Object> sparkles;
 };
 
 /// On a level's result screen: the points of the challenge, to which a won level's points fly.

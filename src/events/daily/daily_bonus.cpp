@@ -38,7 +38,7 @@ Sprite PrizeIcon(DailyBonus::PrizeType type) {
     switch (type) {
         case Coins:
             return "ui/coin";
-        case FreezTimeBoost:
+        case InstantCookBoost:
             return "ui/boost_InstantCook";
         case Gems:
             return "ui/gem";
@@ -75,8 +75,8 @@ Task<> FlyPieces(std::string_view prize, float scale, Vec2 from, Vec2 bend, int 
 }  // namespace
 
 std::vector<DailyBonusDayData> DailyBonusDays() {
-    return {{1, {{Coins, 50}}},   {2, {{FreezTimeBoost, 1}}}, {3, {{Coins, 100}}},           {4, {{Gems, 3}}},
-            {5, {{ServeAll, 1}}}, {6, {{Coins, 200}}},        {7, {{Coins, 300}, {Gems, 5}}}};
+    return {{1, {{Coins, 50}}},   {2, {{InstantCookBoost, 1}}}, {3, {{Coins, 100}}},           {4, {{Gems, 3}}},
+            {5, {{ServeAll, 1}}}, {6, {{Coins, 200}}},          {7, {{Coins, 300}, {Gems, 5}}}};
 }
 
 // One day.
@@ -126,7 +126,7 @@ void DailyBonusDay::ShowAnimation(int bonusNumber) {
             case Gems:
                 AnimationDailyBonusGems(prize.prizeCount);
                 break;
-            case FreezTimeBoost:
+            case InstantCookBoost:
                 boosts.ChangeBoostsAmount(BoostType::InstantCook, 1);
                 break;
             case ServeAll:
@@ -263,7 +263,7 @@ void DailyBonusPopup::GrantDouble(DailyBonus::PrizeType type, int value) {
         case ServeAll:
             boosts.ChangeBoostsAmount(BoostType::ServeAll, 2);
             break;
-        case FreezTimeBoost:
+        case InstantCookBoost:
             boosts.ChangeBoostsAmount(BoostType::InstantCook, 2);
             break;
         case Coins:

@@ -84,16 +84,16 @@ void DailyRewardSavedState::SetRewardFinished(int day) {
 }
 
 int DailyRewardSavedState::GetCollectedDailyBonus() {
-    return GPrefs::GetInt(SaveKeys::SaveCollectedDailyBaonus);
+    return GPrefs::GetInt(SaveKeys::SaveCollectedDailyBonus);
 }
 
 void DailyRewardSavedState::SetCollectedDailyBonus(int count) {
     Log("SetCollectedDailyBonus {}", count);
-    GPrefs::SetInt(SaveKeys::SaveCollectedDailyBaonus, count);
+    GPrefs::SetInt(SaveKeys::SaveCollectedDailyBonus, count);
 }
 
 void DailyRewardSavedState::Clear(int days) {
-    GPrefs::DeleteKey(SaveKeys::SaveCollectedDailyBaonus);
+    GPrefs::DeleteKey(SaveKeys::SaveCollectedDailyBonus);
     GPrefs::DeleteKey(SaveKeys::SaverewardedCount);
     for (int day = 1; day <= days; ++day) {
         GPrefs::DeleteKey(Claimed(day));

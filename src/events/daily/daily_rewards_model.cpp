@@ -16,7 +16,7 @@ std::vector<NewDailyBonusPrize> PrizesOf(int day) {
         case 2:
             return {{PrizeType::Gems, 2 + week}};
         case 3:
-            return {{PrizeType::FreezTimeBoost, 1}};
+            return {{PrizeType::InstantCookBoost, 1}};
         case 4:
             return {{PrizeType::Hearts, 30 + 15 * week}};
         case 5:
@@ -34,9 +34,9 @@ std::vector<RewardData> DailyRewards() {
         const bool big = day % 7 == 0;
         days.push_back({.DayId = day,
                         .activeRewardPng = "ui/card",
-                        .diactiveRewardPng = "ui/inset",
-                        .activeribbioPng = big ? ui::Tint::Gold : ui::Tint::Blue,
-                        .diactiveribbioPng = ui::Tint::Grey,
+                        .inactiveRewardPng = "ui/inset",
+                        .activeRibbon = big ? ui::Tint::Gold : ui::Tint::Blue,
+                        .inactiveRibbon = ui::Tint::Grey,
                         .RewardName = "daily_day",
                         .bonusPrizes = PrizesOf(day),
                         .bonusNumber = day});

@@ -10,7 +10,7 @@
 namespace vantorel {
 
 /// What a day of the calendar can give. Boosters come one at a time, whatever their count.
-NAMED_ENUM(PrizeType, Coins, FreezTimeBoost, Gems, ServeAll, Hearts, Stars, WaiterTimerBoost);
+NAMED_ENUM(PrizeType, Coins, InstantCookBoost, Gems, ServeAll, Hearts, Stars, WaiterTimerBoost);
 
 struct NewDailyBonusPrize {
     PrizeType prizeType = PrizeType::Coins;
@@ -21,10 +21,10 @@ struct NewDailyBonusPrize {
 struct RewardData {
     int DayId = 0;
     Sprite activeRewardPng;
-    Sprite diactiveRewardPng;
+    Sprite inactiveRewardPng;
     /// The ribbon's colour for a day reached and one still to come.
-    ui::Tint activeribbioPng = ui::Tint::Blue;
-    ui::Tint diactiveribbioPng = ui::Tint::Grey;
+    ui::Tint activeRibbon = ui::Tint::Blue;
+    ui::Tint inactiveRibbon = ui::Tint::Grey;
     /// A text key for the day's ribbon.
     std::string RewardName;
     std::vector<NewDailyBonusPrize> bonusPrizes;
@@ -36,7 +36,7 @@ std::vector<RewardData> DailyRewards();
 
 /// The older bonus's prizes, which other screens use to choose the pictures of flying coins and gems.
 namespace DailyBonus {
-NAMED_ENUM(PrizeType, Coins, FreezTimeBoost, Gems, ServeAll, Heart, Star);
+NAMED_ENUM(PrizeType, Coins, InstantCookBoost, Gems, ServeAll, Heart, Star);
 }  // namespace DailyBonus
 
 }  // namespace vantorel

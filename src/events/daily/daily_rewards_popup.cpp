@@ -42,7 +42,7 @@ Sprite PrizeIcon(PrizeType type) {
             return "ui/heart_infinite";
         case PrizeType::Stars:
             return "ui/star";
-        case PrizeType::FreezTimeBoost:
+        case PrizeType::InstantCookBoost:
             return "ui/boost_InstantCook";
         case PrizeType::ServeAll:
             return "ui/boost_ServeAll";
@@ -54,7 +54,7 @@ Sprite PrizeIcon(PrizeType type) {
 
 std::string PrizeCount(const NewDailyBonusPrize& prize) {
     if (prize.prizeType == PrizeType::Hearts) return GiftCountText(GiftItemName("UnlimitedLives"), prize.prizeCount);
-    const bool booster = prize.prizeType == PrizeType::FreezTimeBoost || prize.prizeType == PrizeType::ServeAll ||
+    const bool booster = prize.prizeType == PrizeType::InstantCookBoost || prize.prizeType == PrizeType::ServeAll ||
                          prize.prizeType == PrizeType::WaiterTimerBoost;
     return fmt::format("x{}", booster ? 1 : prize.prizeCount);
 }
@@ -94,7 +94,7 @@ std::pair<int, int> Credit(const NewDailyBonusPrize& prize) {
         case PrizeType::Hearts:
             lives.AddFreeUnlimitedLives(prize.prizeCount);
             return {0, 0};
-        case PrizeType::FreezTimeBoost:
+        case PrizeType::InstantCookBoost:
             boosts.ChangeBoostsAmount(BoostType::InstantCook, 1);
             return {0, 0};
         case PrizeType::ServeAll:
@@ -161,11 +161,10 @@ void RewardController::DrawTile(int index) {
     Object& card = ui::Panel(tile, "Card",
                              current    ? Sprite("ui/card_selected")
                              : unlocked ? day.activeRewardPng
-                                        : day.diactiveRewardPng,
+                                        : day.inactiveRewardPng,
                              {.size = kTileSize});
-    Object& ribbon =
-        ui::Panel(card, "Ribbon", ui::Tinted("button", unlocked ? day.activeribbioPng : day.diactiveribbioPng),
-                  {.anchor = anchor::kTop, .at = {0, -4}, .size = {kTileSize.x - 16, 44}});
+    Object& ribbon = ui::Panel(card, "Ribbon", ui::Tinted("button", unlocked ? day.activeRibbon : day.inactiveRibbon),
+                               {.anchor = anchor::kTop, .at = {0, -4}, .size = {kTileSize.x - 16, 44}});
     ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 28), {.size = {kTileSize.x - 40, 40}})
         .SetKey(day.RewardName, day.DayId);
     const bool two = day.bonusPrizes.size() > 1;
@@ -223,15 +222,15 @@ void RewardController::OnClickWatchVideoBtn(int index) {
 
 // The opener.
 
-void DailyBonusPopupOpener::Init() {
-    GetEvent<OpenDailyRewardEvent>().Subscribe(this, &DailyBonusPopupOpener::OpenPopup);
+void DailyRewardsPopupOpener::Init() {
+    GetEvent<OpenDailyRewardEvent>().Subscribe(this, &DailyRewardsPopupOpener::OpenPopup);
 }
 
-bool DailyBonusPopupOpener::HasOffer() {
+bool DailyRewardsPopupOpener::HasOffer() {
     return Service().HasRewardToClaim();
 }
 
-std::shared_ptr<IPopupCreator> DailyBonusPopupOpener::GetPopupCreator() {
+std::shared_ptr<IPopupCreator> DailyRewardsPopupOpener::GetPopupCreator() {
     return CreatorOf<RewardController>(LobbyButtonsGroup::TopPanel);
 }
 

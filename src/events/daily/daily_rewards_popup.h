@@ -31,9 +31,9 @@ private:
 
 /// Opens the calendar by itself at lobby start when a reward waits: once a run, and again after more than
 /// DailyRewardsReopenMinutes whole minutes. OpenDailyRewardEvent opens it too.
-class DailyBonusPopupOpener : public ReopeningPopupOpener {
+class DailyRewardsPopupOpener : public ReopeningPopupOpener {
 public:
-    DailyBonusPopupOpener()
+    DailyRewardsPopupOpener()
         : ReopeningPopupOpener("DailyRewardsLastOpenedDate", OpenedStamp::JsonDate, Tuning::DailyRewardsReopenMinutes) {
     }
 

@@ -133,7 +133,7 @@ GiftItems GiftSystem::GetUnpackedData(const GiftArgs& args) const {
     switch (args.packType) {
         case GiftArgs::PackType::fromCSV:
             return PackItems(args.giftPackCSV);
-        case GiftArgs::PackType::custome:
+        case GiftArgs::PackType::custom:
             return args.customGiftPack.Data();
         case GiftArgs::PackType::combinedCSV: {
             GiftItems sum;

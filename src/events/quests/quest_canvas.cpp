@@ -118,7 +118,7 @@ void QuestItem::Build(bool withRefresh) {
     }
 }
 
-void QuestItem::UpdateProgess(int current, int target) {
+void QuestItem::UpdateProgress(int current, int target) {
     currentProgress = current;
     targetProgress = target;
     if (current == -1) {
@@ -230,7 +230,7 @@ void QuestCanvas::DrawRows() {
             if (!quest) continue;
             row->shownKind = static_cast<int>(quest->questTypeTyped);
             row->UpdateReward(quest->reward);
-            row->UpdateProgess(quest->rewarded ? -1 : quest->progress, quest->target);
+            row->UpdateProgress(quest->rewarded ? -1 : quest->progress, quest->target);
             row->btnRefresh->GetObject().SetActive(!quest->rewarded && !quest->IsCompleted());
             if (const auto* entry = settings.GetDailyQuest(quest->questTypeTyped)) {
                 row->ShowTitleAndIcon(entry->questNameLocalizationKey, entry->questIcon);
@@ -241,7 +241,7 @@ void QuestCanvas::DrawRows() {
             row->GetObject().SetActive(quest != nullptr);
             if (!quest) continue;
             row->shownKind = static_cast<int>(quest->questTypeTyped);
-            row->UpdateProgess(quest->progress, quest->target);
+            row->UpdateProgress(quest->progress, quest->target);
             row->UpdateReward(quest->reward);
             if (const auto* entry = settings.GetGeneralQuest(quest->questTypeTyped)) {
                 row->ShowTitleAndIcon(entry->questNameLocalizationKey, entry->questIcon);
@@ -343,7 +343,7 @@ void QuestCanvas::RefreshDailyQuest(int index) {
 
 void QuestCanvas::CloseButtonClick() {
     if (IsClosing()) return;
-    const bool givesWelcomeGift = !GPrefs::HasKey(SaveKeys::freeUnlimitedLifeStartTime);
+    const bool givesWelcomeGift = !GPrefs::HasKey(SaveKeys::freeUnlimitedLifeEndTime);
     const Task<> closing = HideWithEvent();
     if (!givesWelcomeGift) return;
     // The gift opens once this popup has gone, so that replacing it cannot cut the close short.

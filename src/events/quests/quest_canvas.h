@@ -22,8 +22,8 @@ public:
     /// Builds the row on its object.
     void Build(bool withRefresh);
     /// A `current` of -1 draws the row as claimed.
-    void UpdateProgess(int current, int target);
-    void UpdateProgess(int current) { UpdateProgess(current, targetProgress); }
+    void UpdateProgress(int current, int target);
+    void UpdateProgress(int current) { UpdateProgress(current, targetProgress); }
     void UpdateReward(int gems);
     void ShowTitleAndIcon(std::string_view titleKey, std::string_view icon);
 

@@ -19,7 +19,7 @@ SeasonGameEventBase* ChristmasSeasonMenuButton::TryGetSeasonEvent() const {
 }
 
 void EventMenuUiButtonBase::Build(Object& root) {
-    sparcles = ui::Rays(root, {.size = {230, 230}});
+    sparkles = ui::Rays(root, {.size = {230, 230}});
     buttonComponent = ui::SquareButton(root, "Open", "seasons/snowflake", ui::Tint::Blue, {.size = {130, 130}});
     buttonComponent->OnTap(this, &EventMenuUiButtonBase::OnClick);
     Object& pill =
@@ -30,7 +30,7 @@ void EventMenuUiButtonBase::Build(Object& root) {
 
 void EventMenuUiButtonBase::Show(bool shown) {
     for (Object* part : {&buttonComponent->GetObject(), timeText->GetObject().Parent()}) part->SetActive(shown);
-    if (!shown) sparcles->SetActive(false);
+    if (!shown) sparkles->SetActive(false);
 }
 
 void EventMenuUiButtonBase::OnEnable() {
@@ -50,13 +50,13 @@ void EventMenuUiButtonBase::InitButtons() {
     GetEvent<GlobalTimerUpdatedEvent>().Subscribe(WhileEnabled(), [this] { OnTimeUpdated(); });
     GetEvent<SeasonUpdatedEvent>().Subscribe(WhileEnabled(),
                                              [this](const SeasonUpdateEventArgs& args) { OnSeasonUpdated(args); });
-    sparcles->SetActive(seasonEvent->HasAvailableRewards());
+    sparkles->SetActive(seasonEvent->HasAvailableRewards());
     OnTimeUpdated();
 }
 
 void EventMenuUiButtonBase::OnSeasonUpdated(const SeasonUpdateEventArgs& args) {
     if (args.seasonType != seasonType() || !seasonEvent) return;
-    sparcles->SetActive(seasonEvent->HasAvailableRewards());
+    sparkles->SetActive(seasonEvent->HasAvailableRewards());
     OnTimeUpdated();
 }
 
@@ -67,12 +67,12 @@ void EventMenuUiButtonBase::OnTimeUpdated() {
         case SeasonState::Active:
         case SeasonState::Extended:
             Show(true);
-            sparcles->SetActive(seasonEvent->HasAvailableRewards());
+            sparkles->SetActive(seasonEvent->HasAvailableRewards());
             timeText->SetText(SeasonTimeText(seasonEvent->GetTimeLeft()));
             return;
         case SeasonState::FinishedNotExtended:
             Show(true);
-            sparcles->SetActive(false);
+            sparkles->SetActive(false);
             timeText->SetText(fmt::format("+{} {}", SeasonGameEventBase::ExtendDays, Translate("days")));
             return;
         case SeasonState::NotStarted:

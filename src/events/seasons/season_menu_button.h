@@ -27,7 +27,7 @@ private:
 
     Ref<Label> timeText;
     Ref<ui::PushButton> buttonComponent;
-    Ref<Object> sparcles;
+    Ref<Object> sparkles;
     SeasonGameEventBase* seasonEvent = nullptr;
 };
 

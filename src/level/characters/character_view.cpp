@@ -69,8 +69,8 @@ void CharacterView::Wire(Object& root, const std::string& skinKey) {
     moveByYAnimation = bobbing.Add<Animator>("customer_walk");
     bobbing.Add<VisibilityNotifier>().becameVisible.Subscribe(this, [this] { OnViewBecomeVisible.Publish(); });
     orderPopUpPanel = OrderPopup::Create(root, kBubbleTail);
-    serveAllPartical = AddEffect(root, "CustomerServedAll");
-    timerFillPartical = AddEffect(root, "CustomerRefilled");
+    serveAllParticles = AddEffect(root, "CustomerServedAll");
+    timerFillParticles = AddEffect(root, "CustomerRefilled");
 }
 
 void CharacterView::SetDefaults() {
@@ -86,7 +86,7 @@ void CharacterView::OnStore() {
     Bubble().GetObject().SetActive(false);
     Bubble().SetTimerProgress(1);
     moveByYAnimation->Stop();
-    timerFillPartical->Stop();
+    timerFillParticles->Stop();
     SetDefaults();
 }
 
@@ -172,17 +172,17 @@ Routine CharacterView::MoveCharacterAfterDelay(float delayPopup, float delayToGo
     co_await Seconds(delayPopup);
     Bubble().Hide();
     co_await Seconds(delayToGo);
-    timerFillPartical->Stop();
+    timerFillParticles->Stop();
     MoveCharacter(waiterPath.ExitPoint.x, [this] { OnReachedExitPoint.Publish(); });
 }
 
 void CharacterView::OnBoosterApplied(BoostType boost) {
-    if (boost == BoostType::ServeAll) serveAllPartical->Play();
-    if (boost == BoostType::RefillTime) timerFillPartical->Play();
+    if (boost == BoostType::ServeAll) serveAllParticles->Play();
+    if (boost == BoostType::RefillTime) timerFillParticles->Play();
 }
 
 void CharacterView::OnBoosterEffectFinished(BoostType boost) {
-    if (boost == BoostType::RefillTime) timerFillPartical->Stop();
+    if (boost == BoostType::RefillTime) timerFillParticles->Stop();
 }
 
 Vec2 CharacterView::GetGoalAnimationStartPosition() const {

@@ -82,8 +82,8 @@ private:
     Ref<Animator> skeletonAnimation;
     Ref<Animator> moveByYAnimation;
     Ref<OrderPopup> orderPopUpPanel;
-    Ref<ParticleEmitter> serveAllPartical;
-    Ref<ParticleEmitter> timerFillPartical;
+    Ref<ParticleEmitter> serveAllParticles;
+    Ref<ParticleEmitter> timerFillParticles;
     Tween motion;
     Routine characterAnimation;
     bool movementPaused = false;

@@ -105,7 +105,7 @@ public:
     /// Win or Loss while a result is shown.
     virtual std::optional<LevelCompletionStatus> Result() const = 0;
     /// The player accepts the loss: pays its coins, feeds the piggy bank and reports the level's end.
-    virtual void CalculateAndUpdateTotalCoins() = 0;
+    virtual void SettleLoss() = 0;
     /// Publishes `LeaveRestaurantEvent`.
     virtual void AnnounceLeave(LevelCompletionStatus status) = 0;
     /// Unloads the level and shows the lobby; then runs `then`, which outlives the level.

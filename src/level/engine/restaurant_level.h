@@ -49,7 +49,7 @@ public:
     int TotalCoins() const override { return rules->TotalCoins(); }
 
     std::optional<LevelCompletionStatus> Result() const override { return rules->Result(); }
-    void CalculateAndUpdateTotalCoins() override { rules->PayLoss(); }
+    void SettleLoss() override { rules->PayLoss(); }
     void AnnounceLeave(LevelCompletionStatus status) override;
     void GoToLobby(std::function<void()> then = {}) override;
     void TryAgain() override;

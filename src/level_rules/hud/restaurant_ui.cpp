@@ -196,7 +196,7 @@ void RestaurantUI::ShowLevelFailed(const FailPopupSettings& settings) {
 void RestaurantUI::OnCloseFirstFailedPopup() {
     if (pausePopUp || failedUI) return;
     const GoalFailedUI::Savings before = GoalFailedUI::Savings::Now();
-    level.CalculateAndUpdateTotalCoins();
+    level.SettleLoss();
     failedUI = LevelScreen::Open<GoalFailedUI>(GetObject(), level, before);
 }
 

@@ -27,7 +27,7 @@ constexpr float kWalkToTheDoorSpeed = 0.9f;
 constexpr float kBlackSeconds = 1.5f;
 
 // Emma's instalments are the lines from each start up to, but not including, its end.
-constexpr char kConverssionKey[] = "_converssionNumber";
+constexpr char kConversationKey[] = "_converssionNumber";
 constexpr int kFirstEnd = 6;
 constexpr int kSecondStart = 8;
 constexpr int kSecondEnd = 10;
@@ -43,19 +43,19 @@ void TobrinAndRuvizavedu::Awake() {
     // Also while the speech box is away, no tap reaches the lobby.
     ui::Shade(ui::MakeCanvas(GetObject(), "Blocker", layer::kCoinLayer), kClear);
     panel = StoryPanel::Create(GetObject());
-    panel->pressed.Subscribe(this, &TobrinAndRuvizavedu::NextConverssion);
+    panel->pressed.Subscribe(this, &TobrinAndRuvizavedu::NextConversation);
     lobby->CanControlCamera(false);
     Say();
 }
 
 void TobrinAndRuvizavedu::Say() {
-    panel->Say(kArrivalSpeakers[converssionNumber], fmt::format("T&A_Con{}", converssionNumber));
-    panel->SetButton(++converssionNumber < kArrivalSpeakers.size() ? StoryButton::Next : StoryButton::Done);
+    panel->Say(kArrivalSpeakers[conversationNumber], fmt::format("T&A_Con{}", conversationNumber));
+    panel->SetButton(++conversationNumber < kArrivalSpeakers.size() ? StoryButton::Next : StoryButton::Done);
 }
 
-void TobrinAndRuvizavedu::NextConverssion() {
-    if (converssionNumber == 1) return TobrinWalk();
-    if (converssionNumber < kArrivalSpeakers.size()) return Say();
+void TobrinAndRuvizavedu::NextConversation() {
+    if (conversationNumber == 1) return TobrinWalk();
+    if (conversationNumber < kArrivalSpeakers.size()) return Say();
     End();
 }
 
@@ -94,37 +94,37 @@ Task<> TobrinAndRuvizavedu::End() {
     GetObject().Destroy();
 }
 
-TobrinAndEmmaConverssion::TobrinAndEmmaConverssion(IRoomHost& lobby) : lobby(&lobby) {}
+TobrinAndEmmaConversation::TobrinAndEmmaConversation(IRoomHost& lobby) : lobby(&lobby) {}
 
-void TobrinAndEmmaConverssion::Awake() {
+void TobrinAndEmmaConversation::Awake() {
     panel = StoryPanel::Create(GetObject());
-    panel->pressed.Subscribe(this, &TobrinAndEmmaConverssion::NextConverssion);
+    panel->pressed.Subscribe(this, &TobrinAndEmmaConversation::NextConversation);
     // The game may have been quit at any line.
-    converssionNumber = std::max(0, GPrefs::GetInt(kConverssionKey));
-    if (converssionNumber >= kFirstEnd) converssionNumber = std::max(converssionNumber, kSecondStart);
-    NextConverssion();
+    conversationNumber = std::max(0, GPrefs::GetInt(kConversationKey));
+    if (conversationNumber >= kFirstEnd) conversationNumber = std::max(conversationNumber, kSecondStart);
+    NextConversation();
 }
 
-void TobrinAndEmmaConverssion::NextConverssion() {
-    if (converssionNumber == kFirstEnd) {
+void TobrinAndEmmaConversation::NextConversation() {
+    if (conversationNumber == kFirstEnd) {
         End(kSecondStart, 1);
-    } else if (converssionNumber >= kSecondEnd) {
+    } else if (conversationNumber >= kSecondEnd) {
         End(kAllSaid, 2);
     } else {
-        Say(converssionNumber++);
+        Say(conversationNumber++);
     }
 }
 
-void TobrinAndEmmaConverssion::Say(int number) {
+void TobrinAndEmmaConversation::Say(int number) {
     const bool isEmmas = number == 1 || number == 3 || number == kSecondStart;
     const bool isLast = number + 1 == kFirstEnd || number + 1 == kSecondEnd;
     panel->Say(isEmmas ? Speaker::Emma : kChef, fmt::format("T&E_Con{}", number));
     panel->SetButton(isLast ? StoryButton::Done : StoryButton::Next);
-    GPrefs::SetInt(kConverssionKey, number + 1);
+    GPrefs::SetInt(kConversationKey, number + 1);
 }
 
-Task<> TobrinAndEmmaConverssion::End(int storedNumber, int instalment) {
-    GPrefs::SetInt(kConverssionKey, storedNumber);
+Task<> TobrinAndEmmaConversation::End(int storedNumber, int instalment) {
+    GPrefs::SetInt(kConversationKey, storedNumber);
     Log("Show Table Menu {}", instalment);
     lobby->HideTopMenu(false);
     co_await panel->Close();

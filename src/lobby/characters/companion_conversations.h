@@ -27,7 +27,7 @@ public:
 
 private:
     void Awake() override;
-    void NextConverssion();
+    void NextConversation();
     void Say();
     void TobrinWalk();
     Task<> MeetAtTheDoor();
@@ -38,23 +38,23 @@ private:
     Ref<Ruvizavedu> ruvizavedu;
     ArrivalPoints points;
     Ref<StoryPanel> panel;
-    size_t converssionNumber = 0;  ///< Lines begun so far.
+    size_t conversationNumber = 0;  ///< Lines begun so far.
 };
 
 /// The chef's talk with Emma, in two instalments whose progress is saved.
-class TobrinAndEmmaConverssion : public Component {
+class TobrinAndEmmaConversation : public Component {
 public:
-    explicit TobrinAndEmmaConverssion(IRoomHost& lobby);
+    explicit TobrinAndEmmaConversation(IRoomHost& lobby);
 
 private:
     void Awake() override;
-    void NextConverssion();
+    void NextConversation();
     void Say(int number);
     Task<> End(int storedNumber, int instalment);
 
     Ref<IRoomHost> lobby;
     Ref<StoryPanel> panel;
-    int converssionNumber = 0;  ///< The line after the one on show.
+    int conversationNumber = 0;  ///< The line after the one on show.
 };
 
 }  // namespace vantorel

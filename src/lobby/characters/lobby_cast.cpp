@@ -80,7 +80,7 @@ public:
 
     void StartConversation(std::string_view character) override {
         if (character == cast_id::kEmma) {
-            canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConverssion>(*lobby);
+            canvas->AddChild("TobrinAndEmmaStory").Add<TobrinAndEmmaConversation>(*lobby);
         } else if (character == cast_id::kRuvizavedu) {
             const RoomController& room = *lobby->ActiveRoom();
             const ArrivalPoints points{room.Point("chef_exit"), room.Point("meeting_chef"),

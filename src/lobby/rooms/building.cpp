@@ -7,7 +7,7 @@
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
 #include "lobby/rooms/styles/change_skin_controller.h"
-#include "lobby/rooms/styles/choose_skinable_ui.h"
+#include "lobby/rooms/styles/choose_skinnable_ui.h"
 #include "lobby/steps/room_table.h"
 
 namespace vantorel {
@@ -19,7 +19,7 @@ std::vector<Ref<RoomLoader>> AddBuilding(Object& root, Ref<IRoomHost> host, Ref<
     RoomObjects::Of("grounds").Get("grounds").Instantiate(root);
     root.AddChild("Restyling").Add<ChangeSkinController>(host);
 
-    const RoomServices services{host, cast, root.AddChild("StyleChooser").Add<ChooseSkinableUI>()};
+    const RoomServices services{host, cast, root.AddChild("StyleChooser").Add<ChooseSkinnableUI>()};
     std::vector<Ref<RoomLoader>> loaders;
     for (const RoomConfig& room : Global<RoomsConfig>().Rooms()) {
         loaders.emplace_back(root.AddChild(room.roomId).Add<RoomLoader>(room, services));

@@ -80,13 +80,13 @@ public:
     virtual void StartTobrinWork(ChefWork work, bool immediately) = 0;
 };
 
-class ChooseSkinableUI;
+class ChooseSkinnableUI;
 
 /// What every room of one lobby shares.
 struct RoomServices {
     Ref<IRoomHost> host;
     Ref<IRoomCast> cast;
-    Ref<ChooseSkinableUI> chooser;
+    Ref<ChooseSkinnableUI> chooser;
 };
 
 /// A room has restored all its steps. Published once for each room that is loaded in full.

@@ -138,7 +138,7 @@ private:
             checkTarget(checked.stepId + 1);
             const Object& next = room.FindStep(checked.stepId + 1)->GetObject();
             // A follower is saved before it plays, so it must not wait on a choice that could be cancelled.
-            if (next.Get<AddSkinableObjectToRoom>() || next.Get<AddDependedSkinableObjectToRoom>()) {
+            if (next.Get<AddSkinnableObjectToRoom>() || next.Get<AddDependedSkinnableObjectToRoom>()) {
                 line.Fail(fmt::format("step {} follows by itself, so it cannot offer styles", checked.stepId + 1));
             }
         }

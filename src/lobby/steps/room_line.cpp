@@ -56,12 +56,12 @@ RoomUpgradeStep& AddDepended(RoomLine& line, Object& object) {
     do {
         const Variants styles = line.Styles();
         if (!line.words.Accept("follows")) line.words.Fail("expected 'follows' and a step");
-        const auto* parent = dynamic_cast<AddSkinableObjectToRoom*>(line.room.FindStep(line.words.Integer()));
+        const auto* parent = dynamic_cast<AddSkinnableObjectToRoom*>(line.room.FindStep(line.words.Integer()));
         if (!parent) line.words.Fail("it must follow an earlier step that has a choice of style");
         if (parent->Reusable().VariantCount() != std::ssize(styles)) line.words.Fail("the numbers of styles differ");
         parts.emplace_back(object.AddChild("Part").Add<DependedReusableObject>(styles, Ref(parent->Reusable())));
     } while (!line.words.AtEnd());
-    return object.Add<AddDependedSkinableObjectToRoom>(std::move(parts));
+    return object.Add<AddDependedSkinnableObjectToRoom>(std::move(parts));
 }
 
 RoomUpgradeStepHook& AddShowObjects(RoomLine& line, Object& object) {
@@ -128,10 +128,10 @@ RoomUpgradeStep& ReadStep(RoomLine& line, Object& object, int stepId) {
     if (kind == "DelayStep") return object.Add<DelayStep>(line.words.Number());
     if (kind == "AddDependedSkinableObjectToRoom") return AddDepended(line, object);
     if (kind == "AddSkinableObjectToRoom")
-        return object.Add<AddSkinableObjectToRoom>(AddReusable(line, object, stepId));
+        return object.Add<AddSkinnableObjectToRoom>(AddReusable(line, object, stepId));
     if (kind == "ChangeObjectStateBySkinableObject") {
         const ObjectTemplate& oldState = line.Template();
-        return object.Add<ChangeObjectStateBySkinableObject>(oldState, AddReusable(line, object, stepId));
+        return object.Add<ChangeObjectStateBySkinnableObject>(oldState, AddReusable(line, object, stepId));
     }
     if (kind == "PlayAnimationAndRemove") {
         const ObjectTemplate& animated = line.Template();

@@ -42,10 +42,6 @@ constexpr std::array kRooms{
 
 }  // namespace
 
-std::span<const RoomEntry> RoomTable() {
-    return kRooms;
-}
-
 const RoomEntry& RoomEntryFor(std::string_view roomId) {
     const auto found = std::ranges::find(kRooms, roomId, &RoomEntry::roomId);
     if (found == kRooms.end()) {

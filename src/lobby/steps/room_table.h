@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "engine/scene/object.h"
@@ -15,9 +14,6 @@ RoomController& AddController(Object& object, const RoomConfig& config, const Ro
                               const RoomServices& services) {
     return object.Add<Controller>(config, entry, services);
 }
-
-/// Every room that the lobby can hold, by id: one entry for each room of the catalogue.
-std::span<const RoomEntry> RoomTable();
 
 /// The entry of a room. An id that the table lacks throws an AssetError: a room never silently gets the plain
 /// controller.

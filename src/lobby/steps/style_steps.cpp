@@ -9,16 +9,16 @@ namespace vantorel {
 
 using TransitionAnimation::Animate;
 
-void AddSkinableObjectToRoom::RestoreState(bool isPassed) {
+void AddSkinnableObjectToRoom::RestoreState(bool isPassed) {
     if (isPassed) newState->ShowVariant(newState->StoredSkin());
 }
 
-void AddSkinableObjectToRoom::Clear() {
+void AddSkinnableObjectToRoom::Clear() {
     RoomUpgradeStep::Clear();
     newState->ReleaseView();
 }
 
-Task<bool> AddSkinableObjectToRoom::DoTransitionInternal() {
+Task<bool> AddSkinnableObjectToRoom::DoTransitionInternal() {
     const bool selected = co_await newState->Choose(0);
     if (!selected) co_return false;
 
@@ -27,17 +27,17 @@ Task<bool> AddSkinableObjectToRoom::DoTransitionInternal() {
     co_return true;
 }
 
-void ChangeObjectStateBySkinableObject::RestoreState(bool isPassed) {
+void ChangeObjectStateBySkinnableObject::RestoreState(bool isPassed) {
     if (!isPassed) Show(oldState);
-    AddSkinableObjectToRoom::RestoreState(isPassed);
+    AddSkinnableObjectToRoom::RestoreState(isPassed);
 }
 
-Task<bool> ChangeObjectStateBySkinableObject::DoTransitionInternal() {
+Task<bool> ChangeObjectStateBySkinnableObject::DoTransitionInternal() {
     // A new floor or wall covers the old one, which stays until then so that the lawn never shows through.
     const RoomLayer layer = oldState.pieces.front().layer;
     if (layer != RoomLayer::floor && layer != RoomLayer::wall) Release(instance);
 
-    const bool changed = co_await AddSkinableObjectToRoom::DoTransitionInternal();
+    const bool changed = co_await AddSkinnableObjectToRoom::DoTransitionInternal();
     if (changed) {
         Release(instance);
     } else {
@@ -46,17 +46,17 @@ Task<bool> ChangeObjectStateBySkinableObject::DoTransitionInternal() {
     co_return changed;
 }
 
-void AddDependedSkinableObjectToRoom::RestoreState(bool isPassed) {
+void AddDependedSkinnableObjectToRoom::RestoreState(bool isPassed) {
     if (!isPassed) return;
     for (const auto& part : parts) part->Init();
 }
 
 // Switched off, so that a later restyle does not bring them back.
-void AddDependedSkinableObjectToRoom::Clear() {
+void AddDependedSkinnableObjectToRoom::Clear() {
     for (const auto& part : parts) part->GetObject().SetActive(false);
 }
 
-Task<bool> AddDependedSkinableObjectToRoom::DoTransitionInternal() {
+Task<bool> AddDependedSkinnableObjectToRoom::DoTransitionInternal() {
     co_await Seconds(kLeadInSeconds);
     DoStepSound();
     std::vector<Task<>> arrivals;

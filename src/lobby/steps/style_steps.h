@@ -11,9 +11,9 @@ namespace vantorel {
 class DependedReusableObject;
 class ReusableObject;
 
-class AddSkinableObjectToRoom : public RoomUpgradeStep {
+class AddSkinnableObjectToRoom : public RoomUpgradeStep {
 public:
-    explicit AddSkinableObjectToRoom(Ref<ReusableObject> newState) : newState(std::move(newState)) {}
+    explicit AddSkinnableObjectToRoom(Ref<ReusableObject> newState) : newState(std::move(newState)) {}
     void RestoreState(bool isPassed) override;
     void Clear() override;
 
@@ -27,10 +27,10 @@ private:
 };
 
 /// The same in place of an old object, which comes back if the choice is cancelled.
-class ChangeObjectStateBySkinableObject : public AddSkinableObjectToRoom {
+class ChangeObjectStateBySkinnableObject : public AddSkinnableObjectToRoom {
 public:
-    ChangeObjectStateBySkinableObject(const ObjectTemplate& oldState, Ref<ReusableObject> newState)
-        : AddSkinableObjectToRoom(std::move(newState)), oldState(oldState) {}
+    ChangeObjectStateBySkinnableObject(const ObjectTemplate& oldState, Ref<ReusableObject> newState)
+        : AddSkinnableObjectToRoom(std::move(newState)), oldState(oldState) {}
     void RestoreState(bool isPassed) override;
 
 private:
@@ -40,9 +40,9 @@ private:
 };
 
 /// Adds one object or several, each in the style that was chosen in an earlier step.
-class AddDependedSkinableObjectToRoom : public RoomUpgradeStep {
+class AddDependedSkinnableObjectToRoom : public RoomUpgradeStep {
 public:
-    explicit AddDependedSkinableObjectToRoom(std::vector<Ref<DependedReusableObject>> parts)
+    explicit AddDependedSkinnableObjectToRoom(std::vector<Ref<DependedReusableObject>> parts)
         : parts(std::move(parts)) {}
     void RestoreState(bool isPassed) override;
     void Clear() override;

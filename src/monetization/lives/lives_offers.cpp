@@ -85,7 +85,7 @@ void VideoForHeart::Grant() {
 
 void RefillLives() {
     Global<Lives>().RefillDefaultHearts();
-    Global<Lives>().FireUpdateHeatEvent();
+    Global<Lives>().PublishHearts();
 }
 
 Task<bool> ShareOnFacebook() {

@@ -15,32 +15,32 @@ constexpr char kImpression[] = "xpromo_impression_full_screen";
 
 }  // namespace
 
-const XPromoCampaign* XpromoManager::GetCurrentCampain() const {
+const XPromoCampaign* XpromoManager::GetCurrentCampaign() const {
     return Global<XPromoConfig>().CurrentCampaign();
 }
 
 void XpromoManager::ShowPopup() {
     Log("Show popup");
     // One download for each showing, and one popup at a time.
-    if (currentPopup || download.IsRunning() || !GetCurrentCampain()) return;
+    if (currentPopup || download.IsRunning() || !GetCurrentCampaign()) return;
     download = DownloadAndShow(Global<XPromoConfig>().CurrentImageUrl());
 }
 
 Task<> XpromoManager::DownloadAndShow(std::string imageUrl) {
     std::shared_ptr<engine::Pixels> picture = co_await xpromo::DownloadPicture(imageUrl);
-    const XPromoCampaign* campaign = GetCurrentCampain();
+    const XPromoCampaign* campaign = GetCurrentCampaign();
     if (!picture || !campaign) co_return;
     currentPopup = XPromoPopup::Create(std::move(picture), *campaign);
 }
 
-const XPromoV2Campaign* XpromoV2Manager::GetCurrentCampain() const {
+const XPromoV2Campaign* XpromoV2Manager::GetCurrentCampaign() const {
     return Global<XPromoConfig>().CurrentV2Campaign();
 }
 
 void XpromoV2Manager::PrepareXPromo() {
     std::string url = Global<XPromoConfig>().CurrentCreativeUrl();
     // Switched off, no campaign is named: there is nothing to ask for.
-    if (!GetCurrentCampain() || url.empty()) return;
+    if (!GetCurrentCampaign() || url.empty()) return;
     if (preparing.IsRunning() || (isDownload && url == preparedUrl)) return;
     preparing = Prepare(std::move(url));
 }
@@ -90,7 +90,7 @@ Task<> XpromoV2Manager::Prepare(std::string url) {
 
 void XpromoV2Manager::ShowPopup() {
     Log("Show popup");
-    if (!GetCurrentCampain() || !isDownload) return;
+    if (!GetCurrentCampaign() || !isDownload) return;
     if (promoType == PromoType::Image && popupTexture) {
         CreatePopup().Open(popupTexture);
     } else if (promoType == PromoType::Video && clip) {

@@ -24,7 +24,7 @@ public:
     /// a popup of this kind is up or on its way.
     void ShowPopup();
     /// The first campaign with the active name, or null.
-    const XPromoCampaign* GetCurrentCampain() const;
+    const XPromoCampaign* GetCurrentCampaign() const;
     /// The popup on screen, if any.
     Ref<XPromoPopup> CurrentPopup() const { return currentPopup; }
     bool IsDownloading() const { return download.IsRunning(); }
@@ -50,7 +50,7 @@ public:
     void PrepareXPromo();
     /// Shows the prepared creative; never waits for the network.
     void ShowPopup();
-    const XPromoV2Campaign* GetCurrentCampain() const;
+    const XPromoV2Campaign* GetCurrentCampaign() const;
 
     PromoType Type() const { return promoType; }
     bool IsDownload() const { return isDownload; }

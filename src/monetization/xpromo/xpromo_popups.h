@@ -30,7 +30,6 @@ public:
 
     void TapOutside();
     void OpenURL();
-    bool CanBeClosed() const { return canBeClosed; }
     const engine::Pixels& Picture() const { return *picture; }
     const XPromoCampaign& Campaign() const { return xPromoCampaign; }
 
@@ -65,7 +64,6 @@ public:
               float videoTime);
     void Close();
     void OpenURL();
-    bool CanBeClosed() const { return canBeClosed; }
     bool IsShown() const;
     /// What the creative shows now: the picture, or the clip's current frame.
     const engine::Pixels* Picture() const;

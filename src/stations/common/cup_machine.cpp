@@ -1,6 +1,9 @@
 #include "stations/common/cup_machine.h"
 
+#include <algorithm>
+
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
 
@@ -43,6 +46,7 @@ void CupMachine::TryStartCooking() {
 void CupMachine::Update() {
     if (heldBack) TryStartCooking();
     if (look.gauge && IsTimerActive()) look.gauge->SetScale({1, TimerProgress()});
+    if (look.pour && IsTimerActive()) ShowPour();
 }
 
 float CupMachine::CookSeconds() {
@@ -72,12 +76,25 @@ void CupMachine::ShowState() {
     if (look.whileRunning) look.whileRunning->SetActive(running);
     if (look.whileIdle) look.whileIdle->SetActive(idle);
     if (look.gauge) look.gauge->SetScale({1, 0});
+    if (look.pour) ShowPour();
     if (!look.steam) return;
     if (idle) {
         look.steam->Stop();
     } else {
         look.steam->Play();
     }
+}
+
+void CupMachine::ShowPour() {
+    const CupMachinePour& pour = *look.pour;
+    const int frames = static_cast<int>(pour.frames.size());
+    // The step counts the frames shown so far; the one that reaches the last ends the pour.
+    const int step = std::min(static_cast<int>(TimerProgress() * static_cast<float>(frames)), frames - 1);
+    const bool pouring = IsTimerActive() && step < frames - 1;
+    pour.handleOpen->SetActive(pouring);
+    pour.handleShut->SetActive(!pouring);
+    pour.stream->SetActive(pouring);
+    if (pouring) pour.stream->Require<SpriteRenderer>().SetSprite(pour.frames[static_cast<std::size_t>(step)]);
 }
 
 }  // namespace vantorel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "stations/common/item_producer.h"
 #include "stations/common/meal_creator.h"
 
@@ -22,6 +25,17 @@ struct CupMachineTraits {
     bool chewsWhenDone = false;
 };
 
+/// A spout that pours for only part of a run. As a run starts its handle opens and the stream flows; the stream steps
+/// to its next picture every run's length / `frames`, and when it reaches the last it stops and the handle shuts, so
+/// the last drops fall while the cups are still being finished.
+struct CupMachinePour {
+    Ref<Object> handleOpen;
+    Ref<Object> handleShut;
+    Ref<Object> stream;
+    /// At least one.
+    std::vector<Sprite> frames;
+};
+
 /// The parts of a machine that show what it is doing. Each may be absent.
 struct CupMachineLook {
     Ref<Object> whileRunning;
@@ -30,6 +44,7 @@ struct CupMachineLook {
     /// Grows to its full height over a run.
     Ref<Object> gauge;
     Ref<ParticleEmitter> steam;
+    std::optional<CupMachinePour> pour;
 };
 
 /// A juicer, a soup pot, a muffin tray: one run fills all its free spots, and nothing in it burns.
@@ -53,6 +68,7 @@ private:
     void TryStartCooking();
     void ShareOut();
     void ShowState();
+    void ShowPour();
 
     CupMachineTraits traits;
     CupMachineLook look;

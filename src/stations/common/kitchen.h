@@ -37,6 +37,8 @@ public:
     Object& AddEquipment(std::string name, Vec2 position, const Prop& standIn = {});
 
     Object& AddPicture(Object& parent, const Prop& prop) const;
+    /// A picture of the kitchen's atlas.
+    Sprite SpriteOf(const std::string& name) const;
     /// A picture that takes taps all over. Add the station's component to it.
     Object& AddStation(Object& parent, std::string name, const Prop& prop) const;
     /// Adds a supply of an ingredient or a topping, as the equipment `equipment`.
@@ -76,7 +78,6 @@ public:
 private:
     /// An empty spot, drawn in front of those further back, with `fixture` under its item.
     Spot MakeSpot(SpotList& list, SpotPlace place, const Prop& fixture) const;
-    Sprite SpriteOf(const std::string& name) const;
     /// A list whose first `usable` places `addSpot` fills, given each place's index, and whose places beyond wear
     /// `cover`.
     SpotList& AddCoveredSpots(Object& parent, std::string name, std::span<const SpotPlace> places, int usable,

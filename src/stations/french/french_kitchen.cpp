@@ -150,7 +150,8 @@ JuicerTraits Juicer() {
             .dish = static_cast<int>(Dish::Juice),
             .glasses = FrenchGlasses()->Count(),
             .standIn = "decor_wine",
-            .loopsCookSound = true};
+            .loopsCookSound = true,
+            .pour = {"juice_pour_full", "juice_pour_waver", "juice_pour_trickle"}};
 }
 
 void LayOut(Kitchen& kitchen) {

@@ -104,7 +104,7 @@ void DataPrivacy::ShowAccount() {
 }
 
 Task<> DataPrivacy::YesButton() {
-    using enum DatabaseManager::ServerResponce;
+    using enum DatabaseManager::ServerResponse;
     const auto outcome = co_await Global<DatabaseManager>().DeleteUser();
     const char* message = "privacy_delete_failed";
     if (outcome == Ok) message = "privacy_deleted";

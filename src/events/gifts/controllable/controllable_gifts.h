@@ -122,7 +122,6 @@ public:
     void Init();
     void TryToApproveGifts();
     void ClearExistingGifts();
-    const std::vector<std::shared_ptr<ControllableGift>>& AllPacks() const { return allPacks; }
 
 private:
     void OnDestroy() override { ClearExistingGifts(); }

@@ -2,7 +2,7 @@
 
 #include "engine/tasks/waits.h"
 #include "lobby/rooms/room_controller.h"
-#include "lobby/rooms/styles/choose_skinable_ui.h"
+#include "lobby/rooms/styles/choose_skinnable_ui.h"
 
 namespace vantorel {
 
@@ -18,11 +18,11 @@ int ReusableObject::StoredSkin() const {
 }
 
 Task<bool> ReusableObject::Choose(int firstIndex) {
-    const Ref<ChooseSkinableUI> chooser = room->Services().chooser;
+    const Ref<ChooseSkinnableUI> chooser = room->Services().chooser;
     chooser->Show(*this, firstIndex);
-    co_await Until([&] { return chooser->State() != ChooseSkinableUIState::Choosing; });
+    co_await Until([&] { return chooser->State() != ChooseSkinnableUIState::Choosing; });
 
-    if (chooser->State() == ChooseSkinableUIState::Canceled) {
+    if (chooser->State() == ChooseSkinnableUIState::Canceled) {
         ReleaseView();
         co_return false;
     }

@@ -1,4 +1,4 @@
-#include "lobby/rooms/styles/choose_skinable_ui.h"
+#include "lobby/rooms/styles/choose_skinnable_ui.h"
 
 #include <fmt/core.h>
 
@@ -19,8 +19,8 @@ constexpr float kSlideSeconds = 0.35f;
 
 }  // namespace
 
-void ChooseSkinableUI::Show(SkinnableObject& skinnable, int firstIndex) {
-    state = ChooseSkinableUIState::Choosing;
+void ChooseSkinnableUI::Show(SkinnableObject& skinnable, int firstIndex) {
+    state = ChooseSkinnableUIState::Choosing;
     object = skinnable;
     buttons.clear();
 
@@ -32,11 +32,11 @@ void ChooseSkinableUI::Show(SkinnableObject& skinnable, int firstIndex) {
 
     Object& row = ui::Row(tray, ui::kGap, {.at = {0, 4}});
     ui::SpriteButton(row, "CancelStyle", "ui/close", {.size = kAnswerSize}).OnTap(this, [this] {
-        Close(ChooseSkinableUIState::Canceled);
+        Close(ChooseSkinnableUIState::Canceled);
     });
     for (int index = 0; index < skinnable.VariantCount(); ++index) AddStyleButton(row, index);
     ui::SpriteButton(row, "SelectStyle", "ui/check_round", {.size = kAnswerSize}).OnTap(this, [this] {
-        Close(ChooseSkinableUIState::Selected);
+        Close(ChooseSkinnableUIState::Selected);
     });
 
     const float restY = tray->Position().y;
@@ -45,14 +45,14 @@ void ChooseSkinableUI::Show(SkinnableObject& skinnable, int firstIndex) {
     OnItemClick(firstIndex);
 }
 
-void ChooseSkinableUI::AddStyleButton(Object& row, int index) {
+void ChooseSkinnableUI::AddStyleButton(Object& row, int index) {
     auto& button = ui::SpriteButton(row, fmt::format("Style{}", index + 1), "ui/tile", {.size = kCardSize});
     ui::Icon(button.Face(), object->Icon(index), {.at = {0, 4}, .size = kCardSize - Vec2(44)});
     button.OnTap(this, [this, index] { OnItemClick(index); });
     buttons.emplace_back(button);
 }
 
-void ChooseSkinableUI::OnItemClick(int index) {
+void ChooseSkinnableUI::OnItemClick(int index) {
     selectedIndex = index;
     for (Object* piece : object->ShowVariant(index).Children()) PunchPosition(*piece, {0, 0.12f}, 0.25f, 4, 0);
     for (int i = 0; i < std::ssize(buttons); ++i) {
@@ -61,7 +61,7 @@ void ChooseSkinableUI::OnItemClick(int index) {
     }
 }
 
-void ChooseSkinableUI::Close(ChooseSkinableUIState answer) {
+void ChooseSkinnableUI::Close(ChooseSkinnableUIState answer) {
     state = answer;
     tray->Add<InputGroup>().interactable = false;
     Object* canvas = tray->Parent();

@@ -14,23 +14,23 @@ namespace ui {
 class PushButton;
 }
 
-enum class ChooseSkinableUIState { Choosing, Selected, Canceled };
+enum class ChooseSkinnableUIState { Choosing, Selected, Canceled };
 
 /// The lobby's one style chooser: a tray at the bottom of the screen with a button for each style, which previews it
 /// in the room, between Cancel and Select.
-class ChooseSkinableUI : public Component {
+class ChooseSkinnableUI : public Component {
 public:
     void Show(SkinnableObject& skinnable, int firstIndex);
 
-    ChooseSkinableUIState State() const { return state; }
+    ChooseSkinnableUIState State() const { return state; }
     int SelectedIndex() const { return selectedIndex; }
 
 private:
     void AddStyleButton(Object& row, int index);
     void OnItemClick(int index);
-    void Close(ChooseSkinableUIState answer);
+    void Close(ChooseSkinnableUIState answer);
 
-    ChooseSkinableUIState state = ChooseSkinableUIState::Canceled;
+    ChooseSkinnableUIState state = ChooseSkinnableUIState::Canceled;
     int selectedIndex = 0;
     Ref<SkinnableObject> object;
     Ref<Object> tray;
