@@ -5,9 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/wallet/boost_type.h"
-#include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/lives.h"
-#include "core/wallet/wallet.h"
+#include "core/wallet/reward.h"
 #include "engine/base/fault.h"
 #include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
@@ -23,32 +21,16 @@ constexpr float kLandingScale = 0.6f;
 /// The bend of the path lies at this share of the way to the counter, level with the item.
 constexpr float kBendShare = 0.7f;
 
-std::optional<BoostType> Booster(std::string_view name) {
-    return TryParseEnum<BoostType>(name);
-}
-
 }  // namespace
 
 Sprite GiftItemIcon(std::string_view fullName) {
-    const std::string base = GiftItemBase(fullName);
-    if (base == "Coins") return "ui/coin";
-    if (base == "Gems") return "ui/gem";
-    if (base == "Stars") return "ui/star";
-    if (base == "UnlimitedLives") return "ui/heart_infinite";
-    if (IsSkinPackGift(base)) return "seasons/skin_pack";
-    if (base.starts_with(kUnlimited)) return Sprite(fmt::format("ui/boost_{}", base.substr(kUnlimited.size())));
-    if (Booster(base)) return Sprite(fmt::format("ui/boost_{}", base));
+    if (IsSkinPackGift(GiftItemBase(fullName))) return "seasons/skin_pack";
+    if (const auto reward = GiftItemReward(fullName, 0)) return RewardIcon(*reward);
     throw std::invalid_argument(fmt::format("no gift item is called {}", fullName));
 }
 
 void ApplyGift(std::string_view fullName, int count) {
     const std::string base = GiftItemBase(fullName);
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
-    if (base == "Coins") return wallet.AddCoins(count);
-    if (base == "Gems") return wallet.AddGems(count);
-    if (base == "Stars") return wallet.AddStars(count);
-    if (base == "UnlimitedLives") return lives.AddFreeUnlimitedLives(count);
     if (IsSkinPackGift(base)) {
         CharactersManager& characters = Global<CharactersManager>();
         characters.OpenSkinForAllCharacters(base);
@@ -58,12 +40,7 @@ void ApplyGift(std::string_view fullName, int count) {
         }
         return;
     }
-    if (base.starts_with(kUnlimited)) {
-        if (const auto boost = Booster(std::string_view(base).substr(kUnlimited.size()))) {
-            return Global<BoostsIngameData>().AddUnlimitedBoost(*boost, count);
-        }
-    }
-    if (const auto boost = Booster(base)) return Global<BoostsIngameData>().ChangeBoostsAmount(*boost, count);
+    if (const auto reward = GiftItemReward(fullName, count)) return Credit(*reward);
     throw std::invalid_argument(fmt::format("no gift item is called {}", fullName));
 }
 
