@@ -5,7 +5,7 @@
 #include "core/hub/prize_counters.h"
 #include "core/model/app_model.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
@@ -28,31 +28,22 @@ constexpr Vec2 kPanelSize{1640, 640};
 constexpr int kDaysCount = 7;
 constexpr Vec2 kDaySize{206, 250};
 constexpr int kMostFlying = 11;
-constexpr float kFlightSeconds = 3;
-constexpr float kBetweenFlights = 0.1f;
 
 bool IsServeAll(const Reward& prize) {
     return prize.kind == RewardKind::Booster && prize.booster == BoostType::ServeAll;
 }
 
-/// The counter in the lobby's top bar and its number, or nulls.
-std::pair<Ref<Object>, Label*> CounterOf(std::string_view prize) {
-    const Ref<Object> counter = PrizeCounterFor(prize);
-    return {counter, counter ? FindInChildren<Label>(*counter, Inactive::Include) : nullptr};
-}
-
-/// Up to eleven pictures fly to the counter, which counts from `before` to `after` as the first lands.
+/// Up to eleven pictures fly to the lobby's counter, which counts from `before` to `after` as the first lands.
 Task<> FlyPieces(std::string_view prize, float scale, Vec2 from, Vec2 bend, int count, int before, int after) {
-    const auto [counter, label] = CounterOf(prize);
-    if (!counter) co_return;
-    for (int j = 0; j < count && j < kMostFlying; ++j) {
-        if (!counter) co_return;
-        const Vec2 to = counter->WorldPosition();
-        PrizeAnimation& piece = PrizeAnimation::Create(prize, from);
-        piece.GetObject().SetScale({scale, scale});
-        piece.Play(from, from + bend, to, j == 0 ? label : nullptr, before, after, kFlightSeconds);
-        co_await Seconds(kBetweenFlights);
-    }
+    const Ref<Object> counter = PrizeCounterFor(prize);
+    if (!counter) return {};
+    return FlyPrizes({.prize = std::string(prize),
+                      .count = std::min(count, kMostFlying),
+                      .start = from,
+                      .turn = [bend](int) { return bend; },
+                      .scale = scale,
+                      .counting = PrizeCounting{
+                          .label = FindInChildren<Label>(*counter, Inactive::Include), .from = before, .to = after}});
 }
 
 }  // namespace
@@ -252,13 +243,14 @@ void DailyBonusPopup::videoCallback() {
 Routine DailyBonusPopup::DoubleRewardAnimation() {
     const Vec2 from = coinIcon->WorldPosition();
     if (IsServeAll(lastPrizeType)) {
-        for (int j = 0; j < doubleRewardValue && j < kMostFlying; ++j) {
-            PrizeAnimation& piece = PrizeAnimation::Create("serve", from);
-            const Vec2 bend{0, -2};
-            const Vec2 to{0, 10};
-            piece.Play(from, from + bend, to, nullptr, 0, 0, kFlightSeconds);
-            co_await Seconds(kBetweenFlights);
-        }
+        const PrizeFlight serve{.prize = "serve",
+                                .count = std::min(doubleRewardValue, kMostFlying),
+                                .start = from,
+                                .end = Vec2{0, 10},
+                                .turn = [](int) {
+                                    return Vec2{0, -2};
+                                }};
+        co_await FlyPrizes(serve);
     } else if (lastPrizeType.kind == RewardKind::Coins) {
         const int after = Global<Wallet>().TotalCoin();
         const Vec2 bend{-3, -2};

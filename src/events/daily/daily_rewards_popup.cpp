@@ -2,7 +2,7 @@
 
 #include "core/hub/app_facade.h"
 #include "core/hub/prize_counters.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
@@ -23,7 +23,6 @@ constexpr Vec2 kPanelSize{1800, 890};
 constexpr int kColumns = 7;
 constexpr Vec2 kTileSize{232, 152};
 constexpr Vec2 kTileGap{12, 10};
-constexpr float kFlightSeconds = 3;
 constexpr float kSoundDelay = 0.1f;
 
 IDailyRewardService& Service() {
@@ -72,13 +71,16 @@ std::pair<int, int> Pay(Reward prize) {
 void FlyPrize(const Reward& prize, Vec2 from, std::pair<int, int> counts) {
     const auto [target, label] = Counter(prize);
     if (!target || prize.amount <= 0) return;
-    PrizeAnimation& flying = PrizeAnimation::CreateWith(RewardIcon(prize), from);
     // A counter of the wallet counts up; a booster only flies past the gems, which it does not change.
-    const bool counts_up = prize.IsCounted();
-    const Vec2 to = target->WorldPosition();
-    flying.Play(from, (from + to) / 2.f + Vec2{-2, -2}, to, counts_up ? label : nullptr, counts.first, counts.second,
-                kFlightSeconds);
-    AfterRealSeconds(&flying, kSoundDelay, [] { SoundManager::PlaySFXSound("QuestSound"); });
+    std::optional<PrizeCounting> counting;
+    if (prize.IsCounted()) counting = PrizeCounting{.label = label, .from = counts.first, .to = counts.second};
+    const Vec2 turn = (target->WorldPosition() - from) / 2.f + Vec2{-2, -2};
+    FlyPrizes({.sprite = RewardIcon(prize),
+               .start = from,
+               .to = target,
+               .turn = [turn](int) { return turn; },
+               .counting = counting});
+    AfterRealSeconds(target, kSoundDelay, [] { SoundManager::PlaySFXSound("QuestSound"); });
 }
 
 }  // namespace

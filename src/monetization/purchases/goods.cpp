@@ -36,7 +36,7 @@ void Goods::Grant() const {
 
 void Goods::Celebrate(Object& source) const {
     const auto fly = [&source](Sprite sprite, int count) {
-        FlyPrizes({.sprite = sprite, .count = count, .from = source, .swing = {-10, 2}, .rise = 20});
+        FlyPrizes(PrizeFlight::OnScreen(sprite, count, source, {-10, 2}, 20));
     };
     if (gems > 0) fly("ui/gem", kMostFlying);
     if (coins > 0) fly("ui/coin", kMostFlying);

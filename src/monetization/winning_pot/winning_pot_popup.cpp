@@ -6,8 +6,8 @@
 
 #include "core/events/core_events.h"
 #include "core/hub/mono_singleton.h"
-#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -30,7 +30,7 @@ using namespace winning_pot;
 constexpr Vec2 kCardSize{290, 560};
 constexpr float kLidRise = 120;
 constexpr float kLidSeconds = 0.5f;
-constexpr float kFlightSeconds = 3;
+constexpr float kFlightSeconds = kPrizeFlightSeconds;
 constexpr float kPanelSeconds = 3.1f;
 constexpr char kDoublePlacement[] = "winningpotdouble";
 
@@ -43,12 +43,11 @@ std::string PrizeText(const Reward& prize) {
 /// Flies a prize that was credited already to its counter in the top bar; the coin bonus has none.
 void FlyPrize(const Reward& prize, Vec2 from) {
     if (prize.kind == RewardKind::CoinBonus) return;
-    FlyToCounter({.prize = prize.kind == RewardKind::Coins  ? "Coins"
-                           : prize.kind == RewardKind::Gems ? "Gems"
-                                                            : "Play",
-                  .picture = RewardIcon(prize),
-                  .from = from,
-                  .landingSound = false});
+    FlyPrizes({.prize = prize.kind == RewardKind::Coins  ? "Coins"
+                        : prize.kind == RewardKind::Gems ? "Gems"
+                                                         : "Play",
+               .sprite = RewardIcon(prize),
+               .start = from});
 }
 
 /// One pot's controls.

@@ -2,7 +2,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
@@ -32,7 +32,8 @@ namespace {
 constexpr char kFirstTimeKey[] = "GiftSpawn_FirstTime";
 constexpr float kHiddenAfterTap = 5;
 constexpr float kBoxScale = 0.8f;
-constexpr float kFlightSeconds = 3;
+/// As long as a prize's flight.
+constexpr float kFlightSeconds = kPrizeFlightSeconds;
 
 Ref<GiftSpawner>& Instance() {
     return Global<Ref<GiftSpawner>>();
@@ -327,9 +328,10 @@ Task<> GiftVideoPanel::RewardFlight() {
         const int amount = spawner ? spawner->giftRewardValue : 0;
         const Vec2 from = picture.WorldPosition();
         picture.SetActive(false);
-        PrizeAnimation::Create(coins ? "Coins" : "Gems", from)
-            .Play(from, from + Vec2{-2, -2}, counter->WorldPosition(), label, std::max(0, after - amount), after,
-                  kFlightSeconds);
+        FlyPrizes({.prize = coins ? "Coins" : "Gems",
+                   .start = from,
+                   .to = counter,
+                   .counting = PrizeCounting{.label = label, .from = std::max(0, after - amount), .to = after}});
         co_await RealSeconds(kFlightSeconds);
         SoundManager::PlaySFXSound("GemsCollect");
     }
