@@ -10,6 +10,7 @@
 #include "engine/runtime/global.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/label.h"
+#include "engine/tween/tweens.h"
 
 namespace vantorel {
 namespace {
@@ -47,26 +48,28 @@ bool Launch(const PrizeFlight& flight, int number) {
     std::optional<Vec2> end;
     if (!FindEnd(flight, end)) return false;
 
-    PrizeAnimation& piece =
-        flight.sprite ? PrizeAnimation::CreateWith(*flight.sprite, start) : PrizeAnimation::Create(flight.prize, start);
+    PrizeAnimation& piece = flight.carried  ? flight.carried->Add<PrizeAnimation>()
+                            : flight.sprite ? PrizeAnimation::CreateWith(*flight.sprite, start)
+                                            : PrizeAnimation::Create(flight.prize, start);
     Object& object = piece.GetObject();
     if (fit) {
         object.SetScale(zoom * kPixelsPerUnit / object.Require<SpriteRenderer>().GetSprite().Size().x);
     } else if (flight.scale) {
         object.SetScale(Vec2{*flight.scale});
     }
+    if (flight.landingScale) TweenScale(object, *flight.landingScale, flight.seconds, flight.ease).SetUnscaled();
     std::optional<int> counted;
     if (flight.counting) counted = CountAfter(*flight.counting, number, flight.count);
     piece.Play({.middle = turn,
                 .end = end,
-                .seconds = kPrizeFlightSeconds,
+                .seconds = flight.seconds,
                 .ease = flight.ease,
                 .unscaled = true,
-                .growWhenFar = !fit,
+                .growWhenFar = !fit && !flight.carried,
                 .counter = counted ? flight.counting->label : Ref<Label>(),
                 .count = counted.value_or(0),
-                .landed = [to = flight.to, arrived = flight.arrived, number] {
-                    if (to && arrived) arrived(number);
+                .landed = [arrived = flight.arrived, number] {
+                    if (arrived) arrived(number);
                 }});
     return true;
 }
@@ -92,7 +95,8 @@ Task<> FlyPrizes(PrizeFlight flight) {
     }
     const bool fromObject = static_cast<bool>(flight.from);
     int launched = 0;
-    for (int number = 1; number <= flight.count && (!fromObject || flight.from); ++number) {
+    const int count = flight.carried ? 1 : flight.count;
+    for (int number = 1; number <= count && (!fromObject || flight.from); ++number) {
         const bool off = Launch(flight, number);
         if (!off) break;
         launched = number;
@@ -100,7 +104,7 @@ Task<> FlyPrizes(PrizeFlight flight) {
     }
     if (launched == 0 || flight.landingSound.empty()) co_return;
     // The wallet lives across scenes, so the sound outlasts the popup that started the flight.
-    AfterRealSeconds(&Global<GlobalTimer>(), kPrizeFlightSeconds,
+    AfterRealSeconds(&Global<GlobalTimer>(), flight.seconds,
                      [sound = flight.landingSound] { SoundManager::PlaySFXSound(sound); });
 }
 

@@ -28,13 +28,15 @@ struct PrizeCounting {
 };
 
 /// A stream of prizes, one setting off every 0.1 s of real time, each flying from the start through its turn to the
-/// end in `kPrizeFlightSeconds`, also while the game is halted. It is only for show: whatever it shows was credited
+/// end in `seconds`, also while the game is halted. It is only for show: whatever it shows was credited
 /// before. Lengths are in hundreds of design pixels.
 struct PrizeFlight {
     /// The prize by the name that `PrizeCounterFor` and `PrizeAnimation::Create` know ("Coins", "Gems", "Stars",
     /// "Hearts", "serve"...). Without `sprite` it chooses the picture.
     std::string prize;
     std::optional<Sprite> sprite;
+    /// An object of the screen that flies itself, once, in place of a new picture, and is gone on landing.
+    Ref<Object> carried;
     int count = 1;
     /// The start: an object, whose place each piece sets off from and with which the flight ends, or else `start`.
     Ref<Object> from;
@@ -50,9 +52,12 @@ struct PrizeFlight {
     /// camera is far.
     bool fitScreen = false;
     std::optional<float> scale;
+    /// The scale that a piece reaches as it lands, easing as it flies.
+    std::optional<float> landingScale;
+    float seconds = kPrizeFlightSeconds;
     Ease ease = Ease::InSine;
     std::optional<PrizeCounting> counting;
-    /// With the number that have arrived, while `to` lives.
+    /// With the number that have arrived, as each lands.
     std::function<void(int)> arrived;
     /// Sounds once the last piece has landed; none when empty.
     std::string landingSound;

@@ -1,13 +1,13 @@
 #include "events/gifts/gift_items.h"
 
 #include "core/hub/prize_counters.h"
+#include "core/motion/prize_flight.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/reward.h"
 #include "engine/base/fault.h"
-#include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
 #include "level/characters/characters_manager.h"
 
@@ -80,16 +80,20 @@ void GiftItemView::DeliverTo(Object& canvas, std::function<void()> landed) {
     // The bend is placed on the canvas; the path itself runs through world points.
     const Vec2 start = canvas.ToLocal(item.WorldPosition());
     const Vec2 end = canvas.ToLocal(destination->WorldPosition());
-    const Vec2 bend{kBendShare * end.x, start.y};
-    TweenScale(item, kLandingScale, kGiftFlightSeconds, Ease::InQuad).SetUnscaled();
-    TweenPath(item, {canvas.ToWorld(bend), canvas.ToWorld(end)}, PathType::CatmullRom, kGiftFlightSeconds, Ease::InQuad)
-        .SetUnscaled()
-        .OnComplete([this, landed = std::move(landed)] {
-            delivered = true;
-            landed();
-            if (Object* counter = GiftDestination(fullName)) PunchScale(*counter, {0.15f, 0.15f}, 0.3f);
-            GetObject().Destroy();
-        });
+    const Vec2 turn = canvas.ToWorld({kBendShare * end.x, start.y}) - item.WorldPosition();
+    FlyPrizes({.carried = item,
+               .start = item.WorldPosition(),
+               .to = *destination,
+               .turn = [turn](int) { return turn; },
+               .landingScale = kLandingScale,
+               .seconds = kGiftFlightSeconds,
+               .ease = Ease::InQuad,
+               .arrived =
+                   [this, landed = std::move(landed)](int) {
+                       delivered = true;
+                       landed();
+                       if (Object* counter = GiftDestination(fullName)) PunchScale(*counter, {0.15f, 0.15f}, 0.3f);
+                   }});
 }
 
 }  // namespace vantorel

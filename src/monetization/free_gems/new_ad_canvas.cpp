@@ -93,6 +93,7 @@ Task<> NewAdCanvas::GemsAnimation(int gemsBefore, int reward) {
 
     const int flying = std::min(reward, kMostFlyingGems);
     const auto count = [label = gemCount, gemsBefore, reward, flying](int arrived) {
+        if (!label) return;
         label->SetText(std::to_string(gemsBefore + reward * arrived / flying));
     };
     PrizeFlight gems = PrizeFlight::OnScreen("ui/gem", flying, gem, {-6, -4}, 2);
