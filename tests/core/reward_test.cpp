@@ -1,5 +1,6 @@
 #include "core/wallet/reward.h"
 
+#include "core/services/gifts.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/first_run.h"
 #include "core/wallet/lives.h"
@@ -69,6 +70,22 @@ TEST_F(Rewards, AListIsPaidInOrderAndIconsFollowTheKind) {
     EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), 1);
     EXPECT_EQ(RewardIcon(Reward::UnlimitedBooster(BoostType::EasyCombo, 60)), Sprite("ui/boost_EasyCombo"));
     EXPECT_EQ(RewardIcon(Reward::UnlimitedLives(30)), Sprite("ui/heart_infinite"));
+}
+
+TEST_F(Rewards, AGiftItemReadsAsTheRewardOfItsName) {
+    const struct {
+        const char* item;
+        std::optional<Reward> reward;
+    } cases[] = {
+        {"CoinsGiftItem", Reward::Coins(7)},
+        {"StarsGiftItem", Reward::Stars(7)},
+        {"UnlimitedLivesGiftItem", Reward::UnlimitedLives(7)},
+        {"ServeAllGiftItem", Reward::Booster(BoostType::ServeAll, 7)},
+        {"UnlimEasyComboGiftItem", Reward::UnlimitedBooster(BoostType::EasyCombo, 7)},
+        {"Coins", std::nullopt},
+        {"UnlimServeAllGiftItem", std::nullopt},
+    };
+    for (const auto& each : cases) EXPECT_EQ(GiftItemReward(each.item, 7), each.reward) << each.item;
 }
 
 }  // namespace

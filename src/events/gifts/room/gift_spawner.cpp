@@ -102,6 +102,12 @@ void GiftSpawner::LobbyRestored() {
     CheckForGiftSpawn();
 }
 
+std::optional<Reward> GiftSpawner::VideoReward() const {
+    if (giftRewardType == "Coins") return Reward::Coins(giftRewardValue);
+    if (giftRewardType == "Gems") return Reward::Gems(giftRewardValue);
+    return std::nullopt;
+}
+
 void GiftSpawner::Init() {
     try {
         const CsvRow& settings = Global<AppModel>().GeneralCsv.GeneralData.Data;
@@ -283,8 +289,9 @@ void GiftVideoPanel::ShowVideo() {
             // The reward is the player's as soon as the video has been watched.
             const Ref<GiftSpawner> spawner = Instance();
             GiftBoxDataUtils::SetWatchedVideosCount(GiftBoxDataUtils::GetWatchedVideosCount() + 1);
-            if (spawner && spawner->giftRewardType == "Coins") Global<Wallet>().AddCoins(spawner->giftRewardValue);
-            if (spawner && spawner->giftRewardType == "Gems") Global<Wallet>().AddGems(spawner->giftRewardValue);
+            if (spawner) {
+                if (const auto reward = spawner->VideoReward()) Credit(*reward);
+            }
             if (panel) {
                 panel->VideoCallback();
             } else if (spawner && GiftBoxDataUtils::GetWatchedVideosCount() >= spawner->giftMaxVideoCount) {
