@@ -35,7 +35,8 @@ struct PrizeFlight {
     /// "Hearts", "serve"...). Without `sprite` it chooses the picture.
     std::string prize;
     std::optional<Sprite> sprite;
-    /// An object of the screen that flies itself, once, in place of a new picture, and is gone on landing.
+    /// An object of the screen that flies itself, once and at its own size, in place of a new picture, and is gone on
+    /// landing.
     Ref<Object> carried;
     int count = 1;
     /// The start: an object, whose place each piece sets off from and with which the flight ends, or else `start`.

@@ -5,7 +5,6 @@
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/reward.h"
 #include "engine/base/fault.h"
 #include "engine/tween/tweens.h"
