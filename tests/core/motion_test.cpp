@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/search.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
@@ -107,6 +108,31 @@ TEST_F(MotionKit, PrizesFlyThroughTheirTurnToTheCounterAndCountEachArrivalWhileT
     EXPECT_EQ(arrived, (std::vector{1, 2, 3}));
     EXPECT_TRUE(FindAll<PrizeAnimation>(&Root()).empty()) << "each prize is gone as it lands";
     Time::SetScale(1);
+}
+
+TEST_F(MotionKit, ACounterCountsAtTheFirstLandingOrByPieceAndAFlightToAMissingCounterSendsNothing) {
+    Root().Add<Camera>(5.4f);
+    Object& to = object.AddChild("To", {6, 3});
+    Label& number = to.AddChild("Number").Add<Label>();
+    const auto shownAfter = [&](bool byPiece) {
+        std::vector<std::string> shown;
+        FlyPrizes({.sprite = "ui/gem",
+                   .count = 3,
+                   .to = to,
+                   .counting = PrizeCounting{.label = number, .from = 10, .to = 15, .byPiece = byPiece}});
+        shown.push_back(number.Text());
+        RunFor(kPrizeFlightSeconds + 0.05f);
+        for (int i = 0; i < 3; ++i) {
+            shown.push_back(number.Text());
+            RunFor(0.1f);
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownAfter(false), (std::vector<std::string>{"10", "15", "15", "15"}));
+    EXPECT_EQ(shownAfter(true), (std::vector<std::string>{"10", "11", "12", "15"})) << "the last shows the whole";
+
+    FlyPrizes({.prize = "Coins", .count = 3, .start = {1, 1}});
+    EXPECT_TRUE(FindAll<PrizeAnimation>(&Root()).empty()) << "no lobby, so no counter to fly to";
 }
 
 TEST_F(MotionKit, AnIdleClipStartsWhereItsPieceAsksAndItsStarterGoes) {

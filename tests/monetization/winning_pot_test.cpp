@@ -32,10 +32,10 @@ TEST_F(WinningPotState, TheRowStartsFreeAndSellsOnePotAsTheStoresProduct) {
 
 TEST_F(WinningPotState, BoostersGiveOneWhateverTheirAmountAndExtraCoinsReplaceTheBonus) {
     const int proofers = Boosters(BoostType::BurnProofer);
-    GrantPrize({3, PrizeType::burnProofer});
+    GrantPrize(Reward::Booster(BoostType::BurnProofer, 3));
     EXPECT_EQ(Boosters(BoostType::BurnProofer), proofers + 1);
     Global<Wallet>().SetExtraCoinsBonus(10);
-    GrantPrize({20, PrizeType::extraCoins});
+    GrantPrize(Reward::CoinBonus(20));
     EXPECT_FLOAT_EQ(Global<Wallet>().ExtraCoinsBonus(), 20);
 }
 

@@ -71,27 +71,40 @@ PrizeAnimation& PrizeAnimation::CreateWith(Sprite picture, Vec2 position) {
 
 void PrizeAnimation::Play(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, Label* txtTarget, int currentValue,
                           int targetValue, float duration) {
-    const float farness = Camera::Main().Size() / kFarCameraSize;
-    if (farness >= 1) GetObject().SetScale(GetObject().Scale() * farness * kFarGrowth);
     if (txtTarget) txtTarget->SetText(std::to_string(currentValue));
-    const Ref<Label> counter = txtTarget;
-    Fly(startPosition, middlePosition, endPosition, duration).OnComplete([this, counter, targetValue] {
+    GetObject().SetWorldPosition(startPosition);
+    Play({.middle = middlePosition,
+          .end = endPosition,
+          .seconds = duration,
+          .counter = txtTarget,
+          .count = targetValue});
+}
+
+void PrizeAnimation::Play(PrizePath path) {
+    const float farness = Camera::Main().Size() / kFarCameraSize;
+    if (path.growWhenFar && farness >= 1) GetObject().SetScale(GetObject().Scale() * farness * kFarGrowth);
+    std::vector<Vec2> points{path.middle};
+    if (path.end) points.push_back(*path.end);
+    Tween flight = Fly(GetObject().WorldPosition(), std::move(points), path.seconds, path.ease);
+    if (path.unscaled) flight.SetUnscaled();
+    flight.OnComplete([this, counter = path.counter, count = path.count, landed = std::move(path.landed)] {
         GetObject().Destroy();
-        if (counter) Count(counter, targetValue);
+        if (counter) Count(*counter, count);
+        if (landed) landed();
     });
 }
 
 void PrizeAnimation::PlayCoinAnimation(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition) {
-    Fly(startPosition, middlePosition, endPosition, kCoinFlightTime).OnComplete([this] { GetObject().Destroy(); });
+    Fly(startPosition, {middlePosition, endPosition}, kCoinFlightTime).OnComplete([this] { GetObject().Destroy(); });
 }
 
-Tween PrizeAnimation::Fly(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, float duration) {
+Tween PrizeAnimation::Fly(Vec2 startPosition, std::vector<Vec2> path, float duration, Ease ease) {
     GetObject().SetWorldPosition(startPosition);
     // Counters stay where they are on the screen, so the path does too if the camera moves.
     const auto followCamera = [this, toScreen = Camera::Main().WorldToScreen()] {
         GetObject().SetWorldPosition(Camera::Main().ScreenToWorld(toScreen.Apply(GetObject().WorldPosition())));
     };
-    return TweenPath(GetObject(), {middlePosition, endPosition}, PathType::CatmullRom, duration, Ease::InSine)
+    return TweenPath(GetObject(), std::move(path), PathType::CatmullRom, duration, ease)
         .OnUpdate(followCamera)
         .EndWith(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,22 @@ struct PrizeAnimationHolder {
     std::optional<Sprite> GetAnimationForPrize(PrizeType prizeType) const;
 };
 
+/// The way of one prize: from where it is through `middle` to `end`, in the world, or to `middle` without an end.
+struct PrizePath {
+    Vec2 middle;
+    std::optional<Vec2> end;
+    float seconds = 3;
+    Ease ease = Ease::InSine;
+    /// It goes on while the game is halted.
+    bool unscaled = false;
+    /// It grows when the camera is far, so that it can still be seen.
+    bool growWhenFar = true;
+    /// Shows `count` on arrival, shaking its parent and sounding.
+    Ref<Label> counter;
+    int count = 0;
+    std::function<void()> landed;
+};
+
 /// A prize that flies to its counter through three points of the world, and is destroyed on arrival.
 class PrizeAnimation : public Component {
 public:
@@ -53,10 +70,11 @@ public:
     /// shakes the text's parent and sounds.
     void Play(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, Label* txtTarget, int currentValue,
               int targetValue, float duration);
+    void Play(PrizePath path);
     void PlayCoinAnimation(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition);
 
 private:
-    Tween Fly(Vec2 startPosition, Vec2 middlePosition, Vec2 endPosition, float duration);
+    Tween Fly(Vec2 startPosition, std::vector<Vec2> path, float duration, Ease ease = Ease::InSine);
 };
 
 }  // namespace vantorel

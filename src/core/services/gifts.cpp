@@ -53,6 +53,20 @@ std::string GiftItemBase(std::string_view fullName) {
     return std::ranges::find(names, base) != names.end() || IsSkinPackGift(base) ? std::string(base) : std::string();
 }
 
+std::optional<Reward> GiftItemReward(std::string_view fullName, int count) {
+    const std::string base = GiftItemBase(fullName);
+    if (base == "Coins") return Reward::Coins(count);
+    if (base == "Gems") return Reward::Gems(count);
+    if (base == "Stars") return Reward::Stars(count);
+    if (base == "UnlimitedLives") return Reward::UnlimitedLives(count);
+    if (CountsMinutes(base)) {
+        const auto boost = TryParseEnum<BoostType>(std::string_view(base).substr(kUnlimited.size()));
+        if (boost) return Reward::UnlimitedBooster(*boost, count);
+    }
+    if (const auto boost = TryParseEnum<BoostType>(base)) return Reward::Booster(*boost, count);
+    return std::nullopt;
+}
+
 std::string GiftCountText(std::string_view fullName, int count) {
     // A skin pack is one pack, whatever the count.
     if (IsSkinPackGift(GiftItemBase(fullName))) return {};

@@ -4,6 +4,7 @@
 // "UnlimitedLives"...) followed by "GiftItem", with a count. ShowGift shows one gift at a time in the gift popup,
 // queues the others, and credits each item when it lands on its counter. app/registry.cpp provides the system.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "core/events/game_event.h"
 #include "core/popups/popup.h"
 #include "core/text/named_enum.h"
+#include "core/wallet/reward.h"
 #include "engine/scene/object.h"
 
 namespace vantorel {
@@ -39,6 +41,8 @@ bool IsSkinPackGift(std::string_view baseName);
 std::string GiftItemName(std::string_view baseName);
 /// The base name of a known full item name, or empty.
 std::string GiftItemBase(std::string_view fullName);
+/// What an item of that count credits: none for a skin pack, which the gift system opens itself, or an unknown name.
+std::optional<Reward> GiftItemReward(std::string_view fullName, int count);
 /// The count as the gift shows it: "x5" for pieces, "45m", "1h 30m" or "0h" for minutes.
 std::string GiftCountText(std::string_view fullName, int count);
 

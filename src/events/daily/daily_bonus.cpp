@@ -5,13 +5,12 @@
 #include "core/hub/prize_counters.h"
 #include "core/model/app_model.h"
 #include "core/motion/pops.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/reward.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
@@ -21,8 +20,6 @@
 namespace vantorel {
 namespace {
 
-using enum DailyBonus::PrizeType;
-
 constexpr char kCollectedKey[] = "CollectedDailyBaonus";
 constexpr char kLastTimeKey[] = "LastDailyBonusTime";
 constexpr char kDoubleSetting[] = "IsDoubleRewardsForDailyBonusEnabled";
@@ -31,52 +28,34 @@ constexpr Vec2 kPanelSize{1640, 640};
 constexpr int kDaysCount = 7;
 constexpr Vec2 kDaySize{206, 250};
 constexpr int kMostFlying = 11;
-constexpr float kFlightSeconds = 3;
-constexpr float kBetweenFlights = 0.1f;
 
-Sprite PrizeIcon(DailyBonus::PrizeType type) {
-    switch (type) {
-        case Coins:
-            return "ui/coin";
-        case InstantCookBoost:
-            return "ui/boost_InstantCook";
-        case Gems:
-            return "ui/gem";
-        case ServeAll:
-            return "ui/boost_ServeAll";
-        case Heart:
-            return "ui/heart";
-        case Star:
-            return "ui/star";
-    }
-    throw std::out_of_range("DailyBonus::PrizeType");
+bool IsServeAll(const Reward& prize) {
+    return prize.kind == RewardKind::Booster && prize.booster == BoostType::ServeAll;
 }
 
-/// The counter in the lobby's top bar and its number, or nulls.
-std::pair<Ref<Object>, Label*> CounterOf(std::string_view prize) {
-    const Ref<Object> counter = PrizeCounterFor(prize);
-    return {counter, counter ? FindInChildren<Label>(*counter, Inactive::Include) : nullptr};
-}
-
-/// Up to eleven pictures fly to the counter, which counts from `before` to `after` as the first lands.
+/// Up to eleven pictures fly to the lobby's counter, which counts from `before` to `after` as the first lands.
 Task<> FlyPieces(std::string_view prize, float scale, Vec2 from, Vec2 bend, int count, int before, int after) {
-    const auto [counter, label] = CounterOf(prize);
-    if (!counter) co_return;
-    for (int j = 0; j < count && j < kMostFlying; ++j) {
-        if (!counter) co_return;
-        const Vec2 to = counter->WorldPosition();
-        PrizeAnimation& piece = PrizeAnimation::Create(prize, from);
-        piece.GetObject().SetScale({scale, scale});
-        piece.Play(from, from + bend, to, j == 0 ? label : nullptr, before, after, kFlightSeconds);
-        co_await Seconds(kBetweenFlights);
-    }
+    const Ref<Object> counter = PrizeCounterFor(prize);
+    if (!counter) return {};
+    return FlyPrizes({.prize = std::string(prize),
+                      .count = std::min(count, kMostFlying),
+                      .start = from,
+                      .turn = [bend](int) { return bend; },
+                      .scale = scale,
+                      .counting = PrizeCounting{
+                          .label = FindInChildren<Label>(*counter, Inactive::Include), .from = before, .to = after}});
 }
 
 }  // namespace
 
 std::vector<DailyBonusDayData> DailyBonusDays() {
-    return {{1, {{Coins, 50}}},   {2, {{InstantCookBoost, 1}}}, {3, {{Coins, 100}}},           {4, {{Gems, 3}}},
-            {5, {{ServeAll, 1}}}, {6, {{Coins, 200}}},          {7, {{Coins, 300}, {Gems, 5}}}};
+    return {{1, {Reward::Coins(50)}},
+            {2, {Reward::Booster(BoostType::InstantCook, 1)}},
+            {3, {Reward::Coins(100)}},
+            {4, {Reward::Gems(3)}},
+            {5, {Reward::Booster(BoostType::ServeAll, 1)}},
+            {6, {Reward::Coins(200)}},
+            {7, {Reward::Coins(300), Reward::Gems(5)}}};
 }
 
 // One day.
@@ -97,13 +76,13 @@ void DailyBonusDay::Show(int unlockedBonus) {
     ui::Value(ribbon, "Day", ui::Sized(ui::kSmallCaption, 30), {.size = {kDaySize.x - 44, 48}})
         .SetKey("dailybonus_day", data.bonusNumber);
     Object& prizes = ui::Column(card, 4, {.at = {0, -24}});
-    for (const DailyBonusPrize& prize : data.bonusPrizes) {
+    for (const Reward& prize : data.bonusPrizes) {
         Object& line = ui::Row(prizes, 4);
         line.SetName("Prize");
         const float icon = data.bonusPrizes.size() > 1 ? 64 : 84;
-        ui::Icon(line, PrizeIcon(prize.prizeType), {.size = {icon, icon}});
+        ui::Icon(line, RewardIcon(prize), {.size = {icon, icon}});
         ui::Value(line, "Count", ui::Sized(ui::kNumber, 34), {.size = {96, 48}})
-            .SetText(fmt::format("x{}", prize.prizeCount));
+            .SetText(fmt::format("x{}", prize.amount));
     }
     if (collected) {
         card.SetOpacity(0.55f);
@@ -117,25 +96,17 @@ void DailyBonusDay::ShowAnimation(int bonusNumber) {
     if (bonusNumber != data.bonusNumber) return;
     Show(bonusNumber + 1);
     PopIn(GetObject(), 0.3f);
-    BoostsIngameData& boosts = Global<BoostsIngameData>();
-    for (const DailyBonusPrize& prize : data.bonusPrizes) {
-        switch (prize.prizeType) {
-            case Coins:
-                AnimationDailyBonusCoin(prize.prizeCount);
-                break;
-            case Gems:
-                AnimationDailyBonusGems(prize.prizeCount);
-                break;
-            case InstantCookBoost:
-                boosts.ChangeBoostsAmount(BoostType::InstantCook, 1);
-                break;
-            case ServeAll:
-                boosts.ChangeBoostsAmount(BoostType::ServeAll, 1);
-                CallDoubleRewardPanel(prize.prizeCount);
-                break;
-            case Heart:
-            case Star:
-                break;
+    for (const Reward& prize : data.bonusPrizes) {
+        if (prize.kind == RewardKind::Coins) {
+            AnimationDailyBonusCoin(prize.amount);
+        } else if (prize.kind == RewardKind::Gems) {
+            AnimationDailyBonusGems(prize.amount);
+        } else if (prize.kind == RewardKind::Booster) {
+            // A booster comes one at a time; the Serve all one may be doubled.
+            Credit(Reward::Booster(prize.booster, 1));
+            if (prize.booster == BoostType::ServeAll) CallDoubleRewardPanel(prize.amount);
+        } else {
+            Credit(prize);
         }
     }
 }
@@ -144,23 +115,24 @@ void DailyBonusDay::ShowAnimation(int bonusNumber) {
 Routine DailyBonusDay::AnimationDailyBonusCoin(int count) {
     Wallet& wallet = Global<Wallet>();
     const int before = wallet.TotalCoin();
-    wallet.AddCoins(count);
+    Credit(Reward::Coins(count));
     FlyPieces("Coins", 1.5f, GetObject().WorldPosition(), {-3, -2}, count, before, wallet.TotalCoin());
     co_await Seconds(2);
-    if (popup && popup->IsDoubleRewardsEnabled()) popup->EnableDoubleRewardPanel(Coins, 2 * count);
+    if (popup && popup->IsDoubleRewardsEnabled()) popup->EnableDoubleRewardPanel(Reward::Coins(2 * count));
 }
 
 Routine DailyBonusDay::AnimationDailyBonusGems(int count) {
     Wallet& wallet = Global<Wallet>();
     const int before = wallet.TotalGems();
-    wallet.AddGems(count);
+    Credit(Reward::Gems(count));
     FlyPieces("Gems", 1, GetObject().WorldPosition(), {-3, -2}, count, before, wallet.TotalGems());
     co_return;
 }
 
 Routine DailyBonusDay::CallDoubleRewardPanel(int count) {
     co_await Seconds(1);
-    if (popup && popup->IsDoubleRewardsEnabled()) popup->EnableDoubleRewardPanel(ServeAll, 2 * count);
+    if (popup && popup->IsDoubleRewardsEnabled())
+        popup->EnableDoubleRewardPanel(Reward::Booster(BoostType::ServeAll, 2 * count));
 }
 
 // The popup.
@@ -225,17 +197,18 @@ void DailyBonusPopup::SetGetBonus(int bonus) {
     }
 }
 
-void DailyBonusPopup::EnableDoubleRewardPanel(DailyBonus::PrizeType rewardType, int rewardValue) {
+void DailyBonusPopup::EnableDoubleRewardPanel(const Reward& doubled) {
     statusText->GetObject().SetActive(false);
     doubleRewardPanel->SetActive(true);
     for (const Ref<Object>& icon : {coinIcon, freezeIcon, boostIcon}) icon->SetActive(false);
+    const int rewardValue = doubled.amount;
     doubleRewardValue = rewardValue;
-    if (rewardType == ServeAll) {
+    if (IsServeAll(doubled)) {
         boostIcon->SetActive(true);
-        lastPrizeType = ServeAll;
-    } else if (rewardType == Coins) {
+        lastPrizeType = doubled;
+    } else if (doubled.kind == RewardKind::Coins) {
         coinIcon->SetActive(true);
-        lastPrizeType = Coins;
+        lastPrizeType = doubled;
     } else {
         LogError("RewardType doesn't match!");
     }
@@ -248,30 +221,18 @@ void DailyBonusPopup::EnableDoubleRewardPanel(DailyBonus::PrizeType rewardType, 
 void DailyBonusPopup::OnClickWatchVideoBtn() {
     if (*doubleTaken || doubleRewardValue == 0) return;
     const auto taken = doubleTaken;
-    const DailyBonus::PrizeType type = lastPrizeType;
-    const int value = doubleRewardValue;
-    Global<AdManager>().ShowVideo(kVideoPlacement, [popup = Ref(this), taken, type, value] {
+    const Reward doubled{lastPrizeType.kind, doubleRewardValue, lastPrizeType.booster};
+    Global<AdManager>().ShowVideo(kVideoPlacement, [popup = Ref(this), taken, doubled] {
         if (std::exchange(*taken, true)) return;
-        GrantDouble(type, value);
+        GrantDouble(doubled);
         if (popup) popup->videoCallback();
     });
 }
 
-void DailyBonusPopup::GrantDouble(DailyBonus::PrizeType type, int value) {
-    BoostsIngameData& boosts = Global<BoostsIngameData>();
-    switch (type) {
-        case ServeAll:
-            boosts.ChangeBoostsAmount(BoostType::ServeAll, 2);
-            break;
-        case InstantCookBoost:
-            boosts.ChangeBoostsAmount(BoostType::InstantCook, 2);
-            break;
-        case Coins:
-            Global<Wallet>().AddCoins(value);
-            break;
-        default:
-            break;
-    }
+// A doubled booster is two of it, whatever the panel said.
+void DailyBonusPopup::GrantDouble(const Reward& doubled) {
+    if (doubled.kind == RewardKind::Booster) return Credit(Reward::Booster(doubled.booster, 2));
+    if (doubled.kind == RewardKind::Coins) Credit(doubled);
 }
 
 void DailyBonusPopup::videoCallback() {
@@ -281,15 +242,16 @@ void DailyBonusPopup::videoCallback() {
 
 Routine DailyBonusPopup::DoubleRewardAnimation() {
     const Vec2 from = coinIcon->WorldPosition();
-    if (lastPrizeType == ServeAll) {
-        for (int j = 0; j < doubleRewardValue && j < kMostFlying; ++j) {
-            PrizeAnimation& piece = PrizeAnimation::Create("serve", from);
-            const Vec2 bend{0, -2};
-            const Vec2 to{0, 10};
-            piece.Play(from, from + bend, to, nullptr, 0, 0, kFlightSeconds);
-            co_await Seconds(kBetweenFlights);
-        }
-    } else if (lastPrizeType == Coins) {
+    if (IsServeAll(lastPrizeType)) {
+        const PrizeFlight serve{.prize = "serve",
+                                .count = std::min(doubleRewardValue, kMostFlying),
+                                .start = from,
+                                .end = Vec2{0, 10},
+                                .turn = [](int) {
+                                    return Vec2{0, -2};
+                                }};
+        co_await FlyPrizes(serve);
+    } else if (lastPrizeType.kind == RewardKind::Coins) {
         const int after = Global<Wallet>().TotalCoin();
         const Vec2 bend{-3, -2};
         co_await FlyPieces("Coins", 1.5f, from, bend, doubleRewardValue, after - doubleRewardValue, after);

@@ -9,15 +9,10 @@
 
 namespace vantorel {
 
-struct DailyBonusPrize {
-    DailyBonus::PrizeType prizeType = DailyBonus::PrizeType::Coins;
-    int prizeCount = 0;
-};
-
 /// The older daily bonus's days, numbered from 1.
 struct DailyBonusDayData {
     int bonusNumber = 0;
-    std::vector<DailyBonusPrize> bonusPrizes;
+    std::vector<Reward> bonusPrizes;
 };
 std::vector<DailyBonusDayData> DailyBonusDays();
 
@@ -47,7 +42,8 @@ private:
 /// gives the prizes of the day of that number, and may offer double for a video. It keeps no other state.
 class DailyBonusPopup : public ui::Dialog {
 public:
-    void EnableDoubleRewardPanel(DailyBonus::PrizeType rewardType, int rewardValue);
+    /// Offers the reward for a video: doubled coins, or two Serve all boosters for one.
+    void EnableDoubleRewardPanel(const Reward& doubled);
     void OnClickWatchVideoBtn();
     bool IsDoubleRewardsEnabled() const { return isDoubleRewardsEnabled; }
 
@@ -60,7 +56,7 @@ private:
     Routine Appear();
     void SetUnlockedBonus(int bonus);
     void SetGetBonus(int bonus);
-    static void GrantDouble(DailyBonus::PrizeType type, int value);
+    static void GrantDouble(const Reward& doubled);
     /// Shows the double that a watched video gave.
     void videoCallback();
     Routine DoubleRewardAnimation();
@@ -75,7 +71,7 @@ private:
     Ref<ui::PushButton> watchAdBtn;
     std::vector<Ref<DailyBonusDay>> days;
     int doubleRewardValue = 0;
-    DailyBonus::PrizeType lastPrizeType = DailyBonus::PrizeType::Coins;
+    Reward lastPrizeType = Reward::Coins(0);
     bool isDoubleRewardsEnabled = false;
     std::shared_ptr<bool> doubleTaken = std::make_shared<bool>(false);
 };

@@ -6,23 +6,23 @@ namespace vantorel {
 namespace {
 
 /// A week of the calendar, which grows from week to week; its last day is a big one.
-std::vector<NewDailyBonusPrize> PrizesOf(int day) {
+std::vector<Reward> PrizesOf(int day) {
     const int week = (day - 1) / 7;
     switch ((day - 1) % 7) {
         case 0:
-            return {{PrizeType::Coins, 50 + 25 * week}};
+            return {Reward::Coins(50 + 25 * week)};
         case 1:
-            return {{PrizeType::ServeAll, 1}};
+            return {Reward::Booster(BoostType::ServeAll, 1)};
         case 2:
-            return {{PrizeType::Gems, 2 + week}};
+            return {Reward::Gems(2 + week)};
         case 3:
-            return {{PrizeType::InstantCookBoost, 1}};
+            return {Reward::Booster(BoostType::InstantCook, 1)};
         case 4:
-            return {{PrizeType::Hearts, 30 + 15 * week}};
+            return {Reward::UnlimitedLives(30 + 15 * week)};
         case 5:
-            return {{PrizeType::WaiterTimerBoost, 1}, {PrizeType::Stars, 1}};
+            return {Reward::Booster(BoostType::RefillTime, 1), Reward::Stars(1)};
         default:
-            return {{PrizeType::Coins, 150 + 50 * week}, {PrizeType::Gems, 5 + 2 * week}};
+            return {Reward::Coins(150 + 50 * week), Reward::Gems(5 + 2 * week)};
     }
 }
 

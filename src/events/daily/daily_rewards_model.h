@@ -3,19 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/text/named_enum.h"
 #include "core/ui/theme.h"
+#include "core/wallet/reward.h"
 #include "engine/assets/sprite.h"
 
 namespace vantorel {
-
-/// What a day of the calendar can give. Boosters come one at a time, whatever their count.
-NAMED_ENUM(PrizeType, Coins, InstantCookBoost, Gems, ServeAll, Hearts, Stars, WaiterTimerBoost);
-
-struct NewDailyBonusPrize {
-    PrizeType prizeType = PrizeType::Coins;
-    int prizeCount = 0;
-};
 
 /// One day of the calendar.
 struct RewardData {
@@ -27,16 +19,12 @@ struct RewardData {
     ui::Tint inactiveRibbon = ui::Tint::Grey;
     /// A text key for the day's ribbon.
     std::string RewardName;
-    std::vector<NewDailyBonusPrize> bonusPrizes;
+    /// Coins, gems, stars, unlimited lives, and the Instant cook, Serve all and Refill time boosters, one at a time.
+    std::vector<Reward> bonusPrizes;
     int bonusNumber = 0;
 };
 
 /// The 28 days, in order, numbered from 1.
 std::vector<RewardData> DailyRewards();
-
-/// The older bonus's prizes, which other screens use to choose the pictures of flying coins and gems.
-namespace DailyBonus {
-NAMED_ENUM(PrizeType, Coins, InstantCookBoost, Gems, ServeAll, Heart, Star);
-}  // namespace DailyBonus
 
 }  // namespace vantorel

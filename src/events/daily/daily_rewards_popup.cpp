@@ -2,16 +2,14 @@
 
 #include "core/hub/app_facade.h"
 #include "core/hub/prize_counters.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/lives.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/reward.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/scene/search.h"
@@ -25,106 +23,70 @@ constexpr Vec2 kPanelSize{1800, 890};
 constexpr int kColumns = 7;
 constexpr Vec2 kTileSize{232, 152};
 constexpr Vec2 kTileGap{12, 10};
-constexpr float kFlightSeconds = 3;
 constexpr float kSoundDelay = 0.1f;
 
 IDailyRewardService& Service() {
     return Global<IDailyRewardService>();
 }
 
-Sprite PrizeIcon(PrizeType type) {
-    switch (type) {
-        case PrizeType::Coins:
-            return "ui/coin";
-        case PrizeType::Gems:
-            return "ui/gem";
-        case PrizeType::Hearts:
-            return "ui/heart_infinite";
-        case PrizeType::Stars:
-            return "ui/star";
-        case PrizeType::InstantCookBoost:
-            return "ui/boost_InstantCook";
-        case PrizeType::ServeAll:
-            return "ui/boost_ServeAll";
-        case PrizeType::WaiterTimerBoost:
-            return "ui/boost_RefillTime";
-    }
-    throw std::out_of_range("PrizeType");
-}
-
-std::string PrizeCount(const NewDailyBonusPrize& prize) {
-    if (prize.prizeType == PrizeType::Hearts) return GiftCountText(GiftItemName("UnlimitedLives"), prize.prizeCount);
-    const bool booster = prize.prizeType == PrizeType::InstantCookBoost || prize.prizeType == PrizeType::ServeAll ||
-                         prize.prizeType == PrizeType::WaiterTimerBoost;
-    return fmt::format("x{}", booster ? 1 : prize.prizeCount);
+std::string PrizeCount(const Reward& prize) {
+    if (prize.kind == RewardKind::UnlimitedLives) return GiftCountText(GiftItemName("UnlimitedLives"), prize.amount);
+    return fmt::format("x{}", prize.IsBooster() ? 1 : prize.amount);
 }
 
 /// The counter's object and its number, or nulls without a lobby in front.
-std::pair<Object*, Label*> Counter(PrizeType type) {
+std::pair<Object*, Label*> Counter(const Reward& prize) {
     // A booster flies past the gems.
-    const Ref<Object> target = PrizeCounterFor(type == PrizeType::Coins    ? "Coins"
-                                               : type == PrizeType::Hearts ? "Hearts"
-                                               : type == PrizeType::Stars  ? "Stars"
-                                                                           : "Gems");
+    const Ref<Object> target = PrizeCounterFor(prize.kind == RewardKind::Coins            ? "Coins"
+                                               : prize.kind == RewardKind::UnlimitedLives ? "Hearts"
+                                               : prize.kind == RewardKind::Stars          ? "Stars"
+                                                                                          : "Gems");
     if (!target) return {nullptr, nullptr};
     return {&*target, FindInChildren<Label>(*target, Inactive::Include)};
 }
 
-/// Credits one prize, and gives the numbers that its counter shows before and after.
-std::pair<int, int> Credit(const NewDailyBonusPrize& prize) {
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
-    BoostsIngameData& boosts = Global<BoostsIngameData>();
-    switch (prize.prizeType) {
-        case PrizeType::Coins: {
-            const int before = wallet.TotalCoin();
-            wallet.AddCoins(prize.prizeCount);
-            return {before, wallet.TotalCoin()};
-        }
-        case PrizeType::Gems: {
-            const int before = wallet.TotalGems();
-            wallet.AddGems(prize.prizeCount);
-            return {before, wallet.TotalGems()};
-        }
-        case PrizeType::Stars: {
-            const int before = wallet.TotalStar();
-            wallet.AddStars(prize.prizeCount);
-            return {before, wallet.TotalStar()};
-        }
-        case PrizeType::Hearts:
-            lives.AddFreeUnlimitedLives(prize.prizeCount);
-            return {0, 0};
-        case PrizeType::InstantCookBoost:
-            boosts.ChangeBoostsAmount(BoostType::InstantCook, 1);
-            return {0, 0};
-        case PrizeType::ServeAll:
-            Log("{}", EnumName(prize.prizeType));
-            boosts.ChangeBoostsAmount(BoostType::ServeAll, 1);
-            return {0, 0};
-        case PrizeType::WaiterTimerBoost:
-            boosts.ChangeBoostsAmount(BoostType::RefillTime, 1);
-            return {0, 0};
+/// What the prize's counter shows: the wallet's amount, or 0 for what the wallet does not count.
+int Shown(const Reward& prize) {
+    const Wallet& wallet = Global<Wallet>();
+    switch (prize.kind) {
+        case RewardKind::Coins:
+            return wallet.TotalCoin();
+        case RewardKind::Gems:
+            return wallet.TotalGems();
+        case RewardKind::Stars:
+            return wallet.TotalStar();
+        default:
+            return 0;
     }
-    return {0, 0};
 }
 
-void FlyPrize(const NewDailyBonusPrize& prize, Vec2 from, std::pair<int, int> counts) {
-    const auto [target, label] = Counter(prize.prizeType);
-    if (!target || prize.prizeCount <= 0) return;
-    PrizeAnimation& flying = PrizeAnimation::CreateWith(PrizeIcon(prize.prizeType), from);
+/// Credits one prize, a booster one at a time, and gives the numbers that its counter shows before and after.
+std::pair<int, int> Pay(Reward prize) {
+    if (prize.IsBooster()) prize.amount = 1;
+    const int before = Shown(prize);
+    Credit(prize);
+    return {before, Shown(prize)};
+}
+
+void FlyPrize(const Reward& prize, Vec2 from, std::pair<int, int> counts) {
+    const auto [target, label] = Counter(prize);
+    if (!target || prize.amount <= 0) return;
     // A counter of the wallet counts up; a booster only flies past the gems, which it does not change.
-    const bool counts_up = prize.prizeType == PrizeType::Coins || prize.prizeType == PrizeType::Gems ||
-                           prize.prizeType == PrizeType::Stars;
-    const Vec2 to = target->WorldPosition();
-    flying.Play(from, (from + to) / 2.f + Vec2{-2, -2}, to, counts_up ? label : nullptr, counts.first, counts.second,
-                kFlightSeconds);
-    AfterRealSeconds(&flying, kSoundDelay, [] { SoundManager::PlaySFXSound("QuestSound"); });
+    std::optional<PrizeCounting> counting;
+    if (prize.IsCounted()) counting = PrizeCounting{.label = label, .from = counts.first, .to = counts.second};
+    const Vec2 turn = (target->WorldPosition() - from) / 2.f + Vec2{-2, -2};
+    FlyPrizes({.sprite = RewardIcon(prize),
+               .start = from,
+               .to = target,
+               .turn = [turn](int) { return turn; },
+               .counting = counting});
+    AfterRealSeconds(target, kSoundDelay, [] { SoundManager::PlaySFXSound("QuestSound"); });
 }
 
 }  // namespace
 
 void GrantDailyPrizes(const RewardData& day, Vec2 from) {
-    for (const NewDailyBonusPrize& prize : day.bonusPrizes) FlyPrize(prize, from, Credit(prize));
+    for (const Reward& prize : day.bonusPrizes) FlyPrize(prize, from, Pay(prize));
 }
 
 // The popup.
@@ -171,10 +133,10 @@ void RewardController::DrawTile(int index) {
     // Two prizes, such as "x300" coins and "x11" gems, must fit the tile's width between them.
     Object& prizes = ui::Row(card, two ? 6 : 10, {.at = {0, current ? -2.f : -20.f}});
     const float iconSize = two ? 42 : 60;
-    for (const NewDailyBonusPrize& prize : day.bonusPrizes) {
+    for (const Reward& prize : day.bonusPrizes) {
         Object& one = ui::Row(prizes, 2);
         one.SetName("Prize");
-        ui::Icon(one, PrizeIcon(prize.prizeType), {.size = {iconSize, iconSize}});
+        ui::Icon(one, RewardIcon(prize), {.size = {iconSize, iconSize}});
         Label& count = ui::Value(one, "Count", ui::Sized(ui::kSmallCaption, 26));
         count.SetText(PrizeCount(prize));
         count.GetObject().SetSize({count.PreferredSize().x + 6, 40});
@@ -215,7 +177,7 @@ void RewardController::OnClickWatchVideoBtn(int index) {
     const Vec2 from = DaysList[static_cast<std::size_t>(index)]->WorldPosition();
     UpdateDayCount();
     Global<AdManager>().ShowVideo("dailybonus", [day, from] {
-        if (day.bonusPrizes.empty() || day.bonusPrizes.front().prizeCount <= 0) return;
+        if (day.bonusPrizes.empty() || day.bonusPrizes.front().amount <= 0) return;
         GrantDailyPrizes(day, from);
     });
 }

@@ -1,15 +1,12 @@
 #include "events/gifts/gift_items.h"
 
 #include "core/hub/prize_counters.h"
+#include "core/motion/prize_flight.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/lives.h"
-#include "core/wallet/wallet.h"
+#include "core/wallet/reward.h"
 #include "engine/base/fault.h"
-#include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
 #include "level/characters/characters_manager.h"
 
@@ -23,32 +20,16 @@ constexpr float kLandingScale = 0.6f;
 /// The bend of the path lies at this share of the way to the counter, level with the item.
 constexpr float kBendShare = 0.7f;
 
-std::optional<BoostType> Booster(std::string_view name) {
-    return TryParseEnum<BoostType>(name);
-}
-
 }  // namespace
 
 Sprite GiftItemIcon(std::string_view fullName) {
-    const std::string base = GiftItemBase(fullName);
-    if (base == "Coins") return "ui/coin";
-    if (base == "Gems") return "ui/gem";
-    if (base == "Stars") return "ui/star";
-    if (base == "UnlimitedLives") return "ui/heart_infinite";
-    if (IsSkinPackGift(base)) return "seasons/skin_pack";
-    if (base.starts_with(kUnlimited)) return Sprite(fmt::format("ui/boost_{}", base.substr(kUnlimited.size())));
-    if (Booster(base)) return Sprite(fmt::format("ui/boost_{}", base));
+    if (IsSkinPackGift(GiftItemBase(fullName))) return "seasons/skin_pack";
+    if (const auto reward = GiftItemReward(fullName, 0)) return RewardIcon(*reward);
     throw std::invalid_argument(fmt::format("no gift item is called {}", fullName));
 }
 
 void ApplyGift(std::string_view fullName, int count) {
     const std::string base = GiftItemBase(fullName);
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
-    if (base == "Coins") return wallet.AddCoins(count);
-    if (base == "Gems") return wallet.AddGems(count);
-    if (base == "Stars") return wallet.AddStars(count);
-    if (base == "UnlimitedLives") return lives.AddFreeUnlimitedLives(count);
     if (IsSkinPackGift(base)) {
         CharactersManager& characters = Global<CharactersManager>();
         characters.OpenSkinForAllCharacters(base);
@@ -58,12 +39,7 @@ void ApplyGift(std::string_view fullName, int count) {
         }
         return;
     }
-    if (base.starts_with(kUnlimited)) {
-        if (const auto boost = Booster(std::string_view(base).substr(kUnlimited.size()))) {
-            return Global<BoostsIngameData>().AddUnlimitedBoost(*boost, count);
-        }
-    }
-    if (const auto boost = Booster(base)) return Global<BoostsIngameData>().ChangeBoostsAmount(*boost, count);
+    if (const auto reward = GiftItemReward(fullName, count)) return Credit(*reward);
     throw std::invalid_argument(fmt::format("no gift item is called {}", fullName));
 }
 
@@ -103,16 +79,20 @@ void GiftItemView::DeliverTo(Object& canvas, std::function<void()> landed) {
     // The bend is placed on the canvas; the path itself runs through world points.
     const Vec2 start = canvas.ToLocal(item.WorldPosition());
     const Vec2 end = canvas.ToLocal(destination->WorldPosition());
-    const Vec2 bend{kBendShare * end.x, start.y};
-    TweenScale(item, kLandingScale, kGiftFlightSeconds, Ease::InQuad).SetUnscaled();
-    TweenPath(item, {canvas.ToWorld(bend), canvas.ToWorld(end)}, PathType::CatmullRom, kGiftFlightSeconds, Ease::InQuad)
-        .SetUnscaled()
-        .OnComplete([this, landed = std::move(landed)] {
-            delivered = true;
-            landed();
-            if (Object* counter = GiftDestination(fullName)) PunchScale(*counter, {0.15f, 0.15f}, 0.3f);
-            GetObject().Destroy();
-        });
+    const Vec2 turn = canvas.ToWorld({kBendShare * end.x, start.y}) - item.WorldPosition();
+    FlyPrizes({.carried = item,
+               .start = item.WorldPosition(),
+               .to = *destination,
+               .turn = [turn](int) { return turn; },
+               .landingScale = kLandingScale,
+               .seconds = kGiftFlightSeconds,
+               .ease = Ease::InQuad,
+               .arrived =
+                   [this, landed = std::move(landed)](int) {
+                       delivered = true;
+                       landed();
+                       if (Object* counter = GiftDestination(fullName)) PunchScale(*counter, {0.15f, 0.15f}, 0.3f);
+                   }});
 }
 
 }  // namespace vantorel

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/events/core_events.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
@@ -34,7 +34,6 @@ constexpr Vec2 kRowSize{1440, 124};
 constexpr Vec2 kTabSize{340, 92};
 constexpr float kRowGap = 10;
 constexpr int kMostFlyingGems = 10;
-constexpr float kGemFlightSeconds = 3;
 constexpr float kGemGapSeconds = 0.1f;
 constexpr float kCollectSoundSeconds = 2.8f;
 constexpr char kRefreshPlacement[] = "reqfreshdailyquest";
@@ -65,15 +64,19 @@ Task<> FlyGems(Owner& /*owner*/, Vec2 from, int gemsBefore, int gems) {
     Object* counter = GemCounter();
     Label* value = counter ? FindInChildren<Label>(*counter, Inactive::Include) : nullptr;
     const int pieces = std::min(gems, kMostFlyingGems);
-    Random swing(static_cast<std::uint64_t>(gemsBefore));
-    if (value) value->SetText(std::to_string(gemsBefore));
-    for (int i = 0; i < pieces && counter; ++i) {
-        const Vec2 to = counter->WorldPosition();
-        const Vec2 middle{from.x + swing.Range(-6.f, -4.f), from.y + 2};
-        const int shownAfter = i + 1 == pieces ? gemsBefore + gems : gemsBefore + i + 1;
-        PrizeAnimation::Create("Gems", from)
-            .Play(from, middle, to, value, gemsBefore + i, shownAfter, kGemFlightSeconds);
-        co_await Seconds(kGemGapSeconds);
+    if (counter) {
+        const auto swing = std::make_shared<Random>(static_cast<std::uint64_t>(gemsBefore));
+        const PrizeFlight flight{
+            .prize = "Gems",
+            .count = pieces,
+            .start = from,
+            .to = counter,
+            .turn =
+                [swing](int) {
+                    return Vec2{swing->Range(-6.f, -4.f), 2};
+                },
+            .counting = PrizeCounting{.label = value, .from = gemsBefore, .to = gemsBefore + gems, .byPiece = true}};
+        co_await FlyPrizes(flight);
     }
     const float rest = kCollectSoundSeconds - kGemGapSeconds * static_cast<float>(pieces);
     co_await Seconds(rest);

@@ -2,7 +2,7 @@
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
 #include "core/ui/kit.h"
@@ -15,7 +15,6 @@ namespace {
 
 /// When the last video was watched.
 constexpr char kWatchedKey[] = "ToDoWatchAd";
-constexpr float kFlightSeconds = 3;
 constexpr Vec2 kShortSize{380, FreeStarOffer::kSize.y};
 constexpr int kLastEarlyRoom = 5;
 
@@ -83,9 +82,12 @@ void FreeStarOffer::ShowReward() {
     Label& counter = TopMenu::instance()->StarCounter();
     const int stars = Global<Wallet>().TotalStar();
     const Vec2 start = thumbnail->WorldPosition();
-    const Vec2 middle = thumbnail->ToWorld({-240, -120});
-    PrizeAnimation::Create("Stars", start)
-        .Play(start, middle, counter.GetObject().WorldPosition(), &counter, stars - 1, stars, kFlightSeconds);
+    const Vec2 turn = thumbnail->ToWorld({-240, -120}) - start;
+    FlyPrizes({.prize = "Stars",
+               .start = start,
+               .to = counter.GetObject(),
+               .turn = [turn](int) { return turn; },
+               .counting = PrizeCounting{.label = counter, .from = stars - 1, .to = stars}});
 }
 
 }  // namespace vantorel

@@ -93,9 +93,13 @@ Task<> NewAdCanvas::GemsAnimation(int gemsBefore, int reward) {
 
     const int flying = std::min(reward, kMostFlyingGems);
     const auto count = [label = gemCount, gemsBefore, reward, flying](int arrived) {
+        if (!label) return;
         label->SetText(std::to_string(gemsBefore + reward * arrived / flying));
     };
-    FlyPrizes({"ui/gem", flying, gem, gemCount->GetObject(), {-6, -4}, 2, count});
+    PrizeFlight gems = PrizeFlight::OnScreen("ui/gem", flying, gem, {-6, -4}, 2);
+    gems.to = gemCount->GetObject();
+    gems.arrived = count;
+    FlyPrizes(gems);
     co_await RealSeconds(kFlightPhaseSeconds);
 
     SoundManager::PlaySFXSound(AllAudioType::GemsCollect);

@@ -118,14 +118,18 @@ void HeartPanel::BuyHeart() {
 Task<> HeartPanel::RefillAnimation() {
     imgBlocker->SetActive(true);
     SoundManager::PlaySFXSound(AllAudioType::BankNormal);
-    FlyPrizes({"ui/gem", kFlyingGems, gemIcon, btnBuy->GetObject(), {3, 5}, -4});
+    PrizeFlight gems = PrizeFlight::OnScreen("ui/gem", kFlyingGems, gemIcon, {3, 5}, -4);
+    gems.to = btnBuy->GetObject();
+    FlyPrizes(gems);
     co_await RealSeconds(kPrizeFlightSeconds);
 
     ShakeScale(btnBuy->GetObject(), 1, 0.3f).SetUnscaled();
     SoundManager::PlaySFXSound(AllAudioType::QuestSound);
     holdsLives = false;
     ShowLives();
-    FlyPrizes({"ui/heart", Tuning::MaxHearts, btnBuy->GetObject(), hearts, {-10, -8}, -2});
+    PrizeFlight lives = PrizeFlight::OnScreen("ui/heart", Tuning::MaxHearts, btnBuy->GetObject(), {-10, -8}, -2);
+    lives.to = hearts;
+    FlyPrizes(lives);
     co_await RealSeconds(kSecondsAfterHearts);
     imgBlocker->SetActive(false);
 }

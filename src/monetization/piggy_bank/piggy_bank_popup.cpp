@@ -7,8 +7,8 @@
 #include "core/events/core_events.h"
 #include "core/events/global_timer.h"
 #include "core/model/progress.h"
-#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/services/database_manager.h"
@@ -204,9 +204,14 @@ class PiggyBank : public ui::Dialog {
 
     static void FlyPrizes(std::string_view prize, int count, Vec2 from) {
         SoundManager::PlaySFXSound("QuestSound");
-        FlyToCounter({.prize = std::string(prize), .from = from, .pieces = count, .turn = [](int) {
-                          return Vec2{-3.5f, -2};
-                      }});
+        vantorel::FlyPrizes({.prize = std::string(prize),
+                             .count = count,
+                             .start = from,
+                             .turn =
+                                 [](int) {
+                                     return Vec2{-3.5f, -2};
+                                 },
+                             .landingSound = "GemsCollect"});
     }
 
     void BuyPiggyBankCoin() {

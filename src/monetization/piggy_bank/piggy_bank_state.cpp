@@ -11,10 +11,8 @@
 #include "core/save/saved_record.h"
 #include "core/services/gifts.h"
 #include "core/tuning.h"
-#include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/lives.h"
 #include "core/wallet/price_tables.h"
-#include "core/wallet/wallet.h"
+#include "core/wallet/reward.h"
 #include "engine/base/log.h"
 
 namespace vantorel::piggy_bank {
@@ -39,21 +37,26 @@ int FirstOpenStep() {
 
 /// The lives of the step-3 gift, credited from the pack so that the gift popup only shows them.
 void CreditGiftPack(GiftPack pack) {
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
     for (const auto& [item, count] : Global<IGiftSystem>().GetUnpackedData(GiftArgs(pack))) {
-        const std::string base = GiftItemBase(item);
-        if (base == "UnlimitedLives") {
-            lives.AddFreeUnlimitedLives(count);
-        } else if (base == "Coins") {
-            wallet.AddCoins(count);
-        } else if (base == "Gems") {
-            wallet.AddGems(count);
-        } else if (base == "Stars") {
-            wallet.AddStars(count);
+        if (const auto reward = GiftItemReward(item, count)) {
+            Credit(*reward);
         } else {
             LogError("The piggy bank cannot credit the gift item {}", item);
         }
+    }
+}
+
+/// What each step gives; step 3 gives its gift pack.
+std::optional<Reward> StepReward(int step) {
+    switch (step) {
+        case 1:
+            return Reward::Stars(1);
+        case 2:
+            return Reward::Booster(BoostType::ServeAll, kServeAllReward);
+        case 4:
+            return Reward::Gems(kGemsReward);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -133,20 +136,10 @@ std::string CountdownText(TimeSpan left) {
 
 bool CreditStep(int step) {
     if (step < 1 || step > kRewardSteps || IsStepDone(step)) return false;
-    Wallet& wallet = Global<Wallet>();
-    switch (step) {
-        case 1:
-            wallet.AddStars(1);
-            break;
-        case 2:
-            Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, kServeAllReward);
-            break;
-        case 3:
-            CreditGiftPack(GiftPack::UnlimitedLives30);
-            break;
-        case 4:
-            wallet.AddGems(kGemsReward);
-            break;
+    if (const auto reward = StepReward(step)) {
+        Credit(*reward);
+    } else {
+        CreditGiftPack(GiftPack::UnlimitedLives30);
     }
     GPrefs::SetInt(StepKey(step), 1);
     return true;

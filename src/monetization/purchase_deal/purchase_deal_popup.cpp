@@ -8,10 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
-#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/boosts_resources.h"
-#include "core/wallet/lives.h"
-#include "core/wallet/wallet.h"
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
@@ -271,14 +268,18 @@ class PurchaseDealActivator : public Component {
 
 }  // namespace
 
-void PurchaseDealGoods::Grant(const PurchaseDealPack& pack) {
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
-    if (pack.Gems > 0) wallet.AddGems(pack.Gems);
-    if (pack.FreeLivesMinutes > 0) lives.AddFreeUnlimitedLives(pack.FreeLivesMinutes);
+std::vector<Reward> PurchaseDealGoods::Rewards(const PurchaseDealPack& pack) {
+    std::vector<Reward> rewards;
+    if (pack.Gems > 0) rewards.push_back(Reward::Gems(pack.Gems));
+    if (pack.FreeLivesMinutes > 0) rewards.push_back(Reward::UnlimitedLives(pack.FreeLivesMinutes));
     for (const auto& [type, count] : pack.Boosters) {
-        if (count > 0) Global<BoostsIngameData>().ChangeBoostsAmount(type, count);
+        if (count > 0) rewards.push_back(Reward::Booster(type, count));
     }
+    return rewards;
+}
+
+void PurchaseDealGoods::Grant(const PurchaseDealPack& pack) {
+    Credit(Rewards(pack));
 }
 
 bool PurchaseDealPopupOpener::HasOffer() {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "core/popups/reopening_opener.h"
 #include "core/tuning.h"
 #include "core/ui/elements.h"
+#include "core/wallet/reward.h"
 
 namespace vantorel {
 
 struct PurchaseDealPack;
 
 namespace PurchaseDealGoods {
+/// What the pack holds: its gems, minutes of unlimited lives and boosters, each only when there are some.
+std::vector<Reward> Rewards(const PurchaseDealPack& pack);
 /// Credits the pack of that store product at once: gems, minutes of unlimited lives and boosters.
 void Grant(const PurchaseDealPack& pack);
 }  // namespace PurchaseDealGoods

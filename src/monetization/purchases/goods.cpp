@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "core/motion/prize_flight.h"
-#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/boosts_resources.h"
-#include "core/wallet/lives.h"
-#include "core/wallet/wallet.h"
 
 namespace vantorel {
 namespace {
@@ -24,18 +21,22 @@ void AddIcon(Object& layout, Sprite icon, std::string amount, float cell) {
 
 }  // namespace
 
+std::vector<Reward> Goods::Rewards() const {
+    std::vector<Reward> rewards;
+    if (gems > 0) rewards.push_back(Reward::Gems(gems));
+    if (coins > 0) rewards.push_back(Reward::Coins(coins));
+    if (unlimitedLivesHours > 0) rewards.push_back(Reward::UnlimitedLives(unlimitedLivesHours * 60));
+    for (const auto& [type, quantity] : boosters) rewards.push_back(Reward::Booster(type, quantity));
+    return rewards;
+}
+
 void Goods::Grant() const {
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
-    if (gems > 0) wallet.AddGems(gems);
-    if (coins > 0) wallet.AddCoins(coins);
-    if (unlimitedLivesHours > 0) lives.AddFreeUnlimitedLives(unlimitedLivesHours * 60);
-    for (const auto& [type, quantity] : boosters) Global<BoostsIngameData>().ChangeBoostsAmount(type, quantity);
+    Credit(Rewards());
 }
 
 void Goods::Celebrate(Object& source) const {
     const auto fly = [&source](Sprite sprite, int count) {
-        FlyPrizes({.sprite = sprite, .count = count, .from = source, .swing = {-10, 2}, .rise = 20});
+        FlyPrizes(PrizeFlight::OnScreen(sprite, count, source, {-10, 2}, 20));
     };
     if (gems > 0) fly("ui/gem", kMostFlying);
     if (coins > 0) fly("ui/coin", kMostFlying);

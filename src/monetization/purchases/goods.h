@@ -4,6 +4,7 @@
 
 #include "core/ui/elements.h"
 #include "core/wallet/boost_type.h"
+#include "core/wallet/reward.h"
 
 namespace vantorel {
 
@@ -19,6 +20,8 @@ struct Goods {
     int unlimitedLivesHours = 0;
     std::vector<BoosterToAdd> boosters;
 
+    /// What it credits, in the order of the fields.
+    std::vector<Reward> Rewards() const;
     /// Credits everything at once.
     void Grant() const;
     /// Only for show: the goods rise from `source` and leave the screen.

@@ -9,8 +9,8 @@
 #include "core/events/core_events.h"
 #include "core/events/global_timer.h"
 #include "core/hub/prize_counters.h"
-#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
@@ -64,15 +64,16 @@ float BarFill(int step) {
 }
 
 void FlyPrize(std::string_view prizeName, Vec2 from, int numberOfElement) {
-    FlyToCounter({.prize = std::string(prizeName),
-                  .from = from,
-                  .pieces = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement,
-                  // Each piece a little further left of the last, over seven.
-                  .turn =
-                      [](int i) {
-                          return Vec2{(static_cast<float>(i % 7) * 2 - 10) * 0.1f, 0.2f};
-                      },
-                  .scale = prizeName == "Coins" ? std::optional(1.5f) : std::nullopt});
+    FlyPrizes({.prize = std::string(prizeName),
+               .count = numberOfElement > kMostPieces ? kFewerPieces : numberOfElement,
+               .start = from,
+               // Each piece a little further left of the last, over seven.
+               .turn =
+                   [](int i) {
+                       return Vec2{(static_cast<float>(i % 7) * 2 - 10) * 0.1f, 0.2f};
+                   },
+               .scale = prizeName == "Coins" ? std::optional(1.5f) : std::nullopt,
+               .landingSound = "GemsCollect"});
 }
 
 void ShowFlights(const WeekendPack& pack, Object& source) {

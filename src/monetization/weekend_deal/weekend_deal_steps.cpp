@@ -8,9 +8,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/lives.h"
-#include "core/wallet/wallet.h"
+#include "core/wallet/reward.h"
 #include "engine/base/log.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
 
@@ -113,14 +111,18 @@ int LivesMinutes(int val) {
     return val >= kLeastMinutes ? val : val * 60;
 }
 
+std::vector<Reward> PackRewards(const WeekendPack& pack) {
+    std::vector<Reward> rewards;
+    if (pack.lives_Val > 0) rewards.push_back(Reward::UnlimitedLives(LivesMinutes(pack.lives_Val)));
+    if (pack.coinsVal != 0) rewards.push_back(Reward::Coins(pack.coinsVal));
+    if (pack.gemsVal != 0) rewards.push_back(Reward::Gems(pack.gemsVal));
+    if (pack.boost1Count != 0) rewards.push_back(Reward::Booster(pack.boost1Type, pack.boost1Count));
+    if (pack.boost2Count != 0) rewards.push_back(Reward::Booster(pack.boost2Type, pack.boost2Count));
+    return rewards;
+}
+
 void GiveRewards(const WeekendPack& pack) {
-    Wallet& wallet = Global<Wallet>();
-    Lives& lives = Global<Lives>();
-    if (pack.lives_Val > 0) lives.AddFreeUnlimitedLives(LivesMinutes(pack.lives_Val));
-    if (pack.coinsVal != 0) wallet.AddCoins(pack.coinsVal);
-    if (pack.gemsVal != 0) wallet.AddGems(pack.gemsVal);
-    if (pack.boost1Count != 0) Global<BoostsIngameData>().ChangeBoostsAmount(pack.boost1Type, pack.boost1Count);
-    if (pack.boost2Count != 0) Global<BoostsIngameData>().ChangeBoostsAmount(pack.boost2Type, pack.boost2Count);
+    Credit(PackRewards(pack));
 }
 
 std::optional<Taken> TakeCard(const Card& card) {

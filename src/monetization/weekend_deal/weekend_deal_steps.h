@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/save/date_time.h"
 #include "core/wallet/price_tables.h"
+#include "core/wallet/reward.h"
 
 // The steps and cards of the weekend deal, as they are credited and saved, whatever screen is up.
 namespace vantorel::weekend_deal {
@@ -45,6 +47,8 @@ std::string_view GetLivesEndText(int val);
 /// 15 and 30 are minutes, 1 to 6 hours.
 int LivesMinutes(int val);
 
+/// What a pack credits: its lives as minutes, then coins, gems and its two boosters, each only when set.
+std::vector<Reward> PackRewards(const WeekendPack& pack);
 /// Credits the pack at once: coins with the extra-coins bonus, gems, boosters, and its unlimited lives once.
 void GiveRewards(const WeekendPack& pack);
 

@@ -6,8 +6,8 @@
 
 #include "core/events/core_events.h"
 #include "core/hub/mono_singleton.h"
-#include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/analytics.h"
@@ -30,47 +30,24 @@ using namespace winning_pot;
 constexpr Vec2 kCardSize{290, 560};
 constexpr float kLidRise = 120;
 constexpr float kLidSeconds = 0.5f;
-constexpr float kFlightSeconds = 3;
+constexpr float kFlightSeconds = kPrizeFlightSeconds;
 constexpr float kPanelSeconds = 3.1f;
 constexpr char kDoublePlacement[] = "winningpotdouble";
 
-Sprite PrizeIcon(PrizeType type) {
-    switch (type) {
-        case PrizeType::coin:
-            return "ui/coin";
-        case PrizeType::gems:
-            return "ui/gem";
-        case PrizeType::burnProofer:
-            return "ui/boost_BurnProofer";
-        case PrizeType::refillTimeBoost:
-            return "ui/boost_RefillTime";
-        case PrizeType::extraCoins:
-            return "ui/upgrade";
-    }
-    return "ui/star";
+std::string PrizeText(const Reward& prize) {
+    if (prize.IsBooster()) return "x1";
+    if (prize.kind == RewardKind::CoinBonus) return fmt::format("+{}%", prize.amount);
+    return std::to_string(prize.amount);
 }
 
-std::string PrizeText(const PotPrizeType& prize) {
-    switch (prize.prizeType) {
-        case PrizeType::burnProofer:
-        case PrizeType::refillTimeBoost:
-            return "x1";
-        case PrizeType::extraCoins:
-            return fmt::format("+{}%", prize.prizeAmount);
-        default:
-            return std::to_string(prize.prizeAmount);
-    }
-}
-
-/// Flies a prize that was credited already to its counter in the top bar; extra coins have none.
-void FlyPrize(const PotPrizeType& prize, Vec2 from) {
-    if (prize.prizeType == PrizeType::extraCoins) return;
-    FlyToCounter({.prize = prize.prizeType == PrizeType::coin   ? "Coins"
-                           : prize.prizeType == PrizeType::gems ? "Gems"
-                                                                : "Play",
-                  .picture = PrizeIcon(prize.prizeType),
-                  .from = from,
-                  .landingSound = false});
+/// Flies a prize that was credited already to its counter in the top bar; the coin bonus has none.
+void FlyPrize(const Reward& prize, Vec2 from) {
+    if (prize.kind == RewardKind::CoinBonus) return;
+    FlyPrizes({.prize = prize.kind == RewardKind::Coins  ? "Coins"
+                        : prize.kind == RewardKind::Gems ? "Gems"
+                                                         : "Play",
+               .sprite = RewardIcon(prize),
+               .start = from});
 }
 
 /// One pot's controls.
@@ -125,9 +102,9 @@ private:
         view.lidY = 160;
         view.topImage = ui::Icon(card, "bank/pot_lid", {.at = {0, view.lidY}, .size = {240, 90}}).GetObject();
         view.topPanel = ui::Column(card, 6, {.at = {0, 170}});
-        for (const PotPrizeType& prize : pot.prizes) {
+        for (const Reward& prize : pot.prizes) {
             Object& line = ui::Row(*view.topPanel, 6);
-            ui::Icon(line, PrizeIcon(prize.prizeType), {.size = {70, 70}});
+            ui::Icon(line, RewardIcon(prize), {.size = {70, 70}});
             ui::Value(line, "Amount", ui::Sized(ui::kSmallCaption, 34), {.size = {130, 0}}).SetText(PrizeText(prize));
         }
         view.done = ui::Icon(card, "ui/check_round", {.at = {0, -110}, .size = {90, 90}}).GetObject();
@@ -247,11 +224,11 @@ private:
 
     void BuyItem(int index) {
         if (IsClosing() || index != currentPotIndex || !PurchasesAvailability::Check()) return;
-        const std::vector<PotPrizeType> prizes = pots[static_cast<std::size_t>(index)].prizes;
+        const std::vector<Reward> prizes = pots[static_cast<std::size_t>(index)].prizes;
         // Whatever the cycle has become meanwhile, a payment gives this pot's prizes once.
         const auto grant = [index, prizes] {
             if (OpenPot(index)) return;
-            for (const PotPrizeType& prize : prizes) GrantPrize(prize);
+            for (const Reward& prize : prizes) GrantPrize(prize);
         };
         const auto celebrate = [this, index] {
             views[static_cast<std::size_t>(index)].iapButton->SetInteractable(false);
@@ -271,9 +248,9 @@ private:
         PotView& view = views[static_cast<std::size_t>(index)];
         view.collect->GetObject().SetActive(false);
         const Vec2 from = view.topPanel->WorldPosition();
-        for (const PotPrizeType& prize : pot.prizes) FlyPrize(prize, from);
+        for (const Reward& prize : pot.prizes) FlyPrize(prize, from);
         const Ref<WinningPot> popup(this);
-        const std::optional<PotPrizeType> doubled = DoublePrize(index);
+        const std::optional<Reward> doubled = DoublePrize(index);
         AfterRealSeconds(this, kFlightSeconds, [popup, doubled] {
             if (popup && doubled) popup->ShowDouble(*doubled);
         });
@@ -285,12 +262,12 @@ private:
         });
     }
 
-    void ShowDouble(const PotPrizeType& prize) {
+    void ShowDouble(const Reward& prize) {
         if (IsClosing()) return;
         doublePrize = prize;
         doubleGranted = false;
-        doubleIcon->SetSprite(PrizeIcon(prize.prizeType));
-        doubleAmount->SetText(prize.prizeType == PrizeType::coin ? fmt::format("X{}", prize.prizeAmount) : "X1");
+        doubleIcon->SetSprite(RewardIcon(prize));
+        doubleAmount->SetText(prize.kind == RewardKind::Coins ? fmt::format("X{}", prize.amount) : "X1");
         doubleWatch->SetInteractable(true);
         ShowDoubleButtons(false);
         doublePanel->SetActive(true);
@@ -301,7 +278,7 @@ private:
         if (!doublePrize || doubleGranted) return;
         doubleWatch->SetInteractable(false);
         const Ref<WinningPot> popup(this);
-        const PotPrizeType prize = *doublePrize;
+        const Reward prize = *doublePrize;
         const auto success = [popup, prize] {
             GrantPrize(prize);
             if (!popup) return;
@@ -325,7 +302,7 @@ private:
 
     void CollectDouble() {
         if (!doublePrize || !doubleGranted) return;
-        const PotPrizeType prize = *doublePrize;
+        const Reward prize = *doublePrize;
         doublePrize.reset();
         doubleCollect->SetInteractable(false);
         FlyPrize(prize, doubleIcon->GetObject().WorldPosition());
@@ -359,7 +336,7 @@ private:
     Ref<ui::PushButton> doubleWatch;
     Ref<ui::PushButton> doubleCollect;
     Ref<ui::PushButton> doubleNoThanks;
-    std::optional<PotPrizeType> doublePrize;
+    std::optional<Reward> doublePrize;
     bool doubleGranted = false;
 };
 

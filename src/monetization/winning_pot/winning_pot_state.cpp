@@ -8,10 +8,9 @@
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/tables/csv.h"
-#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/price_tables.h"
-#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
+#include "engine/runtime/global.h"
 
 namespace vantorel::winning_pot {
 namespace {
@@ -27,19 +26,18 @@ std::optional<DateTime> StoredTime(const char* key) {
 }  // namespace
 
 std::vector<Pot> Pots() {
-    using enum PrizeType;
     return {
-        {.kind = PotKind::free, .prizes = {{100, coin}}, .hasDoublePrize = true},
-        {.kind = PotKind::video, .adPlacementId = kVideoPlacement, .prizes = {{3, gems}}},
+        {.kind = PotKind::free, .prizes = {Reward::Coins(100)}, .hasDoublePrize = true},
+        {.kind = PotKind::video, .adPlacementId = kVideoPlacement, .prizes = {Reward::Gems(3)}},
         {.kind = PotKind::video,
          .adPlacementId = kVideoPlacement,
-         .prizes = {{1, burnProofer}},
+         .prizes = {Reward::Booster(BoostType::BurnProofer, 1)},
          .hasDoublePrize = true},
         {.kind = PotKind::video,
          .adPlacementId = kVideoPlacement,
-         .prizes = {{250, coin}, {1, refillTimeBoost}},
+         .prizes = {Reward::Coins(250), Reward::Booster(BoostType::RefillTime, 1)},
          .hasDoublePrize = true},
-        {.kind = PotKind::store, .prizes = {{1000, coin}, {20, gems}, {20, extraCoins}}},
+        {.kind = PotKind::store, .prizes = {Reward::Coins(1000), Reward::Gems(20), Reward::CoinBonus(20)}},
     };
 }
 
@@ -48,26 +46,15 @@ int CurrentIndex() {
     return index < 0 || index >= static_cast<int>(Pots().size()) ? 0 : index;
 }
 
-void GrantPrize(const PotPrizeType& prize) {
-    Wallet& wallet = Global<Wallet>();
-    switch (prize.prizeType) {
-        case PrizeType::coin:
-            return wallet.AddCoins(prize.prizeAmount);
-        case PrizeType::gems:
-            return wallet.AddGems(prize.prizeAmount);
-        case PrizeType::burnProofer:
-            return Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::BurnProofer, 1);
-        case PrizeType::refillTimeBoost:
-            return Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::RefillTime, 1);
-        case PrizeType::extraCoins:
-            return wallet.SetExtraCoinsBonus(static_cast<float>(prize.prizeAmount));
-    }
+void GrantPrize(const Reward& prize) {
+    if (prize.IsBooster()) return Credit(Reward{prize.kind, 1, prize.booster});
+    Credit(prize);
 }
 
 bool OpenPot(int index) {
     if (index != CurrentIndex()) return false;
     const std::vector<Pot> pots = Pots();
-    for (const PotPrizeType& prize : pots[static_cast<std::size_t>(index)].prizes) GrantPrize(prize);
+    for (const Reward& prize : pots[static_cast<std::size_t>(index)].prizes) GrantPrize(prize);
     GPrefs::SetInt(kIndexKey, index + 1);
     if (index + 1 == static_cast<int>(pots.size())) {
         GPrefs::SetString(kLastPotKey, currentDateTimeString());
@@ -76,11 +63,12 @@ bool OpenPot(int index) {
     return true;
 }
 
-std::optional<PotPrizeType> DoublePrize(int index) {
+std::optional<Reward> DoublePrize(int index) {
     const Pot pot = Pots().at(static_cast<std::size_t>(index));
     if (!pot.hasDoublePrize) return std::nullopt;
-    for (const PotPrizeType& prize : pot.prizes) {
-        if (prize.prizeType == PrizeType::coin || prize.prizeType == PrizeType::burnProofer) return prize;
+    for (const Reward& prize : pot.prizes) {
+        const bool proofer = prize.kind == RewardKind::Booster && prize.booster == BoostType::BurnProofer;
+        if (prize.kind == RewardKind::Coins || proofer) return prize;
     }
     return std::nullopt;
 }

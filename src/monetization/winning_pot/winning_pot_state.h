@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/date_time.h"
+#include "core/wallet/reward.h"
 
 // The winning pot: a row of pots opened one after another in a cycle of a day. The row is data, so that a purchase or
 // a video that ends after its popup has gone still knows what the pot holds.
@@ -17,19 +18,14 @@ inline constexpr char kResetKey[] = "winingPotTimerResetValueTime";
 inline constexpr char kTutorialKey[] = "winingPotTutorial";
 inline constexpr int kLevelsBeforePot = 10;
 
-enum class PrizeType { coin, gems, burnProofer, refillTimeBoost, extraCoins };
 enum class PotKind { free, video, store };
-
-struct PotPrizeType {
-    int prizeAmount = 0;
-    PrizeType prizeType = PrizeType::coin;
-};
 
 struct Pot {
     PotKind kind = PotKind::free;
     /// The video's placement, for a video pot.
     const char* adPlacementId = "";
-    std::vector<PotPrizeType> prizes;
+    /// Coins, gems, the Burn proofer and Refill time boosters, and the coin bonus.
+    std::vector<Reward> prizes;
     /// After a coin or burn-proofer prize, the same once more for a video.
     bool hasDoublePrize = false;
 };
@@ -39,12 +35,12 @@ std::vector<Pot> Pots();
 
 /// The pot to open next; a stored index beyond the row reads as 0.
 int CurrentIndex();
-/// Credits one prize: a booster gives 1 whatever its amount, and extra coins replace the bonus.
-void GrantPrize(const PotPrizeType& prize);
+/// Credits one prize: a booster gives 1 whatever its amount, and the coin bonus replaces the bonus.
+void GrantPrize(const Reward& prize);
 /// Credits every prize of the pot and moves the cycle on, once: false if that pot is not the current one.
 bool OpenPot(int index);
 /// The prize that the double-prize panel offers after this pot, if any.
-std::optional<PotPrizeType> DoublePrize(int index);
+std::optional<Reward> DoublePrize(int index);
 
 /// Hours between the end of a cycle and the next: "WinningPotIntervalTime", the payers' own for a payer.
 float IntervalHours();

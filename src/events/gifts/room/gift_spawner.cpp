@@ -2,7 +2,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/motion/prize_animation.h"
+#include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/data_utils.h"
@@ -32,7 +32,8 @@ namespace {
 constexpr char kFirstTimeKey[] = "GiftSpawn_FirstTime";
 constexpr float kHiddenAfterTap = 5;
 constexpr float kBoxScale = 0.8f;
-constexpr float kFlightSeconds = 3;
+/// As long as a prize's flight.
+constexpr float kFlightSeconds = kPrizeFlightSeconds;
 
 Ref<GiftSpawner>& Instance() {
     return Global<Ref<GiftSpawner>>();
@@ -99,6 +100,12 @@ void GiftSpawner::LobbyRestored() {
     SetSpawnPoints(room ? room->GiftBoxSpawnPoints() : std::vector<Vec2>{});
     if (!isInitialized) return Init();
     CheckForGiftSpawn();
+}
+
+std::optional<Reward> GiftSpawner::VideoReward() const {
+    if (giftRewardType == "Coins") return Reward::Coins(giftRewardValue);
+    if (giftRewardType == "Gems") return Reward::Gems(giftRewardValue);
+    return std::nullopt;
 }
 
 void GiftSpawner::Init() {
@@ -282,8 +289,9 @@ void GiftVideoPanel::ShowVideo() {
             // The reward is the player's as soon as the video has been watched.
             const Ref<GiftSpawner> spawner = Instance();
             GiftBoxDataUtils::SetWatchedVideosCount(GiftBoxDataUtils::GetWatchedVideosCount() + 1);
-            if (spawner && spawner->giftRewardType == "Coins") Global<Wallet>().AddCoins(spawner->giftRewardValue);
-            if (spawner && spawner->giftRewardType == "Gems") Global<Wallet>().AddGems(spawner->giftRewardValue);
+            if (spawner) {
+                if (const auto reward = spawner->VideoReward()) Credit(*reward);
+            }
             if (panel) {
                 panel->VideoCallback();
             } else if (spawner && GiftBoxDataUtils::GetWatchedVideosCount() >= spawner->giftMaxVideoCount) {
@@ -327,9 +335,10 @@ Task<> GiftVideoPanel::RewardFlight() {
         const int amount = spawner ? spawner->giftRewardValue : 0;
         const Vec2 from = picture.WorldPosition();
         picture.SetActive(false);
-        PrizeAnimation::Create(coins ? "Coins" : "Gems", from)
-            .Play(from, from + Vec2{-2, -2}, counter->WorldPosition(), label, std::max(0, after - amount), after,
-                  kFlightSeconds);
+        FlyPrizes({.prize = coins ? "Coins" : "Gems",
+                   .start = from,
+                   .to = counter,
+                   .counting = PrizeCounting{.label = label, .from = std::max(0, after - amount), .to = after}});
         co_await RealSeconds(kFlightSeconds);
         SoundManager::PlaySFXSound("GemsCollect");
     }

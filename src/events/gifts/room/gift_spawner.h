@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/save/date_time.h"
 #include "core/ui/dialog.h"
+#include "core/wallet/reward.h"
 #include "engine/input/pointer.h"
 #include "engine/tasks/task.h"
 #include "lobby/lobby_events.h"
@@ -31,7 +33,10 @@ public:
 
     int giftMaxVideoCount = 0;
     int giftRewardValue = 0;
+    /// "Coins" or "Gems", as the general file names it.
     std::string giftRewardType;
+    /// What a watched video gives; none for a type that is neither.
+    std::optional<Reward> VideoReward() const;
     int giftTimeInterval = 0;
 
 private:
