@@ -16,12 +16,20 @@
 namespace vantorel {
 
 /// A player who cooks at a steady pace and does not look up when a screen comes: a tap at every beat, on what the
-/// kitchen needs while the level is in play, or on the spots that the finger keeps to; and, once play has stopped, at
-/// every other beat on whatever would spend that a tap can reach, as a finger that happens to land there would.
+/// kitchen needs while the level is in play, or on the spots that the finger keeps to; and, at every other beat, on
+/// whatever on a screen of the level's end would spend, if a tap can reach it, as a finger that happens to land there
+/// would.
 class SteadyFinger {
 public:
+    static constexpr const char* kLevelScreens[] = {"FirstFailBoostUi", "GoalFailedUI", "TryAgainBoosts",
+                                                    "GoalAchieveUI"};
+
     SteadyFinger(driver::Driver& driver, double pace, std::vector<Vec2> spots = {})
         : driver(driver), pace(pace), spots(std::move(spots)) {}
+
+    /// Of the taps in the kitchen, one in this many is useful; the others go to the spot before once more, as a
+    /// player's do who is not quick enough for the level.
+    int cooksEvery = 1;
 
     /// Keeps tapping while the condition does not hold, at most for `seconds`. Returns whether it holds.
     bool TapUntil(const std::function<bool()>& done, double seconds) {
@@ -56,11 +64,22 @@ private:
         return level && level->State() == GameplayState::BaseGameplay;
     }
 
+    /// Whether it stands on one of the screens of a level's end.
+    static bool OnALevelScreen(const Object& object) {
+        for (const Object* above = &object; above; above = above->Parent()) {
+            for (const char* screen : kLevelScreens) {
+                if (above->Name() == screen) return true;
+            }
+        }
+        return false;
+    }
+
     std::optional<Vec2> Selling() {
-        if (InPlay()) return std::nullopt;
         std::vector<Vec2> points;
         for (const driver::Tappable& tappable : driver::Tappables()) {
-            if (tappable.object->Get<ui::SpendingGuard>()) points.push_back(tappable.screen);
+            if (tappable.object->Get<ui::SpendingGuard>() && OnALevelScreen(*tappable.object)) {
+                points.push_back(tappable.screen);
+            }
         }
         if (points.empty()) return std::nullopt;
         ++spendingTaps;
@@ -69,7 +88,7 @@ private:
 
     std::optional<Vec2> Spot() {
         if (!spots.empty()) return spots[static_cast<size_t>(beats) % spots.size()];
-        if (InPlay()) {
+        if (InPlay() && (++kitchenTaps % cooksEvery == 0 || !lastKitchen)) {
             for (const Object* object : driver::PlanTaps(*IMainRestaurant::instance())) {
                 if (const std::optional<Vec2> point = FindTapPoint(*object)) return lastKitchen = point;
             }
@@ -83,6 +102,7 @@ private:
     std::vector<Vec2> spots;
     std::optional<Vec2> lastKitchen;
     int beats = 0;
+    int kitchenTaps = 0;
 };
 
 }  // namespace vantorel
