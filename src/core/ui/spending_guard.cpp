@@ -41,8 +41,9 @@ void SpendingGuard::StandsFromNow() {
 
 void SpendingGuard::OnEnable() {
     waitsForQuiet = FindInParents<OpensByItself>(GetObject()) != nullptr;
-    if (waitsForQuiet)
+    if (waitsForQuiet) {
         Global<Input>().pressed.Subscribe(WhileEnabled(), [this](const PointerEvent& press) { Heard(press); });
+    }
     StandsFromNow();
 }
 

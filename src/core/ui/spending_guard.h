@@ -29,8 +29,8 @@ public:
     static constexpr double kSettleSeconds = 0.5;
     /// On a screen that opened by itself, how long nothing may be pressed before its controls that spend wake.
     static constexpr double kQuietSeconds = 1.5;
-    /// The opacity of a control that is still asleep.
-    static constexpr float kAsleepOpacity = 0.45f;
+    /// The opacity of a control that is still asleep, as faint as a greyed one.
+    static constexpr float kAsleepOpacity = 0.55f;
 
     /// A tap that it acts on.
     bool IsDeliberate(const PointerEvent& tap) const;
