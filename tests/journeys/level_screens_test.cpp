@@ -6,6 +6,7 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/buttons.h"
+#include "core/ui/spending_guard.h"
 #include "driver/inspect.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
@@ -20,7 +21,9 @@
 #include "level_rules/hud/restaurant_ui.h"
 #include "level_rules/rules/level_rules.h"
 #include "level_rules/screens/watch_ad_panel.h"
+#include "monetization/purchases/in_app_manager.h"
 #include "support/level_journey.h"
+#include "support/steady_finger.h"
 
 namespace vantorel {
 namespace {
@@ -182,31 +185,48 @@ TEST_F(LevelScreens, ContinuingForGemsTakesTheShownPriceAndOpensTheShopWhenTheyA
     EXPECT_EQ(Level().Result(), Loss);
 }
 
-TEST_F(LevelScreens, APanelThatSpendsIgnoresAFingerBusyInTheKitchenAndOpensWithItsButtonClearOfIt) {
+TEST_F(LevelScreens, TheContinueOfferSleepsThroughAFingerThatCooksOnAtASteadyPaceAndStandsStill) {
     Open(kTimedCoins);
-    // Nothing else of the panel then stands under the finger.
-    Global<AdsSettings>().ContinueLevelWithAds = false;
+    Global<AdsSettings>().ContinueLevelWithAds = true;
     AwaitLoss();
-    // Where the continue button stands when nobody has been tapping: over the kitchen's stations.
-    const auto continueRect = [] { return Ref<Object>(FindByName("Continue"))->WorldRect(); };
-    const Rect calm = continueRect();
-    const Vec2 finger = Camera::Main().WorldToScreen(calm.Center());
-    const std::string tap = fmt::format("tap {} {}", std::lround(finger.x), std::lround(finger.y));
+    // Where the offer's buttons stand when nobody has been tapping.
+    const auto rectOf = [](const char* name) { return driver::FindShown(name).at(0)->WorldRect(); };
+    const Rect price = rectOf("FirstFailBoostUi/Continue");
+    const Rect video = rectOf("FirstFailBoostUi/WatchAd");
+    const auto pixel = [](Vec2 world) { return Camera::Main().WorldToScreen(world); };
+    const Vec2 priceSpot = pixel(price.Center());
+    // Its two ends: the caption and the price.
+    const Vec2 captionSpot = pixel({price.min.x + price.Size().x / 4, price.Center().y});
+    const Vec2 gemsSpot = pixel({price.max.x - price.Size().x / 8, price.Center().y});
     Global<Wallet>().SetTotalGems(100);
-    Level().TryAgain();
-    AwaitPlay();
-    // A player who goes on tapping there as the time runs out, and for a while after.
-    while (!IsShown("FirstFailBoostUi")) Play(tap + "; wait 0.1");
-    EXPECT_FALSE(CanTap("FirstFailBoostUi/Continue")) << "in its first half second";
-    for (int i = 0; i < 12; ++i) Play(tap + "; wait 0.1");
-    EXPECT_EQ(Global<Wallet>().TotalGems(), 100);
-    EXPECT_TRUE(IsShown("FirstFailBoostUi"));
-    EXPECT_FALSE(continueRect().Contains(calm.Center()));
-    ExpectTextsFit();
-    // It takes taps as ever, where it now stands.
+    int payments = 0;
+    Global<InAppManager>().purchaseCompleted.Subscribe(this, [&](const auto&) { ++payments; });
+    for (const double pace : {0.8, 1.0, 1.2}) {
+        for (const std::vector<Vec2>& spots : {std::vector{priceSpot}, std::vector{captionSpot, gemsSpot}}) {
+            SCOPED_TRACE(testing::Message() << "a tap every " << pace << " s on " << spots.size() << " spots");
+            Level().TryAgain();
+            AwaitPlay();
+            // From the level's last seconds on, through the moment the offer comes and for 20 seconds after.
+            SteadyFinger finger(GetDriver(), pace, spots);
+            ASSERT_TRUE(finger.TapUntil([&] { return IsShown("FirstFailBoostUi"); }, 120));
+            finger.TapFor(20);
+            EXPECT_GE(finger.spendingTaps, 5);
+            EXPECT_EQ(Global<Wallet>().TotalGems(), 100);
+            EXPECT_FALSE(finger.openedSelling) << "the gem bank or a store's sheet opened";
+            EXPECT_EQ(payments, 0);
+            EXPECT_TRUE(IsShown("FirstFailBoostUi/WatchAd"));
+            EXPECT_EQ(rectOf("FirstFailBoostUi/Continue"), price) << "the price moved";
+            EXPECT_EQ(rectOf("FirstFailBoostUi/WatchAd"), video) << "the free video moved";
+            EXPECT_FLOAT_EQ(FindByName("Continue")->Opacity(), ui::SpendingGuard::kAsleepOpacity);
+        }
+    }
+    // The player stops, the price brightens, and a tap on it buys as ever.
+    Play("wait 1.8");
+    EXPECT_FLOAT_EQ(FindByName("Continue")->Opacity(), 1);
     Play("tap FirstFailBoostUi/Continue; wait 0.7");
     EXPECT_LT(Global<Wallet>().TotalGems(), 100);
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);
+    Global<InAppManager>().purchaseCompleted.Unsubscribe(this);
 }
 
 TEST_F(LevelScreens, ANarrowLossSaysWhatIsMissing) {

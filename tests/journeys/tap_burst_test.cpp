@@ -8,7 +8,6 @@
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "support/kitchen_test.h"
@@ -56,14 +55,6 @@ protected:
         ASSERT_TRUE(IsShown(screen));
     }
 
-    /// Fails where a button of the offer that spends stands over the spot that the finger was busy at.
-    static void ExpectSpendingClearOf(Vec2 spot) {
-        const Vec2 world = Camera::Main().ScreenToWorld(spot);
-        for (const Object* button : driver::FindShown("FirstFailBoostUi/Continue")) {
-            EXPECT_FALSE(button->WorldRect().Contains(world)) << "the continue button stands where the finger was";
-        }
-    }
-
     bool opened = false;
 };
 
@@ -84,7 +75,6 @@ TEST_P(TapBurst, OverALevelThatRunsOutTwiceSpendsNothingAndOpensNoCheckout) {
         // The first offer: the burst goes on, and the player then takes the free video.
         BurstUntil(spot, "FirstFailBoostUi");
         for (int tap = 0; tap < 12; ++tap) BurstTap(spot);
-        ExpectSpendingClearOf(spot);
         Play("wait 1; tap FirstFailBoostUi/WatchAd");
         SitThroughAdvert();
         AwaitPlay();
@@ -92,7 +82,6 @@ TEST_P(TapBurst, OverALevelThatRunsOutTwiceSpendsNothingAndOpensNoCheckout) {
         // The second offer has only the continue that costs gems, which the player lacks.
         BurstUntil(spot, "FirstFailBoostUi");
         for (int tap = 0; tap < 20; ++tap) BurstTap(spot);
-        ExpectSpendingClearOf(spot);
         EXPECT_FALSE(opened) << "the burst opened the gem bank or the store's sheet";
         EXPECT_EQ(payments, 0);
         EXPECT_EQ(Global<Wallet>().TotalGems(), 0);

@@ -3,39 +3,15 @@
 #include <stdexcept>
 
 #include "core/model/app_model.h"
-#include "core/model/levels_table.h"
-#include "core/model/restaurant_csv.h"
 #include "core/model/restaurants_config.h"
-#include "core/tables/csv_loading_service.h"
+#include "driver/bot/busiest_level.h"
 #include "engine/runtime/global.h"
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
 
 namespace bench {
-namespace {
 
 using namespace vantorel;
-
-/// A level whose customers queue comes as fast as the player serves, so its table says nothing of its pace.
-double DishesAMinute(const LevelData& level) {
-    if (level.TimeBetweenWaiters <= 0) return 0;
-    return 60 / level.TimeBetweenWaiters * level.MaxDishesInOrder;
-}
-
-int Busiest(const std::string& scene, int levels) {
-    const LevelsTable table = LevelsTable::Read(RestaurantCSV::Parse(LoadCSVFromResources("Restaurants/" + scene)));
-    int busiest = 0;
-    double most = 0;
-    for (const auto& [number, level] : table.LevelsData) {
-        if (number > levels || DishesAMinute(level) < most) continue;
-        busiest = number;
-        most = DishesAMinute(level);
-    }
-    if (busiest == 0) throw std::runtime_error(scene + " has no level with a pace");
-    return busiest;
-}
-
-}  // namespace
 
 std::vector<KitchenLevels> Kitchens(driver::Driver& player) {
     constexpr float kPatienceSeconds = 60;
@@ -46,7 +22,7 @@ std::vector<KitchenLevels> Kitchens(driver::Driver& player) {
         const auto* entry = RestaurantsConfig::GetRestaurantById(restaurant.id);
         if (!entry || !entry->hasKitchen) continue;
         kitchens.push_back(
-            {entry->sceneName, Busiest(entry->sceneName, restaurant.levelsCount), restaurant.levelsCount});
+            {entry->sceneName, driver::BusiestLevel(entry->sceneName, restaurant.levelsCount), restaurant.levelsCount});
     }
     if (kitchens.empty()) throw std::runtime_error("the general tables are not read yet");
     return kitchens;

@@ -79,9 +79,9 @@ PushButton& IconTextButton(Object& parent, std::string name, Sprite icon, std::s
                            Place place = {});
 /// Marks a button that spends the player's coins, gems, stars or money, or opens a screen that does. It acts only on
 /// a deliberate tap (`SpendingGuard`): not in the half second after it is shown, nor on a tap that comes within half a
-/// second of the press before it, anywhere. A dialog frame that holds one takes no taps until half a second after it
-/// has come up, and stands where none of them covers a spot that was pressed just before. `PriceButton` is marked
-/// already.
+/// second of the press before it, anywhere; and on a screen that opened by itself (`OpensByItself`), not until the
+/// screen has gone untouched for a quiet while, dimmed until then. A dialog frame that holds one takes no taps until
+/// half a second after it has come up. `PriceButton` is marked already.
 PushButton& Spends(PushButton& button);
 /// A green button with a currency's picture and an amount.
 PushButton& PriceButton(Object& parent, std::string name, Sprite currency, int price, Place place = {});

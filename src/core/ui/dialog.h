@@ -53,8 +53,6 @@ private:
     Task<> Play(float opacity, float scale, float seconds, Ease ease);
     /// Moves the panel down as far as the screen allows, until its ribbon clears what stays over dialogs.
     void KeepRibbonBelowWhatStaysOver();
-    /// Moves the panel as little as it can so that none of its spending buttons covers one of `presses`.
-    Task<> KeepSpendingClearOf(std::vector<Vec2> presses);
 
     Tween playing;
     /// It holds a button that spends, and so waits after it has come up.

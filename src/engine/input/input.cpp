@@ -16,8 +16,6 @@ namespace {
 
 /// How far a finger moves before a press becomes a drag, as a share of the screen's height.
 constexpr float kDragThreshold = 0.015f;
-/// The longest span that `RecentPresses` is asked about.
-constexpr double kPressMemorySeconds = 5;
 
 template <class Hook, class Argument>
 void Send(Ref<Object> receiver, Hook hook, const Argument& argument) {
@@ -114,17 +112,8 @@ void Input::Handle(const WheelInput& input) {
     if (!hit || !IsUi(hit->GetObject())) wheel += input.notches;
 }
 
-std::vector<Vec2> Input::RecentPresses(double seconds) const {
-    std::vector<Vec2> recent;
-    const double since = Time::RealNow() - seconds;
-    for (const PastPress& press : pastPresses) {
-        if (press.at >= since) recent.push_back(press.world);
-    }
-    return recent;
-}
-
 double Input::LastPressAt() const {
-    return pastPresses.empty() ? -std::numeric_limits<double>::infinity() : pastPresses.back().at;
+    return lastPressAt;
 }
 
 void Input::Press(const PointerInput& input) {
@@ -143,10 +132,9 @@ void Input::Press(const PointerInput& input) {
     }
     const double now = Time::RealNow();
     touch.pressedAt = now;
-    if (!pastPresses.empty()) touch.sincePreviousPress = now - pastPresses.back().at;
+    touch.sincePreviousPress = now - lastPressAt;
+    lastPressAt = now;
     const PointerEvent event = EventOf(touch, touch.screen);
-    while (!pastPresses.empty() && pastPresses.front().at < now - kPressMemorySeconds) pastPresses.pop_front();
-    pastPresses.push_back({event.world, now});
     pressed.Publish(event);
     Send(touch.pressReceiver, &PointerHandler::OnPointerDown, event);
 }

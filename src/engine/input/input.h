@@ -61,8 +61,6 @@ public:
     void SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
     bool IsMultiTouchEnabled() const { return multiTouch; }
 
-    /// Where fingers went down, in the world, in the last `seconds` of real time; the latest last.
-    std::vector<Vec2> RecentPresses(double seconds) const;
     /// The real time at which the last finger went down, anywhere; minus infinity before the first.
     double LastPressAt() const;
 
@@ -87,15 +85,9 @@ private:
     void Press(const PointerInput& input);
     Touch* FindTouch(int finger);
 
-    struct PastPress {
-        Vec2 world;
-        double at;
-    };
-
     std::deque<Queued> queue;
     std::vector<Touch> touches;
-    /// The presses of the last few seconds.
-    std::deque<PastPress> pastPresses;
+    double lastPressAt = -std::numeric_limits<double>::infinity();
     float wheel = 0;
     bool multiTouch = true;
 };

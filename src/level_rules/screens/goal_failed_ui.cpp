@@ -91,7 +91,7 @@ void GoalFailedUI::AddOutcomes(Object& body) {
 
 void GoalFailedUI::AddButtons(Object& body) {
     Object& row = ui::Row(body, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 10}});
-    ui::IconTextButton(row, "Shop", "ui/cart", "level_shop", ui::Tint::Blue, {.size = kButtonSize})
+    ui::Spends(ui::IconTextButton(row, "Shop", "ui/cart", "level_shop", ui::Tint::Blue, {.size = kButtonSize}))
         .OnTap(this, &GoalFailedUI::OpenShop);
     replay = ui::IconTextButton(row, "Replay", "ui/retry", "level_replay", ui::Tint::Green, {.size = kButtonSize})
                  .OnTap(this, &GoalFailedUI::Replay)

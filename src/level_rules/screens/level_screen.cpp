@@ -1,6 +1,7 @@
 #include "level_rules/screens/level_screen.h"
 
 #include "core/ui/kit.h"
+#include "core/ui/spending_guard.h"
 #include "engine/animation/rig.h"
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/screens/difficulty_look.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kPointing = "Point";
 Object& LevelScreen::AddRoot(Object& parent, std::string name) {
     Object& root = parent.AddChild(std::move(name));
     root.SetSorting(layer::kPopup, kOrderUnderPopups);
+    // A level's end comes while the player is busy cooking, and so does each screen that it leads to.
+    root.Add<ui::OpensByItself>();
     return root;
 }
 
