@@ -30,6 +30,7 @@
 #include "level/characters/characters_manager.h"
 #include "level/engine/level_events.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/piggy_bank/piggy_bank_feeding.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"
@@ -158,6 +159,7 @@ Task<> Landing::InitServices() {
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
     InitPurchaseDeals();
+    Global<PiggyBankFeeding>();
     times.EndStep("loading_purchase_builds_inited");
     static_cast<DailyRewardService&>(Global<IDailyRewardService>()).Init();
     times.EndStep("loading_dailyReward_inited");

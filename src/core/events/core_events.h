@@ -14,6 +14,9 @@ struct SaveRestoredEvent : GameEvent<> {};
 struct AssetPackChanged : GameEvent<> {};
 /// Just before the settings lead back to the lobby.
 struct GoToLobbyGameEvent : GameEvent<> {};
+/// A lost level is paid, with its coins, just before they reach the wallet: the screen that follows shows what the
+/// payout changed.
+struct LostLevelPaidEvent : GameEvent<int> {};
 /// The player has chosen to play, and the level's scene is on its way.
 struct RestaurantStartOpenEvent : GameEvent<> {};
 
