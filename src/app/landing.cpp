@@ -143,7 +143,7 @@ Task<> Landing::InitServices() {
     // These go on while the other services are set up.
     std::vector<Task<>> initTasks{tables.UpdateRestaurantCsv()};
     times.SkipStep();
-    if (auto* chests = dynamic_cast<ChestChallengeService*>(FindChestChallenge())) chests->Init();
+    if (auto* chests = FindGlobal<ChestChallengeService>()) chests->Init();
     times.EndStep("loading_chestchallenges_inited");
 
     Global<ISeasonsService>().Initialize();
@@ -161,7 +161,7 @@ Task<> Landing::InitServices() {
     InitPurchaseDeals();
     Global<PiggyBankFeeding>();
     times.EndStep("loading_purchase_builds_inited");
-    static_cast<DailyRewardService&>(Global<IDailyRewardService>()).Init();
+    Global<DailyRewardService>().Init();
     times.EndStep("loading_dailyReward_inited");
     Global<WeekendDealsService>().Init(Global<DateTimeProvider>());
     times.EndStep("loading_WeekendDeals_inited");
