@@ -6,7 +6,7 @@ namespace vantorel {
 
 /// About once a second. The countdowns outside a level run on it.
 struct GlobalTimerUpdatedEvent : GameEvent<> {};
-/// With the number of lives, whenever they are recomputed, gained or refreshed.
+/// With the number of lives, whenever `Lives` changes or recomputes them.
 struct HeartsUpdatedEvent : GameEvent<int> {};
 /// A cloud save has replaced the save store. Whatever outlives the scenes and holds saved values reads them again.
 struct SaveRestoredEvent : GameEvent<> {};
