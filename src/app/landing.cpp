@@ -30,6 +30,7 @@
 #include "level/characters/characters_manager.h"
 #include "level/engine/level_events.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/piggy_bank/piggy_bank_feeding.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/product_ids.h"
@@ -142,7 +143,7 @@ Task<> Landing::InitServices() {
     // These go on while the other services are set up.
     std::vector<Task<>> initTasks{tables.UpdateRestaurantCsv()};
     times.SkipStep();
-    if (auto* chests = dynamic_cast<ChestChallengeService*>(FindChestChallenge())) chests->Init();
+    if (auto* chests = FindGlobal<ChestChallengeService>()) chests->Init();
     times.EndStep("loading_chestchallenges_inited");
 
     Global<ISeasonsService>().Initialize();
@@ -158,8 +159,9 @@ Task<> Landing::InitServices() {
     times.EndStep("loading_popups_manager_inited");
     times.EndStep("loading_ads_inited");
     InitPurchaseDeals();
+    Global<PiggyBankFeeding>();
     times.EndStep("loading_purchase_builds_inited");
-    static_cast<DailyRewardService&>(Global<IDailyRewardService>()).Init();
+    Global<DailyRewardService>().Init();
     times.EndStep("loading_dailyReward_inited");
     Global<WeekendDealsService>().Init(Global<DateTimeProvider>());
     times.EndStep("loading_WeekendDeals_inited");

@@ -95,13 +95,13 @@ void RegisterFeatures() {
     AddSeasonOpeners();
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     Global<PurchaseDealShowcase>().show = PurchaseDealShowcaseUI::Show;
-    Provide<IDailyRewardService>(std::make_unique<DailyRewardService>());
+    ProvideAs<IDailyRewardService>(Global<DailyRewardService>());
     Global<PopupsStorage>().Add(Global<DailyRewardsPopupOpener>());
-    Provide<IQuestsService>(std::make_unique<QuestsService>());
+    ProvideAs<IQuestsService>(Global<QuestsService>());
     Global<QuestsPopupOpener>().open = OpenQuestsPopup;
     // The chest challenge is not in this release: only developers meet it, where the cheats are on.
     if (CheatsEnabled()) {
-        Provide<IChestChallengeService>(std::make_unique<ChestChallengeService>());
+        ProvideAs<IChestChallengeService>(Global<ChestChallengeService>());
         Global<PopupsStorage>().Add(Global<ChestChallengePopupOpener>());
         Global<LevelChestCollectable>().add = ChestChallengeCollectable::AddTo;
     }

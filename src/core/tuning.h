@@ -23,8 +23,11 @@ inline constexpr int ChestChallengePointsForWin[] = {1, 2, 3};
 inline constexpr int PurchaseDealReopenMinutes = 15;
 inline constexpr int WeekendDealReopenMinutes = 10;
 inline constexpr int DailyRewardsReopenMinutes = 20;
-/// The piggy bank opens by itself at most once in these minutes, in one run or across runs.
-inline constexpr int PiggyBankReopenMinutes = 16;
+/// The piggy bank opens by itself again once more than these whole minutes have passed, so at most once in 16
+/// minutes, also across runs.
+inline constexpr int PiggyBankReopenMinutes = 15;
+/// Coins that a lost level drops into the piggy bank, up to its limit.
+inline constexpr int PiggyBankCoinsPerLoss = 200;
 
 // The shop.
 /// Coins that one gem is worth in mixed prices.

@@ -5,7 +5,6 @@
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/popups/popup_manager.h"
-#include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "core/scenes/shop_tips.h"
@@ -13,6 +12,7 @@
 #include "core/services/seasons_service.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv_loading_service.h"
+#include "core/wallet/lives.h"
 #include "engine/input/input.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
@@ -68,7 +68,7 @@ void LobbyController::LobbyRestored() {
     CsvLoadingService& tables = Global<CsvLoadingService>();
     if (!tables.HasRestaurantCsv()) tables.UpdateRestaurantCsv();
     if (const std::optional<ShopTeamMenu> menu = ShopTips::Take()) LoadShopPage(*menu);
-    if (DataUtils::GetHeartsCount() == 0 && IsTopMenuActive()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
+    if (Global<Lives>().Count() == 0 && IsTopMenuActive()) BuyHeartsPopupOpener::OpenPopup(PopupOpenMode::Replace);
     // It comes only once, so it queues behind the lives panel instead of being replaced by it. On a start it waits for
     // the start-up queue, which orders what opens by itself.
     if (preparedBefore) NoAdsOfferCheck();

@@ -162,7 +162,8 @@ TEST_F(PopupTest, TheStartUpQueueStopsAtItsLimitOfCountedPopups) {
 }
 
 struct Reopening : ReopeningPopupOpener {
-    explicit Reopening(OpenedStamp stamp) : ReopeningPopupOpener("LastOpened", stamp, 15) {}
+    explicit Reopening(OpenedStamp stamp, FirstInRun first = FirstInRun::Opens)
+        : ReopeningPopupOpener("LastOpened", stamp, 15, first) {}
     std::shared_ptr<IPopupCreator> GetPopupCreator() override { return CreatorOf<NamedPopup>({}, "offer"); }
     bool HasOffer() override { return offers; }
     bool offers = true;
@@ -191,6 +192,20 @@ TEST_F(ReopeningTest, AnOfferOpensByItselfOnceARunAndAgainAfterMoreThanItsGap) {
     }
 }
 
+TEST_F(ReopeningTest, AnOfferWhoseFirstChanceWaitsOpensInANewRunOnlyAfterItsGap) {
+    Reopening offer(OpenedStamp::TicksSince1970, FirstInRun::WaitsForGap);
+    EXPECT_TRUE(offer.ShouldShowPopup()) << "never opened";
+    offer.QueuePopup();
+    Reopening nextRun(OpenedStamp::TicksSince1970, FirstInRun::WaitsForGap);
+    Clock().Advance(16 * 60 - 1);
+    EXPECT_FALSE(nextRun.ShouldShowPopup());
+    Clock().Advance(1);
+    EXPECT_TRUE(nextRun.ShouldShowPopup());
+    nextRun.offers = false;
+    EXPECT_FALSE(nextRun.ShouldShowPopup());
+    EXPECT_EQ(AfterClosing("offer"), "");
+}
+
 TEST_F(ReopeningTest, SavedTimesReadInTheFormOfTheirKey) {
     // Ticks from the start of year 1, as saves have always held them.
     Reopening ticks(OpenedStamp::Ticks);
@@ -203,6 +218,16 @@ TEST_F(ReopeningTest, SavedTimesReadInTheFormOfTheirKey) {
     // Unreadable, the time counts as long ago.
     GPrefs::SetString("LastOpened", "soon");
     EXPECT_TRUE(ticks.ShouldShowPopup());
+
+    // Ticks from 1970, as the piggy bank's saves hold them.
+    Reopening since1970(OpenedStamp::TicksSince1970);
+    since1970.QueuePopup();
+    EXPECT_EQ(GPrefs::GetString("LastOpened"), std::to_string(Now().time_since_epoch().count()));
+    EXPECT_EQ(AfterClosing("offer"), "");
+    GPrefs::SetString("LastOpened", std::to_string(tenMinutesAgo.time_since_epoch().count()));
+    EXPECT_FALSE(since1970.ShouldShowPopup());
+    GPrefs::SetString("LastOpened", "soon");
+    EXPECT_TRUE(since1970.ShouldShowPopup());
 
     Reopening json(OpenedStamp::JsonDate);
     json.QueuePopup();

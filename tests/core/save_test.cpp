@@ -497,8 +497,8 @@ TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThrough
     for (const Count& count : counts) EXPECT_EQ(GPrefs::GetInt(count.key), count.read) << count.key;
 
     // Play adds to them as it always has, and stops where the checks do.
-    DataUtils::SetPiggyBankCoins(AddSaturated(DataUtils::GetPiggyBankCoins(), 200));
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
+    GPrefs::SetInt(SaveKeys::PiggyBank, AddSaturated(GPrefs::GetInt(SaveKeys::PiggyBank), 200));
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::PiggyBank), 200);
     EXPECT_EQ(CountUp("Boost_ServeAll", 5), kMost);
     GPrefs::SetInt(SaveKeys::TotalGems, -1);
     EXPECT_EQ(GPrefs::GetInt(SaveKeys::TotalGems), 0);

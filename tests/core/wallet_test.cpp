@@ -44,7 +44,7 @@ TEST_F(WalletAndLives, OnlyTheFirstRunGrantsTheStartingAmounts) {
     Frames();
     GrantFirstRun();
     EXPECT_EQ(Global<Wallet>().TotalCoin(), 7);
-    EXPECT_EQ(Global<Lives>().Count(), 4);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::ConstantHearts), 4);
 }
 
 TEST_F(WalletAndLives, CoinsTakeTheBonusStayInRangeAndReachCountersAndTheStore) {
@@ -123,7 +123,7 @@ TEST_F(WalletAndLives, TheRunningTimerGivesALifeAndALongFrameTicksOnce) {
     EXPECT_EQ(hearts.HeartTimerText(), "00:01");
     RunFor(1.1f);
     EXPECT_EQ(announced, 4);
-    EXPECT_EQ(DataUtils::GetHeartsCount(), 4);
+    EXPECT_EQ(GPrefs::GetInt(SaveKeys::ConstantHearts), 4);
 }
 
 TEST_F(WalletAndLives, ALevelCostsALifeUnlessLivesAreUnlimited) {
@@ -146,6 +146,36 @@ TEST_F(WalletAndLives, ALevelCostsALifeUnlessLivesAreUnlimited) {
     Clock().Advance(601);
     hearts.LoseHeart();
     EXPECT_EQ(hearts.Count(), 4);
+}
+
+TEST_F(WalletAndLives, EveryChangeOfTheLivesIsPublishedByTheLivesThemselves) {
+    std::vector<int> announced;
+    GetEvent<HeartsUpdatedEvent>().Subscribe(&runtime, [&](int lives) { announced.push_back(lives); });
+    const auto hearts = [] { return &Global<Lives>(); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int lives;
+        const char* nextLifeIn;
+    } changes[] = {
+        {"first run", [] { GrantFirstRun(); }, 5, "30:00"},
+        {"a level", [&] { hearts()->LoseHeart(); }, 4, "30:00"},
+        {"another level", [&] { Clock().Advance(600), hearts()->LoseHeart(); }, 3, "30:00"},
+        // The life of a video keeps the time already waited for the next one.
+        {"a video", [&] { hearts()->AddLife(); }, 4, "20:00"},
+        {"a win", [&] { hearts()->HeartsGain(); }, 5, "30:00"},
+        {"another level", [&] { hearts()->LoseHeart(); }, 4, "30:00"},
+        {"a refill", [&] { hearts()->RefillDefaultHearts(); }, 5, "30:00"},
+    };
+    for (const auto& [change, make, lives, nextLifeIn] : changes) {
+        announced.clear();
+        make();
+        // The first run makes the lives, which tell of the empty store before they fill it.
+        ASSERT_FALSE(announced.empty()) << change;
+        EXPECT_EQ(announced.back(), lives) << change;
+        EXPECT_EQ(GPrefs::GetInt(SaveKeys::ConstantHearts), lives) << change;
+        EXPECT_EQ(hearts()->HeartTimerText(), nextLifeIn) << change;
+    }
 }
 
 TEST_F(WalletAndLives, RetentionCountsTheLaterDaysOnWhichTheGameWasOpened) {

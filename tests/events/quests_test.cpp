@@ -109,14 +109,14 @@ TEST(QuestCountdown, HoursLeaveWholeDaysOut) {
 /// The built-in tables and remote defaults, and a quests service started as the game starts it.
 class Quests : public ModelTest {
 protected:
-    Quests() { Provide<IQuestsService>(std::make_unique<QuestsService>()); }
+    Quests() { ProvideAs<IQuestsService>(Global<QuestsService>()); }
 
     void Start() {
         InitQuestsService();
         Service().OnQuestUpdated.Subscribe(&listener, [this] { ++updates; });
     }
 
-    static QuestsService& Service() { return dynamic_cast<QuestsService&>(Global<IQuestsService>()); }
+    static QuestsService& Service() { return Global<QuestsService>(); }
     static const QuestsSavedState& State() { return Service().State(); }
 
     /// A saved state of today with these daily and general kinds, each at 0 of the given target.

@@ -182,8 +182,8 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
     DataUtils::SetTeamUpgradeLevel(restaurant, 2);
     const Case cases[] = {
         {"ClearWinningPots", [] { return !GPrefs::HasKey(winning_pot::kLastPotKey); }},
-        {"FillPiggyBank", [] { return DataUtils::GetPiggyBankCoins() == 5000; }},
-        {"ClearPiggyBank", [] { return DataUtils::GetPiggyBankCoins() == 0 && !piggy_bank::IsStepDone(2); }},
+        {"FillPiggyBank", [] { return piggy_bank::Coins() == 5000; }},
+        {"ClearPiggyBank", [] { return piggy_bank::Coins() == 0 && !piggy_bank::IsStepDone(2); }},
         {"HappyHoursDayAgo", [&] { return hoursAgo(DataUtils::GetDateTime(happyHours)) == 24; }},
         {"LastActivity48", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 48; }},
         {"LastActivity72", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 72; }},

@@ -21,7 +21,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 ChestChallengeService* Chests() {
-    return dynamic_cast<ChestChallengeService*>(FindChestChallenge());
+    return FindGlobal<ChestChallengeService>();
 }
 
 /// Whether the control of that name is on show and takes taps.

@@ -93,7 +93,7 @@ std::string ThenTheGift(std::string_view claim) {
 constexpr int kKillFrames[] = {1, 45, 150, 220, 300, 420, 600, 0};
 
 ChestChallengeService& Chests() {
-    return dynamic_cast<ChestChallengeService&>(*FindChestChallenge());
+    return *FindGlobal<ChestChallengeService>();
 }
 
 SeasonGameEventBase& Season() {

@@ -499,7 +499,7 @@ TEST_F(Lessons, TheWinningPotsLessonComesAtTenWinsAndOpensThePotHoweverItEnds) {
 TEST_F(Lessons, TheChestChallengesLessonPointsAtItsButtonOnceAndOpensItsPopup) {
     options.game.settings.Set("cheats", "true");
     Open(12, {Type::ChestChallenge});
-    dynamic_cast<ChestChallengeService&>(*FindChestChallenge()).StartChallenge();
+    FindGlobal<ChestChallengeService>()->StartChallenge();
     Level().GoToLobby();
     Play("until ChestChallenge 10");
     ExpectTidy();

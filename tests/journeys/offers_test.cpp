@@ -1,6 +1,6 @@
 #include "core/model/app_model.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/services/agreement_state.h"
 #include "core/ui/elements.h"
@@ -36,7 +36,7 @@ TEST_F(Offers, APiggyBankStepIsCreditedWhenItsVideoEndsAndItsClaimOnlyFlies) {
     Play("tap FirstFailBoostUi/Close; until GoalFailedUI/Close 5; tap GoalFailedUI/Close");
     AwaitLobby();
     Play("journey 0; until PiggyBankButton/Open");
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 800) << "a lost level drops its coins in";
+    EXPECT_EQ(piggy_bank::Coins(), 800) << "a lost level drops its coins in";
     EXPECT_TRUE(IsShown("PiggyBankButton/Collect"));
     EXPECT_EQ(TextOf("PiggyBankButton/Bar/Count"), "750/750") << "the first step's coins are in";
     ExpectUncovered("PiggyBankButton/Bar/Count");
@@ -96,7 +96,7 @@ TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
     Tap({"PiggyBank/Ready/Buy", "StoreSheet/Confirm"});
     Play("gone PiggyBank 5");
     EXPECT_GE(Global<Wallet>().TotalCoin(), coins + 3750);
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    EXPECT_EQ(piggy_bank::Coins(), 0);
     EXPECT_FALSE(GPrefs::HasKey(piggy_bank::kCompletedKey));
 }
 
@@ -117,7 +117,7 @@ TEST_F(Offers, AnExpiredPiggyBankIsEmptiedWhenItOpensButNotWhileItsPurchaseIsUnd
     expireIn(2000, -1);
     Tap("PiggyBankButton/Open");
     Play("gone PiggyBank 5");
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    EXPECT_EQ(piggy_bank::Coins(), 0);
     EXPECT_FALSE(GPrefs::HasKey(piggy_bank::StepKey(5)));
 }
 
@@ -204,7 +204,7 @@ TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTh
     Play("wait 1");
     EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
     EXPECT_EQ(Global<Wallet>().TotalStar(), stars);
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 3750);
+    EXPECT_EQ(piggy_bank::Coins(), 3750);
     EXPECT_TRUE(Interactable("Step1/Watch")) << "a video that did not end can be tried again";
     EXPECT_TRUE(IsShown("PiggyBank/Ready/Buy"));
     EXPECT_EQ(Store().ChargeCount(), 0);
@@ -212,7 +212,7 @@ TEST_F(Offers, AFullPiggyBankPaysOnlyForAPaymentAndAStepOnlyForAVideoWatchedToTh
     TapAndAnswer({"PiggyBank/Ready/Buy"}, platform::SheetAnswer::ConfirmLate);
     Play("gone WaitingScreen 10; wait 1");
     EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750);
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    EXPECT_EQ(piggy_bank::Coins(), 0);
     Play("gone PiggyBank 5; wait 3");
     EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750) << "the flying coins only show it";
 }
@@ -246,7 +246,7 @@ TEST_F(Offers, QuittingWhileTheBanksCoinsFlyKeepsThemCreditedOnce) {
     Restart();
     Play("until MainMenu/Canvas/Play 60; tap MainMenu/Canvas/Play; until Jobs 60; wait 2");
     EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 3750);
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 0);
+    EXPECT_EQ(piggy_bank::Coins(), 0);
 }
 
 TEST_F(Offers, AVideoPotAndTheStorePotPayOnlyForAVideoWatchedToTheEndOrAPayment) {

@@ -28,7 +28,7 @@ using enum DailyQuestType;
 using enum GeneralQuestType;
 
 QuestsService& Service() {
-    return dynamic_cast<QuestsService&>(Global<IQuestsService>());
+    return Global<QuestsService>();
 }
 
 /// Today's quests: these daily kinds, and general ones that the first levels hardly finish.

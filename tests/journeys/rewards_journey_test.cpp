@@ -27,7 +27,7 @@ protected:
     }
 
     static int RewardedQuests() {
-        const auto& daily = dynamic_cast<QuestsService&>(Global<IQuestsService>()).State().dailyQuestProgress;
+        const auto& daily = Global<QuestsService>().State().dailyQuestProgress;
         return static_cast<int>(std::ranges::count_if(daily, [](const DailyQuestProgress& q) { return q.rewarded; }));
     }
 

@@ -4,7 +4,6 @@
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_management.h"
 #include "core/tables/csv_loading_service.h"
@@ -24,6 +23,7 @@
 #include "level_rules/rules/level_rules.h"
 #include "level_rules/screens/restaurant_pause.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 #include "support/journey.h"
 #include "support/simulated.h"
 
@@ -215,7 +215,7 @@ TEST_F(LevelEngine, AnAcceptedLossPaysOnceAndTryingAgainTakesAnotherLife) {
     Level().TryAgain();
     Play("wait 9");
     EXPECT_EQ(WalletGain(), 17 + kTip);
-    EXPECT_EQ(DataUtils::GetPiggyBankCoins(), 200);
+    EXPECT_EQ(piggy_bank::Coins(), 200);
     EXPECT_EQ(Global<Lives>().Count(), 3);
     EXPECT_EQ(Level().CurrentLevelOfGame(), kLevel);
     EXPECT_EQ(Level().State(), GameplayState::BaseGameplay);

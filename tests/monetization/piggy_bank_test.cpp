@@ -1,10 +1,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/events/core_events.h"
+#include "core/model/app_model.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
+#include "engine/assets/asset_files.h"
+#include "monetization/piggy_bank/piggy_bank_feeding.h"
+#include "monetization/piggy_bank/piggy_bank_popup.h"
 #include "monetization/piggy_bank/piggy_bank_state.h"
 #include "support/model_test.h"
 
@@ -78,17 +84,44 @@ TEST_F(PiggyBankState, EachStepCreditsItsRewardOnceAndAResetForgetsEveryKey) {
 }
 
 TEST_F(PiggyBankState, ItOpensByItselfOnlyWhenItCanBeBoughtAndNotWithinSixteenMinutes) {
-    Fill(799);
-    EXPECT_FALSE(IsDueToOpenByItself(kSmall));
-    Fill(800);
-    EXPECT_TRUE(IsDueToOpenByItself(kSmall));
-    RecordOpenedByItself();
+    // The shipped table: buyable from 1500.
+    PiggyBankPopupOpener& opener = Global<PiggyBankPopupOpener>();
+    Fill(1499);
+    EXPECT_FALSE(opener.ShouldShowPopup());
+    Fill(1500);
+    EXPECT_TRUE(opener.ShouldShowPopup());
+    // Saves hold ticks of 100 ns from 1970, and a run's first chance waits for the 16 minutes too.
+    GPrefs::SetString(kLastOpenedKey, std::to_string(Now().time_since_epoch().count()));
     Clock().Advance(15 * 60 + 59);
-    EXPECT_FALSE(IsDueToOpenByItself(kSmall));
+    EXPECT_FALSE(opener.ShouldShowPopup());
     Clock().Advance(1);
-    EXPECT_TRUE(IsDueToOpenByItself(kSmall));
+    EXPECT_TRUE(opener.ShouldShowPopup());
     GPrefs::SetString(kLastOpenedKey, "yesterday");
-    EXPECT_TRUE(IsDueToOpenByItself(kSmall));
+    EXPECT_TRUE(opener.ShouldShowPopup());
+}
+
+TEST_F(PiggyBankState, ALostLevelFeedsTheBankUpToTheLimitOfItsConfig) {
+    Global<PiggyBankFeeding>();
+    const auto lose = [] { GetEvent<LostLevelPaidEvent>().InvokeForGlobal(120); };
+    const struct {
+        int before;
+        int after;
+    } cases[] = {{0, 200}, {3600, 3750}, {3750, 3750}, {4000, 4000}};
+    for (const auto& [before, after] : cases) {
+        Fill(before);
+        lose();
+        EXPECT_EQ(Coins(), after) << before;
+    }
+
+    // A table without the limit holds nothing, and the payout goes on.
+    std::string general = ReadAsset("tables/InternalCSV/general.csv");
+    const std::size_t limit = general.find("PiggyBankLimit,");
+    general.replace(limit, general.find('\n', limit) + 1 - limit, "");
+    Model().GeneralCsv = GeneralCSV::Parse(general);
+    ASSERT_FALSE(PriceTables::Current().piggyBankData.contains("PiggyBankLimit"));
+    Fill(0);
+    lose();
+    EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ void CheatsPanel::AddGifts() {
 // What players of this release never meet: it runs the same code as it would for them.
 void CheatsPanel::AddLiveEvents() {
     Object& group = Group("LiveEvents", "Chest challenge, older daily bonus");
-    auto* chests = dynamic_cast<ChestChallengeService*>(FindChestChallenge());
+    auto* chests = FindGlobal<ChestChallengeService>();
     const TestingEvent startChallenge{.ToDo = {[chests] {
                                                    if (chests) chests->StartChallenge();
                                                },

@@ -145,7 +145,7 @@ void GetCustomGiftPack(int count) {
 }
 
 void SetPiggyBankCoins(int count) {
-    DataUtils::SetPiggyBankCoins(count);
+    piggy_bank::SetCoins(count);
 }
 
 void GetComboPack() {

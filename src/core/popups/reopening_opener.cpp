@@ -11,16 +11,22 @@ bool ReopeningPopupOpener::ShouldShowPopup() {
     // Read first, so that a damaged time is kept aside whatever the offer.
     const std::optional<DateTime> last = LastOpened();
     if (!HasOffer()) return false;
-    if (!openedThisRun) return true;
-    if (!last) return stamp == OpenedStamp::Ticks;
+    if (!openedThisRun && firstInRun == FirstInRun::Opens) return true;
+    if (!last) return stamp != OpenedStamp::JsonDate;
     return std::chrono::floor<std::chrono::minutes>(Now() - *last).count() > gapMinutes;
 }
 
 void ReopeningPopupOpener::QueuePopup() {
-    if (stamp == OpenedStamp::Ticks) {
-        GPrefs::SetString(key, std::to_string(TicksSinceYearOne(Now())));
-    } else {
-        DataUtils::SetDateTime(key, Now());
+    switch (stamp) {
+        case OpenedStamp::Ticks:
+            GPrefs::SetString(key, std::to_string(TicksSinceYearOne(Now())));
+            break;
+        case OpenedStamp::TicksSince1970:
+            GPrefs::SetString(key, std::to_string(Now().time_since_epoch().count()));
+            break;
+        case OpenedStamp::JsonDate:
+            DataUtils::SetDateTime(key, Now());
+            break;
     }
     openedThisRun = true;
     vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
@@ -34,6 +40,7 @@ std::optional<DateTime> ReopeningPopupOpener::LastOpened() const {
     if (stamp == OpenedStamp::JsonDate) return DataUtils::TakeDateTime(key);
     const std::optional<long long> ticks = TryParseLong(GPrefs::GetString(key));
     if (!ticks) return std::nullopt;
+    if (stamp == OpenedStamp::TicksSince1970) return DateTime(TimeSpan(*ticks));
     return FromTicksSinceYearOne(*ticks);
 }
 

@@ -46,10 +46,6 @@ std::optional<DateTime> StoredTime(std::string_view key) {
 
 }  // namespace
 
-int GetHeartsCount() {
-    return GPrefs::GetInt(SaveKeys::ConstantHearts);
-}
-
 std::string GetPlayerName() {
     return GPrefs::GetString(SaveKeys::PlayerName, kGuestName);
 }
@@ -57,14 +53,6 @@ std::string GetPlayerName() {
 std::string PlayerNameToShow() {
     std::string name = GetPlayerName();
     return name == kGuestName ? Translate("player_guest") : name;
-}
-
-int GetPiggyBankCoins() {
-    return GPrefs::GetInt(SaveKeys::PiggyBank);
-}
-
-void SetPiggyBankCoins(int amount) {
-    GPrefs::SetInt(SaveKeys::PiggyBank, amount);
 }
 
 int GetTaskCount(int defaultCount) {

@@ -14,14 +14,11 @@ enum class TutorialType;
 /// The saved values that several features share, so that each key and default is written once.
 namespace vantorel::DataUtils {
 
-int GetHeartsCount();
 /// The player's name; kGuestName for one who gave none.
 std::string GetPlayerName();
 inline constexpr std::string_view kGuestName = "Guest";
 /// The name as the player reads it: kGuestName, in the language of the game.
 std::string PlayerNameToShow();
-int GetPiggyBankCoins();
-void SetPiggyBankCoins(int amount);
 /// Room tasks done in total.
 int GetTaskCount(int defaultCount = 0);
 void SetTaskCount(int newCount);

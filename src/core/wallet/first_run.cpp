@@ -3,7 +3,7 @@
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/tuning.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/wallet.h"
 #include "engine/runtime/global.h"
 
@@ -24,7 +24,7 @@ bool IsFirstRun() {
 
 void GrantFirstRun() {
     if (!IsFirstRun()) return;
-    GPrefs::SetInt(SaveKeys::ConstantHearts, Tuning::MaxHearts);
+    Global<Lives>().RefillDefaultHearts();
     GPrefs::SetInt(kFirstRunGrantedKey, 1);
     Wallet& wallet = Global<Wallet>();
     wallet.SetTotalCoin(kStartingCoins);

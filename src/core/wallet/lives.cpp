@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "core/events/core_events.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 
 namespace vantorel {
@@ -40,14 +39,17 @@ TimeSpan Lives::UnlimitedLivesLeft() const {
     return GPrefs::TimeUntil(SaveKeys::freeUnlimitedLifeEndTime);
 }
 
-void Lives::LoseHeart() {
+bool Lives::LoseHeart() {
     if (hearts >= Tuning::MaxHearts) StartRefillAt(Now());
     if (HasUnlimitedLives()) {
         // The count in memory follows at the next refresh.
         GPrefs::SetInt(SaveKeys::ConstantHearts, Tuning::MaxHearts);
-    } else {
-        StoreLives(std::max(hearts - 1, 0));
+        return false;
     }
+    const bool taken = hearts > 0;
+    StoreLives(std::max(hearts - 1, 0));
+    PublishHearts();
+    return taken;
 }
 
 void Lives::HeartsGain() {
@@ -57,20 +59,24 @@ void Lives::HeartsGain() {
     PublishHearts();
 }
 
+void Lives::AddLife() {
+    StoreLives(std::min(hearts + 1, Tuning::MaxHearts));
+    RefreshHeart();
+}
+
 void Lives::RefillDefaultHearts() {
-    StoreLives(Tuning::MaxHearts);
-    GPrefs::DeleteKey(kRefillStartKey);
+    FillUp();
+    PublishHearts();
 }
 
 void Lives::AddFreeUnlimitedLives(int minutes) {
     const DateTime end = Now() + UnlimitedLivesLeft() + std::chrono::minutes(minutes);
     GPrefs::SetDateTime(SaveKeys::freeUnlimitedLifeEndTime, end);
     RefillDefaultHearts();
-    PublishHearts();
 }
 
 void Lives::RefreshHeart() {
-    hearts = std::max(DataUtils::GetHeartsCount(), 0);
+    hearts = std::max(GPrefs::GetInt(SaveKeys::ConstantHearts), 0);
     heartTimer = Tuning::SecondsForNewLife;
     if (hearts < Tuning::MaxHearts) CreditElapsedLives();
     PublishHearts();
@@ -96,7 +102,7 @@ void Lives::CreditElapsedLives() {
     // A start in the future means that the clock was set back; the interval then begins anew.
     const TimeSpan elapsed = now - std::min(GPrefs::GetDateTime(kRefillStartKey, now), now);
     const auto earned = elapsed / kInterval;
-    if (hearts + earned >= Tuning::MaxHearts) return RefillDefaultHearts();
+    if (hearts + earned >= Tuning::MaxHearts) return FillUp();
 
     StoreLives(hearts + static_cast<int>(earned));
     // The start moves on with the lives credited, or the next refresh would credit them again.
@@ -108,6 +114,11 @@ void Lives::StoreLives(int count) {
     hearts = count;
     GPrefs::SetInt(SaveKeys::ConstantHearts, count);
     if (hearts >= Tuning::MaxHearts) heartTimer = Tuning::SecondsForNewLife;
+}
+
+void Lives::FillUp() {
+    StoreLives(Tuning::MaxHearts);
+    GPrefs::DeleteKey(kRefillStartKey);
 }
 
 }  // namespace vantorel

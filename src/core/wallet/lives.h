@@ -9,7 +9,8 @@
 namespace vantorel {
 
 /// The player's lives: the count, the refill of one life every `Tuning::SecondsForNewLife` and the unlimited-lives
-/// period. Start-up makes it once the save is loaded and the starting gifts are given; the global timer ticks it.
+/// period. It alone reads and writes the stored count, and every change that it makes is published as a
+/// `HeartsUpdatedEvent`. Start-up makes it once the save is loaded; the global timer ticks it.
 class Lives : public MonoSingleton<Lives> {
 public:
     int Count() const { return hearts; }
@@ -19,10 +20,13 @@ public:
     TimeSpan UnlimitedLivesLeft() const;
     bool HasUnlimitedLives() const { return UnlimitedLivesLeft() > TimeSpan::zero(); }
 
-    /// Takes a life as a level starts, unless lives are unlimited. Publishes nothing.
-    void LoseHeart();
+    /// Takes a life as a level starts, unless lives are unlimited; false when none was taken.
+    bool LoseHeart();
+    /// One more life, as a won level gives it: the wait for the next one starts again.
     void HeartsGain();
-    /// Fills the lives up. Publishes nothing.
+    /// One more life, up to the most, keeping the time already waited for the next one.
+    void AddLife();
+    /// Fills the lives up.
     void RefillDefaultHearts();
     /// Fills the lives up and adds to the unlimited-lives period.
     void AddFreeUnlimitedLives(int minutes);
@@ -37,7 +41,9 @@ private:
     void OnFocus(bool hasFocus) override;
 
     void CreditElapsedLives();
+    /// Stores the count without publishing it: the operation that calls it publishes once it is done.
     void StoreLives(int count);
+    void FillUp();
 
     int hearts = 0;
     float heartTimer = Tuning::SecondsForNewLife;

@@ -42,6 +42,17 @@ Backend& Provide(std::unique_ptr<Backend> instance) {
     return backend;
 }
 
+/// Makes `backend`, a global of its own such as Global<Backend>(), also what Global<T>() answers. Callers that need
+/// only the interface ask for T, and those that need more ask for Backend and have it as what it is, with no cast
+/// back from T. T does not own it, and a later Provide<T> replaces it as it replaces any other.
+template <class T, class Backend>
+Backend& ProvideAs(Backend& backend) {
+    static_assert(std::is_base_of_v<T, Backend> && !std::is_same_v<T, Backend>, "a backend is provided as a base");
+    T* stored = &backend;
+    globals::Store(globals::SlotOf<T>(), stored, [](void*) {});
+    return backend;
+}
+
 /// The one T of the running Runtime, made on first use. This stands in for statics: every instance ends with the
 /// runtime, the newest first, so a test can quit the game and start it again. A type that lives elsewhere, such as a
 /// component on an object kept across scenes, says so with `kMakesItsOwnGlobal` and finds or makes itself in a

@@ -28,7 +28,7 @@ constexpr Vec2 kLineSize{220, 92};
 constexpr std::array<ProgressBarWorkZone, 3> checkboxBorders{{{0.08f, 0.291f}, {0.344f, 0.656f}, {0.713f, 1}}};
 
 ChestChallengeService* Service() {
-    return dynamic_cast<ChestChallengeService*>(FindChestChallenge());
+    return FindGlobal<ChestChallengeService>();
 }
 
 ProgressBarWorkZone ZoneOf(int chest) {

@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kButtonSize{150, 150};
 
 ChestChallengeService* Service() {
-    return dynamic_cast<ChestChallengeService*>(FindChestChallenge());
+    return FindGlobal<ChestChallengeService>();
 }
 
 std::string TimeLeftText(const ChestChallengeService& service) {

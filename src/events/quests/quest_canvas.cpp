@@ -43,7 +43,7 @@ Ref<QuestCanvas>& LatestCanvas() {
 }
 
 QuestsService* Service() {
-    return dynamic_cast<QuestsService*>(&Global<IQuestsService>());
+    return FindGlobal<QuestsService>();
 }
 
 void RefreshTopMenuMarker() {

@@ -13,7 +13,7 @@ struct LeaveRestaurantEventArgs;
 
 /// Five daily quests, drawn anew every local day and each claimed once, and five general quests, which never expire
 /// and are replaced by a quest of another kind when claimed, while the claimed kind grows harder and pays more.
-/// Provided as Global<IQuestsService>() by app/registry.cpp.
+/// Global<QuestsService>(), which app/registry.cpp also provides as Global<IQuestsService>().
 class QuestsService : public IQuestsService {
 public:
     static constexpr int DailyQuestCount = 5;

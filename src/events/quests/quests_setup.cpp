@@ -33,8 +33,8 @@ void InitQuestsService() {
                                       boosters.GetUnlockLevel(BoostType::ServeAll));
     settings.SetQuestLevelRestriction(GeneralQuestType::GeneralQuestBoostRefillTime,
                                       boosters.GetUnlockLevel(BoostType::RefillTime));
-    auto* quests = dynamic_cast<QuestsService*>(&Global<IQuestsService>());
-    if (quests) quests->Init(settings, std::make_unique<QuestsStateRepository>(model), model);
+    if (auto* quests = FindGlobal<QuestsService>())
+        quests->Init(settings, std::make_unique<QuestsStateRepository>(model), model);
 }
 
 }  // namespace vantorel

@@ -32,7 +32,6 @@ constexpr int kWinWithoutXpromo = 20;
 // The first restaurant's next level once ten of its levels are won, and once all are.
 constexpr int kAfterTenWins = 11;
 constexpr int kAfterFirstRestaurant = 21;
-constexpr int kPiggyBankCoinsPerLoss = 200;
 constexpr int kLowestDifficulty = -90;
 constexpr int kDifficultyStartLevelRow = 1;
 constexpr int kDifficultyStepRow = 2;
@@ -101,12 +100,6 @@ void ReportMilestones() {
     if (firstRestaurantNext == kAfterFirstRestaurant) {
         Report(AdjustEventsManager::adjustEventDonutUnlock, "open_donut_rest", "unlocks the donut restaurant");
     }
-}
-
-void FeedPiggyBank() {
-    const int limit = PriceTables::Current().piggyBankData.at("PiggyBankLimit");
-    const int coins = DataUtils::GetPiggyBankCoins();
-    if (coins < limit) DataUtils::SetPiggyBankCoins(std::min(limit, AddSaturated(coins, kPiggyBankCoinsPerLoss)));
 }
 
 void SetupInterstitial() {

@@ -14,7 +14,6 @@ void DifficultySegmentation(const std::string& restaurant, int levelNumber, Leve
 int Difficulty(const std::string& restaurant);
 /// The analytics and cross-promotions that are due after a win.
 void ReportMilestones();
-void FeedPiggyBank();
 
 /// Decides whether leaving this level may show an interstitial.
 void SetupInterstitial();

@@ -4,7 +4,6 @@
 #include "core/model/equipment.h"
 #include "core/model/orders_table.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/level_presence.h"
 #include "core/scenes/scene_management.h"
@@ -54,9 +53,7 @@ void RestaurantLevel::Awake() {
     PublishInstance();
     LevelPresence::Announce(*this);
     rules->Awake();
-    const int lives = DataUtils::GetHeartsCount();
-    Global<Lives>().LoseHeart();
-    lifeTaken = DataUtils::GetHeartsCount() < lives;
+    lifeTaken = Global<Lives>().LoseHeart();
     if (!openedMark.empty() && GPrefs::ClaimOnce(openedMark)) FirebaseManager::SendIfAgreed(openedEvent);
 }
 

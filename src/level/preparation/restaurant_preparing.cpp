@@ -6,13 +6,13 @@
 #include "core/model/levels_table.h"
 #include "core/model/restaurants_config.h"
 #include "core/popups/popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/tables/csv_loading_service.h"
+#include "core/wallet/lives.h"
 #include "level/engine/level_events.h"
 
 namespace vantorel {
@@ -42,7 +42,7 @@ int RestaurantPreparing::LevelToPlayIn(const std::string& restaurantName) {
 }
 
 bool RestaurantPreparing::PrepareRestaurant() const {
-    if (!targetRestaurant || DataUtils::GetHeartsCount() <= 0) return false;
+    if (!targetRestaurant || Global<Lives>().Count() <= 0) return false;
     if (const Ref<ILobbyScene> lobby = ILobbyScene::instance()) lobby->SaveView();
     Global<CsvLoadingService>().EnsureRestaurantCsv();
     AppModel& model = Global<AppModel>();

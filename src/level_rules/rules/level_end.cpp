@@ -1,5 +1,6 @@
 #include "level_rules/rules/level_end.h"
 
+#include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/save/counters.h"
@@ -123,7 +124,7 @@ int LevelEnd::TotalCoins() const {
 void LevelEnd::PayLoss() {
     if (result != LevelCompletionStatus::Loss || std::exchange(lossPaid, true)) return;
     Log("TOTAL COIN = {}", TotalCoins());
-    Guarded(level_records::FeedPiggyBank);
+    GetEvent<LostLevelPaidEvent>().InvokeForGlobal(TotalCoins());
     Global<Wallet>().AddCoins(TotalCoins());
     Global<IQuestsService>().CoinsEarned(TotalCoins());
     SendLevelEnd(false);

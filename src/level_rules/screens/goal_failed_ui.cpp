@@ -3,7 +3,6 @@
 #include "core/events/core_events.h"
 #include "core/model/level_data.h"
 #include "core/motion/pops.h"
-#include "core/save/data_utils.h"
 #include "core/scenes/shop_tips.h"
 #include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
@@ -19,6 +18,7 @@
 #include "level_rules/screens/difficulty_look.h"
 #include "level_rules/screens/goal_result.h"
 #include "level_rules/screens/try_again_boosts.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 
 namespace vantorel {
 namespace {
@@ -49,7 +49,7 @@ Outcome AddOutcome(Object& row, std::string name, std::string_view captionKey, S
 }  // namespace
 
 GoalFailedUI::Savings GoalFailedUI::Savings::Now() {
-    return {Global<Wallet>().TotalCoin(), DataUtils::GetPiggyBankCoins()};
+    return {Global<Wallet>().TotalCoin(), piggy_bank::Coins()};
 }
 
 void GoalFailedUI::Wire() {
@@ -100,7 +100,7 @@ void GoalFailedUI::AddButtons(Object& body) {
 }
 
 void GoalFailedUI::ShowLives() {
-    const int count = DataUtils::GetHeartsCount();
+    const int count = Global<Lives>().Count();
     lives->SetText(Global<Lives>().HasUnlimitedLives() ? "∞" : std::to_string(count));
     replay->SetActive(count > 0);
     nextLife->GetObject().SetActive(count == 0);

@@ -78,14 +78,11 @@ void VideoForHeart::Grant() {
     }
     CountUp(SaveKeys::Hearts_AdWatchCounter);
     // Not HeartsGain, which would throw away the time already waited for the next life.
-    Lives& lives = Global<Lives>();
-    GPrefs::SetInt(SaveKeys::ConstantHearts, std::min(lives.Count() + 1, Tuning::MaxHearts));
-    lives.RefreshHeart();
+    Global<Lives>().AddLife();
 }
 
 void RefillLives() {
     Global<Lives>().RefillDefaultHearts();
-    Global<Lives>().PublishHearts();
 }
 
 Task<bool> ShareOnFacebook() {

@@ -10,7 +10,6 @@
 #include "core/motion/pops.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/services/database_manager.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
@@ -308,21 +307,12 @@ class PiggyBankButton : public Component {
 
 }  // namespace
 
-void PiggyBankPopupOpener::OpenPopup() {
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::Replace);
-}
-
-bool PiggyBankPopupOpener::ShouldShowPopup() {
-    return IsDueToOpenByItself(Config::Current());
-}
-
 std::shared_ptr<IPopupCreator> PiggyBankPopupOpener::GetPopupCreator() {
     return CreatorOf<PiggyBank>(LobbyButtonsGroup::TopPanel);
 }
 
-void PiggyBankPopupOpener::QueuePopup() {
-    RecordOpenedByItself();
-    vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
+bool PiggyBankPopupOpener::HasOffer() {
+    return CanBeBought(Config::Current());
 }
 
 void AddPiggyBankButton(Object& parent, ui::Place place) {

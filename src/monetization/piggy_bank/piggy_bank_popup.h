@@ -1,18 +1,24 @@
 #pragma once
 
-#include "core/popups/popup_opener.h"
+#include "core/popups/reopening_opener.h"
+#include "core/tuning.h"
 #include "core/ui/elements.h"
+#include "monetization/piggy_bank/piggy_bank_state.h"
 
 namespace vantorel {
 
 /// Opens the piggy bank from its lobby button, and by itself at lobby start once the bank can be bought, at most once
-/// in 16 minutes.
-class PiggyBankPopupOpener : public AutoPopupOpener {
+/// in 16 minutes, in one run or across runs.
+class PiggyBankPopupOpener final : public ReopeningPopupOpener {
 public:
-    void OpenPopup();
-    bool ShouldShowPopup() override;
+    PiggyBankPopupOpener()
+        : ReopeningPopupOpener(piggy_bank::kLastOpenedKey, OpenedStamp::TicksSince1970, Tuning::PiggyBankReopenMinutes,
+                               FirstInRun::WaitsForGap) {}
+
     std::shared_ptr<IPopupCreator> GetPopupCreator() override;
-    void QueuePopup() override;
+
+private:
+    bool HasOffer() override;
 };
 
 /// The lobby's button "PiggyBankButton", 190 x 210: shown from the 16th win, with the bank's fill towards its next

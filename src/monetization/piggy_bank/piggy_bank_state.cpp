@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
-#include "core/save/data_utils.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/save/saved_record.h"
@@ -79,7 +78,16 @@ Config Config::Current() {
 }
 
 int Coins() {
-    return DataUtils::GetPiggyBankCoins();
+    return GPrefs::GetInt(SaveKeys::PiggyBank);
+}
+
+void SetCoins(int coins) {
+    GPrefs::SetInt(SaveKeys::PiggyBank, coins);
+}
+
+void Feed(const Config& config) {
+    const int coins = Coins();
+    if (coins < config.limit) SetCoins(std::min(config.limit, AddSaturated(coins, Tuning::PiggyBankCoinsPerLoss)));
 }
 
 std::string StepKey(int step) {
@@ -151,18 +159,8 @@ void Reset() {
     GPrefs::DeleteKey(kCompletedKey);
 }
 
-bool IsDueToOpenByItself(const Config& config) {
-    const std::string last = GPrefs::GetString(kLastOpenedKey);
-    long long ticks = 0;
-    const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), ticks);
-    const bool whole = !last.empty() && error == std::errc() && end == last.data() + last.size();
-    const TimeSpan gap = std::chrono::minutes(Tuning::PiggyBankReopenMinutes);
-    if (whole && Now().time_since_epoch().count() - ticks < gap.count()) return false;
+bool CanBeBought(const Config& config) {
     return Coins() >= config.buyable;
-}
-
-void RecordOpenedByItself() {
-    GPrefs::SetString(kLastOpenedKey, std::to_string(Now().time_since_epoch().count()));
 }
 
 }  // namespace vantorel::piggy_bank

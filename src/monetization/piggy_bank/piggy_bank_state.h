@@ -7,7 +7,7 @@
 #include "core/save/date_time.h"
 
 // The piggy bank's saved state: coins that lost levels drop in, five steps on the way to full, and the countdown that
-// starts when it is full. Every key is the bank's own, so a reset deletes them all.
+// starts when it is full. Every key is the bank's own, so a reset deletes them all, and no other file names them.
 namespace vantorel::piggy_bank {
 
 inline constexpr char kSku[] = "piggybank";
@@ -21,6 +21,7 @@ inline constexpr int kRewardSteps = 4;
 struct Config {
     std::array<int, kSteps> thresholds{};
     int buyable = 0;
+    /// The most coins that the bank holds; a table without it holds none.
     int limit = 0;
     int durationHours = 0;
 
@@ -30,6 +31,10 @@ struct Config {
 };
 
 int Coins();
+void SetCoins(int coins);
+/// A lost level drops `Tuning::PiggyBankCoinsPerLoss` coins in, up to the limit; a bank at or above it is left as it
+/// is.
+void Feed(const Config& config);
 /// "PiggyBankStep1RewardCollected"...
 std::string StepKey(int step);
 bool IsStepDone(int step);
@@ -53,9 +58,7 @@ std::string CountdownText(TimeSpan left);
 bool CreditStep(int step);
 /// Empties the bank and forgets its steps and countdown.
 void Reset();
-
-/// The start-up queue may open the bank: it can be bought, and it has not opened by itself in the last 16 minutes.
-bool IsDueToOpenByItself(const Config& config);
-void RecordOpenedByItself();
+/// The start-up queue may open the bank once it can be bought.
+bool CanBeBought(const Config& config);
 
 }  // namespace vantorel::piggy_bank
