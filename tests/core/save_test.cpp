@@ -539,6 +539,14 @@ Placing Flipped(std::string_view inside, int bit) {
     };
 }
 
+/// What `placing` would put, with its last `count` bytes cut off.
+Placing Trimmed(size_t count, Placing placing = kIntact) {
+    return [count, placing](platform::Files& files, const std::string& name, std::string bytes) {
+        bytes.resize(bytes.size() - count);
+        placing(files, name, std::move(bytes));
+    };
+}
+
 /// The save file and the last good one as start-up finds them, and what it makes of them.
 struct FoundSaves {
     const char* name;
@@ -587,6 +595,15 @@ INSTANTIATE_TEST_SUITE_P(
         FoundSaves{"CoinsKey", Flipped("coins", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Date", Flipped("3/8", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Cut", kCut, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        // Without the whole of its checksum's mark it must not pass for a file written before checksums.
+        FoundSaves{"LastByteCut", Trimmed(1), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"ChecksumCut", Trimmed(7), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"FlippedAndLastByteCut",
+                   Trimmed(1, Flipped("coins", 0)),
+                   kIntact,
+                   LoadResult::RestoredLastGood,
+                   1,
+                   {"userData.damaged"}},
         FoundSaves{"Oversized", kPadded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Crowded", kCrowded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Lost", kGone, kIntact, LoadResult::RestoredLastGood, 1, {}},
