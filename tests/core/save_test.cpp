@@ -470,6 +470,24 @@ TEST_F(SaveFile, AFolderInPlaceOfTheLastGoodCopyIsKeptAsideAndACopyIsKept) {
     EXPECT_EQ(Lines("Cannot write"), 0);
 }
 
+TEST_F(SaveFile, FoldersWhereTheDraftsGoAreKeptAsideAndSavingGoesOn) {
+    files.Write("userData", EncodeSaveFile(ParseJsonText(R"({"coins":9})")));
+    for (const char* draft : {"/userData.tmp/inside", "/userData.last.tmp/inside"}) {
+        std::filesystem::create_directories(files.Folder() + draft);
+    }
+    int reports = 0;
+    saver.failing.Subscribe(&runtime, [&reports] { ++reports; });
+    saver.Load();
+    GPrefs::SetInt("coins", 10);
+    Frames();
+    EXPECT_EQ(SavedCoins(), 10);
+    EXPECT_EQ(SavedCoins("userData.last"), 9);
+    EXPECT_EQ(reports, 0);
+    for (const char* aside : {"/userData.tmp.damaged/inside", "/userData.last.tmp.damaged/inside"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(files.Folder() + aside)) << aside;
+    }
+}
+
 TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThroughPlay) {
     struct Count {
         const char* key;
