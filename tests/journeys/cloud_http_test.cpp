@@ -133,6 +133,8 @@ TEST_F(CloudOverHttp, ACopyThatTheGameWouldNeverHaveStoredIsRefusedBeforeAnyChoi
         R"({"_currentLevelOfGame":0})",
         R"({"WaiterTimeRefill":-5})",
         R"({"VantorelCoin":5, "Nickname":"Ann"})",
+        "{\"PlayerName\":\"Ann\xFF\"}",
+        R"({"PlayerName":"Ann\ud800"})",
         R"({"PlayerName":")" + std::string(300, 'A') + R"("})",
         R"({"QuestsState":")" + std::string(70'000, ' ') + R"("})",
         ManyNumbers(),
