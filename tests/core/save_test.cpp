@@ -21,7 +21,9 @@
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/player_stats.h"
+#include "events/quests/quests_state.h"
 #include "events/seasons/season_progress.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "platform/files.h"
 #include "support/faulty_files.h"
 #include "support/model_test.h"
@@ -261,6 +263,38 @@ TEST_F(SaveStore, TimesSurviveTheirTextForms) {
     EXPECT_EQ(TryParseTimeSpan("00:00:20"), 20s);
     EXPECT_EQ(DatesUtility::GetWeekStartDateTime(evening, std::chrono::Monday), MakeDateTime(2026, 3, 2));
     EXPECT_EQ(DatesUtility::GetWeekEndDateTime(evening, std::chrono::Saturday), MakeDateTime(2026, 3, 13, 23, 59, 59));
+}
+
+TEST_F(SaveStore, TimesWrittenAtEitherEndOfTheCalendarReadBack) {
+    using std::chrono::sys_days;
+    const platform::UtcTime kEnds[] = {platform::UtcTime(sys_days(std::chrono::year(10000) / 1 / 1)) - 1h,
+                                       platform::UtcTime(sys_days(std::chrono::year(1601) / 1 / 1)) + 1h};
+    for (const platform::UtcTime end : kEnds) {
+        for (const auto offset : {-14h, 0h, 14h}) {
+            Clock().Set(end);
+            Clock().SetUtcOffset(offset);
+            for (const DateTime time : {Now(), Now() + 48h, Now() - 48h}) {
+                SCOPED_TRACE(GeneralText(time) + " " + std::to_string(offset.count()));
+                EXPECT_TRUE(TryParseDateTime(GeneralText(time)));
+                EXPECT_TRUE(TryParseDateTime(InvariantText(time)));
+                EXPECT_TRUE(JsonDateTime::FromJson(JsonDateTime::ToJson(time)));
+            }
+            // What is written beyond the end is its last moment.
+            if (end == kEnds[0]) {
+                EXPECT_EQ(GeneralText(Now() + 48h), "12/31/9999 11:59:59 PM");
+            } else {
+                EXPECT_EQ(JsonDateTime::ToJson(Now() - 48h), R"({"value":0})");
+            }
+            // A deal and the daily quests, as they are saved.
+            PurchaseDealStateData deal;
+            deal.currentPackTimeoutTime = Now() + 48h;
+            deal.ignoreCompletedLevelsTill = Now();
+            EXPECT_NO_THROW(PurchaseDealStateData::FromJson(deal.ToJson()));
+            QuestsSavedState quests;
+            quests.createDailyQuestsTime = Now();
+            EXPECT_NO_THROW(QuestsSavedState::FromJson(quests.ToJson()));
+        }
+    }
 }
 
 TEST_F(SaveStore, JsonTimesAreKeptInUtc) {
