@@ -164,6 +164,10 @@ std::optional<DiskFiles::Place> DiskFiles::PlaceOf(std::string_view name, bool m
     std::string walked;
     for (const fs::path& part : relative.parent_path()) {
         const std::string step = part;
+        if (step == "..") {
+            errno = EINVAL;  // Names are chosen in code, and never lead out.
+            return std::nullopt;
+        }
         walked += step;
         // A link or a file where a folder should be would lead outside the data folder, or refuse every file in it.
         if (make && KindAt(place.folder.descriptor, step).value_or(S_IFDIR) != S_IFDIR) {
@@ -182,7 +186,8 @@ std::optional<DiskFiles::Place> DiskFiles::PlaceOf(std::string_view name, bool m
 
 bool DiskFiles::Exists(std::string_view name) const {
     const std::optional<Place> place = PlaceOf(name, false);
-    return place && KindAt(place->folder.descriptor, place->name);
+    if (!place) return errno == ENOTDIR || errno == ELOOP;
+    return KindAt(place->folder.descriptor, place->name).has_value();
 }
 
 std::optional<std::string> DiskFiles::Read(std::string_view name, std::size_t limit) const {

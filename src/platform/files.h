@@ -21,6 +21,8 @@ class Files {
 public:
     virtual ~Files() = default;
     virtual const std::string& Folder() const = 0;
+    /// Whether something stands at the name, of whatever kind. A link or a file where one of its folders should be
+    /// counts as there, and cannot be read.
     virtual bool Exists(std::string_view name) const = 0;
     /// Nothing when the file is missing or cannot be read; Exists tells the two apart. A file that is not a regular
     /// one, such as a pipe, or that holds more than `limit` bytes cannot be read, and reading never waits.

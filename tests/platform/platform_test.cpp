@@ -155,6 +155,7 @@ TEST_F(PlatformTest, NothingOutsideTheFolderIsChangedThroughALink) {
     EXPECT_EQ(files.Read("save"), std::nullopt);
     EXPECT_TRUE(files.Exists("save"));
     EXPECT_EQ(files.Read("credentials/other"), std::nullopt);
+    EXPECT_TRUE(files.Exists("credentials/other"));
     EXPECT_TRUE(files.Append("log", "event\n"));
     EXPECT_TRUE(files.Write("save", "new"));
     EXPECT_TRUE(files.KeepCopy("save", "save.last"));
