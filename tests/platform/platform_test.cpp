@@ -225,6 +225,8 @@ TEST_F(PlatformTest, ADamagedSettingsFileIsLoggedWithItsBytesEscaped) {
 
 TEST_F(PlatformTest, StoredSettingsSurviveARestartAndADamagedFile) {
     files.Write("device.json", "{\"count\": ");
+    // Nor does a folder in the way of its draft keep a change from the disk.
+    fs::create_directory(folder.Path() + "/device.json.tmp");
     StoredSettings before(files);
     EXPECT_TRUE(files.Exists("device.json.damaged"));
     before.SetInt("count", -3);
