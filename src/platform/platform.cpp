@@ -8,7 +8,6 @@
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/files.h"
-#include "platform/folder_lock.h"
 #include "platform/http.h"
 #include "platform/local_advertising.h"
 #include "platform/local_store.h"
@@ -80,7 +79,7 @@ void ProvidePlatform(const PlatformOptions& options) {
     } else {
         ProvideDesktop(folder, options.files);
     }
-    Use<FolderLock>(Global<Files>().Folder());
+    Global<Files>().Lock();
     Use<StoredSettings>(Global<Files>());
     Use<Http, CurlHttp>();
     Use<Analytics, LocalAnalytics>();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
@@ -31,6 +32,11 @@ bool LocalLogin::IsLoggedIn() {
     return !AccountName().empty();
 }
 
+bool LocalLogin::IsLoginLost() {
+    AccountName();
+    return isLost;
+}
+
 engine::Task<LoginAnswer> LocalLogin::LogIn(SocialLogin::NameSheet sheet) {
     const engine::Task<std::string> asking = sheet(AccountName());
     const std::string name = co_await asking;
@@ -49,7 +55,14 @@ void LocalLogin::LogOut() {
 }
 
 std::string& LocalLogin::AccountName() {
-    if (!accountName) accountName = Global<Credentials>().Get(secret).value_or("");
+    if (accountName) return *accountName;
+    auto& credentials = Global<Credentials>();
+    accountName = credentials.Get(secret).value_or("");
+    if (accountName->empty() && credentials.Has(secret)) {
+        engine::LogError("The record of the sign-in, {}, cannot be read, so the player is signed out", secret);
+        credentials.Remove(secret);
+        isLost = true;
+    }
     return *accountName;
 }
 

@@ -32,6 +32,9 @@ public:
 
     virtual ~SocialLogin() = default;
     virtual bool IsLoggedIn() = 0;
+    /// A login kept from an earlier run whose record could not be read. It has been ended, and the player should be
+    /// told, since nothing else shows it.
+    virtual bool IsLoginLost() = 0;
     /// Shows the service's own screens over the game. It always ends; a failure leaves an earlier login as it was.
     virtual engine::Task<LoginAnswer> LogIn() = 0;
     virtual void LogOut() = 0;
@@ -55,6 +58,7 @@ public:
     LocalLogin(std::string secret, std::string_view behaviour, std::string idSalt);
 
     bool IsLoggedIn();
+    bool IsLoginLost();
     engine::Task<LoginAnswer> LogIn(SocialLogin::NameSheet sheet);
     void LogOut();
 
@@ -68,11 +72,13 @@ private:
     std::string secret;
     std::string idSalt;
     std::optional<std::string> accountName;
+    bool isLost = false;
 };
 
 class LocalSocialLogin : public SocialLogin {
 public:
     bool IsLoggedIn() override { return local.IsLoggedIn(); }
+    bool IsLoginLost() override { return local.IsLoginLost(); }
     engine::Task<LoginAnswer> LogIn() override { return local.LogIn(nameSheet); }
     void LogOut() override { local.LogOut(); }
 
@@ -82,6 +88,7 @@ public:
 class LocalPlatformLogin : public PlatformLogin {
 public:
     bool IsLoggedIn() override { return local.IsLoggedIn(); }
+    bool IsLoginLost() override { return local.IsLoginLost(); }
     engine::Task<LoginAnswer> LogIn() override { return local.LogIn(nameSheet); }
     void LogOut() override { local.LogOut(); }
 

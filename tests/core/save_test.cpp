@@ -21,7 +21,9 @@
 #include "core/save/tutorial_type.h"
 #include "core/wallet/boost_type.h"
 #include "core/wallet/player_stats.h"
+#include "events/quests/quests_state.h"
 #include "events/seasons/season_progress.h"
+#include "monetization/purchase_deal/purchase_deals_service.h"
 #include "platform/files.h"
 #include "support/faulty_files.h"
 #include "support/model_test.h"
@@ -263,6 +265,38 @@ TEST_F(SaveStore, TimesSurviveTheirTextForms) {
     EXPECT_EQ(DatesUtility::GetWeekEndDateTime(evening, std::chrono::Saturday), MakeDateTime(2026, 3, 13, 23, 59, 59));
 }
 
+TEST_F(SaveStore, TimesWrittenAtEitherEndOfTheCalendarReadBack) {
+    using std::chrono::sys_days;
+    const platform::UtcTime kEnds[] = {platform::UtcTime(sys_days(std::chrono::year(10000) / 1 / 1)) - 1h,
+                                       platform::UtcTime(sys_days(std::chrono::year(1601) / 1 / 1)) + 1h};
+    for (const platform::UtcTime end : kEnds) {
+        for (const auto offset : {-14h, 0h, 14h}) {
+            Clock().Set(end);
+            Clock().SetUtcOffset(offset);
+            for (const DateTime time : {Now(), Now() + 48h, Now() - 48h}) {
+                SCOPED_TRACE(GeneralText(time) + " " + std::to_string(offset.count()));
+                EXPECT_TRUE(TryParseDateTime(GeneralText(time)));
+                EXPECT_TRUE(TryParseDateTime(InvariantText(time)));
+                EXPECT_TRUE(JsonDateTime::FromJson(JsonDateTime::ToJson(time)));
+            }
+            // What is written beyond the end is its last moment.
+            if (end == kEnds[0]) {
+                EXPECT_EQ(GeneralText(Now() + 48h), "12/31/9999 11:59:59 PM");
+            } else {
+                EXPECT_EQ(JsonDateTime::ToJson(Now() - 48h), R"({"value":0})");
+            }
+            // A deal and the daily quests, as they are saved.
+            PurchaseDealStateData deal;
+            deal.currentPackTimeoutTime = Now() + 48h;
+            deal.ignoreCompletedLevelsTill = Now();
+            EXPECT_NO_THROW(PurchaseDealStateData::FromJson(deal.ToJson()));
+            QuestsSavedState quests;
+            quests.createDailyQuestsTime = Now();
+            EXPECT_NO_THROW(QuestsSavedState::FromJson(quests.ToJson()));
+        }
+    }
+}
+
 TEST_F(SaveStore, JsonTimesAreKeptInUtc) {
     Clock().SetUtcOffset(2h);
     DataUtils::SetDateTime("t", MakeDateTime(1970, 1, 1, 2));
@@ -470,6 +504,24 @@ TEST_F(SaveFile, AFolderInPlaceOfTheLastGoodCopyIsKeptAsideAndACopyIsKept) {
     EXPECT_EQ(Lines("Cannot write"), 0);
 }
 
+TEST_F(SaveFile, FoldersWhereTheDraftsGoAreKeptAsideAndSavingGoesOn) {
+    files.Write("userData", EncodeSaveFile(ParseJsonText(R"({"coins":9})")));
+    for (const char* draft : {"/userData.tmp/inside", "/userData.last.tmp/inside"}) {
+        std::filesystem::create_directories(files.Folder() + draft);
+    }
+    int reports = 0;
+    saver.failing.Subscribe(&runtime, [&reports] { ++reports; });
+    saver.Load();
+    GPrefs::SetInt("coins", 10);
+    Frames();
+    EXPECT_EQ(SavedCoins(), 10);
+    EXPECT_EQ(SavedCoins("userData.last"), 9);
+    EXPECT_EQ(reports, 0);
+    for (const char* aside : {"/userData.tmp.damaged/inside", "/userData.last.tmp.damaged/inside"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(files.Folder() + aside)) << aside;
+    }
+}
+
 TEST_F(SaveFile, ACountIsKeptWithinWhatItsOwnChecksAcceptFromTheFileOnAndThroughPlay) {
     struct Count {
         const char* key;
@@ -539,6 +591,14 @@ Placing Flipped(std::string_view inside, int bit) {
     };
 }
 
+/// What `placing` would put, with its last `count` bytes cut off.
+Placing Trimmed(size_t count, Placing placing = kIntact) {
+    return [count, placing](platform::Files& files, const std::string& name, std::string bytes) {
+        bytes.resize(bytes.size() - count);
+        placing(files, name, std::move(bytes));
+    };
+}
+
 /// The save file and the last good one as start-up finds them, and what it makes of them.
 struct FoundSaves {
     const char* name;
@@ -587,6 +647,15 @@ INSTANTIATE_TEST_SUITE_P(
         FoundSaves{"CoinsKey", Flipped("coins", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Date", Flipped("3/8", 0), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Cut", kCut, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        // Without the whole of its checksum's mark it must not pass for a file written before checksums.
+        FoundSaves{"LastByteCut", Trimmed(1), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"ChecksumCut", Trimmed(7), kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
+        FoundSaves{"FlippedAndLastByteCut",
+                   Trimmed(1, Flipped("coins", 0)),
+                   kIntact,
+                   LoadResult::RestoredLastGood,
+                   1,
+                   {"userData.damaged"}},
         FoundSaves{"Oversized", kPadded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Crowded", kCrowded, kIntact, LoadResult::RestoredLastGood, 1, {"userData.damaged"}},
         FoundSaves{"Lost", kGone, kIntact, LoadResult::RestoredLastGood, 1, {}},

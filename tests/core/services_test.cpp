@@ -79,26 +79,32 @@ TEST_F(ServicesTest, AnEventFileThatCannotBeWrittenIsLoggedOnceForEachCauseAndAW
     EXPECT_THAT(lines.back(), HasSubstr("again"));
     EXPECT_EQ(Analytics().Sent("level_start").size(), 20u);
 
-    // A link to nothing, and a file that cannot be opened, are kept aside and a new file begins.
+    // A link, to nothing or to a file of the player's, and a file that cannot be opened, are kept aside and a new
+    // file begins.
     const std::string path = Files().Folder() + "/" + platform::kAnalyticsFile;
+    const platform::TemporaryFolder elsewhere;
+    std::ofstream(elsewhere.Path() + "/notes") << "not yours";
     std::filesystem::remove(path);
     std::filesystem::create_symlink(Files().Folder() + "/gone/events", path);
-    std::vector<std::string> aside = {path + ".damaged"};
+    std::filesystem::create_symlink(elsewhere.Path() + "/notes", path + ".linked");
+    std::vector<std::string> aside = {path + ".damaged", path + ".damaged-2"};
     if (geteuid() != 0) {  // Nothing is closed to the superuser.
         std::ofstream(path + ".locked") << "{}\n";
         std::filesystem::permissions(path + ".locked", std::filesystem::perms::none);
-        aside.push_back(path + ".damaged-2");
+        aside.push_back(path + ".damaged-3");
     }
     for (const std::string& wrong : aside) {
         SCOPED_TRACE(wrong);
         lines.clear();
-        if (wrong.ends_with("-2")) std::filesystem::rename(path + ".locked", path);
+        if (wrong.ends_with("-2")) std::filesystem::rename(path + ".linked", path);
+        if (wrong.ends_with("-3")) std::filesystem::rename(path + ".locked", path);
         sendMany();
         EXPECT_EQ(lines.size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(wrong)));
         EXPECT_EQ(std::ranges::count(EventLog(), '\n'), 20);
         std::filesystem::remove(path);
     }
+    EXPECT_EQ(std::filesystem::file_size(elsewhere.Path() + "/notes"), 9u);
 }
 
 TEST_F(ServicesTest, FirstOpenAndCloseAreReportedOnceEvenIfStartUpIsRetried) {

@@ -133,6 +133,8 @@ TEST_F(CloudOverHttp, ACopyThatTheGameWouldNeverHaveStoredIsRefusedBeforeAnyChoi
         R"({"_currentLevelOfGame":0})",
         R"({"WaiterTimeRefill":-5})",
         R"({"VantorelCoin":5, "Nickname":"Ann"})",
+        "{\"PlayerName\":\"Ann\xFF\"}",
+        R"({"PlayerName":"Ann\ud800"})",
         R"({"PlayerName":")" + std::string(300, 'A') + R"("})",
         R"({"QuestsState":")" + std::string(70'000, ' ') + R"("})",
         ManyNumbers(),
@@ -164,13 +166,26 @@ TEST_F(CloudOverHttp, ATokenThatIsNoTextOrTooLongIsRefusedAsItArrives) {
     EXPECT_EQ(Uploads(), 0);
 }
 
-TEST_F(CloudOverHttp, ASignInWhoseTokenCannotBeReadAtTheNextStartEndsAndThePlayerIsTold) {
+/// A record of the sign-in that the next start cannot read.
+struct DamagedRecord {
+    const char* name;
+    const char* file;
+    bool isFolder;
+};
+
+class ASignInRecordThatCannotBeRead : public CloudOverHttp, public testing::WithParamInterface<DamagedRecord> {};
+
+TEST_P(ASignInRecordThatCannotBeRead, EndsTheSignInAtTheNextStartAndThePlayerIsTold) {
     Connect();
     AwaitReply([this] { return Uploads() == 1; });
     Restart();
-    // Beyond what the store of secrets reads.
-    std::filesystem::create_directories(folder.Path() + "/credentials");
-    std::ofstream(folder.Path() + "/credentials/AccessToken") << std::string(100'000, 'x');
+    const std::string path = folder.Path() + "/credentials/" + GetParam().file;
+    std::filesystem::remove(path);
+    if (GetParam().isFolder) {
+        std::filesystem::create_directories(path + "/inside");
+    } else {
+        std::ofstream(path) << std::string(100'000, 'x');  // Beyond what the store of secrets reads.
+    }
     Play("until Ok");
     EXPECT_THAT(Play("ui"), HasSubstr(Translate("sign_in_lost")));
     ExpectTextsFit();
@@ -182,7 +197,14 @@ TEST_F(CloudOverHttp, ASignInWhoseTokenCannotBeReadAtTheNextStartEndsAndThePlaye
     Restart();
     Play("until Play");
     EXPECT_THAT(Play("ui"), Not(HasSubstr(Translate("sign_in_lost"))));
+    EXPECT_FALSE(IsSignedIn());
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, ASignInRecordThatCannotBeRead,
+                         testing::Values(DamagedRecord{"Token", "AccessToken", false},
+                                         DamagedRecord{"LoginTooLong", "SocialLogin", false},
+                                         DamagedRecord{"LoginAFolder", "SocialLogin", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloudOverHttp, AnOldSystemSignsInWithoutTheCloud) {
     options.game.settings.Set("device.api_level", "23");

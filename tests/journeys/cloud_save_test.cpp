@@ -20,6 +20,7 @@
 #include "level/characters/characters_manager.h"
 #include "platform/cloud_server.h"
 #include "support/cloud_journey.h"
+#include "support/faulty_files.h"
 #include "support/simulated.h"
 
 namespace vantorel {
@@ -100,15 +101,14 @@ TEST_F(CloudSave, ADamagedSaveIsNotUploadedOverTheCopyThatCanReplaceIt) {
 }
 
 TEST_F(CloudSave, ARestoreThatCannotBeWrittenDoesNotLetTheOldSaveBeUploadedLater) {
+    options.game.files = platform::FaultyFiles::On;
     LeaveASaveInTheCloud();
     SignIn();
     Play("until Server/Keep");
-    // A folder in the way of the save's draft: a token could still be written, but no save.
-    platform::DiskFiles files(second.Path());
-    files.Write("userData.tmp/obstacle", "");
+    // A token can still be written, but no save.
+    platform::Simulated<platform::FaultyFiles, platform::Files>().FailWritesTo("userData");
     Play("tap Server/Keep; wait 1");
     Restart();
-    files.RenameAside("userData.tmp");
     Play("until Settings");
     Database().UpdateData();
     Play("wait 1");

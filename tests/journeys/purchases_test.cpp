@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "core/events/in_app_events.h"
 #include "core/hub/app_facade.h"
 #include "core/popups/popup.h"
@@ -12,7 +10,9 @@
 #include "monetization/in_app_panel/best_offers.h"
 #include "monetization/no_ads/no_ads_offer.h"
 #include "monetization/purchases/selling.h"
+#include "support/faulty_files.h"
 #include "support/money_journey.h"
+#include "support/simulated.h"
 
 namespace vantorel {
 namespace {
@@ -131,16 +131,20 @@ TEST_F(Purchases, AKillAfterTheGoodsWereSavedAndBeforeTheStoreHeardOfItGivesNoth
 }
 
 TEST_F(Purchases, APaymentIsKeptUntilItsGoodsHaveReachedTheDisk) {
-    // A folder in the place of the save's draft makes the save fail, and no other file.
-    const std::string obstacle = folder.Path() + "/userData.tmp";
+    // The save fails, and no other file.
+    options.game.files = platform::FaultyFiles::On;
+    const auto files = []() -> platform::FaultyFiles& {
+        return platform::Simulated<platform::FaultyFiles, platform::Files>();
+    };
     OpenBank();
     const int before = Gems();
     Play("clock 604800");  // Past the discount, so that every sale is of the same product.
-    std::filesystem::create_directory(obstacle);
+    files().FailWritesTo("userData");
     Buy("900gems");
     Restart();
 
     OpenBank();
+    files().FailWritesTo("userData");
     EXPECT_EQ(Gems(), before);
     EXPECT_EQ(TextOf("900gems/Buy"), "Collect");
     // The panel has opened on this tile, the last of its row.
@@ -148,7 +152,7 @@ TEST_F(Purchases, APaymentIsKeptUntilItsGoodsHaveReachedTheDisk) {
     EXPECT_EQ(Gems(), before + 1350);
     EXPECT_EQ(TextOf("Info"), "Purchase Failed");
 
-    std::filesystem::remove(obstacle);
+    files().StopFailing();
     Play("wait 0.1");
     Buy("900gems");
     EXPECT_EQ(Gems(), before + 2 * 1350);

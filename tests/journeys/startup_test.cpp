@@ -1,5 +1,8 @@
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "core/asset_packs/assets_provider.h"
 #include "core/model/app_model.h"
@@ -9,9 +12,10 @@
 #include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/localization.h"
 #include "events/seasons/disabled_seasons_service.h"
 #include "platform/analytics.h"
-#include "platform/folder_lock.h"
+#include "platform/files.h"
 #include "support/faulty_files.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
@@ -95,9 +99,26 @@ TEST_F(Startup, AFullDiskIsReportedForAsLongAsItLasts) {
     EXPECT_FALSE(GetDriver().WaitUntil([&] { return IsShown("InfoCanvas/Info"); }, 70));
 }
 
+TEST_F(Startup, AFolderMovedAwayWhileTheGameRunsIsSavedNoMoreAndThePlayerIsTold) {
+    ASSERT_TRUE(ReachesMenu());
+    const platform::TemporaryFolder away;
+    std::filesystem::rename(folder.Path(), away.Path() + "/moved");
+    std::filesystem::copy(away.Path() + "/moved", folder.Path(), std::filesystem::copy_options::recursive);
+    const auto copied = platform::DiskFiles(folder.Path()).Read("userData", 8 << 20);
+    ASSERT_TRUE(copied);
+
+    // A second game may start on the copy, which the first must leave to it.
+    Global<Wallet>().AddCoins(25);
+    Play("until InfoCanvas/Info 1");
+    EXPECT_THAT(Play("ui"), testing::HasSubstr(Translate("disk_full").substr(0, 20)));
+    ExpectTextsFit();
+    EXPECT_EQ(platform::DiskFiles(folder.Path()).Read("userData", 8 << 20), copied);
+}
+
 TEST_F(Startup, OnlyOneCopyOfTheGameUsesADataFolder) {
     {
-        const platform::FolderLock otherCopy(folder.Path());
+        platform::DiskFiles otherCopy(folder.Path());
+        otherCopy.Lock();
         EXPECT_THROW(GetDriver(), std::runtime_error);
     }
     EXPECT_TRUE(ReachesMenu());

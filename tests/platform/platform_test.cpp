@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "engine/base/log.h"
@@ -92,6 +97,111 @@ TEST_F(PlatformTest, ACopyStaysAsItWasWhenTheFileIsReplaced) {
     EXPECT_EQ(files.Read("save.last"), "second");
 }
 
+/// The names in a folder, in order.
+std::vector<std::string> NamesIn(const std::string& path) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(PlatformTest, WhateverStandsWhereADraftGoesGivesWay) {
+    const TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.Path() + "/other";
+    using Placing = std::function<void(const std::string& path)>;
+    const std::tuple<const char*, Placing, std::vector<std::string>> kInTheWay[] = {
+        {"folder",
+         [](const std::string& path) { fs::create_directories(path + "/inside"); },
+         {"save.last.tmp.damaged", "save.tmp.damaged"}},
+        {"pipe",
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         {"save.last.tmp.damaged", "save.tmp.damaged"}},
+        {"link",
+         [&](const std::string& path) { fs::create_symlink(outside, path); },
+         {"save.last.tmp.damaged", "save.tmp.damaged"}},
+        // A draft left by a crash, whatever its mode, is only a draft.
+        {"read-only file",
+         [](const std::string& path) {
+             std::ofstream(path) << "old draft";
+             fs::permissions(path, fs::perms::owner_read);
+         },
+         {}},
+    };
+    for (const auto& [what, place, keptAside] : kInTheWay) {
+        SCOPED_TRACE(what);
+        std::ofstream(outside) << "not yours";
+        ASSERT_TRUE(files.Write("save", "old"));
+        place(folder.Path() + "/save.tmp");
+        place(folder.Path() + "/save.last.tmp");
+        EXPECT_TRUE(files.KeepCopy("save", "save.last"));
+        EXPECT_TRUE(files.Write("save", "new"));
+        EXPECT_EQ(files.Read("save"), "new");
+        EXPECT_EQ(files.Read("save.last"), "old");
+        EXPECT_EQ(ReadWholeFile(outside, 100), "not yours");
+        std::vector<std::string> expected = {"save", "save.last"};
+        expected.insert(expected.end(), keptAside.begin(), keptAside.end());
+        EXPECT_EQ(NamesIn(folder.Path()), expected);
+        for (const std::string& aside : keptAside) fs::remove_all(folder.Path() + "/" + aside);
+    }
+}
+
+TEST_F(PlatformTest, NothingOutsideTheFolderIsChangedThroughALink) {
+    const TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.Path() + "/other";
+    std::ofstream(outside) << "not yours";
+    for (const char* name : {"log", "save", "save.last"}) fs::create_symlink(outside, folder.Path() + "/" + name);
+    fs::create_directory_symlink(elsewhere.Path(), folder.Path() + "/credentials");
+
+    EXPECT_EQ(files.Read("save"), std::nullopt);
+    EXPECT_TRUE(files.Exists("save"));
+    EXPECT_EQ(files.Read("credentials/other"), std::nullopt);
+    EXPECT_TRUE(files.Exists("credentials/other"));
+    EXPECT_TRUE(files.Append("log", "event\n"));
+    EXPECT_TRUE(files.Write("save", "new"));
+    EXPECT_TRUE(files.KeepCopy("save", "save.last"));
+    EXPECT_TRUE(files.Write("credentials/Token", "secret", FileAccess::OwnerOnly));
+
+    EXPECT_EQ(ReadWholeFile(outside, 100), "not yours");
+    EXPECT_EQ(NamesIn(elsewhere.Path()), std::vector<std::string>{"other"});
+    EXPECT_EQ(files.Read("log"), "event\n");
+    EXPECT_EQ(files.Read("save.last"), "new");
+    EXPECT_EQ(files.Read("credentials/Token"), "secret");
+    for (const char* aside : {"log.damaged", "save.damaged", "save.last.damaged", "credentials.damaged"}) {
+        EXPECT_TRUE(fs::is_symlink(folder.Path() + "/" + aside)) << aside;
+    }
+}
+
+TEST_F(PlatformTest, AFolderMovedAwayIsNoLongerWrittenSoThatACopyInItsPlaceIsLeftToItsOwnGame) {
+    std::vector<std::string> lines;
+    const engine::LogRedirect log([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const std::string path = folder.Path() + "/data";
+    const std::string moved = folder.Path() + "/moved";
+    DiskFiles game(path);
+    game.Lock();
+    ASSERT_TRUE(game.Write("save", "first"));
+    fs::rename(path, moved);
+    fs::copy(moved, path);
+
+    DiskFiles second(path);
+    EXPECT_NO_THROW(second.Lock());
+    EXPECT_TRUE(second.Write("save", "second"));
+    EXPECT_FALSE(game.Write("save", "lost"));
+    EXPECT_FALSE(game.Append("log", "lost\n"));
+    EXPECT_FALSE(game.KeepCopy("save", "save.last"));
+    EXPECT_FALSE(game.Remove("save"));
+    EXPECT_FALSE(game.RenameAside("save"));
+    EXPECT_EQ(game.Read("save"), "first");
+    EXPECT_EQ(second.Read("save"), "second");
+    EXPECT_EQ(NamesIn(moved), std::vector<std::string>{"save"});
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.find("was moved") != line.npos; }),
+              1);
+
+    // Moved back, it is still left alone: the copy's game may have written in the meantime.
+    fs::remove_all(path);
+    fs::rename(moved, path);
+    EXPECT_FALSE(game.Write("save", "lost"));
+}
+
 TEST_F(PlatformTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     files.Write("save", "first");
     const auto first = files.RenameAside("save");
@@ -115,6 +225,8 @@ TEST_F(PlatformTest, ADamagedSettingsFileIsLoggedWithItsBytesEscaped) {
 
 TEST_F(PlatformTest, StoredSettingsSurviveARestartAndADamagedFile) {
     files.Write("device.json", "{\"count\": ");
+    // Nor does a folder in the way of its draft keep a change from the disk.
+    fs::create_directory(folder.Path() + "/device.json.tmp");
     StoredSettings before(files);
     EXPECT_TRUE(files.Exists("device.json.damaged"));
     before.SetInt("count", -3);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -20,16 +21,32 @@ public:
         room = bytes;
         failure = error;
     }
-    void StopFailing() { room.reset(); }
+    /// From now on every write of the file `name`, and only of it, fails as on a full disk.
+    void FailWritesTo(std::string name) { failingFile = std::move(name); }
+    void StopFailing() {
+        room.reset();
+        failingFile.reset();
+    }
     /// How many writes and appends have been tried.
     int WriteCount() const { return writeCount; }
 
     /// For `PlatformOptions::files` and `GameOptions::files`.
     static std::unique_ptr<Files> On(const std::string& folder) { return std::make_unique<FaultyFiles>(folder); }
 
+    bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) override {
+        isWritingFailingFile = name == failingFile;
+        const bool written = DiskFiles::Write(name, bytes, access);
+        isWritingFailingFile = false;
+        return written;
+    }
+
 private:
     bool WriteBytes(int descriptor, std::string_view bytes) override {
         ++writeCount;
+        if (isWritingFailingFile) {
+            errno = ENOSPC;
+            return false;
+        }
         if (!room) return DiskFiles::WriteBytes(descriptor, bytes);
         DiskFiles::WriteBytes(descriptor, bytes.substr(0, *room));
         errno = failure;
@@ -37,6 +54,8 @@ private:
     }
 
     std::optional<std::size_t> room;
+    std::optional<std::string> failingFile;
+    bool isWritingFailingFile = false;
     int failure = 0;
     int writeCount = 0;
 };

@@ -15,8 +15,14 @@ namespace {
 
 using namespace std::chrono;
 
+// Every form in which a time is saved has a range, which its writer keeps to and its readers take whole, so that a
+// clock at either end of the calendar never writes a time that the next start refuses.
 constexpr sys_days kFileTimeEpoch = year(1601) / 1 / 1;
-constexpr sys_days kEndOfTime = year(9999) / 12 / 31;
+/// A JSON time counts from the start of 1601 in UTC to the last tick of 9999.
+constexpr TimeSpan kLatestFileTime = sys_days(year(10000) / 1 / 1) - kFileTimeEpoch - TimeSpan(1);
+/// The text forms have four digits for the year, and the ticks since year one go as far.
+constexpr DateTime kFirstTextTime = local_days(year(1) / 1 / 1);
+constexpr DateTime kLastTextTime = local_days(year(10000) / 1 / 1) - TimeSpan(1);
 /// Ticks of 100 ns from the start of year 1 to the start of 1970.
 constexpr std::int64_t kTicksBefore1970 = 621'355'968'000'000'000;
 constexpr size_t kFractionDigits = 7;
@@ -59,8 +65,13 @@ std::optional<DateTime> Join(std::optional<DateTime> date, std::optional<TimeSpa
     return date && clock ? std::optional(*date + *clock) : std::nullopt;
 }
 
+DateTime WithinTextRange(DateTime time) {
+    return std::clamp(time, kFirstTextTime, kLastTextTime);
+}
+
+/// The fields of the time that a text form writes.
 struct Fields {
-    explicit Fields(DateTime time) : date(floor<days>(time)), clock(floor<seconds>(time - DateOf(time))) {}
+    explicit Fields(DateTime shown) : date(floor<days>(shown)), clock(floor<seconds>(shown - DateOf(shown))) {}
 
     int Year() const { return static_cast<int>(date.year()); }
     unsigned Month() const { return static_cast<unsigned>(date.month()); }
@@ -120,13 +131,13 @@ double TotalHours(TimeSpan span) {
 }
 
 std::string GeneralText(DateTime time) {
-    const Fields f(time);
+    const Fields f(WithinTextRange(time));
     return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", f.Month(), f.Day(), f.Year(), make12(f.clock.hours()).count(),
                        f.clock.minutes().count(), f.clock.seconds().count(), is_pm(f.clock.hours()) ? "PM" : "AM");
 }
 
 std::string InvariantText(DateTime time) {
-    const Fields f(time);
+    const Fields f(WithinTextRange(time));
     return fmt::format("{:02}/{:02}/{:04} {}", f.Month(), f.Day(), f.Year(), TimeSpanText(f.clock.to_duration()));
 }
 
@@ -169,21 +180,22 @@ std::string currentDateTimeString() {
 }
 
 std::int64_t TicksSinceYearOne(DateTime time) {
-    return time.time_since_epoch().count() + kTicksBefore1970;
+    return WithinTextRange(time).time_since_epoch().count() + kTicksBefore1970;
 }
 
 DateTime FromTicksSinceYearOne(std::int64_t ticks) {
-    return DateTime(TimeSpan(ticks - kTicksBefore1970));
+    return DateTime(TimeSpan(std::clamp(ticks, TicksSinceYearOne(kFirstTextTime), TicksSinceYearOne(kLastTextTime)) -
+                             kTicksBefore1970));
 }
 
 std::int64_t JsonDateTime::Ticks(DateTime time) {
     const TimeSpan ticks = Global<platform::Clock>().ToUtc(floor<microseconds>(time)) - kFileTimeEpoch;
-    return ticks.count();
+    return std::clamp(ticks, TimeSpan::zero(), kLatestFileTime).count();
 }
 
 std::optional<DateTime> JsonDateTime::FromTicks(long long count) {
     const TimeSpan ticks(count);
-    if (ticks < 0s || ticks > kEndOfTime - kFileTimeEpoch) return std::nullopt;
+    if (ticks < 0s || ticks > kLatestFileTime) return std::nullopt;
     return Global<platform::Clock>().ToLocal(kFileTimeEpoch + floor<microseconds>(ticks));
 }
 

@@ -32,7 +32,8 @@ double TotalSeconds(TimeSpan span);
 double TotalMinutes(TimeSpan span);
 double TotalHours(TimeSpan span);
 
-/// "3/7/2026 9:05:03 PM": the form in which most times are saved.
+/// "3/7/2026 9:05:03 PM": the form in which most times are saved. A time before year 1 or after 9999 is written as
+/// the first or the last that the form holds, as are the other forms' times beyond their ranges.
 std::string GeneralText(DateTime time);
 /// "03/07/2026 21:05:03".
 std::string InvariantText(DateTime time);
@@ -43,7 +44,8 @@ std::optional<DateTime> TryParseDateTime(std::string_view text);
 std::string TimeSpanText(TimeSpan span);
 std::optional<TimeSpan> TryParseTimeSpan(std::string_view text);
 
-/// Ticks of 100 ns from the start of year 1 to that local time: a form in which some times are saved as text.
+/// Ticks of 100 ns from the start of year 1 to that local time: a form in which some times are saved as text. Its
+/// range is that of the text forms, to which a count beyond it is read as the nearest end.
 std::int64_t TicksSinceYearOne(DateTime time);
 DateTime FromTicksSinceYearOne(std::int64_t ticks);
 
@@ -53,7 +55,7 @@ std::string currentDateTimeString();
 /// A time as `{"value":N}`, where N counts ticks since the start of 1601 in UTC. In a JSON document the time is a
 /// node of that form (core/save/date_time_json.h); in the save store it is that text.
 namespace JsonDateTime {
-/// Ticks since the start of 1601 in UTC.
+/// Ticks since the start of 1601 in UTC, up to the last of 9999.
 std::int64_t Ticks(DateTime time);
 /// The time of that count; none for one outside the years 1601 to 9999.
 std::optional<DateTime> FromTicks(long long ticks);

@@ -80,6 +80,8 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : rest(bytes) {}
 
+    bool IsAtEnd() const { return rest.empty(); }
+
     JsonNode Node(int depth) {
         nodes.Add(depth);
         const auto tag = Value<std::uint8_t>();
@@ -147,9 +149,18 @@ private:
 };
 
 // After the tree, the file ends with these four bytes and the CRC-32 of the tree. A file without them is older and
-// is taken as it is.
+// is taken as it is, but only if its tree ends where the file does: a checked file cut short has lost its mark.
 constexpr std::string_view kChecksumMark = "csum";
 constexpr size_t kTrailerSize = kChecksumMark.size() + sizeof(std::uint32_t);
+
+JsonNode DecodeWholeTree(std::string_view bytes) {
+    Reader reader(bytes);
+    JsonNode root = reader.Node(0);
+    if (!reader.IsAtEnd()) {
+        throw FormatError("The save has bytes after its tree and no checksum: it has been cut short");
+    }
+    return root;
+}
 
 }  // namespace
 
@@ -164,12 +175,12 @@ std::string EncodeSaveFile(const JsonNode& root) {
 JsonNode DecodeSaveFile(std::string_view bytes) {
     const bool isChecked = bytes.size() >= kTrailerSize &&
                            bytes.substr(bytes.size() - kTrailerSize, kChecksumMark.size()) == kChecksumMark;
-    if (!isChecked) return DecodeSave(bytes);
+    if (!isChecked) return DecodeWholeTree(bytes);
     const std::string_view tree = bytes.substr(0, bytes.size() - kTrailerSize);
     std::uint32_t crc = 0;
     std::memcpy(&crc, bytes.data() + bytes.size() - sizeof crc, sizeof crc);
     if (Crc32(tree) != crc) throw FormatError("The save's checksum does not match: it has been changed on the disk");
-    return DecodeSave(tree);
+    return DecodeWholeTree(tree);
 }
 
 std::string EncodeSave(const JsonNode& root) {

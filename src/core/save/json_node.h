@@ -79,7 +79,7 @@ JsonNode DecodeSave(std::string_view bytes);
 /// The bytes of the save file: the encoded tree and a checksum of it. Throws FormatError as EncodeSave does.
 std::string EncodeSaveFile(const JsonNode& root);
 /// Throws FormatError, also when the checksum does not match. A file without one, written before there were
-/// checksums, is read as the tree alone.
+/// checksums, is read as the tree alone, and only when the tree takes the whole file.
 JsonNode DecodeSaveFile(std::string_view bytes);
 
 /// The store's own dialect of JSON, in which it travels to the cloud-save server.

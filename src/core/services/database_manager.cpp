@@ -56,6 +56,11 @@ void GrantSignInReward() {
 bool DatabaseManager::Init() {
     auto& auth = Global<ExternalAuthController>();
     auth.OnSignOut.Subscribe(this, &DatabaseManager::RemoveToken);
+    // As with a token that cannot be read, nothing else would tell the player that the cloud save has stopped.
+    if (auth.IsSignInLost()) {
+        RemoveToken();
+        return false;
+    }
     // A save that was damaged or deleted starts empty, and must not be uploaded over the account's copy.
     if (!auth.IsSignedIn() || IsFirstRun()) {
         RemoveToken();

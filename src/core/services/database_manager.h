@@ -21,7 +21,7 @@ public:
 
     /// The start-up step: takes up the token of an earlier run, if its player is still signed in and its save is
     /// still there. It must come before the wallet is made. False when that sign-in is lost, because its token
-    /// cannot be read: the player is then signed out, and should be told.
+    /// or the record of the sign-in cannot be read: the player is then signed out, and should be told.
     [[nodiscard]] bool Init();
     bool HasToken() const { return !accessToken.empty(); }
 

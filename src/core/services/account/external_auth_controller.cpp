@@ -54,6 +54,10 @@ AuthProvider ExternalAuthController::ActiveSignInProvider() const {
     return Global<SocialLogin>().IsLoggedIn() ? AuthProvider::Facebook : AuthProvider::None;
 }
 
+bool ExternalAuthController::IsSignInLost() const {
+    return !IsSignedIn() && (Global<SocialLogin>().IsLoginLost() || Global<PlatformLogin>().IsLoginLost());
+}
+
 Task<> ExternalAuthController::SignIn(AuthProvider provider, SignInListener callback, bool isLoginFromSettings) {
     SignInOperationResult result{OperationState::Failed};
     if (provider == AuthProvider::Facebook) {

@@ -21,6 +21,8 @@ public:
     /// A sign-in from an earlier run counts.
     AuthProvider ActiveSignInProvider() const;
     bool IsSignedIn() const { return ActiveSignInProvider() != AuthProvider::None; }
+    /// Signed out because the record of a sign-in from an earlier run could not be read.
+    bool IsSignInLost() const;
 
     /// Tells the player of a failure itself. A success ends in the main menu, whatever scene it began in. A provider
     /// that is not supported answers Failed at once. A second sign-in replaces the first.

@@ -6,6 +6,7 @@
 #include "core/save/json_node.h"
 #include "core/save/stored_keys.h"
 #include "core/text/parse.h"
+#include "engine/base/utf8.h"
 
 namespace vantorel {
 namespace {
@@ -18,6 +19,8 @@ std::optional<std::string> FindImpossibleMember(std::string_view key, const Json
     if (text.size() > kind->Longest()) {
         return fmt::format("{} is {} bytes long, more than {}", key, text.size(), kind->Longest());
     }
+    // Every text that the game stores is whole UTF-8, and one that is not would be drawn and logged as damage.
+    if (!engine::IsValidUtf8(text)) return fmt::format("{} is not valid UTF-8", key);
     if (kind->of != StoredKind::Of::Count || text.empty()) return std::nullopt;
     const std::optional<int> count = TryParseInt(text);
     if (count && *count >= kind->least && *count <= kind->most) return std::nullopt;
