@@ -38,6 +38,7 @@ bool DesktopUrlOpener::Launch(const std::string& url) {
 }
 
 bool RecordingUrlOpener::Launch(const std::string& url) {
+    if (fails) return false;
     opened.push_back(url);
     return true;
 }

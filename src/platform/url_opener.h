@@ -28,6 +28,8 @@ class DesktopUrlOpener : public UrlOpener {
 class RecordingUrlOpener : public UrlOpener {
 public:
     std::vector<std::string> opened;
+    /// As a phone on which nothing takes the address: each one fails and none is remembered.
+    bool fails = false;
 
 private:
     bool Launch(const std::string& url) override;

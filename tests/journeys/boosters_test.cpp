@@ -249,6 +249,23 @@ TEST_F(Boosters, TheBoosterPanelShowsTheGemsOnceAndSaysWhyAGreyedOrLockedBooster
     ExpectOneGemCounterClearOfThePanel();
 }
 
+TEST_F(Boosters, TheAnswerToAGreyedBoosterLeavesThePanelsTitleAndTabsInSightOnEveryShape) {
+    Open(kAllBoosters);
+    Play("tap Pause; until Resume; tap RestaurantPause/BoostsInfo; until SpeedTab; wait 0.5");
+    const auto page = Ref<Object>(FindByName("SpeedPage"))->Children();
+    const auto greyed = std::ranges::find_if(
+        page, [](const Object* step) { return !step->Find("Active/Upgrade")->Require<Button>().IsInteractable(); });
+    ASSERT_NE(greyed, page.end());
+    OnEachShape([&] {
+        Play(fmt::format("tap SpeedPage/{}/Upgrade; wait 0.4", (*greyed)->Name()));
+        ASSERT_TRUE(IsShown("InfoCanvas/Info"));
+        for (const char* part :
+             {"BoostsPanel/Title", "SpeedTab", "CoinTab", "TimeTab", "SpeedPage/Upgrade", "InfoCanvas/Text"}) {
+            ExpectUncovered(part);
+        }
+    });
+}
+
 TEST_F(Boosters, OneBoughtInThePauseMenuActsAtOnceAndIsNotKeptForTheNextLevel) {
     Open(kAllBoosters);
     Global<Wallet>().SetTotalGems(10);

@@ -17,6 +17,7 @@
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "engine/runtime/runtime.h"
+#include "engine/text/label.h"
 #include "engine/tween/tween.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/room/gift_spawner.h"
@@ -327,6 +328,25 @@ TEST_F(Gifts, TheCalendarLeavesTheCountersThatItsPrizesFlyToInSightOnEveryShape)
         Tap({"RewardController/Close"});
         Play("gone RewardController");
     });
+}
+
+TEST_F(Gifts, TheCalendarsClaimAndAgainAreReadableOnEveryShape) {
+    FreeTheCalendar();
+    Before(8);
+    Play("until Day1/Claim");
+    const auto expectReadable = [&](const char* caption) {
+        OnEachShape([&] {
+            const std::vector<Object*> shown = driver::FindShown(caption);
+            ASSERT_EQ(shown.size(), 1u) << caption;
+            // What the kit's smallest caption is drawn at; a 4:3 screen shows the canvas smallest.
+            EXPECT_GE(DrawnTextSize(shown[0]->Require<Label>()), 26) << caption;
+            ExpectUncovered(caption);
+            ExpectTextsFit();
+        });
+    };
+    expectReadable("Day1/Claim/Caption");
+    Tap({"Day1/Claim"});
+    expectReadable("Day1/Video/Caption");
 }
 
 TEST_F(Gifts, TheCalendarOpensByItselfOnceARunWithinTwentyMinutes) {

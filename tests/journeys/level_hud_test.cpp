@@ -191,6 +191,16 @@ TEST_F(LevelHud, ARestaurantThatHasBeenWonOftenPaysLessForEachCustomer) {
     EXPECT_GT(full - lowered, 0);
 }
 
+TEST_F(LevelHud, TheClosedSignHangsOverTheWalletOnEveryShape) {
+    Open(kCountedDishes);
+    Play("until ClosedTab 300; wait 1");
+    OnEachShape([&] {
+        ExpectUncovered("ClosedTab");
+        EXPECT_FALSE(TextOf("ClosedTab").empty());
+    });
+    ExpectTextsFit();
+}
+
 TEST_F(LevelHud, ThePauseMenuNumbersTheLevelOverTheWholeGameAndHoldsItWhileTheGemShopIsOpen) {
     // The third level of the second restaurant follows the twenty of the first and two of its own.
     driver::OpenLevel(GetDriver(), "DonutResturant", 3);

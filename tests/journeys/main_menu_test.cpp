@@ -22,6 +22,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/search.h"
+#include "engine/text/localization.h"
 #include "support/journey.h"
 #include "support/simulated.h"
 
@@ -116,6 +117,30 @@ TEST_F(MainMenuJourney, SettingsTakeEffectAtOnceAndSurviveARestart) {
     Play("tap Settings; until Music; tap Music; tap Sound");
     EXPECT_TRUE(SoundManager::MusicEnabled());
     EXPECT_FALSE(SoundManager::SfxEnabled());
+}
+
+TEST_F(MainMenuJourney, ALinkThatCannotOpenSaysSoInEachLanguage) {
+    OpenMenu();
+    platform::Simulated<platform::RecordingUrlOpener, platform::UrlOpener>().fails = true;
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        Play(fmt::format("language {}", language));
+        const std::string notice = Translate("link_not_opened");
+        Play("tap Rate; wait 0.4");
+        EXPECT_EQ(TextOf("InfoCanvas/Text"), notice);
+        ExpectTextsFit();
+        Play("tap InfoCanvas/Info; wait 0.4; tap Settings; until SocialPage");
+        for (const char* link : {"SocialPage", "PhotoPage"}) {
+            Play(fmt::format("tap {}; wait 0.4", link));
+            EXPECT_EQ(TextOf("InfoCanvas/Text"), notice) << link;
+            ExpectUncovered("InfoCanvas/Text");
+            Play("tap InfoCanvas/Info; wait 0.4");
+            EXPECT_FALSE(IsShown("InfoCanvas/Info"));
+        }
+        Play("tap SettingsPanel/Close; gone SettingsPanel");
+    }
+    EXPECT_NE(Translate("link_not_opened"), "link_not_opened");
+    EXPECT_TRUE(OpenedPages().empty());
 }
 
 TEST_F(MainMenuJourney, SettingsLeadToTheLobbyFromTheMenuAndFromTheShop) {

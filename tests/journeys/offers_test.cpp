@@ -85,6 +85,19 @@ TEST_F(Offers, EachPiggyBankStepStandsWhereTheBarsFillReachesAsTheBankReachesIts
     }
 }
 
+TEST_F(Offers, APiggyBankReadyToBuyShowsAClockOnlyOnceItsCountdownRuns) {
+    Set(SaveKeys::PiggyBank, "2250");
+    Arrive(kPiggyBankLevel);
+    Tap("PiggyBankButton/Open");
+    EXPECT_TRUE(IsShown("PiggyBank/Ready/Buy"));
+    EXPECT_FALSE(IsShown("PiggyBank/Ready/clock"));
+    Tap("PiggyBank/Close");
+    GPrefs::SetInt(SaveKeys::PiggyBank, 3750);
+    Tap("PiggyBankButton/Open");
+    EXPECT_TRUE(IsShown("PiggyBank/Ready/clock"));
+    EXPECT_THAT(TextOf("PiggyBank/Ready/Timer"), testing::MatchesRegex("[0-9]+:[0-9]+:[0-9]+"));
+}
+
 TEST_F(Offers, AFullPiggyBankOpensByItselfAndItsCoinsArriveWithThePayment) {
     Set(SaveKeys::PiggyBank, "3750");
     Arrive(kPiggyBankLevel);

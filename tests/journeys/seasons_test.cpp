@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/search.h"
+#include "engine/text/localization.h"
 #include "events/seasons/seasons_backend.h"
 #include "level/characters/characters_manager.h"
 #include "support/money_journey.h"
@@ -257,6 +258,42 @@ TEST_F(Seasons, ThePassLeavesTheCountersInSightOnEveryShapeAndOnceTheTicketIsBou
         const float band =
             driver::FindShown("ChristmasSeasonPopup/Scroll").at(0)->WorldRect().min.y - panel.WorldRect().min.y;
         EXPECT_LT(band / designPixel, 120) << "an empty band below the track";
+    });
+}
+
+TEST_F(Seasons, EachRewardOfThePassShowsWhatItGivesAndSoDoesTheBubbleOfAStepNotReached) {
+    Arrive(12);
+    StartTestSeason();
+    Tap("SeasonButton/Open");
+    Play("until ChristmasSeasonPopup/Close; wait 1");
+    for (int step = 0; step < Season().StepsCount(); ++step) {
+        const auto [free, gold] = Season().GetRewardsForStep(step);
+        for (const auto& [side, rewards] : {std::pair{"Free", free}, {"Gold", gold}}) {
+            const GameEventReward& reward = rewards->front();
+            if (reward.type == GameEventRewardType::SkinsPack || reward.type == GameEventRewardType::RewardPack)
+                continue;
+            const std::string amount =
+                fmt::format("ChristmasSeasonPopup/Step{}/{}/{}/Amount", step + 1, side, EnumName(reward.type));
+            ASSERT_TRUE(IsShown(amount)) << amount;
+            // Minutes are written as hours and minutes, such as "1h 0m".
+            const bool minutes = reward.type == GameEventRewardType::UnlimitedLives ||
+                                 reward.type == GameEventRewardType::UnlimBurnProofer ||
+                                 reward.type == GameEventRewardType::UnlimEasyCombo;
+            if (minutes) {
+                EXPECT_THAT(TextOf(amount), testing::MatchesRegex("[0-9]+h( [0-9]+m)?|[0-9]+m")) << amount;
+            } else {
+                EXPECT_EQ(TextOf(amount), std::to_string(reward.amount)) << amount;
+            }
+        }
+    }
+    OnEachShape([&] {
+        Tap("ChristmasSeasonPopup/Step2/Free/BurnProofer");
+        EXPECT_EQ(TextOf("ChristmasSeasonPopup/RewardInfo/Reward/Amount"),
+                  TextOf("ChristmasSeasonPopup/Step2/Free/BurnProofer/Amount"));
+        EXPECT_EQ(TextOf("ChristmasSeasonPopup/RewardInfo/Text"), Translate("season_complete_stage"));
+        for (const char* part : {"RewardInfo/Reward/Amount", "RewardInfo/Text"}) ExpectUncovered(part);
+        ExpectTextsFit();
+        Tap("ChristmasSeasonPopup/RewardInfo/Bubble");
     });
 }
 

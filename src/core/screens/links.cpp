@@ -1,15 +1,20 @@
 #include "core/screens/links.h"
 
+#include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"
+#include "engine/text/localization.h"
 #include "platform/settings.h"
 #include "platform/url_opener.h"
 
 namespace vantorel {
 namespace {
 
+/// A page that does not open says so, or the tap would seem to do nothing.
 void OpenLink(std::string_view setting) {
-    Global<platform::UrlOpener>().Open(Global<platform::Settings>().Text(setting));
+    if (!Global<platform::UrlOpener>().Open(Global<platform::Settings>().Text(setting))) {
+        InfoCanvas::ShowInfo(Translate("link_not_opened"));
+    }
 }
 
 }  // namespace

@@ -57,9 +57,13 @@ PushButton& TintedButton(Object& parent, std::string name, std::string_view shap
 }
 
 void AddCaption(PushButton& button, std::string_view key, float leftMargin) {
-    const float scale = button.GetObject().Size().y / kWideSize.y;
-    Label& caption = Value(button.Face(), "Caption", Sized(kCaption, kCaption.size * scale));
-    caption.GetObject().Stretch(leftMargin, 5, kSideMargin, kLip);
+    const float height = button.GetObject().Size().y;
+    // A button lower than its picture's slices draws them smaller, lip and all, which leaves its letters more room.
+    const SpriteSlice slice = Tinted("button", Tint::Green).Slice();
+    const float lip = std::min(1.f, height / (slice.top + slice.bottom));
+    const float size = std::max(kCaption.size * height / kWideSize.y, kLeastTextSize);
+    Label& caption = Value(button.Face(), "Caption", Sized(kCaption, size));
+    caption.GetObject().Stretch(leftMargin, 5 * lip, kSideMargin, kLip * lip);
     if (!key.empty()) caption.SetKey(key);
 }
 

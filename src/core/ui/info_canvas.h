@@ -14,7 +14,8 @@ class Label;
 
 namespace vantorel {
 
-/// A short message over everything, which goes away by itself or at a tap on it. A new one replaces the last.
+/// A short message over everything, which goes away by itself or at a tap on it. A new one replaces the last. It
+/// stands at the top of the screen, or where it leaves the title of the dialog in front in sight.
 class InfoCanvas : public Component {
 public:
     /// `info` is shown as it stands: translate it first.
@@ -23,6 +24,8 @@ public:
 private:
     void Awake() override;
     void Show(std::string info);
+    void PlaceClearOfFrontDialog();
+    float TopClearOfFrontDialog() const;
 
     Ref<Object> card;
     Ref<Label> txtInfo;

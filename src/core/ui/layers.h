@@ -17,6 +17,8 @@ inline constexpr int kRoomEffects = 5;
 inline constexpr int kUI = 10;
 /// The HUD and the lobby's top menu.
 inline constexpr int kTopPanel = 20;
+/// Signs that drop out of the HUD over its other pieces, as the level's "Closed" sign does over the wallet.
+inline constexpr int kTopPanelSigns = 25;
 /// Earnings on their way to the HUD.
 inline constexpr int kCoinLayer = 30;
 /// The shop, which covers the lobby.

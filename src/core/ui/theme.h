@@ -37,6 +37,10 @@ inline constexpr TextStyle kTitle{.size = 60, .weight = FontWeight::Black, .outl
 inline constexpr TextStyle kCaption{.size = 46, .weight = FontWeight::Black, .outline = 5};
 inline constexpr TextStyle kSmallCaption{.size = 32, .weight = FontWeight::Black, .outline = 4};
 
+/// The smallest letters that read well on every screen, in design pixels: a 4:3 screen draws them at three quarters
+/// of their 16:9 size. A caption on a small button shrinks with it only this far.
+inline constexpr float kLeastTextSize = 28;
+
 constexpr TextStyle Sized(TextStyle style, float size) {
     style.outline *= size / style.size;
     style.size = size;

@@ -146,7 +146,8 @@ void RewardController::DrawTile(int index) {
         ui::Icon(tile, "ui/check_round", {.at = {0, -8}, .size = {90, 90}}).GetObject().SetName("Finished");
     }
     if (!current) return;
-    const ui::Place button{.anchor = anchor::kBottom, .at = {0, 2}, .size = {200, 54}};
+    // As wide as the ribbon, so that "Otra vez" beside its picture keeps the kit's least size.
+    const ui::Place button{.anchor = anchor::kBottom, .at = {0, 2}, .size = {kTileSize.x - 16, 56}};
     if (!claimed) {
         ui::Rays(tile, {.size = {300, 300}}).SetAsFirstSibling();
         ui::TextButton(tile, "Claim", "daily_claim", ui::Tint::Green, button).OnTap(this, [this, index] {

@@ -292,8 +292,8 @@ void SeasonPopupBase::CtxOnStepClicked(int step, bool isGoldReward, const Reward
     if (isGoldReward ? goldClaimed : freeClaimed) return;
     if (!seasonEvent->TrySetRewardClaimed(step, isGoldReward)) {
         const bool needsTicket = isGoldReward && !seasonEvent->HasPremiumTicket();
-        rewardInfoPopup->Show(Translate(needsTicket ? buyTicketLocKey : completeStageLocKey),
-                              ctx.storedView->GetObject(), kBubbleSeconds);
+        rewardInfoPopup->Show(Translate(needsTicket ? buyTicketLocKey : completeStageLocKey), *ctx.storedView,
+                              kBubbleSeconds);
         return;
     }
     CustomGiftPack pack;

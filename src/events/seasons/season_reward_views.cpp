@@ -71,6 +71,7 @@ EventRewardItemView* EventRewardItemView::Create(Object& parent, const GameEvent
     view.button = button;
     view.particles = ui::Rays(face, {.size = {250, 250}});
     view.particles->SetAsFirstSibling();
+    view.picture = icon;
     Image& picture = ui::Icon(face, icon, {.at = {0, 16}, .size = kIconSize});
     if (reward.type == GameEventRewardType::UnlimBurnProofer || reward.type == GameEventRewardType::UnlimEasyCombo) {
         ui::Icon(picture.GetObject(), "ui/infinity", {.anchor = anchor::kBottomRight, .size = {60, 40}});
@@ -105,6 +106,10 @@ void EventRewardItemView::SetData(ViewRewardState state, bool isGold, int value)
     Refresh();
 }
 
+std::string EventRewardItemView::AmountText() const {
+    return hasText ? text->Text() : std::string();
+}
+
 void EventRewardItemView::UpdateState(ViewRewardState state) {
     currentState = state;
     Refresh();
@@ -114,7 +119,7 @@ void EventRewardItemView::Refresh() {
     lockIcon->SetActive(currentState == ViewRewardState::Closed);
     claimLabel->SetActive(currentState == ViewRewardState::Unclaimed);
     claimedLabel->SetActive(currentState == ViewRewardState::Claimed);
-    text->GetObject().SetActive(currentState != ViewRewardState::None && hasText);
+    text->GetObject().SetActive(hasText);
     particles->SetActive(isGoldView && currentState != ViewRewardState::Claimed);
     // What is claimed, or not yet reached, stands back.
     GetObject().SetOpacity(currentState == ViewRewardState::Claimed ? 0.6f : 1.f);
@@ -161,17 +166,33 @@ void RewardContainerView::SetGoldReward(EventRewardItemView& view) {
 RewardInfoPopup& RewardInfoPopup::Create(Object& parent) {
     Object& root = ui::Box(parent, "RewardInfo", {});
     RewardInfoPopup& bubble = root.Add<RewardInfoPopup>();
-    ui::PushButton& button = ui::SpriteButton(root, "Bubble", "ui/bubble", {.size = {420, 150}});
+    ui::PushButton& button = ui::SpriteButton(root, "Bubble", "ui/bubble", {.size = {440, 210}});
     button.silent = true;
     bubble.popupRoot = button.GetObject();
-    bubble.textComponent = ui::Value(button.Face(), "Text", ui::Sized(ui::kBody, 32), {.size = {380, 120}});
+    bubble.rewardRow = ui::Row(button.Face(), 10, {.anchor = anchor::kTop, .at = {0, -14}});
+    bubble.rewardRow->SetName("Reward");
+    bubble.rewardPicture = ui::Icon(*bubble.rewardRow, {}, {.size = {60, 60}});
+    bubble.rewardAmount = ui::Value(*bubble.rewardRow, "Amount", ui::Sized(ui::kNumber, 38), {.size = {0, 56}});
+    bubble.textComponent = ui::Value(button.Face(), "Text", ui::Sized(ui::kBody, 32),
+                                     {.anchor = anchor::kBottom, .at = {0, 22}, .size = {400, 110}});
     button.OnTap(&bubble, [&bubble] { bubble.Hide(); });
     bubble.popupRoot->SetActive(false);
     return bubble;
 }
 
+void RewardInfoPopup::Show(const std::string& message, const EventRewardItemView& reward, float lifeTime) {
+    Show(message, reward.GetObject(), lifeTime);
+    rewardRow->SetActive(true);
+    rewardPicture->SetSprite(reward.Picture());
+    const std::string amount = reward.AmountText();
+    rewardAmount->GetObject().SetActive(!amount.empty());
+    rewardAmount->SetText(amount);
+    rewardAmount->GetObject().SetSize({rewardAmount->PreferredSize().x + 6, 56});
+}
+
 void RewardInfoPopup::Show(const std::string& message, const Object& target, float lifeTime) {
     if (isShown) Hide();
+    rewardRow->SetActive(false);
     GetObject().SetAsLastSibling();
     textComponent->SetText(message);
     popupRoot->SetWorldPosition(target.WorldPosition());

@@ -15,7 +15,8 @@ namespace vantorel {
 NAMED_ENUM(ViewRewardState, None, Closed, Claimed, Unclaimed);
 
 /// One reward's card: its picture and amount, a lock while it is closed, "Claim!" while it can be claimed, a tick
-/// once claimed. A gold card shines while it is not yet claimed.
+/// once claimed. A gold card shines while it is not yet claimed. The amount shows in every state, so that a step
+/// not yet reached tells what it gives.
 class EventRewardItemView : public Component {
 public:
     /// Null, with the warning logged, for a reward that has no picture.
@@ -26,11 +27,15 @@ public:
     void UpdateState(ViewRewardState state);
     ViewRewardState CurrentState() const { return currentState; }
     ui::PushButton& ButtonComponent() const { return *button; }
+    Sprite Picture() const { return picture; }
+    /// As the card writes it, or empty for a reward without an amount.
+    std::string AmountText() const;
 
 private:
     void Refresh();
 
     std::string format = "{0}";
+    Sprite picture;
     Ref<Label> text;
     Ref<ui::PushButton> button;
     Ref<Object> claimLabel;
@@ -69,11 +74,13 @@ private:
     Ref<Object> stepMark;
 };
 
-/// The bubble over a reward that says why it cannot be claimed yet. A tap on it hides it.
+/// The bubble over a reward that says what it gives and why it cannot be claimed yet. A tap on it hides it.
 class RewardInfoPopup : public Component {
 public:
     static RewardInfoPopup& Create(Object& parent);
     void Show(const std::string& message, const Object& target, float lifeTime);
+    /// Also shows the reward's picture and, when it has one, its amount.
+    void Show(const std::string& message, const EventRewardItemView& reward, float lifeTime);
     void Hide();
     bool IsShown() const { return isShown; }
 
@@ -83,6 +90,9 @@ private:
 
     Ref<Label> textComponent;
     Ref<Object> popupRoot;
+    Ref<Object> rewardRow;
+    Ref<Image> rewardPicture;
+    Ref<Label> rewardAmount;
     Vec2 offset{0, 150};
     Task<> autoClose;
     bool isShown = false;

@@ -84,6 +84,8 @@ Object& RestaurantInteriorUI::AddRules() {
     closedTab = ui::Panel(rules, "ClosedTab", "ui/closed_sign", {});
     closedTab->AnchorTo(anchor::kBottomLeft, {165, 26});
     closedTab->SetPivot(anchor::kTop);
+    // It hangs below the rules, where the wallet stands.
+    closedTab->SetSorting(layer::kTopPanelSigns);
     closedTab->SetActive(false);
     closedTab->Add<Tick>(Ease::OutBounce);
     ui::Text(closedTab, "hud_closed", ui::Sized(ui::kTitle, 32), {.at = {0, -12}, .size = {170, 46}});

@@ -83,6 +83,8 @@ class PiggyBank : public ui::Dialog {
         buy.OnTap(this, &PiggyBank::BuyPiggyBankCoin);
         inappPrice = buy.Caption();
         Object& timer = ui::Row(*inComplete, ui::kGap, {.anchor = anchor::kBottom, .at = {0, 6}});
+        timer.SetName("Countdown");
+        countdown = timer;
         ui::Icon(timer, "ui/clock", {.size = {60, 60}});
         timerText = ui::Value(timer, "Timer", ui::Sized(ui::kCaption, 40), {.size = {240, 0}});
 
@@ -153,6 +155,8 @@ class PiggyBank : public ui::Dialog {
     void Countdown() {
         // A bank that ran out before the popup was on screen closes it as soon as it is.
         if (expired && State() == PopupState::OnScreen && !IsClosing()) CloseButtonClick();
+        // A clock without a time until the bank is full and its countdown runs.
+        countdown->SetActive(piggyBankValidity.has_value());
         if (!piggyBankValidity) return;
         const TimeSpan left = *piggyBankValidity - Now();
         timerText->SetText(CountdownText(left));
@@ -246,6 +250,7 @@ class PiggyBank : public ui::Dialog {
     Ref<Object> inProgress;
     Ref<Object> inComplete;
     Ref<Object> serveAll;
+    Ref<Object> countdown;
     Ref<Label> timerText;
     Ref<Label> inappPrice;
     Ref<Label> greyedPrice;
