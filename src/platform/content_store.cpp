@@ -50,13 +50,13 @@ std::optional<std::uint64_t> ParseSize(const std::string& text) {
 /// could not be told whole from cut.
 class HttpDownload : public ContentDownload {
 public:
-    HttpDownload(const std::string& address, const std::string& file, std::optional<std::uint64_t> length,
-                 float stallSeconds)
+    /// `knownSize` is the pack's size when the last question gave it, or 0 when it must be asked.
+    HttpDownload(const std::string& address, const std::string& file, std::uint64_t knownSize, float stallSeconds)
         : address(address), file(file), stallSeconds(stallSeconds), pack(Global<Files>().Folder() + "/" + file) {
         if (!Global<Device>().IsNetworkReachable() || !pack.IsOpen()) {
             Fail();
-        } else if (length) {
-            Begin(*length);
+        } else if (knownSize > 0) {
+            Begin(knownSize);
         } else {
             sizing = Global<Http>().Send({.url = address + ".size"});
         }
@@ -193,8 +193,9 @@ engine::Task<std::optional<std::uint64_t>> HttpContentStore::Size(std::string pa
 std::unique_ptr<ContentDownload> HttpContentStore::Download(const std::string& pack) {
     // A size is used once: a download tried again asks afresh, in case the pack changed on the server.
     const auto known = sizes.extract(pack);
-    const std::optional<std::uint64_t> length = known ? std::optional<std::uint64_t>(known.mapped()) : std::nullopt;
-    return std::make_unique<HttpDownload>(base + Escape(pack), CachedName(pack), length, stallSeconds);
+    // No pack has 0 bytes (`ParseSize`), so 0 says that the size must be asked.
+    return std::make_unique<HttpDownload>(base + Escape(pack), CachedName(pack), known ? known.mapped() : 0,
+                                          stallSeconds);
 }
 
 }  // namespace platform
