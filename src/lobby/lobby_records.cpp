@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/model/team_upgrades_data.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/analytics.h"
 #include "core/services/milestone_events.h"
 #include "engine/runtime/global.h"
 #include "level/characters/character_type.h"

@@ -1,10 +1,10 @@
 #include "lobby/reference_holder.h"
 
+#include "core/analytics/analytics.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/search.h"

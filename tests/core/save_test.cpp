@@ -8,19 +8,19 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
+#include "core/save/player_stats.h"
 #include "core/save/save_keys.h"
 #include "core/save/saved_record.h"
 #include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/player_stats.h"
 #include "events/seasons/season_progress.h"
 #include "platform/files.h"
 #include "support/faulty_files.h"

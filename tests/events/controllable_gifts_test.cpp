@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
 #include "core/services/remote_configuration.h"
-#include "core/wallet/boost_type.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_system.h"
 #include "support/model_test.h"

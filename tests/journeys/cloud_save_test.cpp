@@ -2,18 +2,18 @@
 
 #include <filesystem>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/player_stats.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/lives.h"
-#include "core/wallet/player_stats.h"
 #include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/time.h"

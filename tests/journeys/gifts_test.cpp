@@ -2,17 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/events/in_app_events.h"
-#include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"

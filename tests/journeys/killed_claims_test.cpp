@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/save_keys.h"
 #include "core/services/seasons_service.h"
-#include "core/wallet/boost_type.h"
 #include "engine/runtime/runtime.h"
 #include "events/chest/chest_challenge_service.h"
 #include "events/seasons/seasons_backend.h"

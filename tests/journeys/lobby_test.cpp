@@ -3,15 +3,15 @@
 
 #include <span>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/events/prolog_events.h"
-#include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/model/level_data.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
+#include "core/popups/app_facade.h"
 #include "core/save/data_utils.h"
 #include "core/save/save_keys.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
 #include "core/wallet/lives.h"
 #include "driver/inspect.h"

@@ -1,10 +1,9 @@
 #include <filesystem>
 
 #include "core/events/in_app_events.h"
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/popup.h"
 #include "core/save/data_utils.h"
-#include "core/screens/main_menu.h"
 #include "driver/inspect.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/scroll_view.h"
@@ -12,6 +11,7 @@
 #include "monetization/in_app_panel/best_offers.h"
 #include "monetization/no_ads/no_ads_offer.h"
 #include "monetization/purchases/selling.h"
+#include "screens/main_menu.h"
 #include "support/money_journey.h"
 
 namespace vantorel {

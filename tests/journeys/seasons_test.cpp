@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
 #include "core/services/season_events.h"
 #include "core/services/season_tutorial_helper.h"
 #include "core/ui/elements.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "driver/lessons.h"

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/cloud/copy_check.h"

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "core/model/csv_loading_service.h"
 #include "core/save/data_utils.h"
 #include "core/scenes/scene_contracts.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/ui/kit.h"
 #include "engine/render/window.h"
 #include "engine/runtime/global.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/model/levels_table.h"
 #include "core/model/restaurant_csv.h"
-#include "core/model/restaurants_config.h"
-#include "core/tables/csv_loading_service.h"
 #include "engine/runtime/global.h"
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
 #include "core/tables/room_tasks.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/search.h"

@@ -1,7 +1,7 @@
 #include "core/model/equipment.h"
 
+#include "core/layers.h"
 #include "core/save/data_utils.h"
-#include "core/ui/layers.h"
 
 namespace vantorel {
 

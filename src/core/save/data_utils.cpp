@@ -1,11 +1,11 @@
 #include "core/save/data_utils.h"
 
+#include "core/catalog/boost_type.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/save/saved_record.h"
 #include "core/save/tutorial_type.h"
-#include "core/wallet/boost_type.h"
 #include "engine/text/localization.h"
 
 namespace vantorel::DataUtils {

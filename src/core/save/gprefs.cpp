@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/save/data_utils.h"
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"
 #include "core/save/stored_keys.h"
 #include "core/text/parse.h"
-#include "core/wallet/boost_type.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel::GPrefs {

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <vector>
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/save/data_utils.h"
+#include "core/save/player_stats.h"
 #include "core/save/save_keys.h"
 #include "core/text/named_enum.h"
 #include "core/text/parse.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/player_stats.h"
 
 namespace vantorel {
 namespace {

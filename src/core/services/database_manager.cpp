@@ -2,7 +2,6 @@
 
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/screens/main_menu.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/cloud/copy_check.h"
@@ -18,6 +17,7 @@
 #include "platform/cloud_server.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
+#include "screens/main_menu.h"
 
 namespace vantorel {
 namespace {

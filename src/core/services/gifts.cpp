@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 #include "engine/base/log.h"
 
 namespace vantorel {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 
 /// Text keys that more than one feature uses.
 namespace vantorel::LocalizationConsts {

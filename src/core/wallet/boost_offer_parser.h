@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 
 namespace vantorel::BoostOfferParser {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/analytics/agreement_state.h"
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/agreement_state.h"
-#include "core/services/analytics.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 

@@ -1,10 +1,10 @@
 #include "events/gifts/gift_items.h"
 
+#include "core/catalog/boost_type.h"
 #include "core/hub/prize_counters.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/lives.h"
 #include "core/wallet/wallet.h"

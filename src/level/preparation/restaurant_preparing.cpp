@@ -1,18 +1,18 @@
 #include "level/preparation/restaurant_preparing.h"
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/events/core_events.h"
-#include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/model/levels_table.h"
-#include "core/model/restaurants_config.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
-#include "core/tables/csv_loading_service.h"
 #include "level/engine/level_events.h"
 
 namespace vantorel {

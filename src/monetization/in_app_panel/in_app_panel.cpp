@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "core/events/core_events.h"
+#include "core/model/price_tables.h"
 #include "core/save/data_utils.h"
 #include "core/services/daily_rewards.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "core/vfx/shimmers_observer_ui.h"
-#include "core/wallet/price_tables.h"
 #include "engine/runtime/global.h"
 #include "engine/ui/layout.h"
 #include "monetization/free_gems/new_ad_popup_opener.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
@@ -10,7 +11,6 @@
 #include "core/save/save_keys.h"
 #include "core/tuning.h"
 #include "core/wallet/lives.h"
-#include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
 #include "monetization/purchases/store_products.h"

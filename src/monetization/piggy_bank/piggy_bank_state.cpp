@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/model/price_tables.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
@@ -13,7 +14,6 @@
 #include "core/tuning.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/lives.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
-#include "core/services/analytics.h"
 #include "core/services/attribution.h"
 #include "core/services/database_manager.h"
 #include "core/ui/info_canvas.h"

@@ -6,15 +6,14 @@
 #include <array>
 #include <memory>
 
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
-#include "core/events/global_timer.h"
 #include "core/hub/prize_counters.h"
 #include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
@@ -22,6 +21,7 @@
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/boosts_resources.h"
+#include "core/wallet/global_timer.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/price_tables.h"
 #include "core/prelude.h"
 #include "core/save/date_time.h"
-#include "core/wallet/price_tables.h"
 
 // The steps and cards of the weekend deal, as they are credited and saved, whatever screen is up.
 namespace vantorel::weekend_deal {

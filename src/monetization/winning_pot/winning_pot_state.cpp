@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/tables/csv.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 

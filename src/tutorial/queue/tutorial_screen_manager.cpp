@@ -4,10 +4,10 @@
 #include <array>
 #include <span>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/services/season_events.h"

@@ -4,7 +4,6 @@
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"
-#include "core/screens/main_menu.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
 #include "core/ui/dialog.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
+#include "screens/main_menu.h"
 
 namespace vantorel {
 namespace {

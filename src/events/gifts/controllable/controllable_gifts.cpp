@@ -2,16 +2,16 @@
 
 #include <chrono>
 
-#include "core/hub/app_facade.h"
+#include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
 #include "core/model/gift_tables.h"
 #include "core/model/progress.h"
+#include "core/popups/app_facade.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 

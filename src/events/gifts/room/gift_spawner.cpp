@@ -1,6 +1,7 @@
 #include "events/gifts/room/gift_spawner.h"
 
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
 #include "core/motion/prize_animation.h"
 #include "core/popups/open_popup.h"
@@ -11,7 +12,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv.h"
 #include "core/ui/kit.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -1,9 +1,9 @@
-#include "core/screens/gate_screens.h"
+#include "screens/gate_screens.h"
 
-#include "core/screens/links.h"
-#include "core/screens/loading.h"
+#include "core/services/links.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
+#include "screens/loading.h"
 
 namespace vantorel {
 namespace {

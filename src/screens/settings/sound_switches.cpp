@@ -1,7 +1,7 @@
-#include "core/settings/sound_switches.h"
+#include "screens/settings/sound_switches.h"
 
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/sound/sound_manager.h"
 
 namespace vantorel::sound_switches {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/analytics/analytics_events.h"
 #include "core/prelude.h"
-#include "core/services/analytics_events.h"
 #include "platform/analytics.h"
 
 namespace vantorel {

@@ -1,4 +1,4 @@
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 
 #include "core/popups/popup.h"
 

@@ -1,4 +1,4 @@
-#include "core/screens/loading_screen.h"
+#include "screens/loading_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 
 #include "core/asset_packs/custom_sprite_assigner.h"
 #include "core/scenes/loading_screen_view.h"
-#include "core/screens/loading.h"
 #include "core/ui/kit.h"
 #include "engine/input/collider.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
+#include "screens/loading.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/screens/infinite_lives_time_sprite.h"
+#include "screens/infinite_lives_time_sprite.h"
 
 #include "core/services/remote_configuration.h"
 #include "engine/render/image.h"

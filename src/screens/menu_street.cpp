@@ -1,4 +1,4 @@
-#include "core/screens/menu_street.h"
+#include "screens/menu_street.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/services/agreement_state.h"
+#include "core/analytics/agreement_state.h"
 
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"

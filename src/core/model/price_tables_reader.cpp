@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/general_csv.h"
-#include "core/model/restaurants_config.h"
+#include "core/model/price_tables.h"
 #include "core/wallet/boost_offer_parser.h"
-#include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 
 namespace vantorel {

@@ -1,4 +1,4 @@
-#include "core/settings/languages_selection.h"
+#include "screens/settings/languages_selection.h"
 
 #include "core/motion/scale_effects.h"
 #include "core/ui/kit.h"

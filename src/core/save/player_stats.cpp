@@ -1,4 +1,4 @@
-#include "core/wallet/player_stats.h"
+#include "core/save/player_stats.h"
 
 #include <algorithm>
 

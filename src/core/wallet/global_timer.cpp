@@ -1,4 +1,4 @@
-#include "core/events/global_timer.h"
+#include "core/wallet/global_timer.h"
 
 #include "core/events/core_events.h"
 #include "core/wallet/lives.h"

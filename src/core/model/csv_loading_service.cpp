@@ -1,11 +1,11 @@
-#include "core/tables/csv_loading_service.h"
+#include "core/model/csv_loading_service.h"
 
 #include <optional>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/csv_processors.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
 #include "engine/assets/asset_files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

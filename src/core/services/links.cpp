@@ -1,4 +1,4 @@
-#include "core/screens/links.h"
+#include "core/services/links.h"
 
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"

@@ -1,21 +1,21 @@
-#include "core/settings/settings_panel.h"
+#include "screens/settings/settings_panel.h"
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/events/core_events.h"
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/open_popup.h"
 #include "core/scenes/scene_management.h"
-#include "core/screens/links.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
+#include "core/services/links.h"
 #include "core/services/privacy/data_privacy.h"
-#include "core/settings/languages_selection.h"
-#include "core/settings/sound_switches.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "engine/input/input.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
+#include "screens/settings/languages_selection.h"
+#include "screens/settings/sound_switches.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/screens/loading.h"
+#include "screens/loading.h"
 
 #include <fmt/format.h>
 

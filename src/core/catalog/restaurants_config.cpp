@@ -1,4 +1,4 @@
-#include "core/model/restaurants_config.h"
+#include "core/catalog/restaurants_config.h"
 
 #include <iterator>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "core/services/analytics.h"
+#include "core/analytics/analytics.h"
 
-#include "core/services/agreement_state.h"
+#include "core/analytics/agreement_state.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 

@@ -1,14 +1,14 @@
-#include "core/settings/rate_us.h"
+#include "screens/settings/rate_us.h"
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
 #include "core/save/counters.h"
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/screens/links.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
+#include "core/services/links.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
 

@@ -1,4 +1,4 @@
-#include "core/wallet/price_tables.h"
+#include "core/model/price_tables.h"
 
 #include <algorithm>
 
