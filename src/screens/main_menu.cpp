@@ -9,7 +9,6 @@
 #include "core/motion/scale_effects.h"
 #include "core/popups/app_facade.h"
 #include "core/popups/popup_manager.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/scenes/scene_contracts.h"
@@ -32,6 +31,7 @@
 #include "screens/gate_screens.h"
 #include "screens/infinite_lives_time_sprite.h"
 #include "screens/menu_street.h"
+#include "screens/old_player.h"
 #include "screens/settings/settings_panel.h"
 
 namespace vantorel {
@@ -46,13 +46,8 @@ constexpr Vec2 kCornerButtonSize{123, 132};
 constexpr Vec2 kLivesBadgeSize{110, 110};
 constexpr Vec2 kLivesBadgeOut{36, 44};
 
-struct MenuVisits {
-    /// The menu has been shown in this run.
-    bool isExist = false;
-};
-
 void DetermineIsCurrentUserOld() {
-    if (!DataUtils::GetUserOldKeyPresent()) DataUtils::SetUserOld(Progress::FirstRestaurantNextLevel() > 1);
+    if (!OldPlayer::IsKnown()) OldPlayer::Set(Progress::FirstRestaurantNextLevel() > 1);
 }
 
 void ReportPlayClick() {
@@ -88,20 +83,20 @@ void MainMenu::Wire(Object& root) {
 }
 
 void MainMenu::RestartApplication() {
-    Global<MenuVisits>().isExist = false;
+    Global<SceneManagement>().mainMenuShown = false;
     Scenes().Load(scene_names::kMainMenu, LoadSceneMode::Single);
 }
 
 Task<> MainMenu::Reopen() {
-    Global<MenuVisits>().isExist = false;
-    return Global<SceneManagement>().LoadMainMenu();
+    return Global<SceneManagement>().ReopenMainMenu();
 }
 
 void MainMenu::Awake() {
     PublishInstance();
+    Global<SceneManagement>().mainMenu = this;
     Global<AppFacade>().SetCurrentPopupManager(GetObject().Require<PopupManager>());
     SoundsAssetApplier::ApplySounds();
-    const bool isFirstVisit = !std::exchange(Global<MenuVisits>().isExist, true);
+    const bool isFirstVisit = !std::exchange(Global<SceneManagement>().mainMenuShown, true);
     AddMenuStreet(canvas, isFirstVisit);
     AddButtons();
     AddVersionWatermark();

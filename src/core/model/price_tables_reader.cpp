@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "core/catalog/restaurants_config.h"
+#include "core/model/boost_offer_parser.h"
 #include "core/model/general_csv.h"
 #include "core/model/price_tables.h"
-#include "core/wallet/boost_offer_parser.h"
 #include "engine/base/log.h"
 
 namespace vantorel {

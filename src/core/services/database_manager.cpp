@@ -2,6 +2,7 @@
 
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/scenes/scene_management.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/cloud/copy_check.h"
@@ -17,7 +18,6 @@
 #include "platform/cloud_server.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
-#include "screens/main_menu.h"
 
 namespace vantorel {
 namespace {
@@ -79,7 +79,7 @@ Task<> DatabaseManager::Login(std::string userId) {
     // The old token may be another account's.
     RemoveToken();
     if (!IsServerSideSavesAllowed()) {
-        MainMenu::Reopen();
+        Global<SceneManagement>().ReopenMainMenu();
         co_return;
     }
     const Task<CloudReply> request = PostAndWait(kLoginScript, {{kAccountId, userId}});
@@ -102,12 +102,12 @@ Task<> DatabaseManager::Login(std::string userId) {
     }
     SaveAccessToken(reply.accessToken);
     UpdateData();
-    MainMenu::Reopen();
+    Global<SceneManagement>().ReopenMainMenu();
 }
 
 Task<> DatabaseManager::Synchronize(JsonNode serverCopy, std::string token) {
     // A lobby that is still loaded would write its old state into a restored store.
-    if (!MainMenu::instance()) co_await MainMenu::Reopen();
+    if (!Global<SceneManagement>().mainMenu) co_await Global<SceneManagement>().ReopenMainMenu();
     const Ref<DataSyncCanvas> screen = DataSyncCanvas::ShowDataSyncCanvas(serverCopy);
     const SaveSide side = co_await screen->Choice();
 

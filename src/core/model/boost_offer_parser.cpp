@@ -1,4 +1,4 @@
-#include "core/wallet/boost_offer_parser.h"
+#include "core/model/boost_offer_parser.h"
 
 #include "core/prelude.h"
 #include "core/text/parse.h"

@@ -1,12 +1,14 @@
-#include "core/text/localization_consts.h"
+#include "core/catalog/boost_type.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 
-namespace vantorel::LocalizationConsts {
+namespace vantorel {
 namespace {
 
+/// The word of each booster in its text keys.
 struct BoostWord {
     BoostType boost;
     std::string_view word;
@@ -26,12 +28,16 @@ std::string_view WordOf(BoostType boost) {
 
 }  // namespace
 
-std::string Shop::BoostNameKey(BoostType boost) {
+std::string BoostCountKey(BoostType boost) {
+    return "Boost_" + EnumName(boost);
+}
+
+std::string BoostNameKey(BoostType boost) {
     return fmt::format("bank_{}_name", WordOf(boost));
 }
 
-std::string Shop::BoostInfoKey(BoostType boost) {
+std::string BoostInfoKey(BoostType boost) {
     return fmt::format("bank_{}_info", WordOf(boost));
 }
 
-}  // namespace vantorel::LocalizationConsts
+}  // namespace vantorel
