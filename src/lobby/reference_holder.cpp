@@ -2,7 +2,6 @@
 
 #include "core/analytics/analytics.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/database_manager.h"
@@ -64,7 +63,7 @@ void ReferenceHolder::StartTaskConversation(RoomTask task) {
 void ReferenceHolder::CompleteRoomTask() {
     if (!activeRoomController || activeRoomController->IsTaskRunning()) return;
     // The count before this task.
-    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", DataUtils::GetTaskCount()}});
+    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", TasksDone::Count()}});
     TaskPayment::Pay(currentTask.starRequire);
     activeRoomController->RoomTask(currentTask.taskNumber);
     Global<DatabaseManager>().UpdateData();

@@ -10,7 +10,6 @@
 #include "core/model/level_resources.h"
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/tables/room_tasks.h"

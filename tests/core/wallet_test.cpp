@@ -8,10 +8,12 @@
 #include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "core/wallet/first_run.h"
 #include "core/wallet/global_timer.h"
 #include "core/wallet/lives.h"
 #include "core/wallet/play_time.h"
+#include "lobby/rooms/room_progress.h"
 #include "support/model_test.h"
 #include "support/simulated.h"
 
@@ -71,9 +73,9 @@ TEST_F(WalletAndLives, CountersCarriedOnFromAFullSaveStayFull) {
     EXPECT_EQ(std::pair(wallet.TotalGems(), wallet.TotalStar()),
               std::pair(PlayerStatHolder::kMost, PlayerStatHolder::kMost));
 
-    DataUtils::SetTaskCount(INT_MAX);
-    DataUtils::CountTaskDone();
-    EXPECT_EQ(DataUtils::GetTaskCount(), INT_MAX);
+    TasksDone::Set(INT_MAX);
+    TasksDone::CountOne();
+    EXPECT_EQ(TasksDone::Count(), INT_MAX);
 
     AgreementStateHolder::SetState(AgreementState::Accepted);
     GPrefs::SetInt(SaveKeys::RetentionValue, INT_MAX);
@@ -179,7 +181,7 @@ TEST_F(WalletAndLives, LeavingTheGameStampsWhenItWasLastPlayed) {
     EXPECT_LT(secondsAgo(SaveKeys::LastGamePausedTime), 1);
     Clock().Advance(3600);
     runtime.Quit();
-    EXPECT_LT(TotalSeconds(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(DateTime{})), 1);
+    EXPECT_LT(TotalSeconds(Now() - SavedTime::Take(SaveKeys::LastGameClosedTime).value_or(DateTime{})), 1);
 }
 
 TEST_F(WalletAndLives, BuiltInPriceTablesAreWhole) {

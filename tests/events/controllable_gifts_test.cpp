@@ -2,10 +2,10 @@
 
 #include "core/catalog/boost_type.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "core/services/remote_configuration.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_system.h"
@@ -21,9 +21,7 @@ protected:
         Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     }
 
-    static void AwayFor(double hours) {
-        DataUtils::SetDateTime(SaveKeys::LastGameClosedTime, Now() - FromHours(hours));
-    }
+    static void AwayFor(double hours) { SavedTime::Set(SaveKeys::LastGameClosedTime, Now() - FromHours(hours)); }
 };
 
 TEST_F(ControllableGifts, AnAbsenceChoosesItsPackByTheTwoThresholds) {
@@ -89,7 +87,7 @@ TEST_F(ControllableGifts, TheMysteryGiftHoldsEachNewlyUnlockedBoosterOnceAndNeve
                                          {"InstantCookGiftItem", 1},
                                          {"PriceDoublerGiftItem", 1}}));
     gift.ApplyIndividualEndState();
-    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
+    EXPECT_TRUE(IsBoostGifted(BoostType::EasyCombo));
     EXPECT_FALSE(MysteryGift().CheckForReady());
 }
 

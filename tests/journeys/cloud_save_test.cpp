@@ -4,7 +4,6 @@
 
 #include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/player_stats.h"
 #include "core/scenes/scene_management.h"
@@ -286,14 +285,14 @@ TEST_F(CloudSave, ACopyInTheCloudFolderThatWouldMakeASaveTooLargeToReadIsRefused
 
 TEST_F(CloudSave, ACountThatPlayTakesToItsLargestIsUploadedAsACopyThatCanBeRestored) {
     Play("until SignIn");
-    DataUtils::SetBoostAmount(BoostType::ServeAll, PlayerStatHolder::kMost);
+    GPrefs::SetInt(BoostCountKey(BoostType::ServeAll), PlayerStatHolder::kMost);
     Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, 5);
     Connect();
     MoveTo(second);
     SignIn();
     AwaitShown("Server/Keep");
     Play("tap Server/Keep; until Account");
-    EXPECT_EQ(DataUtils::GetBoostAmount(BoostType::ServeAll), PlayerStatHolder::kMost);
+    EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), PlayerStatHolder::kMost);
 }
 
 TEST_F(CloudSave, TheFolderServerTakesNoPathForAnAccount) {

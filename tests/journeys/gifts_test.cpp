@@ -8,9 +8,9 @@
 #include "core/model/app_model.h"
 #include "core/popups/app_facade.h"
 #include "core/popups/popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
 #include "core/wallet/boosts_ingame_data.h"
@@ -18,6 +18,7 @@
 #include "driver/inspect.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tween.h"
+#include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/room/gift_spawner.h"
 #include "lobby/lobby_controller.h"
@@ -84,7 +85,7 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     Play("wait 1.5; gone GiftSystemUI");
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_TRUE(Global<Lives>().HasUnlimitedLives());
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get(SaveKeys::LastGameClosedTime)), 0.1);
 
     // Time spent in a level later in the run is no absence.
     driver::OpenLevel(GetDriver(), "BurgerResturant", 8);
@@ -150,7 +151,7 @@ TEST_F(Gifts, HappyHoursComeAtAListedHourAndNotAgainWithinTenHours) {
     Play("until GiftSystemUI/TapToOpen; wait 1.5");
     OpenGift();
     Play("wait 2; gone GiftSystemUI");
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get("HappyHoursAsGift")), 0.1);
 }
 
 TEST_F(Gifts, GiftsAskedForTogetherComeOneAfterAnotherEachWithItsOwnTitle) {
@@ -382,7 +383,7 @@ TEST_F(Gifts, ANewlyUnlockedBoosterIsAMysteryGiftOnTheNextPlayAndOnlyOnce) {
     OpenGift();
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(Boosters(BoostType::InstantCook), instantCook + 1);
-    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::InstantCook));
+    EXPECT_TRUE(IsBoostGifted(BoostType::InstantCook));
     EXPECT_TRUE(IsShown("CookNow")) << "the jobs come back after the gift";
     Tap({"Close", "TopMenu/Jobs"});
     Play("wait 1.5");
@@ -404,8 +405,8 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     Tap({"GiftSystemUI/TapToOpen"});
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(merged, 1);
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get("HappyHoursAsGift")), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get(SaveKeys::LastGameClosedTime)), 0.1);
     EXPECT_GT(TotalMinutes(Global<Lives>().UnlimitedLivesLeft()), 85);
 }
 

@@ -6,7 +6,6 @@
 #include "core/model/progress.h"
 #include "core/popups/app_facade.h"
 #include "core/popups/popup_manager.h"
-#include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"

@@ -6,7 +6,6 @@
 #include "core/model/app_model.h"
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "engine/scene/search.h"

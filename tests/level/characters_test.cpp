@@ -4,7 +4,6 @@
 
 #include "core/layers.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"

@@ -7,7 +7,6 @@
 
 #include "core/catalog/restaurants_config.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 
 namespace vantorel {

@@ -4,7 +4,6 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {

@@ -1,8 +1,8 @@
 #include "core/popups/reopening_opener.h"
 
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_time.h"
 #include "core/text/parse.h"
 
 namespace vantorel {
@@ -20,7 +20,7 @@ void ReopeningPopupOpener::QueuePopup() {
     if (stamp == OpenedStamp::Ticks) {
         GPrefs::SetString(key, std::to_string(TicksSinceYearOne(Now())));
     } else {
-        DataUtils::SetDateTime(key, Now());
+        SavedTime::Set(key, Now());
     }
     openedThisRun = true;
     vantorel::OpenPopup(GetPopupCreator(), PopupOpenMode::AddToQueue);
@@ -31,7 +31,7 @@ void ReopeningPopupOpener::OpenPopup() {
 }
 
 std::optional<DateTime> ReopeningPopupOpener::LastOpened() const {
-    if (stamp == OpenedStamp::JsonDate) return DataUtils::TakeDateTime(key);
+    if (stamp == OpenedStamp::JsonDate) return SavedTime::Take(key);
     const std::optional<long long> ticks = TryParseLong(GPrefs::GetString(key));
     if (!ticks) return std::nullopt;
     return FromTicksSinceYearOne(*ticks);

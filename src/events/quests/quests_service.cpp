@@ -6,7 +6,6 @@
 #include "core/catalog/boost_type.h"
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "engine/base/log.h"

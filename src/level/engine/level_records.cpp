@@ -19,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/xpromo/xpromo_manager.h"
 #include "platform/stored_settings.h"
 
@@ -113,7 +114,7 @@ void SetupInterstitial() {
     const AdsSettings& settings = Global<AdsSettings>();
     const auto last = LastInterstitial();
     const bool waitedEnough = !last || TotalMinutes(Now() - *last) > settings.WaitingTime;
-    Global<AdManager>().canShowInterstitialAd = !DataUtils::HasUserPurchaseAnything() &&
+    Global<AdManager>().canShowInterstitialAd = !Purchaser::HasBoughtAnything() &&
                                                 Progress::LevelsWon() >= settings.StartsAtLevel &&
                                                 InterstitialsToday() < settings.DailyLimit && waitedEnough;
 }

@@ -2,7 +2,6 @@
 
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"

@@ -5,7 +5,6 @@
 #include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/services/milestone_events.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"

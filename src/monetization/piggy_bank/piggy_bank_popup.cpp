@@ -9,7 +9,6 @@
 #include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/services/database_manager.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"

@@ -12,7 +12,6 @@
 #include "core/motion/counter_flight.h"
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
@@ -26,6 +25,7 @@
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/purchases/selling.h"
 #include "monetization/weekend_deal/weekend_deal_steps.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
@@ -282,7 +282,7 @@ class SuperDealPanel : public ui::Dialog {
             info.buyButtonText->SetKey("weekend_free");
             return;
         }
-        const bool neverPaid = !DataUtils::HasUserPurchaseAnything();
+        const bool neverPaid = !Purchaser::HasBoughtAnything();
         info.productSku = weekend_deal::ProductSku(currentCard.step, neverPaid);
         Log("ProductSku = {}", info.productSku);
         ShowPrice(*info.buyButtonText, info.productSku, " $");

@@ -6,7 +6,6 @@
 #include "core/motion/pops.h"
 #include "core/popups/open_popup.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/links.h"
 #include "core/text/parse.h"

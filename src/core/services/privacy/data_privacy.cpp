@@ -2,7 +2,6 @@
 
 #include "core/analytics/analytics.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/database_manager.h"
 #include "core/services/links.h"

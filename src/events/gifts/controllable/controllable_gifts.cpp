@@ -8,10 +8,10 @@
 #include "core/model/gift_tables.h"
 #include "core/model/progress.h"
 #include "core/popups/app_facade.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 
@@ -37,7 +37,38 @@ bool IsLevelReached(BoostType boost) {
     }
 }
 
+std::string HappyHoursGiftKey() {
+    // Built by appending: g++ 12 at -O1 mistakes the sum of two temporaries for an overflow.
+    std::string key(SaveKeys::HappyHours);
+    key += SaveKeys::AsGift;
+    return key;
+}
+
+std::string BoostGiftKey(BoostType boost) {
+    return EnumName(boost) + SaveKeys::AsGift;
+}
+
 }  // namespace
+
+bool IsBoostGifted(BoostType boost) {
+    return GPrefs::GetBool(BoostGiftKey(boost));
+}
+
+void SetBoostGifted(BoostType boost, bool isGifted) {
+    GPrefs::SetBool(BoostGiftKey(boost), isGifted);
+}
+
+DateTime HappyHours::GiftReached() {
+    const std::string key = HappyHoursGiftKey();
+    if (const std::optional<DateTime> stored = SavedTime::Take(key)) return *stored;
+    const DateTime dayAgo = Now() - std::chrono::days(1);
+    SavedTime::Set(key, dayAgo);
+    return dayAgo;
+}
+
+void HappyHours::SetGiftReached(DateTime time) {
+    SavedTime::Set(HappyHoursGiftKey(), time);
+}
 
 // A gift's own release.
 
@@ -78,7 +109,7 @@ void WelcomeBack::Setup() {
 
 bool WelcomeBack::CheckForReady() {
     if (thresholds.size() < 2) return false;
-    const double offline = TotalHours(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(Now()));
+    const double offline = TotalHours(Now() - SavedTime::Take(SaveKeys::LastGameClosedTime).value_or(Now()));
     if (offline >= thresholds[1]) {
         currentCSVPack = GiftPack::WelcomeBack_2;
     } else if (offline >= thresholds[0]) {
@@ -118,7 +149,7 @@ void WelcomeBack::TryInvokeGift(LobbyButtonsGroup visibleButton) {
 }
 
 void WelcomeBack::ApplyIndividualEndState() {
-    DataUtils::SetDateTime(SaveKeys::LastGameClosedTime, Now());
+    SavedTime::Set(SaveKeys::LastGameClosedTime, Now());
 }
 
 // Happy hours.
@@ -136,7 +167,7 @@ bool HappyHours::IsHappyHour(DateTime time) {
 
 bool HappyHours::CheckForReady() {
     if (!PrologDataUtils::IsPrologComplete()) return false;
-    if (TotalHours(Now() - DataUtils::GetHappyHoursGiftReached()) < kHappyHoursGapHours) return false;
+    if (TotalHours(Now() - HappyHours::GiftReached()) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
 
@@ -157,7 +188,7 @@ void HappyHours::UnsubscribeFromEvent() {
 }
 
 void HappyHours::ApplyIndividualEndState() {
-    DataUtils::SetHappyHoursGiftReached(Now());
+    HappyHours::SetGiftReached(Now());
 }
 
 // The mystery gift.
@@ -165,7 +196,7 @@ void HappyHours::ApplyIndividualEndState() {
 bool MysteryGift::CheckForReady() {
     pack = {};
     for (const BoostType boost : kGiftableBoosts) {
-        if (!DataUtils::GetIsBoostGiven(boost) && IsLevelReached(boost)) pack.Add(EnumName(boost), 1);
+        if (!IsBoostGifted(boost) && IsLevelReached(boost)) pack.Add(EnumName(boost), 1);
     }
     return !pack.Data().empty();
 }
@@ -192,7 +223,7 @@ void MysteryGift::UnsubscribeFromEvent() {
 void MysteryGift::ApplyIndividualEndState() {
     for (const auto& [name, count] : pack.Data()) {
         if (const auto boost = TryParseEnum<BoostType>(GiftItemBase(name))) {
-            DataUtils::SetGiftedBoost(*boost, true);
+            SetBoostGifted(*boost, true);
             Log("{} is given to player!", EnumName(*boost));
         }
     }
