@@ -98,7 +98,7 @@ void PlayTime::OnFocus(bool hasFocus) {
 }
 
 void PlayTime::OnQuit() {
-    PlayTime::SetLastActivity(Now());
+    SetLastActivity(Now());
 }
 
 }  // namespace vantorel

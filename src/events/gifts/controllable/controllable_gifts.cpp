@@ -167,7 +167,7 @@ bool HappyHours::IsHappyHour(DateTime time) {
 
 bool HappyHours::CheckForReady() {
     if (!PrologDataUtils::IsPrologComplete()) return false;
-    if (TotalHours(Now() - HappyHours::GiftReached()) < kHappyHoursGapHours) return false;
+    if (TotalHours(Now() - GiftReached()) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
 
@@ -188,7 +188,7 @@ void HappyHours::UnsubscribeFromEvent() {
 }
 
 void HappyHours::ApplyIndividualEndState() {
-    HappyHours::SetGiftReached(Now());
+    SetGiftReached(Now());
 }
 
 // The mystery gift.
