@@ -1,10 +1,10 @@
 #include "app/startup_report.h"
 
+#include "core/analytics/agreement_state.h"
+#include "core/analytics/analytics.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/agreement_state.h"
-#include "core/services/analytics.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 

@@ -1,9 +1,9 @@
 #include "lobby/fill_your_name.h"
 
 #include "core/events/prolog_events.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/services/account/player_name.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
@@ -29,7 +29,7 @@ void FillYourName::Awake() {
 
     Object& buttons = ui::Row(column);
     ui::TextButton(buttons, "Skip", "name_skip", ui::Tint::Blue).OnTap(this, [this] {
-        nameText->SetText(std::string(DataUtils::kGuestName));
+        nameText->SetText(std::string(PlayerName::kGuest));
     });
     ui::PushButton& proceed = ui::TextButton(buttons, "Continue", "lobby_continue", ui::Tint::Green);
     proceed.OnTap(this, &FillYourName::ContinueButtonClicked);

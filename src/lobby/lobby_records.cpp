@@ -2,19 +2,22 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
+#include "core/model/team_levels.h"
 #include "core/model/team_upgrades_data.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/analytics.h"
 #include "core/services/milestone_events.h"
 #include "engine/runtime/global.h"
 #include "level/characters/character_type.h"
+#include "monetization/purchases/purchaser.h"
 
 namespace vantorel::lobby_records {
 namespace {
+
+constexpr auto kProcessedAfterOverhaul = "UserAlreadyProcessedAfterGameOverhaulPrefKey";
 
 constexpr int kLevelMilestones[] = {10, 20, 30, 50, 100};
 constexpr int kTimedLevels[] = {20, 50, 100};
@@ -41,15 +44,15 @@ void ReportMilestones() {
 }
 
 void ProcessUserAfterOverhaulIfNeeded() {
-    if (DataUtils::GetUserProcessedAfterGameOverhaul()) return;
-    DataUtils::SetUserProcessedAfterGameOverhaul(true);
-    if (!DataUtils::HasUserPurchaseAnything()) return;
+    if (GPrefs::GetBool(kProcessedAfterOverhaul)) return;
+    GPrefs::SetBool(kProcessedAfterOverhaul, true);
+    if (!Purchaser::HasBoughtAnything()) return;
 
     const int maxLevel = Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>().GetMaxTeamUpgradeLevel();
     const std::string restaurant = Progress::CurrentRestaurant();
     using enum CharacterType;
     for (CharacterType character : {FLYNN, JENNY, MIA, MIKE}) {
-        DataUtils::SetCharacterUpgradeLevel(EnumName(character), restaurant, maxLevel);
+        TeamLevels::SetCharacterLevel(EnumName(character), restaurant, maxLevel);
     }
 }
 

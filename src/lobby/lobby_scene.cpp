@@ -1,7 +1,6 @@
 #include "lobby/lobby_scene.h"
 
 #include "core/popups/popup_manager.h"
-#include "core/settings/rate_us.h"
 #include "core/ui/kit.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
@@ -19,6 +18,7 @@
 #include "lobby/tablet/tablet_menu.h"
 #include "lobby/top_menu/top_menu.h"
 #include "monetization/xpromo/xpromo_v2_controller.h"
+#include "screens/settings/rate_us.h"
 
 namespace vantorel {
 namespace {

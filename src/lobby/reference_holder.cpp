@@ -1,10 +1,9 @@
 #include "lobby/reference_holder.h"
 
+#include "core/analytics/analytics.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/search.h"
@@ -64,7 +63,7 @@ void ReferenceHolder::StartTaskConversation(RoomTask task) {
 void ReferenceHolder::CompleteRoomTask() {
     if (!activeRoomController || activeRoomController->IsTaskRunning()) return;
     // The count before this task.
-    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", DataUtils::GetTaskCount()}});
+    FirebaseManager::SendIfAgreed(AllAnalyticsEvents::ToDoTask, {{"Value", TasksDone::Count()}});
     TaskPayment::Pay(currentTask.starRequire);
     activeRoomController->RoomTask(currentTask.taskNumber);
     Global<DatabaseManager>().UpdateData();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/ui/elements.h"
 #include "core/wallet/wallet.h"
 #include "engine/tasks/waits.h"

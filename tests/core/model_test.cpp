@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "core/asset_packs/assets_provider.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/events/core_events.h"
 #include "core/model/csv_processors.h"
 #include "core/model/items.h"
 #include "core/model/level_resources.h"
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/tables/room_tasks.h"

@@ -1,7 +1,7 @@
-#include "core/hub/app_facade.h"
 #include "core/hub/mono_singleton.h"
 #include "core/motion/custom_animator.h"
 #include "core/motion/loop_chain.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/base_popup.h"
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"

@@ -8,19 +8,22 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
+#include "core/model/lesson_flags.h"
+#include "core/model/team_levels.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/save/json_node.h"
+#include "core/save/player_stats.h"
 #include "core/save/save_keys.h"
 #include "core/save/saved_record.h"
+#include "core/save/saved_time.h"
 #include "core/save/stored_keys.h"
 #include "core/save/tutorial_type.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/player_stats.h"
+#include "events/gifts/controllable/controllable_gifts.h"
 #include "events/quests/quests_state.h"
 #include "events/seasons/season_progress.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
@@ -184,11 +187,11 @@ TEST_F(SaveStore, ARecordThatDoesNotReadIsKeptAsideAndTheKeyRemoved) {
 }
 
 TEST_F(SaveStore, ComposedKeysMatchExistingSaves) {
-    DataUtils::SetTutorialShown(TutorialType::FirstLevel, true);
-    DataUtils::SetBoostAmount(BoostType::EasyCombo, 2);
-    DataUtils::SetGiftedBoost(BoostType::ServeAll, false);
-    DataUtils::SetTeamUpgradeLevel("HotDog", 3);
-    DataUtils::SetCharacterUpgradeLevel("MIA", "HotDog", 4);
+    LessonFlags::SetShown(TutorialType::FirstLevel, true);
+    GPrefs::SetInt(BoostCountKey(BoostType::EasyCombo), 2);
+    SetBoostGifted(BoostType::ServeAll, false);
+    TeamLevels::SetLevel("HotDog", 3);
+    TeamLevels::SetCharacterLevel("MIA", "HotDog", 4);
     EXPECT_EQ(ToJsonText(GPrefs::AllGameData()),
               R"({"TutorialFirstLevel":"True", "Boost_EasyCombo":2, "ServeAllAsGift":"False", )"
               R"("HotDog_TeamUpgradesLevel":3, "MIAUpgradesLevel_HotDog":4})");
@@ -299,14 +302,14 @@ TEST_F(SaveStore, TimesWrittenAtEitherEndOfTheCalendarReadBack) {
 
 TEST_F(SaveStore, JsonTimesAreKeptInUtc) {
     Clock().SetUtcOffset(2h);
-    DataUtils::SetDateTime("t", MakeDateTime(1970, 1, 1, 2));
+    SavedTime::Set("t", MakeDateTime(1970, 1, 1, 2));
     EXPECT_EQ(GPrefs::GetString("t"), R"({"value":116444736000000000})");
     Clock().SetUtcOffset(5h);
-    EXPECT_EQ(DataUtils::GetDateTime("t"), MakeDateTime(1970, 1, 1, 5));
+    EXPECT_EQ(SavedTime::Get("t"), MakeDateTime(1970, 1, 1, 5));
 
     for (const char* bad : {"", "{", R"({"value":-1})", R"({"value":9223372036854775807})"}) {
         GPrefs::SetString("t", bad);
-        EXPECT_EQ(DataUtils::GetDateTime("t", 2), Now() + 48h) << bad;
+        EXPECT_EQ(SavedTime::Get("t", 2), Now() + 48h) << bad;
     }
 }
 

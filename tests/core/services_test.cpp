@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/analytics/agreement_state.h"
+#include "core/analytics/analytics.h"
 #include "core/model/ads_settings.h"
 #include "core/model/combo_settings.h"
-#include "core/services/agreement_state.h"
-#include "core/services/analytics.h"
 #include "core/services/attribution.h"
 #include "core/services/milestone_events.h"
 #include "core/services/remote_configuration.h"

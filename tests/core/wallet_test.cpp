@@ -1,17 +1,18 @@
 #include "core/wallet/wallet.h"
+#include "core/analytics/agreement_state.h"
+#include "core/catalog/boost_type.h"
 #include "core/events/core_events.h"
-#include "core/events/global_timer.h"
 #include "core/model/csv_processors.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/agreement_state.h"
-#include "core/wallet/boost_type.h"
+#include "core/save/saved_time.h"
 #include "core/wallet/first_run.h"
+#include "core/wallet/global_timer.h"
 #include "core/wallet/lives.h"
 #include "core/wallet/play_time.h"
-#include "core/wallet/price_tables.h"
+#include "lobby/rooms/room_progress.h"
 #include "support/model_test.h"
 #include "support/simulated.h"
 
@@ -71,9 +72,9 @@ TEST_F(WalletAndLives, CountersCarriedOnFromAFullSaveStayFull) {
     EXPECT_EQ(std::pair(wallet.TotalGems(), wallet.TotalStar()),
               std::pair(PlayerStatHolder::kMost, PlayerStatHolder::kMost));
 
-    DataUtils::SetTaskCount(INT_MAX);
-    DataUtils::CountTaskDone();
-    EXPECT_EQ(DataUtils::GetTaskCount(), INT_MAX);
+    TasksDone::Set(INT_MAX);
+    TasksDone::CountOne();
+    EXPECT_EQ(TasksDone::Count(), INT_MAX);
 
     AgreementStateHolder::SetState(AgreementState::Accepted);
     GPrefs::SetInt(SaveKeys::RetentionValue, INT_MAX);
@@ -209,7 +210,7 @@ TEST_F(WalletAndLives, LeavingTheGameStampsWhenItWasLastPlayed) {
     EXPECT_LT(secondsAgo(SaveKeys::LastGamePausedTime), 1);
     Clock().Advance(3600);
     runtime.Quit();
-    EXPECT_LT(TotalSeconds(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(DateTime{})), 1);
+    EXPECT_LT(TotalSeconds(Now() - SavedTime::Take(SaveKeys::LastGameClosedTime).value_or(DateTime{})), 1);
 }
 
 TEST_F(WalletAndLives, BuiltInPriceTablesAreWhole) {

@@ -4,6 +4,7 @@
 #include "core/model/chest_challenge_steps.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/services/gifts.h"
 #include "events/chest/chest_challenge_service.h"
 #include "support/model_test.h"
 

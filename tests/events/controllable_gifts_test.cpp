@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "core/services/remote_configuration.h"
-#include "core/wallet/boost_type.h"
 #include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_marks.h"
 #include "events/gifts/gift_system.h"
@@ -22,9 +22,7 @@ protected:
         Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());
     }
 
-    static void AwayFor(double hours) {
-        DataUtils::SetDateTime(SaveKeys::LastGameClosedTime, Now() - FromHours(hours));
-    }
+    static void AwayFor(double hours) { SavedTime::Set(SaveKeys::LastGameClosedTime, Now() - FromHours(hours)); }
 };
 
 TEST_F(ControllableGifts, AnAbsenceChoosesItsPackByTheTwoThresholds) {
@@ -90,7 +88,7 @@ TEST_F(ControllableGifts, TheMysteryGiftHoldsEachNewlyUnlockedBoosterOnceAndNeve
                                          {"InstantCookGiftItem", 1},
                                          {"PriceDoublerGiftItem", 1}}));
     WriteGiftMarks(gift.IndividualEndState());
-    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
+    EXPECT_TRUE(IsBoostGifted(BoostType::EasyCombo));
     EXPECT_FALSE(MysteryGift().CheckForReady());
 }
 
@@ -110,7 +108,7 @@ TEST_F(ControllableGifts, AGiftAskedForIsNotOfferedAgainBeforeItsDelivery) {
     // The lobby makes the gifts afresh at each arrival.
     EXPECT_FALSE(HappyHours().CheckForReady());
     EXPECT_FALSE(MysteryGift().CheckForReady());
-    EXPECT_FALSE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo)) << "not given yet";
+    EXPECT_FALSE(IsBoostGifted(BoostType::EasyCombo)) << "not given yet";
 }
 
 }  // namespace

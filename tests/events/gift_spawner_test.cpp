@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/save/gprefs.h"
 #include "events/gifts/room/gift_spawner.h"
 #include "support/model_test.h"

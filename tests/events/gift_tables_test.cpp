@@ -2,6 +2,7 @@
 
 #include "core/model/chest_challenge_config.h"
 #include "core/model/gift_tables.h"
+#include "core/services/gifts.h"
 #include "support/model_test.h"
 
 namespace vantorel {

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/events/core_events.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
-#include "core/wallet/boost_type.h"
+#include "core/save/saved_time.h"
 #include "core/wallet/wallet.h"
+#include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/pending_gifts.h"
 #include "support/model_test.h"
@@ -47,7 +48,7 @@ TEST_F(PendingGiftsTest, AGiftsMarksAreOwedWithItsItemsAndNotWrittenAtTheRequest
     EXPECT_EQ(owed[0].marks, marks);
     EXPECT_TRUE(gifts.OwesMark("HappyHoursAsGift"));
     EXPECT_FALSE(GPrefs::HasKey("HappyHoursAsGift"));
-    EXPECT_FALSE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
+    EXPECT_FALSE(IsBoostGifted(BoostType::EasyCombo));
 
     // One that only shows owes none.
     gifts.ShowGift(GiftArgs(pack).SetDisplayOnly().AddMarks({{.key = "LastGameClosedTime"}}));
@@ -65,9 +66,9 @@ TEST_F(PendingGiftsTest, AKilledRunsMarksAreWrittenAtTheNextStartWithItsTime) {
     const int coins = Global<Wallet>().TotalCoin();
     Global<GiftSystem>().PayLeftOver();
     EXPECT_EQ(Global<Wallet>().TotalCoin(), coins + 40);
-    EXPECT_EQ(DataUtils::TakeDateTime("HappyHoursAsGift"), Now());
-    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::EasyCombo));
-    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::PriceDoubler));
+    EXPECT_EQ(SavedTime::Take("HappyHoursAsGift"), Now());
+    EXPECT_TRUE(IsBoostGifted(BoostType::EasyCombo));
+    EXPECT_TRUE(IsBoostGifted(BoostType::PriceDoubler));
     EXPECT_TRUE(Logged("[\"Oops\",\"never\"]"));
     EXPECT_FALSE(GPrefs::HasKey(PendingGifts::kKey));
 }

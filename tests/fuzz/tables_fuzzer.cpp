@@ -4,10 +4,10 @@
 #include "core/model/general_csv.h"
 #include "core/model/levels_table.h"
 #include "core/model/orders_table.h"
+#include "core/model/price_tables.h"
 #include "core/model/restaurant_csv.h"
 #include "core/model/team_upgrades_data.h"
 #include "core/tables/room_tasks.h"
-#include "core/wallet/price_tables.h"
 #include "fuzz/attempt.h"
 
 using namespace vantorel;

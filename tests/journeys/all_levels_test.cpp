@@ -8,7 +8,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/orders_table.h"
-#include "core/wallet/price_tables.h"
+#include "core/model/price_tables.h"
 #include "driver/bot/bot.h"
 #include "engine/scene/search.h"
 #include "level/customers/waiter.h"

@@ -1,7 +1,7 @@
 // Boosters from the level cover and from the HUD. Those that continue a level are in level_screens_test.cpp.
 
+#include "core/catalog/boost_type.h"
 #include "core/model/boosters_model.h"
-#include "core/text/localization_consts.h"
 #include "driver/inspect.h"
 #include "engine/scene/search.h"
 #include "engine/text/localization.h"
@@ -240,8 +240,7 @@ TEST_F(Boosters, TheBoosterPanelShowsTheGemsOnceAndSaysWhyAGreyedOrLockedBooster
     ASSERT_NE(first, steps.end());
     Play(fmt::format("tap SpeedPage/{}/Upgrade; wait 0.3", (*first)->Name()));
     EXPECT_EQ(TextOf("InfoCanvas"),
-              Translate("boost_sold_newest",
-                        Translate(LocalizationConsts::Shop::BoostNameKey(*TryParseEnum<BoostType>((*first)->Name())))));
+              Translate("boost_sold_newest", Translate(BoostNameKey(*TryParseEnum<BoostType>((*first)->Name())))));
     EXPECT_FALSE(IsShown("BuyBoostUI"));
     const auto open = std::ranges::find_if_not(steps, greyed);
     ASSERT_NE(open, steps.end());

@@ -8,14 +8,16 @@
 
 #include "app/cheats/auto_click.h"
 #include "app/cheats/customer_demo.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
+#include "core/model/team_levels.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/boost_type.h"
+#include "core/save/saved_time.h"
 #include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/play_time.h"
 #include "engine/scene/search.h"
 #include "monetization/piggy_bank/piggy_bank_state.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
@@ -179,15 +181,15 @@ TEST_F(Cheats, TheOfferAndTimerButtonsSetWhatTheySay) {
     GPrefs::SetString(winning_pot::kLastPotKey, currentDateTimeString());
     GPrefs::SetInt(fmt::format("PiggyBankStep{}RewardCollected", 2), 1);
     const std::string restaurant = Progress::CurrentRestaurant();
-    DataUtils::SetTeamUpgradeLevel(restaurant, 2);
+    TeamLevels::SetLevel(restaurant, 2);
     const Case cases[] = {
         {"ClearWinningPots", [] { return !GPrefs::HasKey(winning_pot::kLastPotKey); }},
         {"FillPiggyBank", [] { return piggy_bank::Coins() == 5000; }},
         {"ClearPiggyBank", [] { return piggy_bank::Coins() == 0 && !piggy_bank::IsStepDone(2); }},
-        {"HappyHoursDayAgo", [&] { return hoursAgo(DataUtils::GetDateTime(happyHours)) == 24; }},
-        {"LastActivity48", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 48; }},
-        {"LastActivity72", [&] { return hoursAgo(DataUtils::GetLastIngameActivity()) == 72; }},
-        {"ClearTeamUpgrade", [&] { return DataUtils::GetTeamUpgradeLevel(restaurant, -1) == 0; }},
+        {"HappyHoursDayAgo", [&] { return hoursAgo(SavedTime::Get(happyHours)) == 24; }},
+        {"LastActivity48", [&] { return hoursAgo(PlayTime::LastActivity()) == 48; }},
+        {"LastActivity72", [&] { return hoursAgo(PlayTime::LastActivity()) == 72; }},
+        {"ClearTeamUpgrade", [&] { return TeamLevels::Level(restaurant, -1) == 0; }},
         {"SetGems", [] { return Gems() == 1000; }},
         {"NoGems", [] { return Gems() == 0; }},
         {"UnlimitedBurnProofer", [] { return Global<BoostsIngameData>().IsUnlimitedNow(BoostType::BurnProofer); }},

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/services/gifts.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/wallet.h"
 #include "driver/inspect.h"

@@ -2,18 +2,17 @@
 
 #include <filesystem>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/player_stats.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/lives.h"
-#include "core/wallet/player_stats.h"
 #include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
 #include "engine/runtime/time.h"
@@ -286,14 +285,14 @@ TEST_F(CloudSave, ACopyInTheCloudFolderThatWouldMakeASaveTooLargeToReadIsRefused
 
 TEST_F(CloudSave, ACountThatPlayTakesToItsLargestIsUploadedAsACopyThatCanBeRestored) {
     Play("until SignIn");
-    DataUtils::SetBoostAmount(BoostType::ServeAll, PlayerStatHolder::kMost);
+    GPrefs::SetInt(BoostCountKey(BoostType::ServeAll), PlayerStatHolder::kMost);
     Global<BoostsIngameData>().ChangeBoostsAmount(BoostType::ServeAll, 5);
     Connect();
     MoveTo(second);
     SignIn();
     AwaitShown("Server/Keep");
     Play("tap Server/Keep; until Account");
-    EXPECT_EQ(DataUtils::GetBoostAmount(BoostType::ServeAll), PlayerStatHolder::kMost);
+    EXPECT_EQ(Global<BoostsIngameData>().GetBoostAmount(BoostType::ServeAll), PlayerStatHolder::kMost);
 }
 
 TEST_F(CloudSave, TheFolderServerTakesNoPathForAnAccount) {

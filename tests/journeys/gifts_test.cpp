@@ -2,23 +2,24 @@
 
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/events/in_app_events.h"
-#include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "core/services/daily_rewards.h"
 #include "core/services/gifts.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/bot/bot.h"
 #include "driver/inspect.h"
 #include "engine/runtime/runtime.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"
+#include "events/gifts/controllable/controllable_gifts.h"
 #include "events/gifts/gift_system.h"
 #include "events/gifts/room/gift_spawner.h"
 #include "lobby/lobby_controller.h"
@@ -85,7 +86,7 @@ TEST_F(Gifts, APlayerBackAfterThirtyHoursIsWelcomedAndTheItemsAreCreditedAsTheyL
     Play("wait 1.5; gone GiftSystemUI");
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_TRUE(Global<Lives>().HasUnlimitedLives());
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get(SaveKeys::LastGameClosedTime)), 0.1);
 
     // Time spent in a level later in the run is no absence.
     driver::OpenLevel(GetDriver(), "BurgerResturant", 8);
@@ -151,7 +152,7 @@ TEST_F(Gifts, HappyHoursComeAtAListedHourAndNotAgainWithinTenHours) {
     Play("until GiftSystemUI/TapToOpen; wait 1.5");
     OpenGift();
     Play("wait 2; gone GiftSystemUI");
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get("HappyHoursAsGift")), 0.1);
 }
 
 TEST_F(Gifts, GiftsAskedForTogetherComeOneAfterAnotherEachWithItsOwnTitle) {
@@ -402,7 +403,7 @@ TEST_F(Gifts, ANewlyUnlockedBoosterIsAMysteryGiftOnTheNextPlayAndOnlyOnce) {
     OpenGift();
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(Boosters(BoostType::InstantCook), instantCook + 1);
-    EXPECT_TRUE(DataUtils::GetIsBoostGiven(BoostType::InstantCook));
+    EXPECT_TRUE(IsBoostGifted(BoostType::InstantCook));
     EXPECT_TRUE(IsShown("CookNow")) << "the jobs come back after the gift";
     Tap({"Close", "TopMenu/Jobs"});
     Play("wait 1.5");
@@ -424,8 +425,8 @@ TEST_F(Gifts, AWelcomeBackInTheHappyHoursIsOneGiftWithBoth) {
     Tap({"GiftSystemUI/TapToOpen"});
     Play("wait 2; gone GiftSystemUI");
     EXPECT_EQ(merged, 1);
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime("HappyHoursAsGift")), 0.1);
-    EXPECT_LT(TotalHours(Now() - DataUtils::GetDateTime(SaveKeys::LastGameClosedTime)), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get("HappyHoursAsGift")), 0.1);
+    EXPECT_LT(TotalHours(Now() - SavedTime::Get(SaveKeys::LastGameClosedTime)), 0.1);
     EXPECT_GT(TotalMinutes(Global<Lives>().UnlimitedLivesLeft()), 85);
 }
 
@@ -448,8 +449,8 @@ TEST_F(Gifts, TheGiftsMarksHoldTheTimeOfTheirDeliveryNotOfTheirRequest) {
     Play("wait 2; gone GiftSystemUI");
     ASSERT_TRUE(delivered);
     EXPECT_GE(*delivered - asked, FromSeconds(20));
-    EXPECT_EQ(DataUtils::TakeDateTime("HappyHoursAsGift"), delivered);
-    EXPECT_EQ(DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime), delivered);
+    EXPECT_EQ(SavedTime::Take("HappyHoursAsGift"), delivered);
+    EXPECT_EQ(SavedTime::Take(SaveKeys::LastGameClosedTime), delivered);
 }
 
 TEST_F(Gifts, DamagedTimesOfTheGiftsAndTheCalendarAreKeptAsideAndStartAfresh) {

@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/save/save_keys.h"
 #include "core/services/seasons_service.h"
-#include "core/wallet/boost_type.h"
 #include "engine/runtime/runtime.h"
 #include "events/chest/chest_challenge_service.h"
+#include "events/gifts/controllable/controllable_gifts.h"
 #include "events/seasons/seasons_backend.h"
 #include "platform/clock.h"
 #include "support/money_journey.h"
@@ -283,7 +283,7 @@ int CalendarDaysClaimed() {
 }
 
 int MysteryGiftsGiven() {
-    return DataUtils::GetIsBoostGiven(BoostType::InstantCook) ? 1 : 0;
+    return IsBoostGifted(BoostType::InstantCook) ? 1 : 0;
 }
 
 int RoomVideosWatched() {
@@ -291,7 +291,7 @@ int RoomVideosWatched() {
 }
 
 int HappyHoursGiven() {
-    return TotalHours(Now() - DataUtils::GetHappyHoursGiftReached()) < 1 ? 1 : 0;
+    return TotalHours(Now() - HappyHours::GiftReached()) < 1 ? 1 : 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KilledClaims,

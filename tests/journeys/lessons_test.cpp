@@ -6,9 +6,10 @@
 #include <set>
 
 #include "core/model/app_model.h"
+#include "core/model/lesson_flags.h"
 #include "core/model/level_data.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
+#include "core/model/team_levels.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/wallet.h"
 #include "driver/bot/bot.h"
@@ -24,6 +25,7 @@
 #include "level_rules/boosters/boosts.h"
 #include "level_rules/combos/combo_manager.h"
 #include "level_rules/rules/level_rules.h"
+#include "screens/old_player.h"
 #include "stations/common/cooking_item.h"
 #include "support/journey.h"
 #include "tutorial/lessons/anchors.h"
@@ -34,7 +36,6 @@
 namespace vantorel {
 namespace {
 
-using DataUtils::GetTutorialShown;
 using driver::ShownLesson;
 using testing::ElementsAre;
 using Type = TutorialType;
@@ -54,7 +55,7 @@ protected:
     void LobbyBefore(int level, std::initializer_list<Type> unseen) {
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
         driver::SkipLessons();
-        for (const Type type : unseen) DataUtils::SetTutorialShown(type, false);
+        for (const Type type : unseen) LessonFlags::SetShown(type, false);
     }
 
     void Open(int level, std::initializer_list<Type> unseen) {
@@ -180,7 +181,7 @@ TEST_F(Lessons, TheTargetTakesATapAtOnceAndMakesTheTaughtTapWhileAStrayOneWaitsU
     Play("tap Hole");
     EXPECT_EQ(FindAll<CookingItem>(nullptr).size(), 1u);
     EXPECT_EQ(Showing(), "FirstLevelCookingMeat");
-    EXPECT_FALSE(GetTutorialShown(Type::FirstLevel));
+    EXPECT_FALSE(LessonFlags::IsShown(Type::FirstLevel));
 }
 
 TEST_F(Lessons, ThePattyCooksThroughAnyTapsAndTheFirstBurgerIsPaidFor) {
@@ -202,8 +203,8 @@ TEST_F(Lessons, TheComboWaitsForASlowPlayerAndRunsOutAfterwards) {
 
 TEST_F(Lessons, APlayerOfAnOlderVersionGetsPicturesAndNews) {
     LobbyBefore(12, {});
-    DataUtils::SetUserOld(true);
-    DataUtils::SetTutorialShown(Type::TeamUpgradesOldUser, false);
+    OldPlayer::Set(true);
+    LessonFlags::SetShown(Type::TeamUpgradesOldUser, false);
     Play("journey 0; tap TopMenu/TeamUpgrade; until OldUserTeamUpgrade1");
     EXPECT_THAT(Follow(), ElementsAre("OldUserTeamUpgrade1", "OldUserTeamUpgrade2"));
     Play("journey 0");
@@ -270,8 +271,8 @@ TEST_F(Lessons, ANewTriggerAbortsTheScreenAndLeavesThoseBehindItForLater) {
     EXPECT_EQ(Showing(), "CustomersDuration");
     GetEvent<ProductBurntEvent>().InvokeForGlobal();
     EXPECT_EQ(Showing(), "");
-    EXPECT_TRUE(GetTutorialShown(Type::CustomersDuration));
-    EXPECT_FALSE(GetTutorialShown(Type::LikesGoal));
+    EXPECT_TRUE(LessonFlags::IsShown(Type::CustomersDuration));
+    EXPECT_FALSE(LessonFlags::IsShown(Type::LikesGoal));
     EXPECT_EQ(Level().PauseState(), RestaurantPausable::None);
     // Their patience is no longer frozen, so the level can end.
     Play("until FirstFailBoostUi 400");
@@ -279,15 +280,15 @@ TEST_F(Lessons, ANewTriggerAbortsTheScreenAndLeavesThoseBehindItForLater) {
 
 TEST_F(Lessons, AMissingTargetOrAnErrorEndsOnlyItsOwnLesson) {
     Open(4, {Type::FirstTimeBurn});
-    DataUtils::SetTutorialShown(Type::ToDoTabletMenu, false);
+    LessonFlags::SetShown(Type::ToDoTabletMenu, false);
     std::vector<TutorialSequence> queue;
     for (const Type type : {Type::FirstTimeBurn, Type::ToDoLobby, Type::LikesGoal, Type::CoinsGoal}) {
         queue.push_back(GetScreenSequence(type));
     }
     queue[2].screens[0].onClose = [](CloseType) { throw std::runtime_error("broken"); };
     Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(queue);
-    EXPECT_TRUE(GetTutorialShown(Type::FirstTimeBurn));
-    EXPECT_TRUE(GetTutorialShown(Type::ToDoTabletMenu)) << "it depends on an aborted lesson";
+    EXPECT_TRUE(LessonFlags::IsShown(Type::FirstTimeBurn));
+    EXPECT_TRUE(LessonFlags::IsShown(Type::ToDoTabletMenu)) << "it depends on an aborted lesson";
     EXPECT_EQ(Showing(), "LikesGoal1");
     EXPECT_THROW(Play("tap Hole"), driver::DriverError);
     EXPECT_THAT(Follow(), ElementsAre("CoinsGoal"));
@@ -298,22 +299,22 @@ TEST_F(Lessons, TheTeamsButtonLeadsToItsFirstUpgradeOrIsInterruptedWithIt) {
     Set("VantorelCoin", "5000");
     for (const bool follows : {true, false}) {
         Open(10, {Type::TeamUpgradesLobby, Type::TeamUpgrades});
-        EXPECT_FALSE(DataUtils::IsLobbyTutorialCompleted());
+        EXPECT_FALSE(LessonFlags::IsLobbyLessonDone());
         Level().GoToLobby();
         Play("until TeamUpgradeButton");
         if (follows) {
-            const int level = DataUtils::GetTeamUpgradeLevel("BurgerResturant");
+            const int level = TeamLevels::Level("BurgerResturant");
             Play("tap Hole; until UpgradeWaiter");
             EXPECT_THAT(Follow(), ElementsAre("UpgradeWaiter", "AdditionalWaiterUpgradeInfo"));
-            EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), level + 1);
+            EXPECT_EQ(TeamLevels::Level("BurgerResturant"), level + 1);
             Play("journey 0");
         } else {
             Global<TutorialScreenSequencePlayer>().Interrupt();
             Play("wait 2; tap TopMenu/Settings; until SettingsPanel");
         }
-        EXPECT_TRUE(GetTutorialShown(Type::TeamUpgrades));
-        EXPECT_TRUE(DataUtils::IsLobbyTutorialCompleted()) << "they were the last lessons of the lobby";
-        DataUtils::SetLobbyTutorialState(false);
+        EXPECT_TRUE(LessonFlags::IsShown(Type::TeamUpgrades));
+        EXPECT_TRUE(LessonFlags::IsLobbyLessonDone()) << "they were the last lessons of the lobby";
+        LessonFlags::SetLobbyLessonDone(false);
     }
 }
 
@@ -347,10 +348,10 @@ public:
         EXPECT_EQ(Showing(), "") << "the tablet's lesson was skipped with it";
     }
     void SpendsNothingAndLeavesTheUpgradeToBuy() {
-        EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel);
+        EXPECT_EQ(TeamLevels::Level("BurgerResturant"), teamLevel);
         EXPECT_EQ(Global<Wallet>().TotalCoin(), coins);
         Play("tap UpgradeTeam; wait 1");
-        EXPECT_EQ(DataUtils::GetTeamUpgradeLevel("BurgerResturant"), teamLevel + 1);
+        EXPECT_EQ(TeamLevels::Level("BurgerResturant"), teamLevel + 1);
     }
     void LeadsToTheTeam() {
         EXPECT_FALSE(IsShown("UpgradeTeam"));
@@ -364,7 +365,7 @@ protected:
         driver::OpenLevel(GetDriver(), "BurgerResturant", skipping.level, driver::Lessons::Keep);
         if (skipping.inTheLobby) Level().GoToLobby();
         Play(skipping.way);
-        teamLevel = DataUtils::GetTeamUpgradeLevel("BurgerResturant");
+        teamLevel = TeamLevels::Level("BurgerResturant");
         coins = Global<Wallet>().TotalCoin();
     }
 
@@ -373,7 +374,7 @@ protected:
 
     /// What a skipped lesson leaves behind.
     void ExpectSkippedSoundly(const Skipping& skipping) {
-        for (const Type type : skipping.skippedWith) EXPECT_TRUE(GetTutorialShown(type)) << EnumName(type);
+        for (const Type type : skipping.skippedWith) EXPECT_TRUE(LessonFlags::IsShown(type)) << EnumName(type);
         Play("wait 1");
         EXPECT_FALSE(IsShown("TutorialManagerUI/Dimmer")) << "nothing is left dimmed";
         if (!skipping.inTheLobby) {
@@ -390,7 +391,7 @@ TEST_P(SkippedLessons, ATapBesideTheTargetSkipsALessonWhereItMayOnceTheScreenHas
     const Skipping& skipping = GetParam();
     Set("VantorelCoin", "5000");
     LobbyBefore(skipping.level, {skipping.lesson});
-    for (const Type type : skipping.skippedWith) DataUtils::SetTutorialShown(type, false);
+    for (const Type type : skipping.skippedWith) LessonFlags::SetShown(type, false);
     Reach(skipping);
     Play(fmt::format("until {} 10", skipping.screen));
     TapShadow();
@@ -400,7 +401,7 @@ TEST_P(SkippedLessons, ATapBesideTheTargetSkipsALessonWhereItMayOnceTheScreenHas
         TapShadow();
     }
     EXPECT_EQ(Showing() == skipping.screen, !skipping.mayBeSkipped);
-    EXPECT_EQ(GetTutorialShown(skipping.lesson), skipping.mayBeSkipped);
+    EXPECT_EQ(LessonFlags::IsShown(skipping.lesson), skipping.mayBeSkipped);
     if (skipping.mayBeSkipped) ExpectSkippedSoundly(skipping);
 }
 
@@ -487,7 +488,7 @@ TEST_F(Lessons, TheWinningPotsLessonComesAtTenWinsAndOpensThePotHoweverItEnds) {
             TapShadow();
         }
         Play("until WinningPot/Close 5");
-        EXPECT_TRUE(GetTutorialShown(Type::WinningPot));
+        EXPECT_TRUE(LessonFlags::IsShown(Type::WinningPot));
         Play("tap WinningPot/Close; wait 1");
     }
     Open(12, {Type::WinningPot});
@@ -504,7 +505,7 @@ TEST_F(Lessons, TheChestChallengesLessonPointsAtItsButtonOnceAndOpensItsPopup) {
     Play("until ChestChallenge 10");
     ExpectTidy();
     Play("tap Hole; until ChestChallengePopup/Close 5");
-    EXPECT_TRUE(GetTutorialShown(Type::ChestChallenge));
+    EXPECT_TRUE(LessonFlags::IsShown(Type::ChestChallenge));
     Play("tap ChestChallengePopup/Close; wait 1");
 
     Open(13, {});

@@ -3,7 +3,6 @@
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/buttons.h"
 #include "core/ui/spending_guard.h"

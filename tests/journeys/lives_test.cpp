@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "core/save/data_utils.h"
 #include "core/save/save_keys.h"
 #include "driver/inspect.h"
 #include "monetization/lives/lives_offers.h"
+#include "monetization/purchases/purchaser.h"
 #include "support/money_journey.h"
 
 namespace vantorel {
@@ -65,7 +65,7 @@ TEST_F(LivesPanel, AVideoGivesOneLifeAndASkippedOneNone) {
 
 TEST_F(LivesPanel, VideosAreLimitedPerPeriodAndNeverGiveASixthLife) {
     RunOut();
-    DataUtils::SetUserHasPurchaseAnything(true);
+    Purchaser::SetBoughtAnything(true);
     SetLives(4);
     Tap("HeartPanel/Video");
     SetLives(5);

@@ -3,15 +3,15 @@
 
 #include <span>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/events/prolog_events.h"
-#include "core/hub/app_facade.h"
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/model/level_data.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
+#include "core/popups/app_facade.h"
 #include "core/save/save_keys.h"
-#include "core/tables/csv_loading_service.h"
+#include "core/services/account/player_name.h"
 #include "core/ui/elements.h"
 #include "core/wallet/lives.h"
 #include "driver/inspect.h"
@@ -463,7 +463,7 @@ TEST_F(Lobby, ANameOfBlanksIsRefused) {
 
     Play("type \"Ana \"; tap Continue; wait 1");
     EXPECT_EQ(steps, 1);
-    EXPECT_EQ(DataUtils::GetPlayerName(), "Ana");
+    EXPECT_EQ(PlayerName::Saved(), "Ana");
     EXPECT_FALSE(IsShown("FillYourName"));
 }
 
@@ -473,7 +473,7 @@ TEST_F(Lobby, TheNameThatTheFieldOffersGivesWayToTheFirstKey) {
     LobbyController::instance()->EnableSpecificPage(lobby_pages::kFillYourName);
     Tap("Name");
     Play("type chefann; tap Continue; wait 1");
-    EXPECT_EQ(DataUtils::GetPlayerName(), "chefann");
+    EXPECT_EQ(PlayerName::Saved(), "chefann");
 }
 
 }  // namespace

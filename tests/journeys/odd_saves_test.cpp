@@ -2,11 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "engine/scene/search.h"

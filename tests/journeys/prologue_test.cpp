@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/wallet/lives.h"
 #include "core/wallet/wallet.h"
@@ -16,6 +15,7 @@
 #include "lobby/camera/camera_handler.h"
 #include "lobby/characters/tobrin.h"
 #include "lobby/reference_holder.h"
+#include "lobby/rooms/room_progress.h"
 #include "support/journey.h"
 #include "tutorial/prologue/prolog_script.h"
 
@@ -63,7 +63,7 @@ protected:
     void ExpectToFinish() {
         Play("journey 2");
         EXPECT_TRUE(IsPrologComplete());
-        EXPECT_GE(DataUtils::GetTaskCount(), 2);
+        EXPECT_GE(TasksDone::Count(), 2);
         EXPECT_TRUE(ReferenceHolder::instance()->LobbyCameraHandler()->CanControl());
     }
 };
@@ -194,7 +194,7 @@ TEST_F(Prologue, ThePlayButtonDoesNotLeadAroundTheTabletLesson) {
     EXPECT_FALSE(IsShown("TaskDetailsUI"));
     EXPECT_TRUE(IsShown("FirstJobInToDo"));
     driver::PlayJourneyUntil(GetDriver(), IsPrologComplete);
-    EXPECT_EQ(DataUtils::GetTaskCount(), 1);
+    EXPECT_EQ(TasksDone::Count(), 1);
     ExpectToFinish();
 }
 

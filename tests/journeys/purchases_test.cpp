@@ -1,15 +1,15 @@
 #include "core/events/in_app_events.h"
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/popup.h"
-#include "core/save/data_utils.h"
-#include "core/screens/main_menu.h"
 #include "driver/inspect.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/scroll_view.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/in_app_panel/best_offers.h"
 #include "monetization/no_ads/no_ads_offer.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/purchases/selling.h"
+#include "screens/main_menu.h"
 #include "support/faulty_files.h"
 #include "support/money_journey.h"
 #include "support/simulated.h"
@@ -82,7 +82,7 @@ TEST_F(Purchases, EachAnswerOfTheStoreGivesWhatWasPaidOnceAndLeavesThePanelUsabl
 
         EXPECT_EQ(Gems(), before + gems);
         EXPECT_EQ(Store().ChargeCount(), payments);
-        EXPECT_EQ(DataUtils::HasUserPurchaseAnything(), payments > 0);
+        EXPECT_EQ(Purchaser::HasBoughtAnything(), payments > 0);
         EXPECT_TRUE(CanTap("InAppPanel/Close"));
         EXPECT_EQ(Time::Scale(), 1);
     }

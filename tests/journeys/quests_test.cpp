@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/save/data_utils.h"
+#include "core/model/lesson_flags.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/save/tutorial_type.h"
@@ -64,7 +64,7 @@ protected:
     void LobbyBefore(int level) {
         driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", level, driver::Lessons::Keep);
         driver::SkipLessons();
-        DataUtils::SetTutorialShown(TutorialType::Quests, false);
+        LessonFlags::SetShown(TutorialType::Quests, false);
     }
 
     /// On every shape of screen the hole and its arrow are in view and clear of the chef.
@@ -95,7 +95,7 @@ TEST_F(QuestsJourney, TheQuestsLessonTakesItsTurnAsSoonAsTheFirstQuestIsCollecte
     Set(SaveKeys::FirstQuests, "1");
     LobbyBefore(2);
     Play("until QuestButton 30; wait 1.1; tap QuestButton/Hole; until QuestCanvas/Panel/Close");
-    EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Quests));
+    EXPECT_TRUE(LessonFlags::IsShown(TutorialType::Quests));
 }
 
 TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheGemsArePaidAtOnce) {
@@ -129,7 +129,7 @@ TEST_F(QuestsJourney, AWonLevelFinishesAQuestWhoseLessonLeadsToThePopupWhereTheG
     EXPECT_EQ(GPrefs::GetInt(SaveKeys::FirstQuests), 1);
     ExpectLessonClear();
     Play("wait 1.1; tap QuestButton/Hole; until QuestCanvas/Daily0/Claim");
-    EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Quests));
+    EXPECT_TRUE(LessonFlags::IsShown(TutorialType::Quests));
     EXPECT_TRUE(IsShown("QuestCanvas/DailyTab/Badge"));
     ExpectTextsFit();
 
@@ -214,7 +214,7 @@ TEST_F(QuestsJourney, MidnightBringsNewDailyQuestsIntoAnOpenPopup) {
 TEST_F(QuestsJourney, AQuestFinishedByALevelLeftFromThePauseMenuIsClaimedOnce) {
     LobbyBefore(3);
     GPrefs::SetInt(SaveKeys::FirstQuests, 1);
-    DataUtils::SetTutorialShown(TutorialType::Quests, true);
+    LessonFlags::SetShown(TutorialType::Quests, true);
     GPrefs::SetInt("NoAdsShown", 1);
     GiveQuests({DailyQuestWaiterServed, DailyQuestJobs, DailyQuestTodo, DailyQuestServeDishes, DailyQuestEarnCoins});
     QuestsSavedState state = Service().State();

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/save/data_utils.h"
+#include "core/model/lesson_flags.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
 #include "core/services/gifts.h"
@@ -37,10 +37,10 @@ protected:
 TEST_F(RewardsJourney, FromANewSaveTheJourneyClaimsQuestsAndGiftsAndFinishesTheLobbysLessons) {
     CountGifts();
     EXPECT_EQ(Play("journey 12"), "12 levels won, 10 tasks done\n");
-    EXPECT_TRUE(DataUtils::IsLobbyTutorialCompleted());
+    EXPECT_TRUE(LessonFlags::IsLobbyLessonDone());
     for (const TutorialType lesson : {TutorialType::Quests, TutorialType::JobsLobby, TutorialType::TeamUpgrades,
                                       TutorialType::WinningPot, TutorialType::TeamUpgradesLobby}) {
-        EXPECT_TRUE(DataUtils::GetTutorialShown(lesson)) << EnumName(lesson);
+        EXPECT_TRUE(LessonFlags::IsShown(lesson)) << EnumName(lesson);
     }
     EXPECT_GT(RewardedQuests(), 0);
     EXPECT_FALSE(Global<IQuestsService>().IsAnyDailyQuestToClaimReward()) << "a finished quest was left unclaimed";

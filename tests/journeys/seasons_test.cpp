@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include "core/save/data_utils.h"
+#include "core/catalog/boost_type.h"
+#include "core/model/lesson_flags.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
 #include "core/services/season_events.h"
 #include "core/services/season_tutorial_helper.h"
 #include "core/ui/elements.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "driver/inspect.h"
 #include "driver/lessons.h"
@@ -341,12 +341,12 @@ protected:
 TEST_F(SeasonLessons, ThePassTeachesItsSnowflakesGoldAndTicketOnceAndThenOffersTheTicket) {
     driver::OpenLobbyBefore(GetDriver(), "BurgerResturant", 12, driver::Lessons::Keep);
     driver::SkipLessons();
-    DataUtils::SetTutorialShown(TutorialType::Season, false);
+    LessonFlags::SetShown(TutorialType::Season, false);
     driver::PlayJourney(GetDriver(), 0);
     StartTestSeason();
     Tap("SeasonButton/Open");
     ExpectTheLessonShownWell();
-    EXPECT_TRUE(DataUtils::GetTutorialShown(TutorialType::Season));
+    EXPECT_TRUE(LessonFlags::IsShown(TutorialType::Season));
     Tap("SeasonPremiumPopup/Close");
     Play("until ChristmasSeasonPopup/Close; wait 2");
     EXPECT_FALSE(driver::ShownLesson()) << "once";
@@ -362,7 +362,7 @@ TEST_F(SeasonLessons, TheChefStandsBesideWhatHePointsAtOnEveryShape) {
     driver::PlayJourney(GetDriver(), 0);
     StartTestSeason();
     OnEachShape([&] {
-        DataUtils::SetTutorialShown(TutorialType::Season, false);
+        LessonFlags::SetShown(TutorialType::Season, false);
         Tap("SeasonButton/Open");
         ExpectTheLessonShownWell();
         Tap("SeasonPremiumPopup/Close");
@@ -380,7 +380,7 @@ TEST_F(SeasonLessons, AMarkerThatIsNotSetIsPointedAtWhereTheOriginIs) {
     Tap("SeasonButton/Open");
     Play("until ChristmasSeasonPopup/Close; wait 1");
     FindInScenes<SeasonPopupTutorialHelper>()->tutorialSeasonCoinsPosition = nullptr;
-    DataUtils::SetTutorialShown(TutorialType::Season, false);
+    LessonFlags::SetShown(TutorialType::Season, false);
     GetEvent<SeasonPopupOpened>().InvokeForGlobal();
     Play("until SeasonCoins 5; wait 1");
     const std::vector<Object*> holes = driver::FindShown("TutorialManagerUI/Hole");

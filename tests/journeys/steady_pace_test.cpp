@@ -3,9 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
 #include "driver/bot/bot.h"
 #include "driver/bot/busiest_level.h"
 #include "engine/render/screen.h"

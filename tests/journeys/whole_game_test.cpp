@@ -3,16 +3,16 @@
 
 #include <filesystem>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/cloud/copy_check.h"
 #include "core/tables/room_tasks.h"
 #include "engine/runtime/runtime.h"
 #include "events/daily/daily_reward_service.h"
 #include "lobby/rooms/rooms_config.h"
+#include "monetization/purchases/purchaser.h"
 #include "platform/local_advertising.h"
 #include "shop/shop_badges.h"
 #include "support/journey.h"
@@ -95,7 +95,7 @@ TEST_F(LongJourney, ANewPlayerFinishesEveryRoomAndEveryKitchen) {
     // The calendar starts on the day after the first levels, and each day's prize was taken.
     EXPECT_EQ(DailyRewardSavedState::GetCollectedDailyBonus(), days - 1);
     EXPECT_GE(videos, days) << "the room's gift box, the winning pot and the calendar's double pay for videos";
-    EXPECT_FALSE(DataUtils::HasUserPurchaseAnything());
+    EXPECT_FALSE(Purchaser::HasBoughtAnything());
 
     // The finished game is on the disk, and plays on.
     ComeBackTomorrow();

@@ -2,10 +2,9 @@
 
 #include <limits>
 
+#include "core/layers.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/ui/layers.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"

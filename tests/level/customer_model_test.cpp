@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/items.h"
 #include "core/model/restaurant_csv.h"
 #include "core/text/parse.h"
-#include "core/wallet/boost_type.h"
 #include "level/characters/character_type.h"
 #include "level/customers/call_waiter_strategy.h"
 #include "level/customers/waiter_model.h"

@@ -1,8 +1,8 @@
 #include "level/engine/level_records.h"
 
+#include "core/model/price_tables.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/price_tables.h"
 #include "platform/stored_settings.h"
 #include "support/model_test.h"
 

@@ -1,11 +1,12 @@
+#include "core/catalog/boost_type.h"
+#include "core/model/boost_offer_parser.h"
 #include "core/model/boosters_model.h"
 #include "core/model/level_data.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/save/player_stats.h"
 #include "core/text/parse.h"
-#include "core/wallet/boost_offer_parser.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/player_stats.h"
 #include "level/engine/level_events.h"
 #include "level_rules/boosters/booster_events.h"
 #include "level_rules/goals/duration_strategy.h"
@@ -158,7 +159,7 @@ TEST_F(BoosterStock, ALentBoosterIsTakenBackOnceUnlessItWasUsed) {
 TEST_F(BoosterStock, AFullStockStaysFull) {
     // Full is as far as the game counts, and a copy in the cloud may hold.
     for (const int stored : {PlayerStatHolder::kMost, INT_MAX}) {
-        DataUtils::SetBoostAmount(kType, stored);
+        GPrefs::SetInt(BoostCountKey(kType), stored);
         stock.ChangeBoostsAmount(kType, 5);
         EXPECT_EQ(stock.GetBoostAmount(kType), PlayerStatHolder::kMost);
     }

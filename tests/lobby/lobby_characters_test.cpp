@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/events/prolog_events.h"
+#include "core/layers.h"
 #include "core/save/gprefs.h"
 #include "core/ui/elements.h"
-#include "core/ui/layers.h"
 #include "driver/inspect.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"

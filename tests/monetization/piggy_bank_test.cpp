@@ -3,10 +3,10 @@
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/boosts_ingame_data.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/assets/asset_files.h"
 #include "monetization/piggy_bank/piggy_bank_feeding.h"

@@ -4,12 +4,12 @@
 
 #include "core/model/csv_processors.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "engine/assets/asset_files.h"
 #include "monetization/purchase_deal/deal_texts.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
 #include "monetization/purchases/product_ids.h"
+#include "monetization/purchases/purchaser.h"
 #include "support/model_test.h"
 
 namespace vantorel {
@@ -312,7 +312,7 @@ TEST_F(Deals, APlayerWhoPaidBeforeStartsWithThePackForOldUsers) {
     GeneralCsvConfigProcessor::Process(
         text.replace(text.find(from), from.size(), "InitialPurchaseDealPackForOldUsers,C"));
     Progress::SetLevelsWon(30);
-    DataUtils::SetUserHasPurchaseAnything(true);
+    Purchaser::SetBoughtAnything(true);
     Start();
     EXPECT_EQ(Offered(), "C");
     EXPECT_EQ(PurchaseDealStateData::FromJson(GPrefs::GetString("PurhaseDeals")).packId, "C");

@@ -2,12 +2,12 @@
 
 #include "core/events/core_events.h"
 #include "core/model/general_csv.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/lives.h"
 #include "core/wallet/wallet.h"
 #include "engine/assets/asset_files.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/weekend_deal/weekend_deal_steps.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
 #include "support/model_test.h"
@@ -109,7 +109,7 @@ TEST_F(WeekendDeals, AStateOfAnotherWeekOrADamagedOneGivesWayToThisWeeksStart) {
 TEST_F(WeekendDeals, EachCardPaysOnceAndItsLivesOnceAndTheLastCardOfTheLastStepClaimsTheDeal) {
     Clock().Advance(3600);
     Start();
-    DataUtils::SetUserHasPurchaseAnything(true);
+    Purchaser::SetBoughtAnything(true);
     Wallet& wallet = Global<Wallet>();
     Lives& lives = Global<Lives>();
     const int coins = wallet.TotalCoin();
@@ -154,7 +154,7 @@ TEST_F(WeekendDeals, APlayerWhoNeverPaidGetsTheFirstStepsOwnPacksUntilItIsFinish
     const weekend_deal::Card card = weekend_deal::CurrentCard();
     EXPECT_TRUE(card.nonPurchaser);
     EXPECT_TRUE(GPrefs::GetBool(SaveKeys::IsNonPurchaserStep));
-    DataUtils::SetUserHasPurchaseAnything(true);
+    Purchaser::SetBoughtAnything(true);
     weekend_deal::TakeCard(card);
     EXPECT_TRUE(weekend_deal::CurrentCard().nonPurchaser) << "the step keeps its packs once the player has paid";
     for (int i = 0; i < 2; ++i) weekend_deal::TakeCard(weekend_deal::CurrentCard());

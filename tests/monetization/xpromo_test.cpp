@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/analytics/analytics.h"
 #include "core/model/xpromo_campaigns.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/analytics.h"
 #include "core/services/remote_configuration.h"
 #include "core/text/parse.h"
 #include "engine/assets/asset_files.h"

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"

@@ -1,7 +1,7 @@
+#include "core/catalog/boost_type.h"
 #include "core/model/items.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
-#include "core/wallet/boost_type.h"
 #include "stations/burger/burger_item.h"
 #include "stations/common/batch_oven.h"
 #include "stations/common/cooking_item.h"

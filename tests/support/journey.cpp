@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "core/analytics/agreement_state.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/agreement_state.h"
 #include "core/ui/elements.h"
 #include "driver/inspect.h"
 #include "engine/base/fault.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
 #include "driver/bot/bot.h"
 #include "engine/input/hit_test.h"
 #include "engine/runtime/global.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/model/app_model.h"
-#include "core/tables/csv_loading_service.h"
+#include "core/model/csv_loading_service.h"
 #include "core/text/parse.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "core/save/data_utils.h"
+#include "core/model/csv_loading_service.h"
+#include "core/model/lesson_flags.h"
 #include "core/scenes/scene_contracts.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/ui/kit.h"
 #include "engine/render/window.h"
 #include "engine/runtime/global.h"
@@ -81,7 +81,7 @@ TEST_F(DriverTest, UiMarksATextThatDoesNotFit) {
 
 TEST_F(DriverTest, SkippedLessonsDoNotCountAsTheLobbyTutorialFinished) {
     const auto expectUntaught = [] {
-        EXPECT_FALSE(DataUtils::IsLobbyTutorialCompleted());
+        EXPECT_FALSE(LessonFlags::IsLobbyLessonDone());
         const std::vector<platform::EventParameters> ends = Sent("level_end");
         ASSERT_FALSE(ends.empty());
         for (const platform::EventParameters& parameters : ends) {

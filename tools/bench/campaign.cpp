@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
+#include "core/model/csv_loading_service.h"
+#include "core/model/levels_table.h"
+#include "core/model/restaurant_csv.h"
 #include "driver/bot/busiest_level.h"
 #include "engine/runtime/global.h"
 #include "lobby/rooms/room_progress.h"

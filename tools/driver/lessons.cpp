@@ -1,6 +1,6 @@
 #include "driver/lessons.h"
 
-#include "core/save/data_utils.h"
+#include "core/model/lesson_flags.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "driver/inspect.h"
@@ -24,7 +24,7 @@ void SkipPrologue() {
 
 void SkipLessons() {
     for (const TutorialType type : EnumValues<TutorialType>()) {
-        if (HasLesson(type)) DataUtils::SetTutorialShown(type, true);
+        if (HasLesson(type)) LessonFlags::SetShown(type, true);
     }
 }
 

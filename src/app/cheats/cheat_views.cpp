@@ -7,10 +7,9 @@
 #include <functional>
 #include <numeric>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/kit.h"
 #include "engine/base/log.h"

@@ -4,17 +4,19 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
+#include "core/model/team_levels.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
 #include "core/tables/room_tasks.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/play_time.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/button.h"
+#include "events/gifts/controllable/controllable_gifts.h"
 #include "lobby/rooms/room_progress.h"
 #include "lobby/rooms/rooms_config.h"
 #include "monetization/piggy_bank/piggy_bank_state.h"
@@ -109,19 +111,19 @@ void SetTotalGemsAmount(int amount) {
 }
 
 void SetHappyHoursDayAgo() {
-    DataUtils::SetHappyHoursGiftReached(Now() - FromHours(24));
+    HappyHours::SetGiftReached(Now() - FromHours(24));
 }
 
 void ClearTeamUpgrade() {
-    DataUtils::SetTeamUpgradeLevel(Progress::CurrentRestaurant(), 0);
+    TeamLevels::SetLevel(Progress::CurrentRestaurant(), 0);
 }
 
 void SetLastIngameActivity48() {
-    DataUtils::SetLastIngameActivity(Now() - FromHours(48));
+    PlayTime::SetLastActivity(Now() - FromHours(48));
 }
 
 void SetLastIngameActivity72() {
-    DataUtils::SetLastIngameActivity(Now() - FromHours(72));
+    PlayTime::SetLastActivity(Now() - FromHours(72));
 }
 
 void AddUnlimitedBurnProoferBoost(int minutes) {

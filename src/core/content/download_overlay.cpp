@@ -6,8 +6,8 @@
 
 #include "core/events/core_events.h"
 #include "core/events/game_event.h"
+#include "core/layers.h"
 #include "core/ui/kit.h"
-#include "core/ui/layers.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 
 namespace vantorel {

@@ -6,7 +6,7 @@
 #include "core/model/general_csv.h"
 #include "core/model/level_data.h"
 #include "core/model/restaurant_csv.h"
-#include "core/wallet/player_stats.h"
+#include "core/save/player_stats.h"
 
 namespace vantorel {
 

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/json_node.h"
 #include "core/text/parse.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 
 namespace vantorel {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/services/gifts.h"
+#include "core/model/gift_packs.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include "core/model/equipment.h"
 
-#include "core/save/data_utils.h"
-#include "core/ui/layers.h"
+#include "core/layers.h"
+#include "core/save/gprefs.h"
 
 namespace vantorel {
 
@@ -13,12 +13,12 @@ void Equipment::Unlock() {
 
 void Equipment::BurstParticlesIfNeeded() {
     if (particleActivateKey.empty() || particles.empty()) return;
-    if (DataUtils::GetEquipmentParticlesShown(particleActivateKey)) return;
+    if (GPrefs::GetInt(particleActivateKey) == 1) return;
     for (const auto& burst : particles) {
         burst->SetSorting(layer::kUI);
         burst->SetActive(true);
     }
-    DataUtils::SetEquipmentParticlesShown(particleActivateKey, true);
+    GPrefs::SetInt(particleActivateKey, 1);
 }
 
 }  // namespace vantorel

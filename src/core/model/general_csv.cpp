@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/catalog/restaurants_config.h"
+#include "core/model/price_tables.h"
 #include "core/model/purchase_deals_model.h"
-#include "core/model/restaurants_config.h"
-#include "core/wallet/price_tables.h"
 
 namespace vantorel {
 namespace {

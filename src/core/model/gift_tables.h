@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/services/gifts.h"
+#include "core/model/gift_packs.h"
 
 namespace vantorel {
 

@@ -1,6 +1,6 @@
 #include "core/model/items.h"
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/restaurants_config.h"
 
 namespace vantorel::Items {
 

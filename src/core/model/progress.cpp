@@ -1,7 +1,7 @@
 #include "core/model/progress.h"
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"

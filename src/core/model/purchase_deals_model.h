@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/float_range.h"
-#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 

@@ -6,7 +6,7 @@
 #include "core/model/orders_table.h"
 #include "core/model/restaurant_csv.h"
 #include "core/model/team_upgrades_data.h"
-#include "core/wallet/player_stats.h"
+#include "core/save/player_stats.h"
 
 namespace vantorel {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/season_type.h"
 #include "core/save/date_time.h"
-#include "core/services/seasons_service.h"
 
 namespace vantorel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
-#include "core/save/data_utils.h"
+#include "core/model/team_levels.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel {
@@ -47,7 +47,7 @@ int TeamUpgradesData::GetMaxTeamUpgradeLevel() const {
 
 WaiterStats CurrentTeamStats(std::string_view restaurant) {
     const auto& table = Global<AppModel>().RestaurantCSV.Table<TeamUpgradesData>();
-    return table.Row(std::clamp(DataUtils::GetTeamUpgradeLevel(restaurant), 0, table.GetMaxTeamUpgradeLevel())).stats;
+    return table.Row(std::clamp(TeamLevels::Level(restaurant), 0, table.GetMaxTeamUpgradeLevel())).stats;
 }
 
 }  // namespace vantorel

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/layers.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"

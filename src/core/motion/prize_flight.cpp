@@ -1,9 +1,9 @@
 #include "core/motion/prize_flight.h"
 
-#include "core/events/global_timer.h"
 #include "core/hub/prize_counters.h"
 #include "core/motion/prize_animation.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/global_timer.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 #include "core/vfx/shimmers_observer_ui.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"

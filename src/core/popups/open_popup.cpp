@@ -1,6 +1,6 @@
 #include "core/popups/open_popup.h"
 
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_manager.h"
 

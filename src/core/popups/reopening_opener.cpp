@@ -1,8 +1,8 @@
 #include "core/popups/reopening_opener.h"
 
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_time.h"
 #include "core/text/parse.h"
 
 namespace vantorel {
@@ -25,7 +25,7 @@ void ReopeningPopupOpener::QueuePopup() {
             GPrefs::SetString(key, std::to_string(Now().time_since_epoch().count()));
             break;
         case OpenedStamp::JsonDate:
-            DataUtils::SetDateTime(key, Now());
+            SavedTime::Set(key, Now());
             break;
     }
     openedThisRun = true;
@@ -37,7 +37,7 @@ void ReopeningPopupOpener::OpenPopup() {
 }
 
 std::optional<DateTime> ReopeningPopupOpener::LastOpened() const {
-    if (stamp == OpenedStamp::JsonDate) return DataUtils::TakeDateTime(key);
+    if (stamp == OpenedStamp::JsonDate) return SavedTime::Take(key);
     const std::optional<long long> ticks = TryParseLong(GPrefs::GetString(key));
     if (!ticks) return std::nullopt;
     if (stamp == OpenedStamp::TicksSince1970) return DateTime(TimeSpan(*ticks));

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/save/data_utils.h"
+#include "core/catalog/boost_type.h"
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"
 #include "core/save/stored_keys.h"
 #include "core/text/parse.h"
-#include "core/wallet/boost_type.h"
 #include "engine/runtime/global.h"
 
 namespace vantorel::GPrefs {
@@ -139,8 +138,8 @@ void SetDataJson(JsonNode data, bool markDirty) {
 }
 
 void Migrate(JsonNode& data) {
-    MigrateKey(data, "WaiterTimeRefill", DataUtils::GetBoostCountKey(BoostType::RefillTime));
-    MigrateKey(data, "ServeAll", DataUtils::GetBoostCountKey(BoostType::ServeAll));
+    MigrateKey(data, "WaiterTimeRefill", BoostCountKey(BoostType::RefillTime));
+    MigrateKey(data, "ServeAll", BoostCountKey(BoostType::ServeAll));
 }
 
 void StartPanTimer(std::string_view burgerItem, TimeSpan length) {

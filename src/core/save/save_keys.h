@@ -4,7 +4,7 @@
 
 /// Keys of the save store, and words of keys, that the code shares. Existing saves hold them, so their odd spellings
 /// must stay; stored_keys.cpp says what each may hold. A restaurant's own keys are in its catalogue entry
-/// (core/model/restaurants_config.h).
+/// (core/catalog/restaurants_config.h).
 namespace vantorel::SaveKeys {
 
 using Text = const char*;

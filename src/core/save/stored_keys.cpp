@@ -4,13 +4,12 @@
 #include <cctype>
 #include <vector>
 
-#include "core/model/restaurants_config.h"
-#include "core/save/data_utils.h"
+#include "core/catalog/boost_type.h"
+#include "core/catalog/restaurants_config.h"
+#include "core/save/player_stats.h"
 #include "core/save/save_keys.h"
 #include "core/text/named_enum.h"
 #include "core/text/parse.h"
-#include "core/wallet/boost_type.h"
-#include "core/wallet/player_stats.h"
 
 namespace vantorel {
 namespace {
@@ -90,7 +89,7 @@ std::vector<Entry> MakeTable() {
                                 {"ServeAll", kAmount}};
     for (const auto& restaurant : RestaurantsConfig::Restaurants()) table.push_back({restaurant.prefsKey, kNextLevel});
     for (const BoostType boost : EnumValues<BoostType>()) {
-        table.push_back({DataUtils::GetBoostCountKey(boost), kAmount});
+        table.push_back({BoostCountKey(boost), kAmount});
     }
     // A key that a pattern below also matches takes the kind above.
     for (const char* state : kStates) table.push_back({state, kLong});

@@ -4,7 +4,6 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/scenes/loading_screen_view.h"
 #include "engine/base/fault.h"
 #include "engine/render/window.h"
@@ -53,6 +52,11 @@ Scene* SceneManagement::FindLobby() {
 
 Task<bool> SceneManagement::LoadMainMenu() {
     return Switch({kMainMenu, LoadSceneMode::Single});
+}
+
+Task<bool> SceneManagement::ReopenMainMenu() {
+    mainMenuShown = false;
+    return LoadMainMenu();
 }
 
 Task<bool> SceneManagement::OpenLobby() {

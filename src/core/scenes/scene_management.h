@@ -26,6 +26,8 @@ public:
     static constexpr char kLoadingScreen[] = "LoadingScreen";
 
     Task<bool> LoadMainMenu();
+    /// Loads the menu afresh, as if for the first time in this run.
+    Task<bool> ReopenMainMenu();
     /// Loads the lobby or, if it is loaded under another scene, shows it again at once.
     Task<bool> OpenLobby();
     /// Loads a restaurant, after unloading an earlier copy of it, and makes it the active scene.
@@ -51,6 +53,11 @@ public:
     std::function<Task<>()> loadAdditionalSkins;
     /// The tablet counts the openings of its jobs tab here, since the lobby does not last.
     int ShowJobs = 0;
+    /// The main menu while it is loaded, as it publishes itself on waking. Core's services that must take the player
+    /// back to it ask here, since the menu is a screen above core.
+    Ref<Component> mainMenu;
+    /// The menu has been shown in this run; only its first showing walks the street in.
+    bool mainMenuShown = false;
 
     Signal<> OnLobbyOpened;
     /// Before the menu, the lobby or a restaurant is loaded.

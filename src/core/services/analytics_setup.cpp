@@ -1,6 +1,6 @@
+#include "core/analytics/analytics.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/analytics.h"
 #include "core/services/remote_configuration.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"

@@ -2,7 +2,7 @@
 
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/screens/main_menu.h"
+#include "core/scenes/scene_management.h"
 #include "core/services/account/external_auth_controller.h"
 #include "core/services/cloud/cloud_reply.h"
 #include "core/services/cloud/copy_check.h"
@@ -84,7 +84,7 @@ Task<> DatabaseManager::Login(std::string userId) {
     // The old token may be another account's.
     RemoveToken();
     if (!IsServerSideSavesAllowed()) {
-        MainMenu::Reopen();
+        Global<SceneManagement>().ReopenMainMenu();
         co_return;
     }
     const Task<CloudReply> request = PostAndWait(kLoginScript, {{kAccountId, userId}});
@@ -107,12 +107,12 @@ Task<> DatabaseManager::Login(std::string userId) {
     }
     SaveAccessToken(reply.accessToken);
     UpdateData();
-    MainMenu::Reopen();
+    Global<SceneManagement>().ReopenMainMenu();
 }
 
 Task<> DatabaseManager::Synchronize(JsonNode serverCopy, std::string token) {
     // A lobby that is still loaded would write its old state into a restored store.
-    if (!MainMenu::instance()) co_await MainMenu::Reopen();
+    if (!Global<SceneManagement>().mainMenu) co_await Global<SceneManagement>().ReopenMainMenu();
     const Ref<DataSyncCanvas> screen = DataSyncCanvas::ShowDataSyncCanvas(serverCopy);
     const SaveSide side = co_await screen->Choice();
 

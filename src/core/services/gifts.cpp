@@ -1,57 +1,11 @@
 #include "core/services/gifts.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 #include "engine/base/log.h"
 
 namespace vantorel {
-namespace {
-
-constexpr std::string_view kUnlimited = "Unlim";
-
-bool CountsMinutes(std::string_view base) {
-    return base.starts_with(kUnlimited);
-}
-
-std::string MinutesText(int minutes) {
-    const int hours = minutes / 60;
-    const int rest = minutes % 60;
-    if (minutes < 60) return rest != 0 ? fmt::format("{}m", rest) : fmt::format("{}h", hours);
-    return fmt::format("{}h {}m", hours, rest);
-}
-
-}  // namespace
-
-std::vector<std::string> GiftItemBaseNames() {
-    std::vector<std::string> all{"Coins", "Gems", "Stars"};
-    for (int i = 0; i < named_enum::Count(EnumNameList(BoostType{})); ++i) {
-        all.push_back(EnumName(static_cast<BoostType>(i)));
-    }
-    for (const char* boost : {"BurnProofer", "EasyCombo", "InstantCook", "PriceDoubler"}) {
-        all.push_back(fmt::format("{}{}", kUnlimited, boost));
-    }
-    all.emplace_back("UnlimitedLives");
-    return all;
-}
-
-bool IsSkinPackGift(std::string_view baseName) {
-    const GiftSkinPacks* packs = FindGlobal<GiftSkinPacks>();
-    return packs && packs->keys.contains(baseName);
-}
-
-std::string GiftItemName(std::string_view baseName) {
-    return fmt::format("{}{}", baseName, CustomGiftPack::GIFT_ITEM);
-}
-
-std::string GiftItemBase(std::string_view fullName) {
-    if (!fullName.ends_with(CustomGiftPack::GIFT_ITEM)) return {};
-    const std::string_view base = fullName.substr(0, fullName.size() - CustomGiftPack::GIFT_ITEM.size());
-    const std::vector<std::string> names = GiftItemBaseNames();
-    return std::ranges::find(names, base) != names.end() || IsSkinPackGift(base) ? std::string(base) : std::string();
-}
 
 std::optional<Reward> GiftItemReward(std::string_view fullName, int count) {
     const std::string base = GiftItemBase(fullName);
@@ -59,18 +13,12 @@ std::optional<Reward> GiftItemReward(std::string_view fullName, int count) {
     if (base == "Gems") return Reward::Gems(count);
     if (base == "Stars") return Reward::Stars(count);
     if (base == "UnlimitedLives") return Reward::UnlimitedLives(count);
-    if (CountsMinutes(base)) {
-        const auto boost = TryParseEnum<BoostType>(std::string_view(base).substr(kUnlimited.size()));
+    if (base.starts_with(kUnlimitedGiftItem)) {
+        const auto boost = TryParseEnum<BoostType>(std::string_view(base).substr(kUnlimitedGiftItem.size()));
         if (boost) return Reward::UnlimitedBooster(*boost, count);
     }
     if (const auto boost = TryParseEnum<BoostType>(base)) return Reward::Booster(*boost, count);
     return std::nullopt;
-}
-
-std::string GiftCountText(std::string_view fullName, int count) {
-    // A skin pack is one pack, whatever the count.
-    if (IsSkinPackGift(GiftItemBase(fullName))) return {};
-    return CountsMinutes(GiftItemBase(fullName)) ? MinutesText(count) : fmt::format("x{}", count);
 }
 
 void CustomGiftPack::Add(std::string_view giftName, int count) {

@@ -5,13 +5,13 @@
 // queues the others, and credits each item when it lands on its counter. app/registry.cpp provides the system.
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/events/game_event.h"
+#include "core/model/gift_packs.h"
 #include "core/popups/popup.h"
 #include "core/text/named_enum.h"
 #include "core/wallet/reward.h"
@@ -19,32 +19,11 @@
 
 namespace vantorel {
 
-/// The packs of the "GiftPacks" region. The values are fixed: other features keep them.
-NAMED_ENUM(GiftPack, none, UnlimitedLives30, WelcomeBack_1, WelcomeBack_2, ChestChallenge1, ChestChallenge2,
-           ChestChallenge3);
 NAMED_ENUM(GiftboxType, standard, chest);
 NAMED_ENUM(SubtitlePosition, UnderTitle, UnderGifts);
 
-/// Full item names with their counts, in the order in which they are shown.
-using GiftItems = std::vector<std::pair<std::string, int>>;
-
-/// The skin packs that gifts may hold, each an item of its own ("WinterSkinGiftItem"); the seasons name them.
-struct GiftSkinPacks {
-    std::set<std::string, std::less<>> keys;
-};
-
-/// The base names that a gift item may have; "Unlim" ones count minutes, skin packs nothing, the others pieces.
-std::vector<std::string> GiftItemBaseNames();
-/// Whether the base name is a skin pack's.
-bool IsSkinPackGift(std::string_view baseName);
-/// "CoinsGiftItem" for "Coins".
-std::string GiftItemName(std::string_view baseName);
-/// The base name of a known full item name, or empty.
-std::string GiftItemBase(std::string_view fullName);
 /// What an item of that count credits: none for a skin pack, which the gift system opens itself, or an unknown name.
 std::optional<Reward> GiftItemReward(std::string_view fullName, int count);
-/// The count as the gift shows it: "x5" for pieces, "45m", "1h 30m" or "0h" for minutes.
-std::string GiftCountText(std::string_view fullName, int count);
 
 NAMED_ENUM(GiftMarkValue, time, flag);
 
@@ -61,7 +40,7 @@ struct GiftMark {
 /// A pack made in code.
 class CustomGiftPack {
 public:
-    static constexpr std::string_view GIFT_ITEM = "GiftItem";
+    static constexpr std::string_view GIFT_ITEM = kGiftItem;
 
     /// Takes a base name. A name that the pack already has is logged as a fault of the caller and keeps its count.
     void Add(std::string_view giftName, int count);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
+#include "core/catalog/boost_type.h"
+#include "core/model/lesson_flags.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
-#include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 
 namespace vantorel {
@@ -25,7 +25,7 @@ constexpr std::pair<BoostType, const char*> kCoverBoosters[] = {
 };
 
 EventParameters CoverParameters() {
-    return {{"level", Progress::LevelsWon()}, {"tutorial", DataUtils::IsLobbyTutorialCompleted() ? "false" : "true"}};
+    return {{"level", Progress::LevelsWon()}, {"tutorial", LessonFlags::IsLobbyLessonDone() ? "false" : "true"}};
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/model/season_type.h"
 #include "core/prelude.h"
-#include "core/text/named_enum.h"
 
 namespace vantorel {
-
-NAMED_ENUM(SeasonType, None, Christmas);
 
 /// A season, as the layers below the live events ask it. The season whole, with its track and its saved progress,
 /// is SeasonGameEventBase in events/seasons.

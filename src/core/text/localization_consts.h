@@ -3,15 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/wallet/boost_type.h"
+#include "core/prelude.h"
 
 /// Text keys that more than one feature uses.
 namespace vantorel::LocalizationConsts {
 
 namespace Shop {
 inline constexpr std::string_view UnlocksAtLevelInfoKey = "bank_info_unlocksatlevel";
-std::string BoostNameKey(BoostType boost);
-std::string BoostInfoKey(BoostType boost);
 }  // namespace Shop
 
 namespace Tutorial {

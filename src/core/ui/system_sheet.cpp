@@ -1,6 +1,6 @@
 #include "core/ui/system_sheet.h"
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 #include "engine/runtime/global.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"

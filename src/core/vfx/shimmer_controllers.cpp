@@ -1,7 +1,6 @@
 #include "core/vfx/shimmer_controllers.h"
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "engine/tasks/waits.h"
 
 namespace vantorel {

@@ -1,6 +1,6 @@
 #include "core/vfx/vfx_system.h"
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 #include "engine/render/particle_effects.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"

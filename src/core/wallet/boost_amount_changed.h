@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalog/boost_type.h"
 #include "core/events/game_event.h"
-#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
+#include "core/save/gprefs.h"
+#include "core/save/saved_time.h"
 #include "core/wallet/boost_amount_changed.h"
 #include "engine/base/log.h"
 
@@ -15,30 +16,38 @@ std::string UnlimitedKey(BoostType type) {
     return "UnlimitedBoost" + EnumName(type);
 }
 
+/// The end of a booster's unlimited period. An absent or unreadable value is replaced by now.
+DateTime UnlimitedEnd(BoostType type) {
+    if (const auto end = SavedTime::Find(UnlimitedKey(type))) return *end;
+    const DateTime now = Now();
+    SavedTime::Set(UnlimitedKey(type), now);
+    return now;
+}
+
 }  // namespace
 
 int BoostsIngameData::GetBoostAmount(BoostType type) const {
-    return DataUtils::GetBoostAmount(type);
+    return GPrefs::GetInt(BoostCountKey(type));
 }
 
 void BoostsIngameData::ChangeBoostsAmount(BoostType type, int amount) {
     if (amount < 0 && IsUnlimitedNow(type)) return;
     const int oldValue = GetBoostAmount(type);
-    DataUtils::SetBoostAmount(type, std::max(0, AddSaturated(oldValue, amount)));
+    GPrefs::SetInt(BoostCountKey(type), std::max(0, AddSaturated(oldValue, amount)));
     // The store keeps the count within its range.
     const int newValue = GetBoostAmount(type);
     GetEvent<BoostAmountChangedEvent>().InvokeForGlobal({type, oldValue, newValue});
 }
 
 void BoostsIngameData::AddUnlimitedBoost(BoostType type, double minutes) {
-    const DateTime start = std::max(Now(), DataUtils::GetUnlimitedBoost(UnlimitedKey(type)));
-    DataUtils::SetUnlimitedBoost(UnlimitedKey(type), start + FromMinutes(minutes));
+    const DateTime start = std::max(Now(), UnlimitedEnd(type));
+    SavedTime::Set(UnlimitedKey(type), start + FromMinutes(minutes));
     Log("Unlimited {} Added", EnumName(type));
 }
 
 double BoostsIngameData::GetBoostUnlimitedTime(BoostType type) const {
     // Read before the clock, since a missing end is stored as now.
-    const DateTime end = DataUtils::GetUnlimitedBoost(UnlimitedKey(type));
+    const DateTime end = UnlimitedEnd(type);
     return std::max(0.0, TotalSeconds(end - Now()));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 #include "engine/assets/sprite.h"
 
 namespace vantorel::BoostsResources {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/analytics/agreement_state.h"
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/agreement_state.h"
-#include "core/services/analytics.h"
+#include "core/save/saved_time.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 
@@ -69,6 +69,14 @@ void CalculateRetentionDays() {
 
 }  // namespace
 
+DateTime PlayTime::LastActivity() {
+    return SavedTime::Get(SaveKeys::LastGameClosedTime);
+}
+
+void PlayTime::SetLastActivity(DateTime time) {
+    SavedTime::Set(SaveKeys::LastGameClosedTime, time);
+}
+
 void PlayTime::Awake() {
     CalculateRetentionDays();
     if (!AgreementStateHolder::IsAgreementAccepted()) return;
@@ -90,7 +98,7 @@ void PlayTime::OnFocus(bool hasFocus) {
 }
 
 void PlayTime::OnQuit() {
-    DataUtils::SetLastIngameActivity(Now());
+    SetLastActivity(Now());
 }
 
 }  // namespace vantorel

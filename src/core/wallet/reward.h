@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/catalog/boost_type.h"
 #include "core/text/named_enum.h"
-#include "core/wallet/boost_type.h"
 #include "engine/assets/sprite.h"
 
 namespace vantorel {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/events/core_events.h"
+#include "core/layers.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
-#include "core/ui/layers.h"
 #include "core/vfx/vfx_component.h"
 #include "engine/tasks/waits.h"
 #include "events/chest/chest_challenge_popup.h"

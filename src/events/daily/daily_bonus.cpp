@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/catalog/boost_type.h"
 #include "core/hub/prize_counters.h"
 #include "core/model/app_model.h"
 #include "core/motion/pops.h"
@@ -10,6 +11,7 @@
 #include "core/save/gprefs.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
+#include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/reward.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"

@@ -4,7 +4,6 @@
 
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/save/saved_record.h"

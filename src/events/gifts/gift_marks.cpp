@@ -1,7 +1,7 @@
 #include "events/gifts/gift_marks.h"
 
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
+#include "core/save/saved_time.h"
 
 namespace vantorel {
 
@@ -9,7 +9,7 @@ void WriteGiftMarks(const std::vector<GiftMark>& marks) {
     for (const GiftMark& mark : marks) {
         switch (mark.value) {
             case GiftMarkValue::time:
-                DataUtils::SetDateTime(mark.key, Now());
+                SavedTime::Set(mark.key, Now());
                 break;
             case GiftMarkValue::flag:
                 GPrefs::SetBool(mark.key, true);

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/events/core_events.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
 #include "core/services/gifts.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/catalog/boost_type.h"
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/boost_type.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "level/engine/i_main_restaurant.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
 #include "core/model/quests_model.h"
 #include "core/services/remote_configuration.h"
-#include "core/wallet/boost_type.h"
 #include "engine/runtime/global.h"
 #include "events/quests/quests_service.h"
 

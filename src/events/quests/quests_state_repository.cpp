@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/text/parse.h"

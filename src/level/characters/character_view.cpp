@@ -1,9 +1,9 @@
 #include "level/characters/character_view.h"
 
+#include "core/catalog/boost_type.h"
+#include "core/layers.h"
 #include "core/model/app_model.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/layers.h"
-#include "core/wallet/boost_type.h"
 #include "engine/animation/rig.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_emitter.h"

@@ -2,7 +2,6 @@
 
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/seasons_service.h"
 #include "engine/animation/rig.h"

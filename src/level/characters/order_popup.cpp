@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/layers.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"

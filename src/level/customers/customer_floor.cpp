@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/model/level_data.h"
+#include "core/model/team_levels.h"
 #include "core/model/team_upgrades_data.h"
-#include "core/save/data_utils.h"
 #include "core/tuning.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
@@ -69,7 +69,7 @@ void CustomerFloor::CallCustomWaiter(const CustomWaiter& visit) {
     const Vec2 right = stage.rightSpawnPoint->WorldPosition();
     CharacterMovePath path{
         .SpawnPoint = leftToRight ? left : right, .WaitPoint = spots.at(spot), .ExitPoint = leftToRight ? right : left};
-    path.Speed = DataUtils::GetTeamSpeedValue(level.SceneName(), Tuning::Character_Default_Speed);
+    path.Speed = TeamLevels::Speed(level.SceneName(), Tuning::Character_Default_Speed);
     if (visit.spawnsOnSpot) path.SpawnPoint = path.WaitPoint;
 
     waiter->BeginVisit(MakeVisit(waiter->Type(), visit), spot, path);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
 

@@ -1,6 +1,6 @@
 #include "level/engine/boost_features.h"
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 
 namespace vantorel {
 

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/ads_settings.h"
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
 #include "core/services/attribution.h"
 #include "core/services/remote_configuration.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/xpromo/xpromo_manager.h"
 #include "platform/stored_settings.h"
 
@@ -106,7 +106,7 @@ void SetupInterstitial() {
     const AdsSettings& settings = Global<AdsSettings>();
     const auto last = LastInterstitial();
     const bool waitedEnough = !last || TotalMinutes(Now() - *last) > settings.WaitingTime;
-    Global<AdManager>().canShowInterstitialAd = !DataUtils::HasUserPurchaseAnything() &&
+    Global<AdManager>().canShowInterstitialAd = !Purchaser::HasBoughtAnything() &&
                                                 Progress::LevelsWon() >= settings.StartsAtLevel &&
                                                 InterstitialsToday() < settings.DailyLimit && waitedEnough;
 }

@@ -1,5 +1,7 @@
 // The level's life: waking, starting, playing, ending and leaving.
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/model/app_model.h"
 #include "core/model/equipment.h"
 #include "core/model/orders_table.h"
@@ -7,8 +9,6 @@
 #include "core/save/gprefs.h"
 #include "core/scenes/level_presence.h"
 #include "core/scenes/scene_management.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/lives.h"

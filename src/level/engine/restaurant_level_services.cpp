@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
-#include "core/wallet/boost_type.h"
 #include "engine/scene/object.h"
 #include "level/engine/boost_features.h"
 #include "level/engine/level_events.h"

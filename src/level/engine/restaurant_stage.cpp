@@ -1,7 +1,7 @@
 #include "level/engine/restaurant_stage.h"
 
+#include "core/layers.h"
 #include "core/ui/kit.h"
-#include "core/ui/layers.h"
 #include "engine/render/camera.h"
 #include "level/engine/level_events.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/motion/loop_chain.h"
 #include "core/sound/sound_manager.h"
-#include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
@@ -52,7 +52,7 @@ Object& AddBoostIcon(Object& parent, BoostType type, Vec2 position) {
 void Announce(Object& icon, BoostType type, Vec2 spawnPoint) {
     Object& canvas = ui::CanvasOf(icon);
     const Vec2 spot = canvas.ToLocal(spawnPoint);
-    Shout(canvas, LocalizationConsts::Shop::BoostNameKey(type), 46, spot + kNameOffset, kNameSeconds);
+    Shout(canvas, BoostNameKey(type), 46, spot + kNameOffset, kNameSeconds);
     SoundManager::PlaySFXSound("BoostChosen");
     Global<VFXSystem>().PlayOneShot("WaiterHighlight", icon);
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/catalog/boost_type.h"
 #include "core/prelude.h"
-#include "core/wallet/boost_type.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/boosters_model.h"
 #include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
@@ -56,7 +57,7 @@ void AddLockedBoostIcon(Object& parent, BoostType type, ui::Place place) {
 
 std::string BoostInfoText(BoostType type) {
     const BoostersModel& model = Global<BoostersModel>();
-    if (model.IsUnlocked(type)) return Translate(LocalizationConsts::Shop::BoostInfoKey(type));
+    if (model.IsUnlocked(type)) return Translate(BoostInfoKey(type));
     return fmt::format("{} {}", Translate(LocalizationConsts::Shop::UnlocksAtLevelInfoKey), model.GetUnlockLevel(type));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalog/boost_type.h"
 #include "core/ui/buttons.h"
-#include "core/wallet/boost_type.h"
 
 // The small parts that the screens with boosters share.
 namespace vantorel {

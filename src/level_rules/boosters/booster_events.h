@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/catalog/boost_type.h"
 #include "core/events/game_event.h"
 #include "core/wallet/boost_amount_changed.h"
-#include "core/wallet/boost_type.h"
 #include "level/engine/level_events.h"
 
 namespace vantorel {

@@ -1,6 +1,6 @@
 #include "level_rules/boosters/boosts.h"
 
-#include "core/services/analytics.h"
+#include "core/analytics/analytics.h"
 #include "core/services/quests_service.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "engine/runtime/global.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 #include "level/engine/boost_features.h"
 
 namespace vantorel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 
 /// Boosters are sold for gems, in packs of one size and one price.
 namespace vantorel::BoostsBuyManager {

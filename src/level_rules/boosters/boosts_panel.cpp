@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/boosters_model.h"
 #include "core/popups/open_popup.h"
-#include "core/text/localization_consts.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
@@ -52,13 +52,12 @@ constexpr Vec2 kIconSize{170, 170};
 /// A booster as a step of its page: lit once it is unlocked, with a button that buys more.
 void AddStep(Object& row, BoostType type) {
     Object& step = ui::Panel(row, std::string(EnumName(type)), "ui/card", {.size = kStepSize});
-    const std::string name = LocalizationConsts::Shop::BoostNameKey(type);
+    const std::string name = BoostNameKey(type);
 
     Object& active = ui::Fill(step, "Active");
     ui::Icon(active, BoostsResources::GetSprite(type), {.anchor = anchor::kTop, .at = {0, -24}, .size = kIconSize});
     ui::Text(active, name, ui::Sized(ui::kHeading, 36), {.at = {0, 36}, .size = {270, 50}});
-    ui::Text(active, LocalizationConsts::Shop::BoostInfoKey(type), ui::Sized(ui::kNote, 28),
-             {.at = {0, -60}, .size = {270, 140}});
+    ui::Text(active, BoostInfoKey(type), ui::Sized(ui::kNote, 28), {.at = {0, -60}, .size = {270, 140}});
     ui::PushButton& buy = AddBuyPackButton(active, {.anchor = anchor::kBottom, .at = {0, 18}, .size = {240, 88}});
     buy.OnTap(&step, [&step, type] { BuyBoostUI::Open(step, type); }).GetObject().SetName("Upgrade");
     // Greyed, as the page sells only its newest booster.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/boosters_model.h"
 #include "core/motion/pops.h"
 #include "core/sound/sound_manager.h"
-#include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
@@ -32,7 +32,7 @@ public:
 private:
     void Awake() override {
         Object& card = GetObject();
-        ui::Text(card, LocalizationConsts::Shop::BoostNameKey(boostType), ui::Sized(ui::kNumber, 30),
+        ui::Text(card, BoostNameKey(boostType), ui::Sized(ui::kNumber, 30),
                  {.anchor = anchor::kTop, .at = {0, -10}, .size = {kCardSize.x - 28, 44}});
         AddUnlockedLook();
         AddLockedLook();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalog/boost_type.h"
 #include "core/ui/dialog.h"
-#include "core/wallet/boost_type.h"
 
 namespace vantorel {
 

@@ -1,8 +1,8 @@
 #include "level_rules/boosters/ingame_boost_button.h"
 
+#include "core/catalog/boost_type.h"
 #include "core/events/in_app_events.h"
 #include "core/motion/pops.h"
-#include "core/text/localization_consts.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/boosts_ingame_data.h"
@@ -51,7 +51,7 @@ void IngameBoostButton::OnBoostActivated(BoostType type) {
     if (type != boostType) return;
     Bounce(icon, {0.6f, 0.6f}, 0.5f, 4);
     Global<VFXSystem>().PlayOneShot("ButtonBoost", GetObject());
-    Shout(ui::CanvasOf(GetObject()), LocalizationConsts::Shop::BoostNameKey(type), 84, kNamePlace, 0.6f);
+    Shout(ui::CanvasOf(GetObject()), BoostNameKey(type), 84, kNamePlace, 0.6f);
     for (const Waiter* waiter : IMainRestaurant::instance()->WaitingCustomers()) {
         const Vec2 bubble = waiter->View().Bubble().FillBar().WorldPosition();
         Global<VFXSystem>().PlayCurved("BoostComet", GetObject().WorldPosition(), bubble, kCometSeconds);

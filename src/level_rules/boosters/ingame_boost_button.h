@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalog/boost_type.h"
 #include "core/prelude.h"
-#include "core/wallet/boost_type.h"
 #include "engine/scene/object.h"
 
 namespace vantorel {

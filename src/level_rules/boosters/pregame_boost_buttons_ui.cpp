@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/catalog/boost_type.h"
 #include "core/model/boosters_model.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
-#include "core/text/localization_consts.h"
 #include "core/ui/info_canvas.h"
 #include "core/wallet/boosts_ingame_data.h"
 #include "core/wallet/wallet.h"
@@ -145,7 +145,7 @@ void PregameBoostButtonsUi::GiveVideoReward(BoostType type) {
         inventory.ChangeBoostsAmount(type, 1);
         inventory.SetTemporaryBoost(type);
     }
-    InfoCanvas::ShowInfo(Translate("boost_video_prize", Translate(LocalizationConsts::Shop::BoostNameKey(type))));
+    InfoCanvas::ShowInfo(Translate("boost_video_prize", Translate(BoostNameKey(type))));
 }
 
 PregameBoostApplierImmediately& PregameBoostApplierImmediately::Make(Object& parent, ui::Place place) {

@@ -6,7 +6,6 @@
 #include "core/motion/loop_chain.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
-#include "core/save/data_utils.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"

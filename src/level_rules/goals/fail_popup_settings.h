@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/wallet/boost_type.h"
+#include "core/catalog/boost_type.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalog/boost_type.h"
 #include "core/ui/widgets.h"
-#include "core/wallet/boost_type.h"
 #include "engine/tasks/task.h"
 
 namespace vantorel {

@@ -1,9 +1,9 @@
 #include "level_rules/hud/restaurant_ui.h"
 
-#include "core/hub/app_facade.h"
 #include "core/model/ads_settings.h"
 #include "core/model/level_data.h"
 #include "core/motion/pops.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/popup_manager.h"
 #include "core/ui/kit.h"
 #include "engine/render/camera.h"

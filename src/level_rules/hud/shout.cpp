@@ -1,6 +1,6 @@
 #include "level_rules/hud/shout.h"
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 #include "engine/tween/tweens.h"
 #include "level_rules/hud/earning_animations.h"
 

@@ -1,14 +1,14 @@
 #include "level_rules/rules/level_end.h"
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
+#include "core/model/lesson_flags.h"
 #include "core/model/progress.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/tutorial_type.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
 #include "core/services/database_manager.h"
 #include "core/services/quests_service.h"
 #include "core/sound/sound_manager.h"
@@ -36,7 +36,7 @@ int ContinueCost(BoostType booster) {
 }
 
 void MarkFirstLevelLearnt() {
-    DataUtils::SetTutorialShown(TutorialType::FirstLevel, true);
+    LessonFlags::SetShown(TutorialType::FirstLevel, true);
     GPrefs::SetInt("tutorialForLobbySecondTime", 3);
     GPrefs::SetInt("tutorialresturant", 1);
 }
@@ -132,12 +132,11 @@ void LevelEnd::PayLoss() {
 
 void LevelEnd::SendLevelEnd(bool success) const {
     const auto text = [](bool value) { return value ? "true" : "false"; };
-    FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_end,
-                                  {{"level", Progress::LevelsWon()},
-                                   {"tutorial", text(!DataUtils::IsLobbyTutorialCompleted())},
-                                   {"waiters_served", numberOfWaitersServed},
-                                   {"recycle_used", text(isItemThrownIntoDustbin)},
-                                   {"succes", text(success)}});
+    FirebaseManager::SendIfAgreed(NewFirebaseEvents::level_end, {{"level", Progress::LevelsWon()},
+                                                                 {"tutorial", text(!LessonFlags::IsLobbyLessonDone())},
+                                                                 {"waiters_served", numberOfWaitersServed},
+                                                                 {"recycle_used", text(isItemThrownIntoDustbin)},
+                                                                 {"succes", text(success)}});
 }
 
 }  // namespace vantorel

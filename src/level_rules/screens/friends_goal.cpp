@@ -6,7 +6,7 @@
 
 #include "core/model/app_model.h"
 #include "core/motion/pops.h"
-#include "core/save/data_utils.h"
+#include "core/services/account/player_name.h"
 #include "core/ui/kit.h"
 #include "engine/tasks/waits.h"
 #include "level/engine/i_main_restaurant.h"
@@ -115,7 +115,7 @@ std::unique_ptr<FriendGoal> MakeGoal(MainLevelGoalType goalType, FriendType frie
 std::string NameOf(FriendType friendType) {
     switch (friendType) {
         case FriendType::Player:
-            return DataUtils::GetPlayerName();
+            return PlayerName::Saved();
         case FriendType::Ruvizavedu:
             return "Ruvizavedu";
         case FriendType::ChefTobrin:
@@ -222,7 +222,7 @@ void FriendsGoalUI::CreateHighScoreEntryTransform(const HighScoreEntry& entry, i
     Label& name = ui::Value(panel, "Name", ui::Aligned(ui::Sized(ui::kBody, 32), TextAlign::Left),
                             {.anchor = anchor::kLeft, .at = {126, 0}, .size = {210, 60}});
     // The name that a player who gave none goes by is a word of each language.
-    if (entry.IsThisPlayer && entry.Name == DataUtils::kGuestName) {
+    if (entry.IsThisPlayer && entry.Name == PlayerName::kGuest) {
         name.SetKey("player_guest");
     } else {
         name.SetText(entry.Name);

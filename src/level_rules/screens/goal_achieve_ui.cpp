@@ -7,7 +7,6 @@
 #include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_animation.h"
-#include "core/save/data_utils.h"
 #include "core/services/chest_challenge.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"

@@ -2,8 +2,6 @@
 
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
-#include "core/settings/sound_switches.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
@@ -12,6 +10,7 @@
 #include "level/engine/i_main_restaurant.h"
 #include "level_rules/boosters/boosts_panel.h"
 #include "level_rules/boosters/pregame_boost_buttons_ui.h"
+#include "screens/settings/sound_switches.h"
 
 namespace vantorel {
 namespace {

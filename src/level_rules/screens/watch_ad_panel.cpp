@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "core/analytics/analytics.h"
 #include "core/motion/scale_effects.h"
 #include "core/save/date_time.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
 #include "core/ui/kit.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/wallet.h"

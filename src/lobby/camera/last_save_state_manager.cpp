@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
@@ -27,9 +26,13 @@ void SetPoint(const char* xKey, const char* yKey, Vec2 point) {
 
 }  // namespace
 
+bool LastSaveStateManager::HasSaved() {
+    return GPrefs::GetString(SaveKeys::DataSaved) == "true";
+}
+
 void LastSaveStateManager::Start() {
     lobby = GetObject().Require<ReferenceHolder>();
-    if (!DataUtils::IsDataSaved()) return;
+    if (!LastSaveStateManager::HasSaved()) return;
     GetData();
     if (PrologDataUtils::IsPrologComplete()) SaveData();
 }

@@ -12,6 +12,8 @@ class ReferenceHolder;
 /// ReferenceHolder.
 class LastSaveStateManager : public Component {
 public:
+    /// Whether a view has been saved at all.
+    static bool HasSaved();
     void SaveData();
 
 private:

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/save/data_utils.h"
+#include "core/services/account/player_name.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
@@ -120,7 +120,7 @@ void StoryPanel::SetButton(StoryButton kind) {
 }
 
 void StoryPanel::Say(Speaker speaker, std::string_view key, TypingPace pace) {
-    std::vector<std::string> words = WordsToType(Translate(key), DataUtils::PlayerNameToShow());
+    std::vector<std::string> words = WordsToType(Translate(key), PlayerName::ToShow());
     Begin(speaker, fmt::format("{}", fmt::join(words, "")));
     typeSequence = Type(std::move(words), pace);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 #include "core/ui/speaker_portrait.h"
 #include "engine/base/signal.h"
 #include "engine/tasks/task.h"

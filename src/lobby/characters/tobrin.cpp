@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/events/prolog_events.h"
-#include "core/save/data_utils.h"
+#include "core/model/lesson_flags.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -12,6 +12,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
+#include "lobby/camera/last_save_state_manager.h"
 #include "lobby/characters/black_panel.h"
 #include "lobby/characters/lobby_figure.h"
 #include "lobby/rooms/room_contracts.h"
@@ -64,14 +65,14 @@ void Tobrin::Wire(Object& root) {
 }
 
 void Tobrin::Start() {
-    if (!DataUtils::IsDataSaved() || !std::exchange(Global<GreetingOfTheRun>().due, false)) return;
-    if (DataUtils::IsLobbyTutorialCompleted()) Log("Tobrin say hi was opened");
+    if (!LastSaveStateManager::HasSaved() || !std::exchange(Global<GreetingOfTheRun>().due, false)) return;
+    if (LessonFlags::IsLobbyLessonDone()) Log("Tobrin say hi was opened");
     PlayAndStopWaveAnim(true);
     After(this, kGreetingSeconds, [this] { PlayAndStopWaveAnim(false); });
 }
 
 void Tobrin::OnEnable() {
-    if (DataUtils::IsDataSaved() && RoomProgressDataHelper::IsTaskCompleted("R1", 1)) PlayRandomAnimation();
+    if (LastSaveStateManager::HasSaved() && RoomProgressDataHelper::IsTaskCompleted("R1", 1)) PlayRandomAnimation();
 }
 
 void Tobrin::OnDisable() {

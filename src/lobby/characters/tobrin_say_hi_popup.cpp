@@ -1,7 +1,8 @@
 #include "lobby/characters/tobrin_say_hi_popup.h"
 
+#include "core/model/lesson_flags.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
+#include "core/services/account/player_name.h"
 #include "engine/text/localization.h"
 #include "lobby/characters/story_panel.h"
 
@@ -14,7 +15,7 @@ void TobrinSayHiPopup::Awake() {
 }
 
 Task<> TobrinSayHiPopup::AppearAnimation() {
-    panel->Show(Speaker::Tobrin, WithPlayerName(Translate("LobbyMsg"), DataUtils::PlayerNameToShow()));
+    panel->Show(Speaker::Tobrin, WithPlayerName(Translate("LobbyMsg"), PlayerName::ToShow()));
     panel->Portrait().Play("Wave");
     return {};
 }
@@ -24,7 +25,7 @@ Task<> TobrinSayHiPopup::ClosingAnimation() {
 }
 
 bool TobrinSayHiPopupOpener::ShouldShowPopup() {
-    return DataUtils::IsLobbyTutorialCompleted();
+    return LessonFlags::IsLobbyLessonDone();
 }
 
 std::shared_ptr<IPopupCreator> TobrinSayHiPopupOpener::GetPopupCreator() {

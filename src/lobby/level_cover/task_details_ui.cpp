@@ -1,11 +1,10 @@
 #include "lobby/level_cover/task_details_ui.h"
 
+#include "core/analytics/analytics_events.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
-#include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"

@@ -5,7 +5,6 @@
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/ui/kit.h"
 #include "engine/runtime/global.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/popups/popup_opener.h"
 #include "lobby/popups/celebration_dialog.h"
 

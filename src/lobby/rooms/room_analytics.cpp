@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/prelude.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
 #include "core/services/attribution.h"
 #include "engine/runtime/global.h"
 #include "lobby/rooms/rooms_config.h"

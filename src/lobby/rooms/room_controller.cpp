@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
@@ -161,12 +160,12 @@ Task<> RoomController::DoTask(int taskId) {
     while (std::exchange(chained, false) && changed) {
         SetCharactersPosition();
         SetTaskCompleted(++taskId);
-        DataUtils::CountTaskDone();
+        TasksDone::CountOne();
         changed = co_await steps.at(taskId)->DoTransitionAsync();
         // A follower that finds nothing to change is not done: the tablet can offer it again.
         if (!changed) {
             GPrefs::SetInt(RoomProgressDataHelper::GetTaskStateKey(config.roomId, taskId), 0);
-            DataUtils::SetTaskCount(DataUtils::GetTaskCount() - 1);
+            TasksDone::Set(TasksDone::Count() - 1);
         }
     }
     if (!changed) ReturnToMainMenu();

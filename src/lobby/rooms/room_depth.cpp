@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 #include "engine/scene/object.h"
 
 namespace vantorel {

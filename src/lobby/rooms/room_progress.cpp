@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/save/data_utils.h"
+#include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/wallet/wallet.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kUnsettledStarsKey[] = "UnsettledTaskStars";
 constexpr int kArrivalTask = 3;
+constexpr auto kTaskCount = "TotalTasks";
 
 }  // namespace
 
@@ -23,6 +24,18 @@ std::string RoomProgressDataHelper::GetTaskStateKey(std::string_view roomId, int
 
 bool RoomProgressDataHelper::IsTaskCompleted(std::string_view roomId, int taskId) {
     return GPrefs::GetInt(GetTaskStateKey(roomId, taskId)) == 1;
+}
+
+int TasksDone::Count(int defaultCount) {
+    return GPrefs::GetInt(kTaskCount, defaultCount);
+}
+
+void TasksDone::Set(int count) {
+    GPrefs::SetInt(kTaskCount, count);
+}
+
+void TasksDone::CountOne() {
+    CountUp(kTaskCount);
 }
 
 bool HasRuvizaveduArrived() {
@@ -36,7 +49,7 @@ void TaskPayment::Pay(int stars) {
     wallet.AddStars(-stars);
     // Noted even for a free task, so that its count is taken back with it.
     GPrefs::SetInt(kUnsettledStarsKey, before - wallet.TotalStar());
-    DataUtils::CountTaskDone();
+    TasksDone::CountOne();
 }
 
 void TaskPayment::Settle() {
@@ -49,7 +62,7 @@ void TaskPayment::Refund() {
     GPrefs::DeleteKey(kUnsettledStarsKey);
     if (stars > 0) Global<Wallet>().AddStars(stars);
     // The task was counted when it was confirmed; one interrupted and done again counts once.
-    DataUtils::SetTaskCount(std::max(0, DataUtils::GetTaskCount() - 1));
+    TasksDone::Set(std::max(0, TasksDone::Count() - 1));
 }
 
 }  // namespace vantorel

@@ -15,6 +15,16 @@ bool IsTaskCompleted(std::string_view roomId, int taskId);
 
 }  // namespace RoomProgressDataHelper
 
+/// Room tasks done in total.
+namespace TasksDone {
+
+int Count(int defaultCount = 0);
+void Set(int count);
+/// Counts one more renovation task done.
+void CountOne();
+
+}  // namespace TasksDone
+
 /// She comes with a task of the lounge, and stays for every room after it.
 bool HasRuvizaveduArrived();
 
@@ -22,7 +32,7 @@ bool HasRuvizaveduArrived();
 /// a task that fails can lose them.
 namespace TaskPayment {
 
-/// Takes the stars from the wallet and counts the task in DataUtils::GetTaskCount. Call it just before
+/// Takes the stars from the wallet and counts the task in TasksDone. Call it just before
 /// RoomController::RoomTask.
 void Pay(int stars);
 /// The task is done, and the stars are spent for good.

@@ -1,10 +1,10 @@
 #include "lobby/steps/room_controllers.h"
 
-#include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
+#include "lobby/camera/last_save_state_manager.h"
 #include "lobby/rooms/objects/transition_animation.h"
 #include "lobby/rooms/room_depth.h"
 #include "lobby/rooms/room_progress.h"
@@ -25,7 +25,7 @@ constexpr float kWaitAtDoorSeconds = 5;
 
 std::optional<Vec2> Room1Controller::TryGetTobrinPositionOnRoomLoad() const {
     // The first-launch point is out of view, and only the prologue walks him in from there.
-    const bool waitsOutside = !DataUtils::IsDataSaved() && !PrologDataUtils::IsPrologComplete();
+    const bool waitsOutside = !LastSaveStateManager::HasSaved() && !PrologDataUtils::IsPrologComplete();
     return FindPoint(waitsOutside ? "chef_first_launch" : "chef");
 }
 

@@ -1,10 +1,10 @@
 #include "lobby/tablet/free_star_offer.h"
 
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/motion/prize_flight.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
 #include "core/ui/kit.h"
 #include "core/wallet/wallet.h"
 #include "lobby/top_menu/top_menu.h"

@@ -1,6 +1,6 @@
+#include "core/analytics/analytics_events.h"
 #include "core/model/app_model.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"

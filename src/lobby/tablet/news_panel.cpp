@@ -1,5 +1,5 @@
-#include "core/screens/links.h"
 #include "core/services/account/sign_in_button.h"
+#include "core/services/links.h"
 #include "core/ui/kit.h"
 #include "lobby/tablet/tablet_panels.h"
 

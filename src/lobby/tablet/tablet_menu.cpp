@@ -1,8 +1,8 @@
 #include "lobby/tablet/tablet_menu.h"
 
+#include "core/analytics/analytics_events.h"
 #include "core/model/app_model.h"
 #include "core/motion/scale_effects.h"
-#include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics_events.h"
 #include "core/model/app_model.h"
 #include "core/motion/prize_animation.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
-#include "core/services/analytics_events.h"
 #include "core/services/milestone_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"

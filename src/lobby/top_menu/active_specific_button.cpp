@@ -2,7 +2,6 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "engine/runtime/global.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/top_menu/picture_button.h"

@@ -1,19 +1,17 @@
 #include "lobby/top_menu/top_menu.h"
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/model/levels_table.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
 #include "core/motion/scale_effects.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/quests_service.h"
 #include "core/services/remote_configuration.h"
-#include "core/settings/settings_panel.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "engine/scene/search.h"
@@ -31,6 +29,7 @@
 #include "monetization/purchase_deal/purchase_deal_popup.h"
 #include "monetization/weekend_deal/weekend_deal_panel.h"
 #include "monetization/winning_pot/winning_pot_popup.h"
+#include "screens/settings/settings_panel.h"
 
 namespace vantorel {
 namespace {

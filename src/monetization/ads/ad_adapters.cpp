@@ -1,7 +1,7 @@
 #include "monetization/ads/ad_adapters.h"
 
-#include "core/services/agreement_state.h"
-#include "core/services/analytics.h"
+#include "core/analytics/agreement_state.h"
+#include "core/analytics/analytics.h"
 #include "core/services/attribution.h"
 #include "engine/base/log.h"
 #include "engine/runtime/dispatcher.h"

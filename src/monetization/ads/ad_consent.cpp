@@ -1,6 +1,6 @@
 #include "monetization/ads/ad_consent.h"
 
-#include "core/services/agreement_state.h"
+#include "core/analytics/agreement_state.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
 #include "engine/tasks/waits.h"

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/info_canvas.h"
 #include "engine/audio/audio.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/model/price_tables.h"
 #include "core/motion/prize_flight.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"

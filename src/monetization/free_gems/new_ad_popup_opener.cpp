@@ -1,11 +1,11 @@
 #include "monetization/free_gems/new_ad_popup_opener.h"
 
+#include "core/model/price_tables.h"
 #include "core/popups/open_popup.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/level_presence.h"
 #include "core/scenes/scene_management.h"
-#include "core/wallet/price_tables.h"
 #include "engine/runtime/global.h"
 #include "monetization/free_gems/new_ad_canvas.h"
 #include "platform/stored_settings.h"

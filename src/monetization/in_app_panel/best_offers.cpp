@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/model/price_tables.h"
 #include "core/save/gprefs.h"
-#include "core/wallet/price_tables.h"
 #include "engine/assets/asset_files.h"
 #include "engine/runtime/global.h"
 #include "monetization/purchases/discount.h"

@@ -3,18 +3,18 @@
 #include <stdexcept>
 
 #include "core/events/core_events.h"
-#include "core/save/data_utils.h"
+#include "core/model/price_tables.h"
 #include "core/services/daily_rewards.h"
 #include "core/ui/countdown.h"
 #include "core/ui/kit.h"
 #include "core/ui/wallet_counters.h"
 #include "core/vfx/shimmers_observer_ui.h"
-#include "core/wallet/price_tables.h"
 #include "engine/runtime/global.h"
 #include "engine/ui/layout.h"
 #include "monetization/free_gems/new_ad_popup_opener.h"
 #include "monetization/in_app_panel/best_offer_tile.h"
 #include "monetization/purchases/discount.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/purchases/selling.h"
 
 namespace vantorel {
@@ -49,7 +49,7 @@ Object& AddPage(Object& holder, std::string name, const Toggle& tab) {
 bool MayOfferFreeGems() {
     const CsvRow& forPayers = PriceTables::Current().adsForUsersWithPurchases;
     const bool payersToo = forPayers.contains("BankExit") && TryParseBool(forPayers.at("BankExit")).value_or(false);
-    return PurchasesAvailability::IsAvailable() && (!DataUtils::HasUserPurchaseAnything() || payersToo);
+    return PurchasesAvailability::IsAvailable() && (!Purchaser::HasBoughtAnything() || payersToo);
 }
 
 }  // namespace

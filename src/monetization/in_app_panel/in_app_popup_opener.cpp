@@ -1,6 +1,6 @@
 #include "monetization/in_app_panel/in_app_popup_opener.h"
 
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 #include "core/popups/open_popup.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"

@@ -1,10 +1,10 @@
 #include "monetization/lives/heart_panel.h"
 
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
 #include "core/events/in_app_events.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
-#include "core/services/analytics.h"
 #include "core/sound/sound_manager.h"
 #include "core/tuning.h"
 #include "core/ui/kit.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/tuning.h"
 #include "core/wallet/lives.h"
-#include "core/wallet/price_tables.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/purchases/store_products.h"
 #include "platform/settings.h"
 #include "platform/sharing.h"
@@ -57,7 +57,7 @@ std::optional<LivesPack> CurrentLivesPack() {
     }
     const auto isPassed = [levels = Progress::LevelsWon()](int end) { return levels > end; };
     const int bracket = static_cast<int>(std::ranges::count_if(kBracketEnds, isPassed));
-    if (!DataUtils::HasUserPurchaseAnything()) return PackAt(kBrackets + bracket);
+    if (!Purchaser::HasBoughtAnything()) return PackAt(kBrackets + bracket);
     const auto pack = PackAt(bracket);
     return pack && !GPrefs::GetBool(pack->name) ? pack : std::nullopt;
 }
@@ -65,7 +65,7 @@ std::optional<LivesPack> CurrentLivesPack() {
 bool VideoForHeart::IsAllowed() {
     if (Global<Lives>().Count() >= Tuning::MaxHearts) return false;
     if (!IsVideoPeriodRunning()) return true;
-    const char* limitKey = DataUtils::HasUserPurchaseAnything() ? "Hearts_Ads_Purchaser" : "Hearts_Ads_NonPurchaser";
+    const char* limitKey = Purchaser::HasBoughtAnything() ? "Hearts_Ads_Purchaser" : "Hearts_Ads_NonPurchaser";
     const int limit = IntOr(PriceTables::Current().adsForUsersWithPurchases, limitKey, -1);
     return GPrefs::GetInt(SaveKeys::Hearts_AdWatchCounter) < limit;
 }

@@ -3,7 +3,6 @@
 #include "core/events/core_events.h"
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/services/remote_configuration.h"
 #include "core/sound/sound_manager.h"

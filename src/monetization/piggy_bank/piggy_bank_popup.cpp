@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/events/core_events.h"
-#include "core/events/global_timer.h"
 #include "core/model/progress.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_flight.h"
@@ -15,6 +14,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"
+#include "core/wallet/global_timer.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/search.h"
 #include "engine/tasks/waits.h"

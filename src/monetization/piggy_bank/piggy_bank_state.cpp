@@ -4,14 +4,17 @@
 
 #include <algorithm>
 
+#include "core/model/price_tables.h"
 #include "core/save/counters.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/save/saved_record.h"
 #include "core/services/gifts.h"
 #include "core/tuning.h"
-#include "core/wallet/price_tables.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/lives.h"
 #include "core/wallet/reward.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 
 namespace vantorel::piggy_bank {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/tables/csv_loading_service.h"
+#include "core/model/csv_loading_service.h"
 #include "core/text/json_number.h"
 #include "engine/assets/asset_files.h"
 

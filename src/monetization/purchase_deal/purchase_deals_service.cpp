@@ -6,13 +6,13 @@
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/date_time_json.h"
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/text/json_number.h"
 #include "engine/base/log.h"
 #include "monetization/purchases/in_app_manager.h"
+#include "monetization/purchases/purchaser.h"
 
 namespace vantorel {
 namespace {
@@ -117,7 +117,7 @@ void PurchaseDealsService::RestoreState() {
 void PurchaseDealsService::CreateInitialState() {
     savedState = {};
     if (!ThresholdReached()) return Save();
-    const bool paid = DataUtils::HasUserPurchaseAnything();
+    const bool paid = Purchaser::HasBoughtAnything();
     ActivatePack(*Model().GetPackById(paid ? Model().InitialPackForOldUsers() : PurchaseDeals::kWelcomePack));
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/catalog/boost_type.h"
 #include "core/ui/elements.h"
-#include "core/wallet/boost_type.h"
 #include "core/wallet/reward.h"
 
 namespace vantorel {

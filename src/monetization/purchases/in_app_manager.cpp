@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
-#include "core/services/analytics.h"
 #include "core/services/attribution.h"
 #include "core/services/database_manager.h"
 #include "core/ui/info_canvas.h"
@@ -15,6 +14,7 @@
 #include "engine/runtime/global.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/localization.h"
+#include "monetization/purchases/purchaser.h"
 #include "platform/stored_settings.h"
 
 namespace vantorel {
@@ -133,7 +133,7 @@ PurchaseProcessing InAppManager::ProcessPurchase(const platform::StoreTransactio
 bool InAppManager::Grant(const StoreProduct& product, const InAppPurchaseCallback& callback) {
     if (!callback) return false;
     // Before the callback, whose screen may show a payer something else.
-    DataUtils::SetUserHasPurchaseAnything(true);
+    Purchaser::SetBoughtAnything(true);
     ungranted.erase(product.id);
     bool granted = false;
     Guarded([&] { granted = callback(true, &product); });

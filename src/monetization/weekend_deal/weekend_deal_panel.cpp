@@ -6,15 +6,13 @@
 #include <array>
 #include <memory>
 
+#include "core/analytics/analytics.h"
 #include "core/events/core_events.h"
-#include "core/events/global_timer.h"
 #include "core/hub/prize_counters.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
@@ -22,10 +20,12 @@
 #include "core/vfx/shimmer_vfx.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/boosts_resources.h"
+#include "core/wallet/global_timer.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/tweens.h"
 #include "monetization/purchase_deal/purchase_deals_service.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/purchases/selling.h"
 #include "monetization/weekend_deal/weekend_deal_steps.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
@@ -283,7 +283,7 @@ class SuperDealPanel : public ui::Dialog {
             info.buyButtonText->SetKey("weekend_free");
             return;
         }
-        const bool neverPaid = !DataUtils::HasUserPurchaseAnything();
+        const bool neverPaid = !Purchaser::HasBoughtAnything();
         info.productSku = weekend_deal::ProductSku(currentCard.step, neverPaid);
         Log("ProductSku = {}", info.productSku);
         ShowPrice(*info.buyButtonText, info.productSku, " $");

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/wallet/reward.h"
 #include "engine/base/log.h"
+#include "monetization/purchases/purchaser.h"
 #include "monetization/weekend_deal/weekend_deals_service.h"
 
 namespace vantorel::weekend_deal {
@@ -37,7 +37,7 @@ Taken MoveOn() {
         service.SetClaimed();
         return Taken::AllSteps;
     }
-    if (GPrefs::GetBool(SaveKeys::IsNonPurchaserStep) && DataUtils::HasUserPurchaseAnything()) {
+    if (GPrefs::GetBool(SaveKeys::IsNonPurchaserStep) && Purchaser::HasBoughtAnything()) {
         GPrefs::SetBool(SaveKeys::IsNonPurchaserStep, false);
     }
     service.SetPackNumber(0);
@@ -51,7 +51,7 @@ Card CurrentCard() {
     const WeekendDealsService& service = Service();
     const int step = service.GetStepNumber();
     bool nonPurchaser = false;
-    if (step == 1 && (!DataUtils::HasUserPurchaseAnything() || GPrefs::GetBool(SaveKeys::IsNonPurchaserStep))) {
+    if (step == 1 && (!Purchaser::HasBoughtAnything() || GPrefs::GetBool(SaveKeys::IsNonPurchaserStep))) {
         nonPurchaser = true;
         GPrefs::SetBool(SaveKeys::IsNonPurchaserStep, true);
     }

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/price_tables.h"
 #include "core/prelude.h"
 #include "core/save/date_time.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/reward.h"
 
 // The steps and cards of the weekend deal, as they are credited and saved, whatever screen is up.

@@ -4,14 +4,14 @@
 
 #include <set>
 
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/events/core_events.h"
 #include "core/hub/mono_singleton.h"
 #include "core/motion/pops.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/save/gprefs.h"
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/dialog.h"
 #include "core/ui/kit.h"

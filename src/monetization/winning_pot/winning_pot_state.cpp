@@ -3,14 +3,16 @@
 #include <fmt/format.h>
 
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/saved_record.h"
 #include "core/tables/csv.h"
-#include "core/wallet/price_tables.h"
+#include "core/wallet/boosts_ingame_data.h"
+#include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"
+#include "monetization/purchases/purchaser.h"
 
 namespace vantorel::winning_pot {
 namespace {
@@ -74,7 +76,7 @@ std::optional<Reward> DoublePrize(int index) {
 }
 
 float IntervalHours() {
-    if (DataUtils::HasUserPurchaseAnything()) return PriceTables::Current().GetTimerForUsersWithPurchases(kIntervalKey);
+    if (Purchaser::HasBoughtAnything()) return PriceTables::Current().GetTimerForUsersWithPurchases(kIntervalKey);
     return FloatCell(Global<AppModel>().GeneralCsv.GeneralData.Data, kIntervalKey);
 }
 

@@ -1,6 +1,6 @@
 #include "monetization/xpromo/xpromo_manager.h"
 
-#include "core/services/analytics.h"
+#include "core/analytics/analytics.h"
 #include "core/services/attribution.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"

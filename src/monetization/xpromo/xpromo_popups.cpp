@@ -1,8 +1,8 @@
 #include "monetization/xpromo/xpromo_popups.h"
 
+#include "core/layers.h"
 #include "core/motion/pops.h"
 #include "core/ui/kit.h"
-#include "core/ui/layers.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/runtime/global.h"

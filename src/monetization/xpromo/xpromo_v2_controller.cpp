@@ -1,7 +1,6 @@
 #include "monetization/xpromo/xpromo_v2_controller.h"
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/scenes/scene_management.h"
 #include "core/services/remote_configuration.h"
 #include "engine/runtime/global.h"

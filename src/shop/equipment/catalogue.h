@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/spot_rule.h"
 #include "core/prelude.h"
 #include "engine/base/color.h"

@@ -4,7 +4,7 @@
 
 #include "core/model/app_model.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
+#include "core/model/team_levels.h"
 #include "core/services/quests_service.h"
 #include "engine/runtime/global.h"
 #include "level/characters/character_type.h"
@@ -17,10 +17,10 @@ using Progress::CurrentRestaurant;
 void RecalculateOldUpgradesToNew(const std::string& restaurant) {
     int sum = 0;
     for (const CharacterType character : EnumValues<CharacterType>()) {
-        sum += DataUtils::GetCharacterUpgradesLevel(EnumName(character), restaurant);
+        sum += TeamLevels::CharacterLevel(EnumName(character), restaurant);
     }
-    DataUtils::SetTeamUpgradeLevel(restaurant, std::min(kTopLevel, sum));
-    DataUtils::SetTeamGroupLevelUsed(restaurant, true);
+    TeamLevels::SetLevel(restaurant, std::min(kTopLevel, sum));
+    TeamLevels::SetGroupLevelUsed(restaurant, true);
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ const TeamUpgradesData& Table() {
 
 int Level() {
     const std::string restaurant = CurrentRestaurant();
-    if (!DataUtils::IsTeamGroupLevelUsed(restaurant)) RecalculateOldUpgradesToNew(restaurant);
-    return std::clamp(DataUtils::GetTeamUpgradeLevel(restaurant), 0, kTopLevel);
+    if (!TeamLevels::IsGroupLevelUsed(restaurant)) RecalculateOldUpgradesToNew(restaurant);
+    return std::clamp(TeamLevels::Level(restaurant), 0, kTopLevel);
 }
 
 const TeamUpgradeData* NextUpgrade() {
@@ -46,7 +46,7 @@ bool IsUpgradeRecommended() {
 }
 
 void StoreUpgrade() {
-    DataUtils::SetTeamUpgradeLevel(CurrentRestaurant(), Level() + 1);
+    TeamLevels::SetLevel(CurrentRestaurant(), Level() + 1);
     Global<IQuestsService>().TeamUpgraded();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/services/analytics.h"
-#include "core/services/analytics_events.h"
+#include "core/analytics/analytics.h"
+#include "core/analytics/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/vfx/vfx_system.h"
 #include "core/wallet/wallet.h"

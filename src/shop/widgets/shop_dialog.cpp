@@ -1,6 +1,6 @@
 #include "shop/widgets/shop_dialog.h"
 
-#include "core/ui/layers.h"
+#include "core/layers.h"
 
 namespace vantorel {
 

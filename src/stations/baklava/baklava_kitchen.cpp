@@ -2,9 +2,9 @@
 // cup or a piece puts it on the first plate that takes it. Creme brulees come out of a pan onto plates of their own,
 // and an ice maker fills cups that take a sauce and then a fruit.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "stations/baklava/baklava_item.h"
 #include "stations/common/kitchen.h"
 #include "stations/common/pieces.h"

@@ -1,8 +1,8 @@
 // The breakfast café's kitchen.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "stations/breakfast/breakfast_item.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/kitchen.h"

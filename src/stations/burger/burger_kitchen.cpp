@@ -1,6 +1,6 @@
 // The burger restaurant's kitchen.
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/restaurants_config.h"
 #include "stations/burger/burger_item.h"
 #include "stations/burger/restaurant_controller.h"
 #include "stations/common/batch_oven.h"

@@ -1,7 +1,7 @@
 #include "stations/common/deliverable.h"
 
+#include "core/layers.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/layers.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 

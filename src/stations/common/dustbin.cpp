@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/layers.h"
 #include "core/motion/timed_effects.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/layers.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/search.h"

@@ -1,7 +1,7 @@
 #include "stations/common/feedback.h"
 
+#include "core/layers.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/layers.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/layers.h"
 #include "core/motion/pops.h"
 #include "core/motion/scale_effects.h"
-#include "core/ui/layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tweens.h"

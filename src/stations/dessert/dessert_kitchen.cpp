@@ -1,8 +1,8 @@
 // The dessert parlour's kitchen: pancakes with a sauce and its fruit, cotton candy with its topping, and tea.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/render/particle_emitter.h"
 #include "stations/common/cooking_item.h"

@@ -1,8 +1,8 @@
 // The donut restaurant's kitchen.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "engine/render/sprite_renderer.h"
 #include "stations/common/basin_fryers.h"
 #include "stations/common/cooking_item.h"

@@ -1,8 +1,8 @@
 // The fish-burger shack's kitchen: a fish line on the left, a burger line on buns on the right, and a coffee machine.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
 #include "stations/fishburger/fishburger_item.h"

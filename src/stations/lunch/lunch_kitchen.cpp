@@ -1,8 +1,8 @@
 // The lunch bistro's kitchen: a penne line on the left, a spaghetti line on the right, and a juicer.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"
 #include "stations/kitchens.h"

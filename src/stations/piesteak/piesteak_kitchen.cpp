@@ -1,10 +1,10 @@
 // The pie-and-steak tavern's kitchen: a steak line on a stove, a brick oven whose slots bake pies and polentas alike,
 // a cake oven that bakes a whole batch, and a juicer.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
+#include "core/layers.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
-#include "core/ui/layers.h"
 #include "engine/render/particle_emitter.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/juicer.h"

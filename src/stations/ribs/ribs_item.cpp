@@ -1,6 +1,6 @@
 #include "stations/ribs/ribs_item.h"
 
-#include "core/model/restaurants_config.h"
+#include "core/catalog/restaurants_config.h"
 
 namespace vantorel {
 namespace {

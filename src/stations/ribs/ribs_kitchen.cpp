@@ -1,8 +1,8 @@
 // The smokehouse's kitchen: grilled ribs with a side, and waffles with a fruit and the sauce that goes with it.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/kitchen.h"
 #include "stations/kitchens.h"

@@ -1,8 +1,8 @@
 // The grill's kitchen: a sausage line on the left, a chicken line on the right, and up to three juicers.
 
+#include "core/analytics/analytics_events.h"
+#include "core/catalog/restaurants_config.h"
 #include "core/model/items.h"
-#include "core/model/restaurants_config.h"
-#include "core/services/analytics_events.h"
 #include "stations/common/cooking_item.h"
 #include "stations/common/cup_machine.h"
 #include "stations/common/kitchen.h"

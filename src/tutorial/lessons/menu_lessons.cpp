@@ -1,6 +1,6 @@
 // The lessons of the lobby, the tablet and the team's page of the shop.
 
-#include "core/hub/app_facade.h"
+#include "core/popups/app_facade.h"
 #include "core/services/chest_challenge.h"
 #include "core/text/localization_consts.h"
 #include "engine/base/log.h"

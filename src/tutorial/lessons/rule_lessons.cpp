@@ -1,7 +1,6 @@
 // The lessons that explain a level's goal and limits, a burnt patty and a run of losses.
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/text/localization_consts.h"
 #include "level/characters/character_type.h"
 #include "level_rules/hud/restaurant_ui.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/layers.h"
 #include "core/ui/kit.h"
-#include "core/ui/layers.h"
 #include "engine/render/dimmer.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "lobby/rooms/room_progress.h"
 
 namespace vantorel {

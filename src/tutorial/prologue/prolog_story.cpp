@@ -1,8 +1,8 @@
 #include "tutorial/prologue/prolog_story.h"
 
 #include "core/events/prolog_events.h"
+#include "core/model/lesson_flags.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/tutorial_type.h"
 #include "core/scenes/scene_management.h"
@@ -197,7 +197,7 @@ void PrologStory::ClearEntrance() {
 
 void PrologStory::LoadFirstRestaurantLevelOnTutorial() {
     blocker->SetActive(false);
-    DataUtils::SetTutorialShown(TutorialType::FirstLevel, false);
+    LessonFlags::SetShown(TutorialType::FirstLevel, false);
     Global<Lives>().RefillDefaultHearts();
     RestaurantPreparing().PlayRestaurant();
 }

@@ -1,13 +1,14 @@
 #include "tutorial/queue/lobby_tutorial_screen.h"
 
+#include "core/model/lesson_flags.h"
 #include "core/model/progress.h"
 #include "core/popups/open_popup.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
 #include "core/services/chest_challenge.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/waits.h"
+#include "lobby/rooms/room_progress.h"
 #include "tutorial/queue/sequence_player.h"
 #include "tutorial/queue/tutorial_queue.h"
 
@@ -22,16 +23,16 @@ std::vector<TutorialType> DueLessons() {
     using enum TutorialType;
     const int wins = Progress::LevelsWon();
     std::vector<TutorialType> due;
-    if (wins == 1 && DataUtils::GetTutorialShown(ToDoTabletMenu)) due.push_back(JobsLobby);
-    if (wins == 1 && DataUtils::GetTaskCount() == 0) due.push_back(ToDoLobby);
+    if (wins == 1 && LessonFlags::IsShown(ToDoTabletMenu)) due.push_back(JobsLobby);
+    if (wins == 1 && TasksDone::Count() == 0) due.push_back(ToDoLobby);
     if (wins == kWinsForTeam) due.push_back(TeamUpgradesLobby);
     // From the first quest collected, in its turn among the others.
     if (GPrefs::GetInt(SaveKeys::FirstQuests) == 1) due.push_back(Quests);
     if (wins == kWinsForPot) due.push_back(WinningPot);
-    std::erase_if(due, [](TutorialType type) { return DataUtils::GetTutorialShown(type); });
+    std::erase_if(due, [](TutorialType type) { return LessonFlags::IsShown(type); });
     // The chest challenge's button is shown once its first challenge has begun.
     const IChestChallengeService* chests = FindChestChallenge();
-    if (chests && chests->IsActive() && !DataUtils::GetTutorialShown(ChestChallenge)) due.push_back(ChestChallenge);
+    if (chests && chests->IsActive() && !LessonFlags::IsShown(ChestChallenge)) due.push_back(ChestChallenge);
     return due;
 }
 
@@ -56,7 +57,7 @@ private:
             const Task<> lesson = Global<TutorialScreenSequencePlayer>().PlaySequencesAsync(queue.Take());
             co_await lesson;
             co_await NextFrame();
-            if (GetObject().IsBeingDestroyed() || !DataUtils::GetTutorialShown(due.front())) break;
+            if (GetObject().IsBeingDestroyed() || !LessonFlags::IsShown(due.front())) break;
         }
         OnCloseFromUi.Publish();
     }

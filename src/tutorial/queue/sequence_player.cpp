@@ -1,6 +1,6 @@
 #include "tutorial/queue/sequence_player.h"
 
-#include "core/save/data_utils.h"
+#include "core/model/lesson_flags.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "tutorial/overlay/tutorial_manager_ui.h"
@@ -11,9 +11,9 @@ namespace {
 void SetCurrentSubsequenceCompleted(const TutorialSequence& lesson, bool wasAborted) {
     if (lesson.onClose) Guarded(lesson.onClose);
     if (lesson.runOnce) {
-        DataUtils::SetTutorialShown(lesson.type, true);
+        LessonFlags::SetShown(lesson.type, true);
         if (wasAborted) {
-            for (const TutorialType dependent : lesson.dependentTutorials) DataUtils::SetTutorialShown(dependent, true);
+            for (const TutorialType dependent : lesson.dependentTutorials) LessonFlags::SetShown(dependent, true);
         }
     }
     GetEvent<TutorialSubSequenceFinishedEvent>().InvokeForGlobal(lesson.type);

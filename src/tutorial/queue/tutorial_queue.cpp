@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/save/data_utils.h"
+#include "core/model/lesson_flags.h"
 #include "engine/base/fault.h"
 #include "tutorial/lessons/lessons.h"
 
@@ -45,7 +45,7 @@ void TutorialQueue::TryAddTutorialSubSequence(TutorialType type) {
 }
 
 void TutorialQueue::AddIfNew(TutorialType type) {
-    if (!DataUtils::GetTutorialShown(type)) TryAddTutorialSubSequence(type);
+    if (!LessonFlags::IsShown(type)) TryAddTutorialSubSequence(type);
 }
 
 std::vector<TutorialSequence> TutorialQueue::Take() {

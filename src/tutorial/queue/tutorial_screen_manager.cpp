@@ -4,16 +4,18 @@
 #include <array>
 #include <span>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
+#include "core/model/lesson_flags.h"
 #include "core/model/progress.h"
-#include "core/model/restaurants_config.h"
 #include "core/save/counters.h"
-#include "core/save/data_utils.h"
 #include "core/services/season_events.h"
 #include "engine/scene/scene_manager.h"
 #include "level/engine/level_events.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/rooms/room_progress.h"
+#include "screens/old_player.h"
 #include "shop/shop_events.h"
 #include "tutorial/lessons/lessons.h"
 #include "tutorial/queue/sequence_player.h"
@@ -22,7 +24,6 @@ namespace vantorel {
 namespace {
 
 using enum TutorialType;
-using DataUtils::GetTutorialShown;
 using Progress::LevelsWon;
 
 constexpr int kLossesForHint = 3;
@@ -50,7 +51,7 @@ constexpr BoostLesson kInLevelBoosts[] = {{BoostType::ServeAll, ServeAllBoost},
                                           {BoostType::RefillTime, RefillAllBoost}};
 
 void AddBoosts(TutorialQueue& queue, std::span<const BoostLesson> lessons) {
-    if (!GetTutorialShown(FirstLevel)) return;
+    if (!LessonFlags::IsShown(FirstLevel)) return;
     for (const auto& [boost, lesson] : lessons) {
         if (Global<BoostersModel>().IsUnlocked(boost)) queue.AddIfNew(lesson);
     }
@@ -61,8 +62,8 @@ void AddBoosts(TutorialQueue& queue, std::span<const BoostLesson> lessons) {
 // waited for.
 void UpdateTutorialLobbyState(TutorialType ended) {
     if (std::ranges::count(kLobbyTutorials, ended) == 0) return;
-    const auto isDone = [](TutorialType type) { return !HasLesson(type) || GetTutorialShown(type); };
-    if (std::ranges::all_of(kLobbyTutorials, isDone)) DataUtils::SetLobbyTutorialState(true);
+    const auto isDone = [](TutorialType type) { return !HasLesson(type) || LessonFlags::IsShown(type); };
+    if (std::ranges::all_of(kLobbyTutorials, isDone)) LessonFlags::SetLobbyLessonDone(true);
 }
 
 }  // namespace
@@ -94,8 +95,8 @@ void TutorialScreenManager::StartSequence() {
 void TutorialScreenManager::OnTabletMenuPrepared() {
     RestartSequence();
     if (LevelsWon() != 1) return;
-    if (GetTutorialShown(ToDoLobby) && DataUtils::GetTaskCount() == 0) sequence.AddIfNew(ToDoTabletMenu);
-    if (GetTutorialShown(JobsLobby)) sequence.AddIfNew(JobsTabletMenu);
+    if (LessonFlags::IsShown(ToDoLobby) && TasksDone::Count() == 0) sequence.AddIfNew(ToDoTabletMenu);
+    if (LessonFlags::IsShown(JobsLobby)) sequence.AddIfNew(JobsTabletMenu);
     StartSequence();
 }
 
@@ -112,7 +113,7 @@ void TutorialScreenManager::OnTaskDetailsUiOpened() {
 void TutorialScreenManager::OnShopTabPrepared(ShopTeamMenu menu) {
     if (menu == ShopTeamMenu::Shop) return;
     RestartSequence();
-    sequence.AddIfNew(DataUtils::GetIsUserOld() ? TeamUpgradesOldUser : TeamUpgrades);
+    sequence.AddIfNew(OldPlayer::Is() ? TeamUpgradesOldUser : TeamUpgrades);
     StartSequence();
 }
 
@@ -122,7 +123,7 @@ void TutorialScreenManager::OnRestaurantStartedPreparing() {
     const int wins = LevelsWon();
     if (wins <= 0) sequence.AddIfNew(FirstLevel);
     if (wins != 0 && Progress::CurrentRestaurant() == RestaurantsConfig::Of(RestaurantId::BurgerRestaurant).sceneName) {
-        sequence.AddIfNew(DataUtils::GetIsUserOld() ? ComboOldUser : Combo);
+        sequence.AddIfNew(OldPlayer::Is() ? ComboOldUser : Combo);
     }
     // A goal or a limit is explained on the first level that has it, after the kitchen's own lesson. The first
     // levels ask only for what the first level's lesson shows, serving customers for coins, so the explanations wait

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/model/csv_loading_service.h"
 #include "core/model/levels_table.h"
 #include "core/model/restaurant_csv.h"
-#include "core/tables/csv_loading_service.h"
 
 namespace vantorel::driver {
 namespace {

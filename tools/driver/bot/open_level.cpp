@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "core/catalog/restaurants_config.h"
 #include "core/model/app_model.h"
-#include "core/model/restaurants_config.h"
+#include "core/model/csv_loading_service.h"
 #include "core/save/gprefs.h"
 #include "core/scenes/scene_contracts.h"
 #include "core/scenes/scene_management.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/wallet/lives.h"
 #include "driver/bot/bot.h"
 #include "driver/lessons.h"

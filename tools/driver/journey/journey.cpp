@@ -5,11 +5,11 @@
 #include <tuple>
 
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
 #include "driver/command.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"
 #include "engine/runtime/time.h"
+#include "lobby/rooms/room_progress.h"
 
 namespace vantorel::driver {
 namespace {
@@ -35,7 +35,7 @@ const Move* MakeMove(Driver& driver, bool wantsLevels) {
 }
 
 int Achievements() {
-    return Progress::LevelsWon() + DataUtils::GetTaskCount();
+    return Progress::LevelsWon() + TasksDone::Count();
 }
 
 [[noreturn]] void ThrowStuck(std::string_view lastMove) {
@@ -76,7 +76,7 @@ private:
 
 void RunJourney(Driver& driver, Arguments& arguments) {
     PlayJourney(driver, arguments.Count());
-    driver.Out() << fmt::format("{} levels won, {} tasks done\n", Progress::LevelsWon(), DataUtils::GetTaskCount());
+    driver.Out() << fmt::format("{} levels won, {} tasks done\n", Progress::LevelsWon(), TasksDone::Count());
 }
 
 const Command kJourney{"journey", "N", "plays on by taps, doing tasks on the way, until N levels are won", RunJourney};

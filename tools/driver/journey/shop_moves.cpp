@@ -1,6 +1,6 @@
 // Buying what the shop recommends, as soon as coins alone pay for it.
 
-#include "core/tables/csv_loading_service.h"
+#include "core/model/csv_loading_service.h"
 #include "core/wallet/wallet.h"
 #include "driver/inspect.h"
 #include "driver/journey/moves.h"

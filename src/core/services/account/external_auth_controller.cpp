@@ -1,8 +1,8 @@
 #include "core/services/account/external_auth_controller.h"
 
+#include "core/analytics/analytics.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
-#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/waiting_screen.h"

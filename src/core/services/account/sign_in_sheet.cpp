@@ -1,6 +1,6 @@
 #include "core/services/account/sign_in_sheet.h"
 
-#include "core/save/data_utils.h"
+#include "core/services/account/player_name.h"
 #include "core/text/parse.h"
 #include "core/ui/kit.h"
 #include "core/ui/system_sheet.h"
@@ -46,7 +46,7 @@ ui::DialogFrame& BuildSheet(std::string_view title, const std::string& name, con
 
 Task<std::string> ShowSignInSheet(std::string accountName, std::string title) {
     const Completion<std::string> answer;
-    const std::string name = accountName.empty() ? DataUtils::GetPlayerName() : accountName;
+    const std::string name = accountName.empty() ? PlayerName::Saved() : accountName;
     const Ref<ui::DialogFrame> frame = BuildSheet(title, name, answer);
     const Task<std::string> confirmed = answer.GetTask();
     const Task<> sheet = ui::ShowSystemSheet(frame, confirmed);

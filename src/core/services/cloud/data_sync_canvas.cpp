@@ -4,7 +4,7 @@
 #include "core/save/gprefs.h"
 #include "core/save/json_node.h"
 #include "core/save/save_keys.h"
-#include "core/screens/main_menu.h"
+#include "core/scenes/scene_management.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/parse.h"
 #include "core/ui/dialog.h"
@@ -105,7 +105,7 @@ Task<> DataSyncCanvas::Close(Task<> work) {
     question->SetActive(false);
     co_await ShowProgress(Choice().Result());
     co_await Until([&work] { return !work.IsRunning(); });
-    co_await MainMenu::Reopen();
+    co_await Global<SceneManagement>().ReopenMainMenu();
     GetObject().Destroy();
 }
 

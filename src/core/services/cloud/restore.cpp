@@ -2,10 +2,10 @@
 
 #include "core/events/core_events.h"
 #include "core/model/app_model.h"
+#include "core/model/csv_loading_service.h"
 #include "core/save/gprefs.h"
 #include "core/save/gprefs_save_utility.h"
 #include "core/sound/sound_manager.h"
-#include "core/tables/csv_loading_service.h"
 #include "core/wallet/lives.h"
 
 namespace vantorel {

@@ -1,8 +1,8 @@
 #include "core/services/privacy/agreement.h"
 
+#include "core/analytics/analytics.h"
 #include "core/popups/open_popup.h"
-#include "core/screens/links.h"
-#include "core/services/analytics.h"
+#include "core/services/links.h"
 #include "core/ui/kit.h"
 #include "engine/animation/rig.h"
 #include "engine/render/clip_rect.h"

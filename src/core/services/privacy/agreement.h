@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/services/agreement_state.h"
+#include "core/analytics/agreement_state.h"
 #include "core/ui/dialog.h"
 
 namespace vantorel {

@@ -1,11 +1,10 @@
 #include "core/services/privacy/data_privacy.h"
 
+#include "core/analytics/analytics.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
-#include "core/screens/links.h"
 #include "core/services/account/external_auth_controller.h"
-#include "core/services/analytics.h"
 #include "core/services/database_manager.h"
+#include "core/services/links.h"
 #include "core/ui/info_canvas.h"
 #include "core/ui/kit.h"
 #include "core/wallet/lives.h"

@@ -2,16 +2,16 @@
 
 #include <chrono>
 
-#include "core/hub/app_facade.h"
+#include "core/catalog/boost_type.h"
 #include "core/model/app_model.h"
 #include "core/model/boosters_model.h"
 #include "core/model/gift_tables.h"
 #include "core/model/progress.h"
-#include "core/save/data_utils.h"
+#include "core/popups/app_facade.h"
 #include "core/save/gprefs.h"
 #include "core/save/prolog_data_utils.h"
 #include "core/save/save_keys.h"
-#include "core/wallet/boost_type.h"
+#include "core/save/saved_time.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "events/gifts/gift_system.h"
@@ -20,20 +20,8 @@ namespace vantorel {
 namespace {
 
 constexpr double kHappyHoursGapHours = 10;
-constexpr std::string_view kUnlimited = "Unlim";
 constexpr BoostType kGiftableBoosts[] = {BoostType::BurnProofer, BoostType::EasyCombo, BoostType::InstantCook,
                                          BoostType::PriceDoubler};
-
-/// The keys that the gifts' marks write, as the save's accessors read them.
-std::string HappyHoursKey() {
-    std::string key(SaveKeys::HappyHours);
-    key += SaveKeys::AsGift;
-    return key;
-}
-
-std::string GivenBoostKey(BoostType boost) {
-    return EnumName(boost) + std::string(SaveKeys::AsGift);
-}
 
 /// A gift asked for and not yet delivered will write it.
 bool IsOwed(std::string_view key) {
@@ -54,7 +42,39 @@ bool IsLevelReached(BoostType boost) {
     }
 }
 
+/// The keys that the gifts' marks write, as the accessors below read them.
+std::string HappyHoursGiftKey() {
+    // Built by appending: g++ 12 at -O1 mistakes the sum of two temporaries for an overflow.
+    std::string key(SaveKeys::HappyHours);
+    key += SaveKeys::AsGift;
+    return key;
+}
+
+std::string BoostGiftKey(BoostType boost) {
+    return EnumName(boost) + SaveKeys::AsGift;
+}
+
 }  // namespace
+
+bool IsBoostGifted(BoostType boost) {
+    return GPrefs::GetBool(BoostGiftKey(boost));
+}
+
+void SetBoostGifted(BoostType boost, bool isGifted) {
+    GPrefs::SetBool(BoostGiftKey(boost), isGifted);
+}
+
+DateTime HappyHours::GiftReached() {
+    const std::string key = HappyHoursGiftKey();
+    if (const std::optional<DateTime> stored = SavedTime::Take(key)) return *stored;
+    const DateTime dayAgo = Now() - std::chrono::days(1);
+    SavedTime::Set(key, dayAgo);
+    return dayAgo;
+}
+
+void HappyHours::SetGiftReached(DateTime time) {
+    SavedTime::Set(HappyHoursGiftKey(), time);
+}
 
 // A gift's own release.
 
@@ -92,7 +112,7 @@ void WelcomeBack::Setup() {
 
 bool WelcomeBack::CheckForReady() {
     if (thresholds.size() < 2 || IsOwed(SaveKeys::LastGameClosedTime)) return false;
-    const double offline = TotalHours(Now() - DataUtils::TakeDateTime(SaveKeys::LastGameClosedTime).value_or(Now()));
+    const double offline = TotalHours(Now() - SavedTime::Take(SaveKeys::LastGameClosedTime).value_or(Now()));
     if (offline >= thresholds[1]) {
         currentCSVPack = GiftPack::WelcomeBack_2;
     } else if (offline >= thresholds[0]) {
@@ -103,8 +123,8 @@ bool WelcomeBack::CheckForReady() {
     currentRecalculatedPack = {};
     for (const auto& [name, count] : Global<IGiftSystem>().GetUnpackedData(GiftArgs(currentCSVPack))) {
         const std::string base = GiftItemBase(name);
-        if (base.starts_with(kUnlimited)) {
-            const auto boost = TryParseEnum<BoostType>(std::string_view(base).substr(kUnlimited.size()));
+        if (base.starts_with(kUnlimitedGiftItem)) {
+            const auto boost = TryParseEnum<BoostType>(std::string_view(base).substr(kUnlimitedGiftItem.size()));
             if (boost && !IsLevelReached(*boost)) continue;
         }
         currentRecalculatedPack.Add(base, count);
@@ -149,8 +169,8 @@ bool HappyHours::IsHappyHour(DateTime time) {
 }
 
 bool HappyHours::CheckForReady() {
-    if (!PrologDataUtils::IsPrologComplete() || IsOwed(HappyHoursKey())) return false;
-    if (TotalHours(Now() - DataUtils::GetHappyHoursGiftReached()) < kHappyHoursGapHours) return false;
+    if (!PrologDataUtils::IsPrologComplete() || IsOwed(HappyHoursGiftKey())) return false;
+    if (TotalHours(Now() - GiftReached()) < kHappyHoursGapHours) return false;
     return IsHappyHour(Now());
 }
 
@@ -171,7 +191,7 @@ void HappyHours::UnsubscribeFromEvent() {
 }
 
 std::vector<GiftMark> HappyHours::IndividualEndState() const {
-    return {{.key = HappyHoursKey()}};
+    return {{.key = HappyHoursGiftKey()}};
 }
 
 // The mystery gift.
@@ -179,7 +199,7 @@ std::vector<GiftMark> HappyHours::IndividualEndState() const {
 bool MysteryGift::CheckForReady() {
     pack = {};
     for (const BoostType boost : kGiftableBoosts) {
-        const bool given = DataUtils::GetIsBoostGiven(boost) || IsOwed(GivenBoostKey(boost));
+        const bool given = IsBoostGifted(boost) || IsOwed(BoostGiftKey(boost));
         if (!given && IsLevelReached(boost)) pack.Add(EnumName(boost), 1);
     }
     return !pack.Data().empty();
@@ -208,7 +228,7 @@ std::vector<GiftMark> MysteryGift::IndividualEndState() const {
     std::vector<GiftMark> marks;
     for (const auto& [name, count] : pack.Data()) {
         if (const auto boost = TryParseEnum<BoostType>(GiftItemBase(name))) {
-            marks.push_back({.key = GivenBoostKey(*boost), .value = GiftMarkValue::flag});
+            marks.push_back({.key = BoostGiftKey(*boost), .value = GiftMarkValue::flag});
         }
     }
     return marks;

@@ -91,10 +91,17 @@ public:
 
     /// Whether the gift may come at that local time.
     static bool IsHappyHour(DateTime time);
+    /// When the gift was last given. Missing or unreadable, it becomes a day ago.
+    static DateTime GiftReached();
+    static void SetGiftReached(DateTime time);
 
 private:
     void UnsubscribeFromEvent() override;
 };
+
+/// Whether the mystery gift has given the booster.
+bool IsBoostGifted(BoostType boost);
+void SetBoostGifted(BoostType boost, bool isGifted);
 
 /// One of each booster that the player has just unlocked and never been given, on the next tap of the play button.
 class MysteryGift : public ControllableGift {

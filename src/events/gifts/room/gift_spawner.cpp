@@ -1,17 +1,17 @@
 #include "events/gifts/room/gift_spawner.h"
 
 #include "core/model/app_model.h"
+#include "core/model/price_tables.h"
 #include "core/model/progress.h"
 #include "core/motion/prize_flight.h"
 #include "core/popups/open_popup.h"
 #include "core/popups/popup_manager.h"
-#include "core/save/data_utils.h"
 #include "core/save/gprefs.h"
 #include "core/save/save_keys.h"
+#include "core/save/saved_time.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/csv.h"
 #include "core/ui/kit.h"
-#include "core/wallet/price_tables.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -25,6 +25,7 @@
 #include "lobby/rooms/room_controller.h"
 #include "lobby/rooms/room_depth.h"
 #include "monetization/ads/ad_manager.h"
+#include "monetization/purchases/purchaser.h"
 
 namespace vantorel {
 namespace {
@@ -58,14 +59,14 @@ void GiftBoxDataUtils::SetWatchedVideosCount(int count) {
 }
 
 DateTime GiftBoxDataUtils::GetLastGiftSpawn() {
-    if (const auto date = DataUtils::TakeDateTime(SaveKeys::GiftSpawn_LastTime)) return *date;
+    if (const auto date = SavedTime::Take(SaveKeys::GiftSpawn_LastTime)) return *date;
     const DateTime now = Now();
     SetLastGiftSpawn(now);
     return now;
 }
 
 void GiftBoxDataUtils::SetLastGiftSpawn(DateTime date) {
-    DataUtils::SetDateTime(SaveKeys::GiftSpawn_LastTime, date);
+    SavedTime::Set(SaveKeys::GiftSpawn_LastTime, date);
 }
 
 bool GiftBoxDataUtils::IsFirstTime() {
@@ -112,7 +113,7 @@ void GiftSpawner::Init() {
     try {
         const CsvRow& settings = Global<AppModel>().GeneralCsv.GeneralData.Data;
         giftTimeInterval = WholeSetting(settings, "GiftTimerInterval");
-        if (DataUtils::HasUserPurchaseAnything()) {
+        if (Purchaser::HasBoughtAnything()) {
             const auto interval = CheckedWhole<int>(
                 std::round(PriceTables::Current().GetTimerForUsersWithPurchases("GiftTimerInterval")));
             if (!interval) throw FormatError("the gift's interval for players who paid is out of range");
