@@ -87,10 +87,11 @@ void RegisterFeatures() {
     };
     Provide<Adverts>(std::make_unique<AdManagerAdverts>());
     // Seasons run only for developers until a season ships.
+    const auto provideSeasons = [](auto& backend) { ProvideAs<ISeasonsService>(ProvideAs<SeasonsBackend>(backend)); };
     if (CheatsEnabled()) {
-        Provide<ISeasonsService>(std::make_unique<SeasonsService>());
+        provideSeasons(Global<SeasonsService>());
     } else {
-        Provide<ISeasonsService>(std::make_unique<DisabledSeasonsService>());
+        provideSeasons(Global<DisabledSeasonsService>());
     }
     AddSeasonOpeners();
     Provide<IGiftSystem>(std::make_unique<GiftSystemDoor>());

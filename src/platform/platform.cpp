@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <type_traits>
+
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "platform/analytics.h"
@@ -23,9 +25,13 @@ namespace {
 
 using engine::Global;
 
+/// Makes the backend a global of its own and provides it as the interface, so that what needs more of it than the
+/// interface (the system screens, which show the local store's sheets) asks for it as what it is.
 template <class Interface, class Backend = Interface, class... Args>
 Backend& Use(Args&&... args) {
-    return engine::Provide<Interface>(std::make_unique<Backend>(std::forward<Args>(args)...));
+    Backend& backend = engine::Provide<Backend>(std::make_unique<Backend>(std::forward<Args>(args)...));
+    if constexpr (!std::is_same_v<Interface, Backend>) engine::ProvideAs<Interface>(backend);
+    return backend;
 }
 
 Files& UseFiles(const std::string& folder, const FilesMaker& make) {

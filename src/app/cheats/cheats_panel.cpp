@@ -298,7 +298,8 @@ void CheatsPanel::AddTools() {
 }
 
 void CheatsPanel::AddSeasons() {
-    auto* seasons = dynamic_cast<SeasonsService*>(&Global<ISeasonsService>());
+    // Present only where app/registry.cpp runs the seasons in earnest.
+    SeasonsService* seasons = FindGlobal<SeasonsService>();
     if (!seasons) return;
     Object& group = Group("Seasons", "Seasons");
     Button(group, "StartTestSeason", "Start test season", [seasons] {

@@ -13,9 +13,10 @@ public:
     SeasonGameEventBase* TryGetSeason(SeasonType seasonType) const override = 0;
 };
 
-/// The backend that app/registry.cpp provides: SeasonsService, or DisabledSeasonsService where seasons are off.
+/// The backend that app/registry.cpp provides, as itself and as ISeasonsService: SeasonsService, or
+/// DisabledSeasonsService where seasons are off.
 inline SeasonsBackend& Seasons() {
-    return dynamic_cast<SeasonsBackend&>(Global<ISeasonsService>());
+    return Global<SeasonsBackend>();
 }
 
 }  // namespace vantorel

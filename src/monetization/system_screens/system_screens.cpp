@@ -135,13 +135,14 @@ void ShowConsentForm(std::monostate, const Completion<bool>& reply) {
 }  // namespace
 
 void AttachSystemScreens() {
-    if (auto* store = dynamic_cast<platform::LocalStore*>(&Global<platform::Store>())) {
+    // The local backends are globals of their own where the platform runs them.
+    if (auto* store = FindGlobal<platform::LocalStore>()) {
         store->sheet.asked.Subscribe(store, ShowStoreSheet);
     }
-    if (auto* sharing = dynamic_cast<platform::LocalSharing*>(&Global<platform::Sharing>())) {
+    if (auto* sharing = FindGlobal<platform::LocalSharing>()) {
         sharing->dialog.asked.Subscribe(sharing, ShowShareSheet);
     }
-    if (auto* ads = dynamic_cast<platform::LocalAdvertising*>(&Global<platform::Advertising>())) {
+    if (auto* ads = FindGlobal<platform::LocalAdvertising>()) {
         ads->videoScreen.asked.Subscribe(ads, AdvertCard::Open);
         ads->interstitialScreen.asked.Subscribe(ads, AdvertCard::Open);
         ads->consentForm.asked.Subscribe(ads, ShowConsentForm);
