@@ -1,7 +1,5 @@
 #include "platform/platform.h"
 
-#include <type_traits>
-
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "platform/analytics.h"
@@ -25,17 +23,8 @@ namespace {
 
 using engine::Global;
 
-/// Makes the backend a global of its own and provides it as the interface, so that what needs more of it than the
-/// interface (the system screens, which show the local store's sheets) asks for it as what it is.
-template <class Interface, class Backend = Interface, class... Args>
-Backend& Use(Args&&... args) {
-    Backend& backend = engine::Provide<Backend>(std::make_unique<Backend>(std::forward<Args>(args)...));
-    if constexpr (!std::is_same_v<Interface, Backend>) engine::ProvideAs<Interface>(backend);
-    return backend;
-}
-
 Files& UseFiles(const std::string& folder, const FilesMaker& make) {
-    return make ? engine::Provide<Files>(make(folder)) : Use<Files, DiskFiles>(folder);
+    return make ? make(folder) : Use<Files, DiskFiles>(folder);
 }
 
 void ProvideDesktop(const std::string& folder, const FilesMaker& makeFiles) {

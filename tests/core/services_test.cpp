@@ -37,7 +37,7 @@ struct ServicesTest : EngineTest {
     static float ComboTime() { return Global<ComboSettings>().comboExpireTime; }
 
     /// The service as the next run finds it.
-    static void RestartRemote() { Provide<platform::RemoteConfig>(std::make_unique<platform::LocalRemoteConfig>()); }
+    static void RestartRemote() { platform::Use<platform::RemoteConfig, platform::LocalRemoteConfig>(); }
 
     void Init() {
         const Task<> init = FirebaseManager::Init();

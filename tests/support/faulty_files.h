@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ public:
     int WriteCount() const { return writeCount; }
 
     /// For `PlatformOptions::files` and `GameOptions::files`.
-    static std::unique_ptr<Files> On(const std::string& folder) { return std::make_unique<FaultyFiles>(folder); }
+    static Files& On(const std::string& folder) { return Use<Files, FaultyFiles>(folder); }
 
     bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) override {
         isWritingFailingFile = name == failingFile;
