@@ -52,7 +52,7 @@ class HttpDownload : public ContentDownload {
 public:
     /// `knownSize` is the pack's size when the last question gave it, or 0 when it must be asked.
     HttpDownload(const std::string& address, const std::string& file, std::uint64_t knownSize, float stallSeconds)
-        : address(address), file(file), stallSeconds(stallSeconds), pack(Global<Files>().Folder() + "/" + file) {
+        : address(address), file(file), stallSeconds(stallSeconds), pack(Global<Files>(), file) {
         if (!Global<Device>().IsNetworkReachable() || !pack.IsOpen()) {
             Fail();
         } else if (knownSize > 0) {

@@ -221,7 +221,8 @@ bool DiskFiles::ClearDraft(const Place& place, const std::string& draft) {
     // One left by a crash may have other permissions; anything else that stands there is kept aside.
     if (KindAt(at, draft) == S_IFREG && unlinkat(at, draft.c_str(), 0) == 0) return true;
     if (!KindAt(at, draft)) return true;
-    engine::LogError("Cannot write {}.tmp: something else stands there, so it is kept aside", place.path);
+    engine::LogError("Cannot write {}/{}: something else stands there, so it is kept aside",
+                     fs::path(place.path).parent_path().string(), draft);
     return KeepAsideAt(at, draft).has_value();
 }
 
@@ -319,6 +320,40 @@ bool DiskFiles::KeepCopy(std::string_view name, std::string_view copy) {
     // Also after a rename between two names of one file, which leaves both.
     if (KindAt(at, draft) == S_IFREG) unlinkat(at, draft.c_str(), 0);
     return kept;
+}
+
+int DiskFiles::Begin(std::string_view name) {
+    const std::optional<Place> place = PlaceToChange(name);
+    if (!place) return -1;
+    const int at = place->folder.descriptor;
+    const int descriptor =
+        ClearDraft(*place, place->name)
+            ? openat(at, place->name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666)
+            : -1;
+    NoteWrite(place->path, descriptor >= 0);
+    return descriptor;
+}
+
+bool DiskFiles::Rename(std::string_view from, std::string_view to) {
+    const fs::path source(from);
+    if (source.parent_path() != fs::path(to).parent_path()) {
+        errno = EXDEV;
+        NoteWrite(PathOf(to), false);
+        return false;
+    }
+    const std::optional<Place> target = PlaceToChange(to);
+    if (!target) return false;
+    const int at = target->folder.descriptor;
+    const std::string name = source.filename();
+    bool renamed = MakeRoomFor(*target, target->name, "replace");
+    if (renamed && KindAt(at, name) != S_IFREG) {
+        renamed = false;
+        errno = KindAt(at, name) ? EINVAL : ENOENT;  // Only a file of the game's own takes the name.
+    }
+    renamed = renamed && renameat(at, name.c_str(), at, target->name.c_str()) == 0;
+    NoteWrite(target->path, renamed);
+    if (renamed) fsync(at);
+    return renamed;
 }
 
 bool DiskFiles::Remove(std::string_view name) {

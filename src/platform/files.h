@@ -42,6 +42,12 @@ public:
     /// the whole old copy or the whole new one. Later writes to `name` leave it as it is. Something other than a
     /// regular file in the place of `copy` is kept aside as damaged.
     virtual bool KeepCopy(std::string_view name, std::string_view copy) = 0;
+    /// A new, empty file at `name` for a writer that adds to it a piece at a time and may read it back, such as a
+    /// download: its descriptor, which the caller closes, or -1, which is logged. Whatever stands there is removed, or
+    /// kept aside when it is not a regular file.
+    virtual int Begin(std::string_view name) = 0;
+    /// Gives the file `from` the name `to` in the same folder, replacing what is there as Write does.
+    virtual bool Rename(std::string_view from, std::string_view to) = 0;
     /// True when the file is gone, also if it never existed. A folder in its place is kept aside.
     virtual bool Remove(std::string_view name) = 0;
     /// Keeps a damaged file under an unused name ("userData.damaged", "userData.damaged-2"...) and returns that name.
@@ -65,6 +71,8 @@ public:
     bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) override;
     bool Append(std::string_view name, std::string_view bytes) override;
     bool KeepCopy(std::string_view name, std::string_view copy) override;
+    int Begin(std::string_view name) override;
+    bool Rename(std::string_view from, std::string_view to) override;
     bool Remove(std::string_view name) override;
     std::optional<std::string> RenameAside(std::string_view name) override;
 
@@ -83,7 +91,7 @@ private:
     bool IsStillTheFolder();
     /// Keeps aside what stands at `name` in the place's folder when it cannot be written, added to or replaced.
     bool MakeRoomFor(const Place& place, const std::string& name, std::string_view action);
-    /// Clears the way for a new draft.
+    /// Clears the way for a new draft of a file, named `draft` in the place's folder.
     bool ClearDraft(const Place& place, const std::string& draft);
     std::string PathOf(std::string_view name) const;
     /// A write that keeps failing for one reason is logged once, and again when the reason changes or it succeeds.

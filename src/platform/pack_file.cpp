@@ -1,26 +1,26 @@
 #include "platform/pack_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/base/checksum.h"
 #include "engine/base/log.h"
+#include "platform/files.h"
 
 namespace platform {
 
-PackFile::PackFile(std::string path) : path(std::move(path)), part(this->path + ".part") {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(part).parent_path(), ignored);
-    descriptor = open(part.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (descriptor < 0) engine::LogError("Cannot write {}: {}", part, std::strerror(errno));
-}
+PackFile::PackFile(Files& files, std::string name)
+    : files(files),
+      name(std::move(name)),
+      part(this->name + ".part"),
+      partPath(files.Folder() + "/" + part),
+      descriptor(files.Begin(part)) {}
 
 PackFile::~PackFile() {
     Discard();
@@ -29,7 +29,7 @@ PackFile::~PackFile() {
 void PackFile::Discard() {
     if (!IsOpen()) return;
     Close();
-    unlink(part.c_str());
+    files.Remove(part);
 }
 
 void PackFile::Close() {
@@ -44,7 +44,7 @@ bool PackFile::Add(std::string_view piece) {
     while (!piece.empty()) {
         const ssize_t count = write(descriptor, piece.data(), piece.size());
         if (count < 0 && errno != EINTR) {
-            engine::LogError("Cannot write {}: {}", part, std::strerror(errno));
+            engine::LogError("Cannot write {}: {}", partPath, std::strerror(errno));
             return false;
         }
         if (count > 0) piece.remove_prefix(count);
@@ -57,12 +57,12 @@ std::optional<bool> PackFile::Check(std::optional<std::uint64_t> expected, std::
     if (checked == 0) {
         struct stat status {};
         if (fsync(descriptor) != 0 || fstat(descriptor, &status) != 0) {
-            engine::LogError("Cannot keep {}: {}", part, std::strerror(errno));
+            engine::LogError("Cannot keep {}: {}", partPath, std::strerror(errno));
             return false;
         }
         const auto stored = static_cast<std::uint64_t>(status.st_size);
         if (stored != size || (expected && stored != *expected)) {
-            engine::LogWarning("{} holds {} bytes instead of {}", part, stored, expected.value_or(size));
+            engine::LogWarning("{} holds {} bytes instead of {}", partPath, stored, expected.value_or(size));
             return false;
         }
     }
@@ -72,7 +72,7 @@ std::optional<bool> PackFile::Check(std::optional<std::uint64_t> expected, std::
         const ssize_t count = pread(descriptor, block.data(), wanted, static_cast<off_t>(checked));
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            engine::LogError("Cannot read {} back: {}", part, count < 0 ? std::strerror(errno) : "it is shorter");
+            engine::LogError("Cannot read {} back: {}", partPath, count < 0 ? std::strerror(errno) : "it is shorter");
             return false;
         }
         readChecksum = engine::Crc32({block.data(), static_cast<std::size_t>(count)}, readChecksum);
@@ -80,21 +80,13 @@ std::optional<bool> PackFile::Check(std::optional<std::uint64_t> expected, std::
         budget -= count;
     }
     if (checked < size) return std::nullopt;
-    if (readChecksum != checksum) engine::LogWarning("{} changed on the disk as it was written", part);
+    if (readChecksum != checksum) engine::LogWarning("{} changed on the disk as it was written", partPath);
     return readChecksum == checksum;
 }
 
 bool PackFile::Keep() {
-    if (!IsOpen() || rename(part.c_str(), path.c_str()) != 0) {
-        engine::LogError("Cannot keep {}: {}", path, std::strerror(errno));
-        return false;
-    }
+    if (!IsOpen() || !files.Rename(part, name)) return false;
     Close();
-    const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
     return true;
 }
 

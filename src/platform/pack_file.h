@@ -8,13 +8,15 @@
 
 namespace platform {
 
-/// A download on its way to its file, one piece at a time, so that it is never held whole in memory. The pieces go to
-/// "<path>.part"; only once the part's size and checksum have been read back from the disk does it take the file's
-/// name. A part that is not kept is removed.
+class Files;
+
+/// A download on its way to its file in the data folder, one piece at a time, so that it is never held whole in
+/// memory. The pieces go to "<name>.part", reached through the folder as every file is; only once the part's size and
+/// checksum have been read back from the disk does it take the file's name. A part that is not kept is removed.
 class PackFile {
 public:
     /// Begins an empty part; `IsOpen` tells whether that worked.
-    explicit PackFile(std::string path);
+    PackFile(Files& files, std::string name);
     ~PackFile();
     PackFile(const PackFile&) = delete;
     PackFile& operator=(const PackFile&) = delete;
@@ -35,8 +37,11 @@ public:
 private:
     void Close();
 
-    std::string path;
+    Files& files;
+    std::string name;
     std::string part;
+    /// For the log.
+    std::string partPath;
     int descriptor = -1;
     std::uint64_t size = 0;
     std::uint32_t checksum = 0;

@@ -243,6 +243,24 @@ TEST_F(ContentStoreTest, ADownloadAsksTheSizeItselfUnlessTheLastQuestionGaveIt) 
                                                "/Italian.pack", "/Italian.size", "/Italian.pack"}));
 }
 
+// A link that appears on the pack's way, after the question of its size, leads nowhere outside the data folder.
+TEST_F(ContentStoreTest, APackGoesThroughNoLinkOnItsWay) {
+    namespace fs = std::filesystem;
+    const platform::TemporaryFolder elsewhere;
+    const std::string data = Global<platform::Files>().Folder();
+    HttpContentStore store(server.Url());
+    ASSERT_EQ(SizeOf(store, "Lobster"), kPack.size());
+    fs::remove_all(data + "/cache");
+    fs::create_directory_symlink(elsewhere.Path(), data + "/cache");
+
+    const auto download = store.Download("Lobster");
+    std::vector<float> fractions;
+    EXPECT_EQ(Finish(*download, fractions), State::Done);
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    EXPECT_TRUE(fs::is_symlink(data + "/cache.damaged"));
+    EXPECT_EQ(Global<platform::Files>().Read(HttpContentStore::CachedName("Lobster")), kPack);
+}
+
 TEST_F(ContentStoreTest, APackNameCannotLeaveTheCache) {
     EXPECT_EQ(HttpContentStore::CachedName("../../userData"), "cache/content/%2E%2E%2F%2E%2E%2FuserData");
     EXPECT_EQ(HttpContentStore::CachedName("Room Assets 5 A1"), "cache/content/Room%20Assets%205%20A1");

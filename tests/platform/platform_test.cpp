@@ -190,6 +190,8 @@ TEST_F(PlatformTest, AFolderMovedAwayIsNoLongerWrittenSoThatACopyInItsPlaceIsLef
     EXPECT_FALSE(game.KeepCopy("save", "save.last"));
     EXPECT_FALSE(game.Remove("save"));
     EXPECT_FALSE(game.RenameAside("save"));
+    EXPECT_EQ(game.Begin("pack.part"), -1);
+    EXPECT_FALSE(game.Rename("save", "pack"));
     EXPECT_EQ(game.Read("save"), "first");
     EXPECT_EQ(second.Read("save"), "second");
     EXPECT_EQ(NamesIn(moved), std::vector<std::string>{"save"});
