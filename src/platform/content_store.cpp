@@ -176,7 +176,8 @@ std::string HttpContentStore::CachedName(const std::string& pack) {
 }
 
 engine::Task<std::optional<std::uint64_t>> HttpContentStore::Size(std::string pack) {
-    const bool present = Global<Files>().Exists(CachedName(pack));
+    // A folder or a link in its place is no pack, and the download keeps it aside.
+    const bool present = Global<Files>().IsFile(CachedName(pack));
     if (present) co_return std::uint64_t{0};
     const HttpRequest request{.url = base + Escape(pack) + ".size"};
     const HttpResponse response = co_await Fetch(request);

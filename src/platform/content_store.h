@@ -52,8 +52,9 @@ public:
 
 /// Fetches `<base><pack>.size` (the pack's length in decimal) and `<base><pack>.pack`, the name escaped, through
 /// `Global<Http>()`. The pack goes to its file as it arrives, and counts as present only once it is whole under the
-/// data folder's `cache/content/`, checked on the disk. It is stored only at the length that its size said: a size
-/// that cannot be read fails the download before the pack is asked for, and a pack of another length is refused.
+/// data folder's `cache/content/`, checked on the disk; anything but a regular file there is no pack. It is stored
+/// only at the length that its size said: a size that cannot be read fails the download before the pack is asked for,
+/// and a pack of another length is refused.
 class HttpContentStore : public ContentStore {
 public:
     /// Packs are fetched from under `base`; a download that receives less than `kLeastBytesPerSecond` on average over

@@ -190,6 +190,11 @@ bool DiskFiles::Exists(std::string_view name) const {
     return KindAt(place->folder.descriptor, place->name).has_value();
 }
 
+bool DiskFiles::IsFile(std::string_view name) const {
+    const std::optional<Place> place = PlaceOf(name, false);
+    return place && KindAt(place->folder.descriptor, place->name) == S_IFREG;
+}
+
 std::optional<std::string> DiskFiles::Read(std::string_view name, std::size_t limit) const {
     const std::optional<Place> place = PlaceOf(name, false);
     try {

@@ -24,6 +24,8 @@ public:
     /// Whether something stands at the name, of whatever kind. A link or a file where one of its folders should be
     /// counts as there, and cannot be read.
     virtual bool Exists(std::string_view name) const = 0;
+    /// Whether a regular file stands at the name, reached without a link.
+    virtual bool IsFile(std::string_view name) const = 0;
     /// Nothing when the file is missing or cannot be read; Exists tells the two apart. A file that is not a regular
     /// one, such as a pipe, or that holds more than `limit` bytes cannot be read, and reading never waits.
     virtual std::optional<std::string> Read(std::string_view name, std::size_t limit = kSmallFileLimit) const = 0;
@@ -66,6 +68,7 @@ public:
 
     const std::string& Folder() const override { return folder; }
     bool Exists(std::string_view name) const override;
+    bool IsFile(std::string_view name) const override;
     std::optional<std::string> Read(std::string_view name, std::size_t limit = kSmallFileLimit) const override;
     void Lock() override;
     bool Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default) override;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <tuple>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -243,22 +245,38 @@ TEST_F(ContentStoreTest, ADownloadAsksTheSizeItselfUnlessTheLastQuestionGaveIt) 
                                                "/Italian.pack", "/Italian.size", "/Italian.pack"}));
 }
 
-// A link that appears on the pack's way, after the question of its size, leads nowhere outside the data folder.
-TEST_F(ContentStoreTest, APackGoesThroughNoLinkOnItsWay) {
+// Whatever stands on a pack's way or in its place, a link leading out of the data folder among them, is neither taken
+// for the pack nor written through: it is kept aside and the pack is fetched.
+TEST_F(ContentStoreTest, NothingElseStandsForAPackNorLeadsItOutOfTheDataFolder) {
     namespace fs = std::filesystem;
     const platform::TemporaryFolder elsewhere;
     const std::string data = Global<platform::Files>().Folder();
-    HttpContentStore store(server.Url());
-    ASSERT_EQ(SizeOf(store, "Lobster"), kPack.size());
-    fs::remove_all(data + "/cache");
-    fs::create_directory_symlink(elsewhere.Path(), data + "/cache");
-
-    const auto download = store.Download("Lobster");
-    std::vector<float> fractions;
-    EXPECT_EQ(Finish(*download, fractions), State::Done);
-    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
-    EXPECT_TRUE(fs::is_symlink(data + "/cache.damaged"));
-    EXPECT_EQ(Global<platform::Files>().Read(HttpContentStore::CachedName("Lobster")), kPack);
+    const std::string cached = data + "/" + HttpContentStore::CachedName("Lobster");
+    const std::tuple<const char*, std::function<void()>, std::string> kInTheWay[] = {
+        {"a link for the cache", [&] { fs::create_directory_symlink(elsewhere.Path(), data + "/cache"); },
+         data + "/cache.damaged"},
+        {"a link for the pack",
+         [&] {
+             fs::create_directories(data + "/cache/content");
+             fs::create_symlink(elsewhere.Path() + "/pack", cached);
+         },
+         cached + ".damaged"},
+        {"a folder for the pack", [&] { fs::create_directories(cached + "/inside"); }, cached + ".damaged"},
+    };
+    for (const auto& [what, place, keptAside] : kInTheWay) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data + "/cache");
+        fs::remove_all(data + "/cache.damaged");
+        place();
+        HttpContentStore store(server.Url());
+        ASSERT_EQ(SizeOf(store, "Lobster"), kPack.size());
+        const auto download = store.Download("Lobster");
+        std::vector<float> fractions;
+        EXPECT_EQ(Finish(*download, fractions), State::Done);
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(keptAside)));
+        EXPECT_EQ(Global<platform::Files>().Read(HttpContentStore::CachedName("Lobster")), kPack);
+    }
 }
 
 TEST_F(ContentStoreTest, APackNameCannotLeaveTheCache) {
